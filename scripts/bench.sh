@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Usage: scripts/bench.sh [GOOGLE BENCHMARK OPTION...]
+# Runs the benchmarks, prints their table and writes build/release/bench.json.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/build.sh release talvane-bench >&2
+SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null \
+  build/release/talvane-bench --benchmark_out=build/release/bench.json --benchmark_out_format=json "$@"
