@@ -1,0 +1,17 @@
+#pragma once
+
+#include "base/Vectors.h"
+
+namespace Com::Brenmoor {
+
+/// The rotation by those degrees about z, then x, then y.
+Quaternion RotationFromEuler(const Vector3& degrees);
+
+/// The inverse of RotationFromEuler, each angle in [0, 360).
+Vector3 EulerFromRotation(const Quaternion& rotation);
+
+/// The rotation that turns the z axis along `direction`, with the y axis as near to `up` as it can be. A zero
+/// direction gives no rotation.
+Quaternion RotationAlong(const Vector3& direction, const Vector3& up = {0, 1, 0});
+
+} // namespace Com::Brenmoor
