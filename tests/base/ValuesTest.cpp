@@ -1,0 +1,73 @@
+#include "base/Color.h"
+#include "base/OrderedMap.h"
+#include "base/Random.h"
+#include "base/Shared.h"
+#include "base/Uuid.h"
+#include "base/Version.h"
+
+#include <gmock/gmock.h>
+
+namespace Com::Brenmoor {
+
+TEST(OrderedMap, KeepsInsertionOrderThroughChanges) {
+    OrderedMap<std::string, int> map{{"z", 1}, {"a", 2}, {"m", 3}};
+    map.Set("z", 4);
+    map.Remove("a");
+    map["a"] += 5;
+
+    EXPECT_THAT(map.Keys(), testing::ElementsAre("z", "m", "a"));
+    EXPECT_THAT(map.Values(), testing::ElementsAre(4, 3, 5));
+    EXPECT_THROW(map.At("missing"), std::out_of_range);
+    EXPECT_THROW(map.Add("m", 0), std::invalid_argument);
+}
+
+TEST(OrderedMap, FindsEveryKeyAfterGrowingAndShrinking) {
+    OrderedMap<int, int> map;
+    for (int number = 0; number < 300; ++number) {
+        map.Add(number * 1024, number);
+    }
+    for (int number = 0; number < 300; number += 3) {
+        map.Remove(number * 1024);
+    }
+    for (int number = 0; number < 300; ++number) {
+        EXPECT_EQ(map.ValueOr(number * 1024, -1), number % 3 == 0 ? -1 : number);
+    }
+}
+
+TEST(Shared, ReachingThroughAnEmptyOneThrows) {
+    EXPECT_THROW(Shared<std::string>()->clear(), std::logic_error);
+}
+
+TEST(SaturatingCast, GivesTheNearestLimit) {
+    EXPECT_EQ(SaturatingCast(-2.9F), -2);
+    EXPECT_EQ(SaturatingCast(2147483648.0F), std::numeric_limits<int>::max());
+    EXPECT_EQ(SaturatingCast(-1e30), std::numeric_limits<int>::min());
+    EXPECT_EQ(SaturatingCast(std::nan("")), 0);
+    EXPECT_EQ(SaturatingCast<std::uint8_t>(-1.0F), 0);
+}
+
+TEST(Version, ComparesNumberByNumber) {
+    EXPECT_LT(Version::Parse("1.2"), Version::Parse("1.2.0"));
+    EXPECT_LT(Version::Parse("1.9.5"), Version::Parse("1.10"));
+    for (const char* text : {"1", "1.2.3.4.5", "1.-2", "1.x", "1..2"}) {
+        EXPECT_EQ(Version::TryParse(text), std::nullopt) << text;
+    }
+}
+
+TEST(Color, ReadsAndWritesHexadecimal) {
+    EXPECT_EQ(Color32::From(Color::Parse("#38c8F080").value()), (Color32{0x38, 0xC8, 0xF0, 0x80}));
+    EXPECT_EQ(Color::Parse("#38C8FG"), std::nullopt);
+    EXPECT_EQ((Color{2, 0.5F, -1}.ToHex()), "#FF8000");
+}
+
+TEST(Random, ASeedGivesTheReferenceSequence) {
+    EXPECT_EQ(Random(0).Next(), 0xE220A8397B1DCDAF);
+}
+
+TEST(Uuid, IsOfVersionFour) {
+    EXPECT_THAT(NewUuid(),
+                testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
+    EXPECT_NE(NewUuid(), NewUuid());
+}
+
+} // namespace Com::Brenmoor
