@@ -1,0 +1,20 @@
+#pragma once
+
+#include "base/OrderedMap.h"
+
+namespace Com::Brenmoor {
+class MessageList;
+} // namespace Com::Brenmoor
+
+namespace Com::Brenmoor::Talvane {
+
+/// New damage values for some of the station's ships.
+struct UpdateShipRepairPayload {
+    /// Damage in percent by ship id.
+    OrderedMap<int, int> shipRepair;
+
+    /// Reads the flat list [ship id, repair, ship id, repair, ...], in which no ship may stand twice.
+    static UpdateShipRepairPayload Read(const MessageList& list);
+};
+
+} // namespace Com::Brenmoor::Talvane
