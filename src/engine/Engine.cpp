@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/canvas/UiRect.h"
 #include "engine/input/InputState.h"
 #include "engine/input/SystemEvents.h"
 #include "engine/scene/Application.h"
@@ -59,6 +60,7 @@ void Engine::RunFrame(Rasterise) {
     HttpClient::Pump();
 
     Scene::Update();
+    RunGuarded("layout", UiRect::RebuildPending);
     Scene::PrepareToDraw();
     Scene::EndFrame();
 }

@@ -162,17 +162,18 @@ void SceneObject::SetParent(SceneObject* newParent, Keep keep) {
     parent = newParent;
     Siblings().push_back(std::move(self));
     InvalidateWorldMatrix();
-    if (keep == Keep::World) {
-        SetPosition(position);
-        SetRotation(rotation);
-        SetWorldScale(scale);
-    }
 
     if (oldParent) {
         oldParent->Notify(&Component::OnChildrenChanged);
     }
     NotifyParentOfChange();
     NotifyParentChanged();
+    // After the notices, on which a rectangle moves to its new anchors.
+    if (keep == Keep::World) {
+        SetPosition(position);
+        SetRotation(rotation);
+        SetWorldScale(scale);
+    }
     RefreshActivity();
 }
 
