@@ -2,10 +2,7 @@
 
 #include "base/TimeSpan.h"
 #include "model/Inventory.h"
-
-namespace Com::Brenmoor {
-class MessageDictionary;
-} // namespace Com::Brenmoor
+#include "net/messaging/MessageFwd.h"
 
 namespace Com::Brenmoor::Talvane {
 

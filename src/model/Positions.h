@@ -1,12 +1,9 @@
 #pragma once
 
 #include "base/Vectors.h"
+#include "net/messaging/MessageFwd.h"
 
 #include <vector>
-
-namespace Com::Brenmoor {
-class MessageList;
-} // namespace Com::Brenmoor
 
 namespace Com::Brenmoor::Talvane {
 

@@ -1,13 +1,10 @@
 #pragma once
 
 #include "model/battles/BattleSide.h"
+#include "net/messaging/MessageFwd.h"
 
 #include <optional>
 #include <string>
-
-namespace Com::Brenmoor {
-class MessageDictionary;
-} // namespace Com::Brenmoor
 
 namespace Com::Brenmoor::Talvane {
 

@@ -2,14 +2,11 @@
 
 #include "model/battles/BattleFleetInfo.h"
 #include "model/battles/BattleType.h"
+#include "net/messaging/MessageFwd.h"
 
 #include <optional>
 #include <string>
 #include <vector>
-
-namespace Com::Brenmoor {
-class MessageDictionary;
-} // namespace Com::Brenmoor
 
 namespace Com::Brenmoor::Talvane {
 

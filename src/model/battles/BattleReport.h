@@ -8,15 +8,12 @@
 #include "model/battles/BattleState.h"
 #include "model/battles/BattleType.h"
 #include "model/battles/FleetState.h"
+#include "net/messaging/MessageFwd.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-namespace Com::Brenmoor {
-class MessageDictionary;
-} // namespace Com::Brenmoor
 
 namespace Com::Brenmoor::Talvane {
 

@@ -2,12 +2,9 @@
 
 #include "model/ships/DamageType.h"
 #include "model/ships/HardpointTargetType.h"
+#include "net/messaging/MessageFwd.h"
 
 #include <string_view>
-
-namespace Com::Brenmoor {
-class MessageDictionary;
-} // namespace Com::Brenmoor
 
 namespace Com::Brenmoor::Talvane {
 

@@ -2,12 +2,9 @@
 
 #include "base/Shared.h"
 #include "model/ships/ShipHull.h"
+#include "net/messaging/MessageFwd.h"
 
 #include <string>
-
-namespace Com::Brenmoor {
-class MessageList;
-} // namespace Com::Brenmoor
 
 namespace Com::Brenmoor::Talvane {
 

@@ -3,12 +3,9 @@
 #include "base/DateTime.h"
 #include "base/Shared.h"
 #include "base/TimeSpan.h"
+#include "net/messaging/MessageFwd.h"
 
 #include <string>
-
-namespace Com::Brenmoor {
-class MessageDictionary;
-} // namespace Com::Brenmoor
 
 namespace Com::Brenmoor::Talvane {
 

@@ -1,10 +1,7 @@
 #pragma once
 
 #include "model/Inventory.h"
-
-namespace Com::Brenmoor {
-class MessageDictionary;
-} // namespace Com::Brenmoor
+#include "net/messaging/MessageFwd.h"
 
 namespace Com::Brenmoor::Talvane {
 

@@ -1,10 +1,7 @@
 #pragma once
 
 #include "base/OrderedMap.h"
-
-namespace Com::Brenmoor {
-class MessageList;
-} // namespace Com::Brenmoor
+#include "net/messaging/MessageFwd.h"
 
 namespace Com::Brenmoor::Talvane {
 
