@@ -3,6 +3,8 @@
 #include "engine/canvas/UiRect.h"
 #include "engine/input/InputState.h"
 #include "engine/input/SystemEvents.h"
+#include "engine/render/Display.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Dispatcher.h"
 #include "engine/scene/Resources.h"
@@ -39,6 +41,7 @@ Engine::~Engine() {
     RunGuarded("a quit handler", Application::OnQuitting);
     Scene::Clear();
     Resources::Clear();
+    Display::Close();
     HttpClient::CancelAll();
     Preferences::Save();
 }
@@ -47,13 +50,14 @@ void Engine::Run() {
     auto nextFrame = std::chrono::steady_clock::now();
     while (!Application::IsQuitRequested() && !stopSignals.WasReceived()) {
         std::this_thread::sleep_until(nextFrame);
-        RunFrame(Rasterise::Yes);
+        RunFrame(Display::IsVisible() ? Rasterise::Yes : Rasterise::No);
         // Time lost to a slow frame is not made up with a burst of quick ones.
         nextFrame = std::max(nextFrame + FrameInterval(), std::chrono::steady_clock::now());
     }
 }
 
-void Engine::RunFrame(Rasterise) {
+void Engine::RunFrame(Rasterise rasterise) {
+    Display::Refresh();
     Time::BeginFrame();
     InputState::BeginFrame();
     Dispatcher::Drain();
@@ -62,6 +66,13 @@ void Engine::RunFrame(Rasterise) {
     Scene::Update();
     RunGuarded("layout", UiRect::RebuildPending);
     Scene::PrepareToDraw();
+    Graphics::Batch();
+    if (rasterise == Rasterise::Yes) {
+        RunGuarded("rasterising", [] {
+            Graphics::Rasterise();
+            Graphics::Present();
+        });
+    }
     Scene::EndFrame();
 }
 

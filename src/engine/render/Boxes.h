@@ -1,0 +1,18 @@
+#pragma once
+
+#include "base/Vectors.h"
+
+#include <array>
+#include <span>
+
+namespace Com::Brenmoor {
+
+/// The smallest box that holds the points; an empty one at the origin if there are none.
+Bounds BoundsAround(std::span<const Vector3> points);
+
+/// The smallest box that holds another once that is moved, turned and scaled.
+Bounds Transformed(const Bounds& bounds, const Matrix4& transform);
+
+std::array<Vector3, 8> CornersOf(const Bounds& bounds);
+
+} // namespace Com::Brenmoor

@@ -1,0 +1,189 @@
+#include "engine/render/Display.h"
+
+#include "engine/render/Graphics.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+namespace Com::Brenmoor {
+
+namespace {
+
+constexpr int SmallestWidth = 480;
+constexpr int SmallestHeight = 320;
+
+struct DisplayState {
+    DisplayOptions options{.offScreen = true};
+    ScreenInsets insets;
+    float pixelsPerPoint = 1;
+    bool fullScreen = false;
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+};
+
+DisplayState state;
+
+void DestroyWindow() {
+    if (state.context) {
+        SDL_GL_DeleteContext(std::exchange(state.context, nullptr));
+    }
+    if (state.window) {
+        SDL_DestroyWindow(std::exchange(state.window, nullptr));
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+[[noreturn]] void Fail(const std::string& what) {
+    const std::string message = what + ": " + SDL_GetError();
+    DestroyWindow();
+    throw std::runtime_error(message);
+}
+
+void StartVideo(bool offScreen) {
+    // The frame loop has its own way of leaving on a signal, and a game in a window should not switch off the
+    // desktop's compositor.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (offScreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Fail("Could not reach a display");
+    }
+}
+
+void CreateWindow() {
+    const DisplayOptions& options = state.options;
+    StartVideo(options.offScreen);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+    state.window =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                         options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!state.window) {
+        Fail("Could not open a window");
+    }
+    state.context = SDL_GL_CreateContext(state.window);
+    if (!state.context) {
+        Fail("OpenGL ES 3 is not available");
+    }
+    SDL_SetWindowMinimumSize(state.window, std::min(SmallestWidth, options.width),
+                             std::min(SmallestHeight, options.height));
+    SDL_GL_SetSwapInterval(options.offScreen ? 0 : 1);
+}
+
+bool HasWindow() {
+    return state.window && !state.options.offScreen;
+}
+
+} // namespace
+
+void Display::Open(const DisplayOptions& options) {
+    Close();
+    state.options = options;
+    SetSize(options.width, options.height);
+    if (!options.offScreen) {
+        CreateWindow();
+        Refresh();
+    }
+}
+
+void Display::Close() {
+    Graphics::Release();
+    if (state.window) {
+        DestroyWindow();
+    }
+    state = {};
+}
+
+void Display::Refresh() {
+    if (!HasWindow()) {
+        return;
+    }
+    int width = 0;
+    int height = 0;
+    int points = 0;
+    SDL_GL_GetDrawableSize(state.window, &width, &height);
+    SDL_GetWindowSize(state.window, &points, nullptr);
+    if (width > 0 && height > 0 && points > 0) {
+        state.options.width = width;
+        state.options.height = height;
+        state.pixelsPerPoint = static_cast<float>(width) / static_cast<float>(points);
+    }
+}
+
+int Display::Width() {
+    return state.options.width;
+}
+
+int Display::Height() {
+    return state.options.height;
+}
+
+Vector2 Display::Size() {
+    return {Width(), Height()};
+}
+
+void Display::SetSize(int width, int height) {
+    state.options.width = std::max(width, 1);
+    state.options.height = std::max(height, 1);
+    if (HasWindow()) {
+        const glm::ivec2 points(Size() / state.pixelsPerPoint);
+        SDL_SetWindowSize(state.window, points.x, points.y);
+    }
+}
+
+float Display::PixelsPerPoint() {
+    return state.pixelsPerPoint;
+}
+
+Rect Display::SafeArea() {
+    const auto& [left, bottom, right, top] = state.insets;
+    const Vector2 size = glm::max(Size() - Vector2(left + right, bottom + top), 0.0F);
+    return Rect::FromCorner({left, bottom}, size);
+}
+
+void Display::SetSafeInsets(const ScreenInsets& insets) {
+    state.insets = insets;
+}
+
+bool Display::IsFullScreen() {
+    return state.fullScreen;
+}
+
+void Display::SetFullScreen(bool fullScreen) {
+    if (!HasWindow() || SDL_SetWindowFullscreen(state.window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) {
+        state.fullScreen = fullScreen;
+    }
+}
+
+bool Display::IsOffScreen() {
+    return state.options.offScreen;
+}
+
+bool Display::IsVisible() {
+    return HasWindow() && (SDL_GetWindowFlags(state.window) & SDL_WINDOW_MINIMIZED) == 0;
+}
+
+void Display::RequireContext() {
+    if (!state.context) {
+        CreateWindow();
+    }
+}
+
+void Display::SwapBuffers() {
+    if (HasWindow()) {
+        SDL_GL_SwapWindow(state.window);
+    }
+}
+
+} // namespace Com::Brenmoor
