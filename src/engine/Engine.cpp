@@ -1,6 +1,6 @@
 #include "engine/Engine.h"
 
-#include "engine/canvas/UiRect.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/input/InputState.h"
 #include "engine/input/SystemEvents.h"
 #include "engine/render/Display.h"
@@ -64,7 +64,7 @@ void Engine::RunFrame(Rasterise rasterise) {
     HttpClient::Pump();
 
     Scene::Update();
-    RunGuarded("layout", UiRect::RebuildPending);
+    RunGuarded("layout", Canvas::PrepareFrame);
     Scene::PrepareToDraw();
     Graphics::Batch();
     if (rasterise == Rasterise::Yes) {

@@ -6,6 +6,10 @@
 namespace Com::Brenmoor {
 namespace {
 
+float Total(const std::vector<float>& lengths) {
+    return std::accumulate(lengths.begin(), lengths.end(), 0.0f);
+}
+
 SizeRange Sum(const std::vector<SizeRange>& ranges) {
     SizeRange sum;
     for (const SizeRange& range : ranges) {
@@ -35,15 +39,29 @@ bool CapGrowth(std::vector<SizeRange>& ranges, float growthPerWeight) {
     return capped;
 }
 
-std::vector<float> ShareOut(std::vector<SizeRange> ranges, float room) {
-    std::vector<float> lengths(ranges.size());
-    if (const SizeRange sum = Sum(ranges); room < sum.preferred) {
-        const float kept = room > sum.min ? (room - sum.min) / (sum.preferred - sum.min) : 0;
-        std::ranges::transform(ranges, lengths.begin(), [kept](const SizeRange& range) {
-            return range.min + (range.preferred - range.min) * kept;
+/// Cuts the longest items down to a common limit, so that a short caption does not suffer for a long text beside it.
+std::vector<float> Squeeze(const std::vector<SizeRange>& ranges, float room) {
+    const auto lengthsUpTo = [&ranges](float limit) {
+        std::vector<float> lengths(ranges.size());
+        std::ranges::transform(ranges, lengths.begin(), [limit](const SizeRange& range) {
+            return std::clamp(limit, range.min, range.preferred);
         });
         return lengths;
+    };
+    float fitting = 0;
+    float tooLong = room;
+    for (int step = 0; step < std::numeric_limits<float>::digits; ++step) {
+        const float middle = (fitting + tooLong) / 2;
+        (Total(lengthsUpTo(middle)) <= room ? fitting : tooLong) = middle;
     }
+    return lengthsUpTo(fitting);
+}
+
+std::vector<float> ShareOut(std::vector<SizeRange> ranges, float room) {
+    if (room < Sum(ranges).preferred) {
+        return Squeeze(ranges, room);
+    }
+    std::vector<float> lengths(ranges.size());
     float growth = 0;
     do {
         const SizeRange sum = Sum(ranges);
@@ -80,7 +98,7 @@ void SequenceLayout::ArrangeItems(const Items& items, Axis axis, float start, fl
     const std::vector<float> lengths = SharesEqually()
                                            ? std::vector<float>(items.size(), room / static_cast<float>(items.size()))
                                            : ShareOut(MeasureEach(items, axis), room);
-    start += (room - std::accumulate(lengths.begin(), lengths.end(), 0.0f)) * LeadingShare(AlignmentAlong(axis));
+    start += (room - Total(lengths)) * LeadingShare(AlignmentAlong(axis));
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (SharesEqually()) {
             PlaceWithin(*items[i], axis, start, lengths[i], Alignment::Stretch);

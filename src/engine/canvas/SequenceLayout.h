@@ -5,8 +5,8 @@
 namespace Com::Brenmoor {
 
 /// Puts children one after another. Each gets its preferred length; room that is left goes to the flexible ones, and
-/// room that is lacking is taken from those that can shrink. Stretch alignment along the sequence gives all children
-/// equal shares instead. A sequence is flexible wherever one of its children is.
+/// room that is lacking is taken from the longest that can shrink. Stretch alignment along the sequence gives all
+/// children equal shares instead. A sequence is flexible wherever one of its children is.
 class SequenceLayout : public LayoutGroup {
 public:
     float Spacing() const { return spacing; }

@@ -1,5 +1,7 @@
 #include "engine/canvas/UiRect.h"
 
+#include "engine/physics/Intersections.h"
+
 #include <utility>
 
 namespace Com::Brenmoor {
@@ -18,6 +20,11 @@ std::array<Vector3, 4> UiRect::WorldCorners() const {
 
 bool UiRect::ContainsWorldPoint(const Vector3& point) const {
     return LocalRect().Contains(Vector2(Object().WorldToLocal(point)));
+}
+
+std::optional<Vector3> UiRect::PointSeenBy(const Ray& ray) const {
+    const auto distance = IntersectPlane(ray, Object().Forward(), Object().Position());
+    return distance ? std::optional(ray.PointAt(*distance)) : std::nullopt;
 }
 
 void UiRect::SetSize(Axis axis, float length) {

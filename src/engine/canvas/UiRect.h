@@ -13,6 +13,8 @@
 
 namespace Com::Brenmoor {
 
+struct Ray;
+
 /// What a rectangle asks of the layout along one axis, over what its content asks.
 struct SizeHints {
     std::optional<float> min;
@@ -55,6 +57,8 @@ public:
     /// Counterclockwise from the bottom left.
     std::array<Vector3, 4> WorldCorners() const;
     bool ContainsWorldPoint(const Vector3& point) const;
+    /// Where a ray meets the plane of the rectangle, inside its edges or not.
+    std::optional<Vector3> PointSeenBy(const Ray& ray) const;
 
     /// A length that is set by hand is the one that a group gives it, whatever the hints, until it is released.
     void SetSize(Axis axis, float length);

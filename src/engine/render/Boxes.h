@@ -15,4 +15,9 @@ Bounds Transformed(const Bounds& bounds, const Matrix4& transform);
 
 std::array<Vector3, 8> CornersOf(const Bounds& bounds);
 
+/// The box of no depth around a rectangle of the x-y plane.
+inline Bounds BoundsOf(const Rect& rect) {
+    return {Vector3(rect.min, 0), Vector3(rect.max, 0)};
+}
+
 } // namespace Com::Brenmoor

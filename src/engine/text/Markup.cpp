@@ -1,6 +1,7 @@
 #include "engine/text/Markup.h"
 
 #include "base/Utf8.h"
+#include "engine/canvas/CanvasPixels.h"
 
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>

@@ -10,9 +10,6 @@
 
 namespace Com::Brenmoor {
 
-/// Text is sized in canvas pixels, of which 1024 span the 10 world units that the UI camera sees.
-inline constexpr float WorldUnitsPerCanvasPixel = 10.0f / 1024.0f;
-
 /// What the tags around a stretch of text ask for. Whatever they leave open is up to the label.
 struct TextStyle {
     bool bold = false;

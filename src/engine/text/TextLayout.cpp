@@ -249,6 +249,11 @@ Vector2 TextLayout::Measure(const ShapedText& text, const TextBox& box) {
     return Paragraphs(text, box, 1).Size();
 }
 
+float TextLayout::LineHeight(const TextFont& font) {
+    const FontFace& face = FontFamily::Get(font.bold).Primary();
+    return (face.Ascent() + face.Descent()) * font.size;
+}
+
 float TextLayout::WidestWord(const ShapedText& text) {
     float widest = 0;
     float width = 0;

@@ -58,6 +58,7 @@ struct TextLayout {
     static TextLayout Arrange(const ShapedText& text, const TextBox& box);
     /// The size that the text takes in a box, without shrinking or truncation.
     static Vector2 Measure(const ShapedText& text, const TextBox& box);
+    static float LineHeight(const TextFont& font);
     /// The width of the widest piece that wrapping would rather not break.
     static float WidestWord(const ShapedText& text);
 

@@ -71,7 +71,8 @@ TEST_F(Layout, ARowSharesOutSpareAndLackingRoom) {
         {"centred", Alignment::Center, {.preferred = 20}, {.preferred = 30}, 30, 20, 30},
         {"weights", Alignment::End, {.preferred = 20, .flexible = 1}, {.flexible = 3}, 5, 40, 60},
         {"capped", Alignment::Start, {.max = 10, .flexible = 1}, {.flexible = 1}, 5, 10, 90},
-        {"squeezed", Alignment::Start, {.min = 60, .preferred = 80}, {.min = 20, .preferred = 80}, 5, 65, 35},
+        {"squeezed", Alignment::Start, {.min = 60, .preferred = 80}, {.min = 20, .preferred = 80}, 5, 60, 40},
+        {"longest first", Alignment::Start, {.preferred = 30}, {.preferred = 900}, 5, 30, 70},
         {"overflowing", Alignment::Start, {.min = 70}, {.min = 50, .preferred = 90}, 5, 70, 50},
         {"equal", Alignment::Stretch, {.preferred = 10}, {.preferred = 40}, 5, 50, 50},
     };
