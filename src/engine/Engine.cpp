@@ -32,6 +32,12 @@ std::chrono::nanoseconds FrameInterval() {
 } // namespace
 
 Engine::Engine() {
+    // A program that the player has turned away from may be killed without notice.
+    savesOnFocusLoss = Application::OnFocusChanged.Add([](bool focused) {
+        if (!focused) {
+            Preferences::Save();
+        }
+    });
     Application::Restart();
     InputState::Restart();
     Time::Restart();
@@ -58,6 +64,7 @@ void Engine::Run() {
 
 void Engine::RunFrame(Rasterise rasterise) {
     Display::Refresh();
+    SystemEvents::Pump(Display::Size(), Display::PixelsPerPoint());
     Time::BeginFrame();
     InputState::BeginFrame();
     Dispatcher::Drain();

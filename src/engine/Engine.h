@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/HandlerList.h"
 #include "engine/StopSignals.h"
 
 namespace Com::Brenmoor {
@@ -7,7 +8,7 @@ namespace Com::Brenmoor {
 /// Whether a frame is turned into pixels. Everything else, layout and batching included, happens either way.
 enum class Rasterise { No, Yes };
 
-/// The frame loop. Make one, fill the scene, and call Run; destroying it tears everything down in order.
+/// The frame loop. Make one, open the Display if there is to be a window, fill the scene, and call Run; destroying it tears everything down in order.
 class Engine {
 public:
     Engine();
@@ -24,6 +25,7 @@ public:
 
 private:
     StopSignals stopSignals;
+    ScopedSubscription savesOnFocusLoss;
 };
 
 } // namespace Com::Brenmoor

@@ -1,5 +1,7 @@
 #include "engine/input/SoftKeyboard.h"
 
+#include "base/Utf8.h"
+
 namespace Com::Brenmoor {
 
 void SoftKeyboard::Open(std::string initialText, KeyboardOptions newOptions) {
@@ -21,10 +23,8 @@ void SoftKeyboard::Type(std::string_view typed) {
 }
 
 void SoftKeyboard::EraseLast() {
-    bool isContinuationByte = true;
-    while (shown && isContinuationByte && !text.empty()) {
-        isContinuationByte = (text.back() & 0xC0) == 0x80;
-        text.pop_back();
+    if (shown) {
+        text = Utf8::WithoutLastCharacter(text);
     }
 }
 

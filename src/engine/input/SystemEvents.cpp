@@ -126,7 +126,7 @@ void Handle(const SDL_Event& event, const ScreenSpace& screen) {
 
 void SystemEvents::Pump(Vector2 screenSize, float pixelsPerPoint) {
     SDL_Event event;
-    while (SDL_PollEvent(&event)) {
+    while (SDL_WasInit(SDL_INIT_EVENTS) && SDL_PollEvent(&event)) {
         Handle(event, {screenSize, pixelsPerPoint});
     }
 }

@@ -1,5 +1,10 @@
 #include "support/engine/EngineTest.h"
 
+#include "engine/canvas/UiRect.h"
+#include "engine/render/Graphics.h"
+#include "platform/Assets.h"
+#include "platform/Files.h"
+
 #include <chrono>
 #include <thread>
 
@@ -72,6 +77,15 @@ void EngineTest::TurnWheel(Vector2 position, float notches) {
 void EngineTest::PressKey(Key key) {
     Send(KeyEvent{key, true});
     Send(KeyEvent{key, false});
+}
+
+Bitmap EngineTest::Screenshot(const std::string& name) {
+    UiRect::RebuildPending();
+    Scene::PrepareToDraw();
+    Bitmap picture = Graphics::Capture();
+    const std::vector<std::uint8_t> png = picture.EncodePng();
+    ReplaceFile(Assets::ProgramFolder() / "screens" / (name + ".png"), std::string(png.begin(), png.end()), Durability::Cached);
+    return picture;
 }
 
 void EngineTest::ExpectError(std::string_view piece) {

@@ -3,6 +3,7 @@
 #include "base/TimeSource.h"
 #include "engine/Engine.h"
 #include "engine/input/InputState.h"
+#include "engine/render/Bitmap.h"
 #include "engine/scene/Scene.h"
 #include "support/base/LogCapture.h"
 
@@ -37,6 +38,9 @@ public:
     void TurnWheel(Vector2 position, float notches);
     void PressKey(Key key);
     void Type(std::string text) { Send(TextEvent{std::move(text)}); }
+
+    /// Rasterises the scene as it stands, writes it to screens/NAME.png beside the test program, and returns it.
+    Bitmap Screenshot(const std::string& name);
 
     /// Fails unless an error line holding `piece` has been logged, and excuses those lines.
     void ExpectError(std::string_view piece);
