@@ -8,7 +8,8 @@ namespace Com::Brenmoor {
 /// Whether a frame is turned into pixels. Everything else, layout and batching included, happens either way.
 enum class Rasterise { No, Yes };
 
-/// The frame loop. Make one, open the Display if there is to be a window, fill the scene, and call Run; destroying it tears everything down in order.
+/// The frame loop. Make one, open the Display if there is to be a window, fill the scene, and call Run; destroying it
+/// tears everything down in order.
 class Engine {
 public:
     Engine();

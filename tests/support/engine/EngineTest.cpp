@@ -84,7 +84,8 @@ Bitmap EngineTest::Screenshot(const std::string& name) {
     Scene::PrepareToDraw();
     Bitmap picture = Graphics::Capture();
     const std::vector<std::uint8_t> png = picture.EncodePng();
-    ReplaceFile(Assets::ProgramFolder() / "screens" / (name + ".png"), std::string(png.begin(), png.end()), Durability::Cached);
+    ReplaceFile(Assets::ProgramFolder() / "screens" / (name + ".png"), std::string(png.begin(), png.end()),
+                Durability::Cached);
     return picture;
 }
 

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace Com::Brenmoor::Talvane {
+
+/// Follows the pointer over a canvas object by the canvas's own hit test. It needs no collider, takes no part in the
+/// casting of presses, and so also notices a mouse that merely hovers.
+class UIInputElement : public Component {
+public:
+    /// Raised when a press that began over the object ends over it.
+    Event<UIInputElement&> OnClick;
+    Event<UIInputElement&> OnInputEnter;
+    Event<UIInputElement&> OnInputExit;
+
+    bool IsInputOver() const { return isInputOver; }
+
+protected:
+    void OnUpdate() override;
+    void OnDisable() override;
+
+private:
+    void SetInputOver(bool isOver);
+
+    bool isInputOver = false;
+    bool wasPressed = false;
+};
+
+} // namespace Com::Brenmoor::Talvane
