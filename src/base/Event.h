@@ -26,7 +26,7 @@ public:
     Subscription Add(T* object, Handler handler) {
         LifetimeToken owner;
         if constexpr (std::is_base_of_v<Tracked, T>) {
-            owner = object->Token();
+            owner = static_cast<const Tracked*>(object)->Token();
         }
         if constexpr (std::is_member_function_pointer_v<Handler>) {
             return Insert(Key::Of(Identity(object), handler), std::move(owner), [object, handler](Args... args) {
