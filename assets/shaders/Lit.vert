@@ -30,16 +30,16 @@ out vec2 uv;
 #endif
 
 const vec3 KeyDirection = normalize(vec3(-0.55, 0.62, -0.56));
-const vec3 KeyColor = vec3(1.22, 1.14, 1.02);
+const vec3 KeyColor = vec3(1.0, 0.94, 0.84);
 const vec3 FillDirection = normalize(vec3(0.75, -0.35, -0.4));
 const vec3 FillColor = vec3(0.16, 0.23, 0.36);
 const vec3 RimDirection = normalize(vec3(0.7, 0.35, 0.6));
 const vec3 RimColor = vec3(0.25, 0.5, 0.8);
-const vec3 Ambient = vec3(0.19, 0.21, 0.27);
+const vec3 Ambient = vec3(0.15, 0.17, 0.23);
 const float NormalBrightness = 0.8;
 const float NormalGlowScale = 4.0;
 // Paints are dark, saturated colours; under the lamps they need lifting to stand beside bare metal.
-const float PaintGain = 1.3;
+const float PaintGain = 1.2;
 
 // Projects along the axis that the face looks at most, so that plates need no texture coordinates.
 vec2 OnFace() {
