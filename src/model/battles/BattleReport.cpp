@@ -18,7 +18,8 @@ BattleShipResult BattleShipResult::Read(const MessageDictionary& message) {
 }
 
 std::string BattleShipResult::ToString() const {
-    return Format("[BattleShipResult _id:{0} hull:{1} damageTaken:{2} damageGiven:{3} repairGiven:{4} destroyed:{5}", ship->_id, ship->hull, damageTaken, damageGiven, repairGiven, destroyed);
+    return Format("[BattleShipResult _id:{0} hull:{1} damageTaken:{2} damageGiven:{3} repairGiven:{4} destroyed:{5}",
+                  ship->_id, ship->hull, damageTaken, damageGiven, repairGiven, destroyed);
 }
 
 BattleReportFleet BattleReportFleet::Read(const MessageDictionary& message) {

@@ -58,7 +58,8 @@ const RegionBuilding* Corporation::GetRegionBuilding(std::string_view buildingId
 
 std::vector<RegionBuilding> Corporation::GetRegionChildBuildings(std::string_view buildingId) const {
     std::vector<RegionBuilding> children;
-    std::ranges::copy_if(buildings, std::back_inserter(children), [&](const RegionBuilding& building) { return building.parent_id == buildingId; });
+    std::ranges::copy_if(buildings, std::back_inserter(children),
+                         [&](const RegionBuilding& building) { return building.parent_id == buildingId; });
     return children;
 }
 
@@ -89,13 +90,15 @@ int Corporation::WarsStarted() const {
 int Corporation::TotalAlliances() const {
     return CountIf(diplomacy, [](const CorporationDiplomacy& relation) {
         using enum DiplomacyState;
-        return relation.CurrentState() == Alliance || relation.sides[0].state == Alliance || relation.sides[1].state == Alliance;
+        return relation.CurrentState() == Alliance || relation.sides[0].state == Alliance ||
+               relation.sides[1].state == Alliance;
     });
 }
 
 bool Corporation::CanUseDiplomacy() const {
     const DiplomacySettings settings = CodexDefinition::instance->diplomacySettings;
-    return MemberCount() >= settings.minMembers && Clock::UtcNow() - dateAdded > TimeSpan::FromSeconds(settings.minAgeSecs);
+    return MemberCount() >= settings.minMembers &&
+           Clock::UtcNow() - dateAdded > TimeSpan::FromSeconds(settings.minAgeSecs);
 }
 
 } // namespace Com::Brenmoor::Talvane

@@ -22,12 +22,8 @@ FleetDispatchRestrictions FleetDispatchRestrictions::Read(const MessageDictionar
 
 MessageDictionary FleetDispatchRestrictions::ToMessage() const {
     return {
-        {"vs", ValidShips},
-        {"mis", minFleetStrength},
-        {"mxs", maxFleetStrength},
-        {"minc", minClass},
-        {"maxc", maxClass},
-        {"subsystemsActive", subsystemsActive},
+        {"vs", ValidShips}, {"mis", minFleetStrength}, {"mxs", maxFleetStrength},
+        {"minc", minClass}, {"maxc", maxClass},        {"subsystemsActive", subsystemsActive},
     };
 }
 
@@ -42,7 +38,8 @@ bool FleetDispatchRestrictions::IsValid(const StationFleet& fleet) const {
         }
     }
     const int strength = fleet.RatingLevel();
-    return (minFleetStrength == NoLimit || strength >= minFleetStrength) && (maxFleetStrength == NoLimit || strength <= maxFleetStrength);
+    return (minFleetStrength == NoLimit || strength >= minFleetStrength) &&
+           (maxFleetStrength == NoLimit || strength <= maxFleetStrength);
 }
 
 } // namespace Com::Brenmoor::Talvane
