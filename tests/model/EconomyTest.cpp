@@ -1,0 +1,86 @@
+#include "base/TimeSource.h"
+#include "model/Clock.h"
+#include "model/Cost.h"
+#include "model/Inventory.h"
+#include "model/battles/BattleReplayInfo.h"
+#include "model/economy/MarketInfo.h"
+#include "model/economy/PurchaseItemDefinition.h"
+#include "model/economy/StoreGroup.h"
+#include "platform/Configuration.h"
+#include "support/model/SampleRecords.h"
+
+#include <gtest/gtest.h>
+
+namespace Com::Brenmoor::Talvane {
+namespace {
+
+TEST(Market, PricesCountWholeOrdersAndWrapAsTheServersDo) {
+    auto market = MarketInfo::Read(SampleMessage("MarketInfo"));
+    EXPECT_EQ(market.GetCurrentSalePrice("ore", 250), 76);
+    EXPECT_EQ(market.GetCurrentPurchasePrice("ore", 250), 84);
+    EXPECT_EQ(market.GetCurrentSalePrice("ore", 99), 0);
+    // The tax on 800,000,000 is 4,000,000,000 / 100, and that wraps to -2,949,672.
+    EXPECT_EQ(market.GetCurrentPurchasePrice("ore", 2'000'000'000), 797'050'328);
+
+    market.orderSize = 0;
+    EXPECT_EQ(market.GetCurrentPurchasePrice("ore", 250), 0);
+    market.orderSize = -1;
+    EXPECT_EQ(market.GetCurrentPurchasePrice("ore", std::numeric_limits<int>::min()), 0);
+}
+
+TEST(Market, AnItemWithoutPricesHasARangeButNoValue) {
+    const auto market = MarketInfo::Read(SampleMessage("MarketInfo"));
+    EXPECT_EQ(market.GetItem("ore")->HighPrice(), 90);
+    EXPECT_EQ(market.GetItem("ore")->LowPrice(), 3);
+    EXPECT_EQ(market.GetItem("new")->HighPrice(), 0);
+    EXPECT_EQ(market.GetItem("new")->LowPrice(), std::numeric_limits<int>::max());
+    EXPECT_THROW(market.GetCurrentValue("new"), std::out_of_range);
+    EXPECT_THROW(market.GetCurrentValue("unlisted"), std::out_of_range);
+}
+
+TEST(Store, IsOpenAtBothOfItsTimes) {
+    ManualTimeSource time;
+    const auto store = StoreGroup::Read(SampleMessage("StoreGroup"));
+    for (const auto& [ticks, isOpen] : {std::pair{99, false}, {100, true}, {200, true}, {201, false}}) {
+        time.SetUtcNow(DateTime::FromTicks(ticks));
+        EXPECT_EQ(store.IsOpen(), isOpen) << ticks;
+    }
+    EXPECT_EQ(store.categorys.at(0).items.at(0).reward, (InventoryItem{"ore", 2}));
+}
+
+TEST(Offers, OneThatEndsWithinAYearIsASale) {
+    using enum PurchaseItemDefinition::Type;
+    ManualTimeSource time;
+    const DateTime nextYear = time.UtcNow().AddYears(1);
+    const auto typeOf = [](DateTime expireAt, int max) {
+        return PurchaseItemDefinition{.expireAt = expireAt, .max = max}.SaleType();
+    };
+    EXPECT_EQ(typeOf(nextYear, 0), Normal);
+    EXPECT_EQ(typeOf(nextYear, 3), Limited);
+
+    Clock::NTPOffset = 2.5;
+    EXPECT_EQ(typeOf(nextYear, 0), Sale);
+    EXPECT_EQ(typeOf(nextYear, 3), SaleLimited);
+}
+
+TEST(Downloads, AnIdFromTheServerCannotLeaveItsPathSegment) {
+    Configuration::SetCurrent({.replayUrl = "https://replays.test", .offerImageUrl = "https://offers.test/art"});
+    EXPECT_EQ(BattleReplayInfo::Read(SampleMessage("BattleReplayInfo")).SourceUrl(),
+              "https://replays.test/replay/v3/abc");
+    EXPECT_EQ((BattleReplayInfo{._id = "../x?y#z", .version = 8}.SourceUrl()),
+              "https://replays.test/replay/v8/..%2Fx%3Fy%23z");
+
+    PurchaseItemDefinition offer{._id = "a/b.c"};
+    EXPECT_EQ(offer.StorePromoBarImage(), std::nullopt);
+    offer.imagesAvailable = true;
+    EXPECT_EQ(offer.StorePanelSmallImage(), "https://offers.test/art/panelsmall_a%2Fb.c.jpg");
+}
+
+TEST(Cost, AddsTimeAndItems) {
+    const Cost sum = Cost::Read(SampleMessage("Cost")) + Cost{30, Inventory{{"credits", 2}, {"ore", 1}}};
+    EXPECT_EQ(sum.Duration(), TimeSpan::FromSeconds(90));
+    EXPECT_EQ(sum.items, (Inventory{{"credits", 7}, {"ore", 1}}));
+}
+
+} // namespace
+} // namespace Com::Brenmoor::Talvane
