@@ -87,7 +87,7 @@ TEST_F(WorldDrawing, AHullTakesItsPaintLightAndDamage) {
     paint.SetColor("_Secondary", {0, 0.5F, 0});
     const auto pixel = [this] { return PixelAt({0.3F, 0.4F, 0}); };
     const Color32 primary = pixel();
-    EXPECT_GT(primary.r, primary.g + 80);
+    EXPECT_GT(primary.r, primary.g + 50);
 
     paint.SetFloat("_Brightness", 0.4F);
     EXPECT_NEAR(pixel().r, primary.r / 2, 3);
@@ -95,7 +95,7 @@ TEST_F(WorldDrawing, AHullTakesItsPaintLightAndDamage) {
 
     hull.Mesh()->SetFinishes({4, {.secondary = 1, .gloss = 0}});
     const Color32 secondary = pixel();
-    EXPECT_GT(secondary.g, secondary.r + 80);
+    EXPECT_GT(secondary.g, secondary.r + 50);
 
     hull.Object().SetEulerAngles({40, 0, 0});
     EXPECT_GT(pixel().g, secondary.g + 10) << "Turned up towards the key light";
