@@ -52,7 +52,7 @@ public:
     /// The text, masked if it is a password.
     std::string GetDisplayText() const;
     bool IsDefault() const { return inputText == defaultText; }
-    bool IsEditing() const { return isEditing; }
+    bool IsEditing() const;
 
     /// Raises OnValidateFail for a text that is the default, too short, too long, or not the address it should be.
     bool Validate();
@@ -77,7 +77,6 @@ private:
     void TakeKeyboardText();
 
     std::string inputText;
-    bool isEditing = false;
     ScopedSubscription cameraSubscription;
 };
 

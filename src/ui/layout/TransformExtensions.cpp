@@ -1,5 +1,6 @@
 #include "ui/layout/TransformExtensions.h"
 
+#include "engine/canvas/UiRect.h"
 #include "engine/render/Renderer.h"
 
 #include <optional>
@@ -13,6 +14,18 @@ Vector3 SetLocalAxis(SceneObject& target, int axis, float value) {
     position[axis] = value;
     target.SetLocalPosition(position);
     return position;
+}
+
+/// Rebuilding a rectangle covers those directly inside it, so only the outermost of each nest is asked.
+void SettleLayout(const SceneObject& object, bool parentHasRect) {
+    const Ref<UiRect> rect = object.Get<UiRect>();
+    if (rect && !parentHasRect) {
+        rect->Rebuild();
+    }
+    // By index, because whoever hears of a new size may add children.
+    for (std::size_t index = 0; index < object.Children().size(); ++index) {
+        SettleLayout(*object.Children()[index], static_cast<bool>(rect));
+    }
 }
 
 void Enclose(std::optional<Bounds>& box, const SceneObject& object, bool includeChildren, bool includeInactive) {
@@ -50,6 +63,7 @@ Vector3 SetLocalZ(SceneObject& target, float z) {
 }
 
 Bounds GetBounds(const SceneObject& target, bool includeChildren, bool includeInactive) {
+    SettleLayout(target, false);
     std::optional<Bounds> box;
     Enclose(box, target, includeChildren, includeInactive);
     const Vector3 origin = target.Position();

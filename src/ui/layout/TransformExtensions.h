@@ -15,6 +15,7 @@ Vector3 SetLocalZ(SceneObject& target, float z);
 
 /// The box around what the object's renderers show, in world units and relative to its world position; an empty box if
 /// there are none. `includeInactive` also counts disabled renderers and children that are switched off.
+/// Pending layout is settled first.
 Bounds GetBounds(const SceneObject& target, bool includeChildren = true, bool includeInactive = false);
 float GetXSize(const SceneObject& target, bool includeChildren = true, bool includeInactive = false);
 float GetYSize(const SceneObject& target, bool includeChildren = true, bool includeInactive = false);
