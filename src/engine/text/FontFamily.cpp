@@ -1,6 +1,7 @@
 #include "engine/text/FontFamily.h"
 
 #include <fontconfig/fontconfig.h>
+#include <unicode/uchar.h>
 
 #include <array>
 #include <span>
@@ -42,6 +43,12 @@ bool Covers(const FcPattern* font, char32_t character) {
            FcCharSetHasChar(characters, character);
 }
 
+/// A face may list a letter and leave it empty, as Play does with the final sigma.
+bool CanShow(const FontFace& face, char32_t character) {
+    const std::uint32_t glyph = face.GlyphOf(character);
+    return glyph != 0 && (face.Advance(glyph) > 0 || !u_isalpha(static_cast<UChar32>(character)));
+}
+
 } // namespace
 
 struct FontFamily::Fallback {
@@ -70,7 +77,7 @@ FontFamily::FontFamily(bool bold) : bold(bold) {
 FontFamily::~FontFamily() = default;
 
 const FontFace& FontFamily::FaceFor(char32_t character) {
-    if (primary->GlyphOf(character) != 0) {
+    if (CanShow(*primary, character)) {
         return *primary;
     }
     const FontFace*& chosen = chosenFallbacks[character];
@@ -103,7 +110,7 @@ const FontFace& FontFamily::FindFallback(char32_t character) {
         if (!fallback.face) {
             fallback.face = OpenFace(fallback.font.get());
         }
-        if (fallback.face) {
+        if (fallback.face && CanShow(*fallback.face, character)) {
             return *fallback.face;
         }
     }

@@ -96,6 +96,8 @@ TEST(TextLayout, EveryScriptFindsAFaceAndRightToLeftTextRunsBackwards) {
         EXPECT_EQ(std::ranges::count(layout.glyphs, 0U, &PlacedGlyph::id), 0) << text;
     }
 
+    EXPECT_GT(WidthOf("ς"), 0) << "the game's face has an empty glyph for it";
+
     std::vector<std::size_t> leftToRight;
     for (const PlacedGlyph& glyph : TextLayout::Arrange(Shape("a אבג b"), {}).glyphs) {
         leftToRight.push_back(glyph.character);
