@@ -45,6 +45,8 @@ foreach(folder IN LISTS lower_folders)
   add_fuzzers(${folder} ${folder})
 endforeach()
 
+target_link_libraries(platform_tests PRIVATE PkgConfig::httplib OpenSSL::SSL)
+
 set(whole_client)
 foreach(folder IN LISTS upper_folders)
   add_test_support(${folder} "${game_folders};sandbox;${support}")

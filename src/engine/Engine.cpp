@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/audio/AudioMixer.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/input/InputState.h"
 #include "engine/input/SystemEvents.h"
@@ -47,6 +48,7 @@ Engine::~Engine() {
     RunGuarded("a quit handler", Application::OnQuitting);
     Scene::Clear();
     Resources::Clear();
+    AudioMixer::SetDevice(nullptr);
     Display::Close();
     HttpClient::CancelAll();
     Preferences::Save();
