@@ -1,6 +1,6 @@
 #include "support/engine/EngineTest.h"
 
-#include "engine/canvas/UiRect.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/render/Graphics.h"
 #include "platform/Assets.h"
 #include "platform/Files.h"
@@ -80,7 +80,7 @@ void EngineTest::PressKey(Key key) {
 }
 
 Bitmap EngineTest::Screenshot(const std::string& name) {
-    UiRect::RebuildPending();
+    Canvas::PrepareFrame();
     Scene::PrepareToDraw();
     Bitmap picture = Graphics::Capture();
     const std::vector<std::uint8_t> png = picture.EncodePng();
