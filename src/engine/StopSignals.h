@@ -4,8 +4,9 @@
 
 namespace Com::Brenmoor {
 
-/// Turns SIGINT and SIGTERM into a request to stop, for as long as it lives. The same signal a second time ends the
-/// process at once, so a program that hangs can still be stopped.
+/// Turns SIGINT and SIGTERM into a request to stop, for as long as it lives. Repeats change nothing, since one stop
+/// often arrives twice: for the process and for its group. A program that hangs instead of stopping is ended soon
+/// after.
 class StopSignals {
 public:
     StopSignals();

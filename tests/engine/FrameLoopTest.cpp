@@ -38,7 +38,11 @@ TEST_F(FrameLoop, WorkFromAnotherThreadRunsInOrderOnTheMainOne) {
 }
 
 TEST_F(FrameLoop, AQuitOrASignalEndsTheRunAfterAWholeFrame) {
-    const std::function<void()> stops[] = {Application::Quit, [] { std::raise(SIGINT); }, [] { std::raise(SIGTERM); }};
+    const auto interruptTwice = [] {
+        std::raise(SIGINT);
+        std::raise(SIGINT);
+    };
+    const std::function<void()> stops[] = {Application::Quit, interruptTwice, [] { std::raise(SIGTERM); }};
     for (const auto& stop : stops) {
         engine.emplace();
         Spawn<FrameProbe>("a").on["update"] = stop;
