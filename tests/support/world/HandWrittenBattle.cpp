@@ -92,7 +92,7 @@ Bytes HandWrittenBattle::Batch(int version) {
         {"00", 6},
         {"00 32 00 00 00 0000000000000000"},
         {"00004040 00008040 00003443"}, // at (3, 4), heading 180
-        {"FBFFFFFFFF 00 0C00 0A 01"},   // no orders; subsystem 12, charge 10, ready
+        {"FBFFFFFFFF 00 0C00 0A 01"},   // no orders; an excellent ECM, charge 10, ready
 
         {"0A 00000040 07 4000000000000000 03 04"},           // 7 is under ECM, regenerating 3 and 4
         {"0B 00000040 07"},                                  // 7 revives
