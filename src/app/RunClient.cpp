@@ -1,17 +1,18 @@
 #include "app/RunClient.h"
 
+#include "app/MainScene.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/render/Display.h"
 #include "runtime/EngineLogger.h"
-#include "runtime/RuntimeServices.h"
+
 
 #include <cstdlib>
 
 namespace Com::Brenmoor::Talvane {
 
-int RunClient(const LaunchOptions& options) {
+int RunClient(const LaunchOptions& options, const std::function<void()>& prepareScene) {
     EngineLogger::Init();
     Engine engine;
 
@@ -23,7 +24,10 @@ int RunClient(const LaunchOptions& options) {
     Display::Open(display);
     AudioMixer::SetDevice(AudioDevice::OpenDefault());
 
-    CreateRuntimeServices();
+    if (prepareScene) {
+        prepareScene();
+    }
+    MainScene::Create();
     engine.Run();
     return EXIT_SUCCESS;
 }

@@ -1,0 +1,223 @@
+#include "sandbox/servers/GameServer.h"
+
+#include "base/Format.h"
+#include "base/Logger.h"
+
+namespace Com::Brenmoor::Talvane::Sandbox {
+
+namespace {
+
+constexpr std::uint8_t LoginOpCode = 3;
+/// Changed records are known by their keys, so they travel under an opcode that means nothing to the client.
+constexpr std::uint8_t ChangesOpCode = 4;
+/// Enough for any test, and a bound for a demo that runs all day.
+constexpr std::size_t RememberedRequests = 10'000;
+
+/// The error for the exception that is being handled.
+RequestError ErrorForFailure(std::uint8_t opCode) {
+    const auto report = [opCode](const std::exception& failure) {
+        Logger::GetLogger<GameServer>().Error(Format("Request {0} failed: {1}", opCode, failure.what()));
+    };
+    try {
+        throw;
+    } catch (const Refusal& refusal) {
+        return refusal.error;
+    } catch (const MessageError& failure) {
+        report(failure);
+        return RequestError::InvalidParams;
+    } catch (const std::exception& failure) {
+        report(failure);
+        return RequestError::ServerError;
+    }
+}
+
+} // namespace
+
+GameServer::GameServer(World& world, Authenticator authenticate)
+    : world(world), authenticate(std::move(authenticate)) {}
+
+GameServer::Handler GameServer::On(AnyOpcode opCode, Handler handler) {
+    return std::exchange(handlers[opCode.number], std::move(handler));
+}
+
+void GameServer::Pump() {
+    while (std::unique_ptr<FrameConnection> connection = listener.Accept()) {
+        sessions.push_back(std::make_unique<Session>(std::move(connection)));
+    }
+    for (const std::unique_ptr<Session>& session : sessions) {
+        session->connection->Flush();
+        while (const std::optional<Operation> operation = session->connection->Receive()) {
+            Receive(*session, *operation);
+        }
+    }
+    RemoveClosedSessions();
+}
+
+void GameServer::Receive(Session& session, const Operation& operation) {
+    if (operation.opCode >= ToUnderlying(PingOpCode::Ignored)) {
+        if (operation.opCode == ToUnderlying(PingOpCode::Ping)) {
+            AnswerPing(session, operation);
+        }
+        return;
+    }
+    received.push_back(operation);
+    if (received.size() > RememberedRequests) {
+        received.pop_front();
+    }
+
+    const auto fault = faults.find(operation.opCode);
+    if (fault == faults.end()) {
+        Serve(session, operation);
+    } else if (const OptionalError& error = fault->second.error) {
+        session.connection->Send({.requestId = operation.requestId, .opCode = operation.opCode, .error = error});
+    } else {
+        fault->second.held.push_back({&session, operation});
+    }
+}
+
+void GameServer::AnswerPing(Session& session, const Operation& ping) const {
+    session.connection->Send({
+        .requestId = ping.requestId,
+        .opCode = ToUnderlying(PingOpCode::Answer),
+        .message = {{"s", ping.message.Get("s")}, {"c", Now()}},
+    });
+}
+
+void GameServer::Serve(Session& session, const Operation& request) {
+    const bool wasSignedIn = session.SignedIn();
+    Operation reply{.requestId = request.requestId, .opCode = request.opCode};
+    try {
+        reply.message = Handle(session, request);
+        OnCollectChanges(session, reply.message);
+        if (reply.requestId != 0 || reply.message.Count() > 0) {
+            session.connection->Send(reply);
+        }
+    } catch (const std::exception&) {
+        reply.message = {};
+        reply.error = ErrorForFailure(request.opCode);
+        session.connection->Send(reply);
+    }
+    if (!wasSignedIn && session.SignedIn()) {
+        OnLogin(session);
+    }
+}
+
+MessageDictionary GameServer::Handle(Session& session, const Operation& request) {
+    MessageDictionary reply;
+    if (request.opCode == LoginOpCode) {
+        session.account = &authenticate(request.message, reply);
+        session.lastRecords.clear();
+        return reply;
+    }
+    if (!session.account) {
+        throw Refusal(RequestError::RequiresLogin);
+    }
+    // A copy, since a handler may replace itself.
+    const Handler handler = handlers[request.opCode];
+    if (!handler) {
+        throw Refusal(RequestError::CommandNotFound);
+    }
+    Request context{world, *session.account, session, request.message, reply};
+    handler(context);
+    return reply;
+}
+
+void GameServer::RemoveClosedSessions() {
+    const auto isOpen = [](const std::unique_ptr<Session>& session) { return session->connection->IsOpen(); };
+    for (auto closed = std::ranges::find_if_not(sessions, isOpen); closed != sessions.end();
+         closed = std::ranges::find_if_not(sessions, isOpen)) {
+        const std::unique_ptr<Session> session = std::move(*closed);
+        sessions.erase(closed);
+        for (auto& [opCode, fault] : faults) {
+            std::erase_if(fault.held, [&](const HeldRequest& held) { return held.session == session.get(); });
+        }
+        if (session->SignedIn()) {
+            OnClose(*session);
+        }
+    }
+}
+
+std::vector<Session*> GameServer::Sessions() const {
+    std::vector<Session*> signedIn;
+    for (const std::unique_ptr<Session>& session : sessions) {
+        if (session->SignedIn() && session->connection->IsOpen()) {
+            signedIn.push_back(session.get());
+        }
+    }
+    return signedIn;
+}
+
+void GameServer::Push(AnyOpcode opCode, const MessageDictionary& message, const OptionalError& error) {
+    for (Session* session : Sessions()) {
+        session->Push(opCode, message, error);
+    }
+}
+
+void GameServer::PushChanges() {
+    for (Session* session : Sessions()) {
+        MessageDictionary changes;
+        OnCollectChanges(*session, changes);
+        if (changes.Count() > 0) {
+            session->Push(ChangesOpCode, std::move(changes));
+        }
+    }
+}
+
+std::vector<MessageDictionary> GameServer::Received(AnyOpcode opCode) const {
+    std::vector<MessageDictionary> messages;
+    for (const Operation& request : received) {
+        if (request.opCode == opCode.number) {
+            messages.push_back(request.message);
+        }
+    }
+    return messages;
+}
+
+std::vector<int> GameServer::ReceivedOpcodes() const {
+    std::vector<int> opCodes;
+    std::ranges::transform(received, std::back_inserter(opCodes), &Operation::opCode);
+    return opCodes;
+}
+
+void GameServer::Answer(AnyOpcode opCode, MessageDictionary reply) {
+    On(opCode, [reply = std::move(reply)](Request& request) { request.reply = reply; });
+}
+
+void GameServer::Refuse(AnyOpcode opCode, RequestError error) {
+    faults[opCode.number].error = std::move(error);
+}
+
+void GameServer::StaySilent(AnyOpcode opCode) {
+    faults[opCode.number].error.reset();
+}
+
+void GameServer::Resume(AnyOpcode opCode) {
+    if (const auto fault = faults.extract(opCode.number)) {
+        for (const auto& [session, request] : fault.mapped().held) {
+            Serve(*session, request);
+        }
+    }
+}
+
+void GameServer::DropConnections() {
+    for (const std::unique_ptr<Session>& session : sessions) {
+        session->Close();
+    }
+}
+
+void GameServer::SetOnline(bool online) {
+    listener.SetListening(online);
+    if (!online) {
+        DropConnections();
+    }
+}
+
+bool GameServer::HasSettledWith(const ClientTraffic& client) const {
+    return std::ranges::any_of(sessions, [&](const std::unique_ptr<Session>& session) {
+        const FrameConnection& connection = *session->connection;
+        return connection.IsOpen() && connection.PeerPort() == client.localPort &&
+               connection.FramesReceived() == client.framesSent && connection.FramesSent() == client.framesHandled;
+    });
+}
+
+} // namespace Com::Brenmoor::Talvane::Sandbox

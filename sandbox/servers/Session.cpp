@@ -1,0 +1,30 @@
+#include "sandbox/servers/Session.h"
+
+#include "net/messaging/MessageBinaryWriter.h"
+
+namespace Com::Brenmoor::Talvane::Sandbox {
+
+namespace {
+
+Bytes Encoded(const MessageEntry& record) {
+    ByteBuffer buffer;
+    MessageBinaryWriter::Write(record, buffer);
+    return {buffer.Unread().begin(), buffer.Unread().end()};
+}
+
+} // namespace
+
+void Session::Push(AnyOpcode opCode, MessageDictionary message, OptionalError error) {
+    connection->Send({.opCode = opCode.number, .message = std::move(message), .error = std::move(error)});
+}
+
+void Session::AddIfChanged(MessageDictionary& message, const std::string& key, MessageEntry record) {
+    Bytes& last = lastRecords.try_emplace(key, Encoded(nullptr)).first->second;
+    Bytes current = Encoded(record);
+    if (current != last) {
+        last = std::move(current);
+        message.Set(key, std::move(record));
+    }
+}
+
+} // namespace Com::Brenmoor::Talvane::Sandbox

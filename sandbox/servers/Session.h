@@ -1,0 +1,46 @@
+#pragma once
+
+#include "sandbox/servers/FrameListener.h"
+#include "sandbox/wire/ServerPush.h"
+
+#include <map>
+#include <string>
+
+namespace Com::Brenmoor::Talvane::Sandbox {
+
+struct Account;
+
+/// An opcode of any of the three servers, by name or by number.
+struct AnyOpcode {
+    template <class T>
+        requires std::is_enum_v<T> || std::is_integral_v<T>
+    constexpr AnyOpcode(T opCode) : number(static_cast<std::uint8_t>(opCode)) {}
+
+    std::uint8_t number;
+};
+
+/// One client's connection to a game server. It is destroyed after `GameServer::OnClose`.
+class Session {
+public:
+    explicit Session(std::unique_ptr<FrameConnection> connection) : connection(std::move(connection)) {}
+
+    /// Null until the client has logged in.
+    Account* SignedIn() const { return account; }
+
+    void Push(AnyOpcode opCode, MessageDictionary message, OptionalError error = {});
+    void Push(ServerPush push) { Push(push.opCode, std::move(push.message)); }
+    void Close() { connection->Close(); }
+
+    /// Puts the record into the message, unless this client was given the very same one under that key last time.
+    /// A record that was never given counts as null.
+    void AddIfChanged(MessageDictionary& message, const std::string& key, MessageEntry record);
+
+private:
+    friend class GameServer;
+
+    std::unique_ptr<FrameConnection> connection;
+    Account* account = nullptr;
+    std::map<std::string, Bytes> lastRecords;
+};
+
+} // namespace Com::Brenmoor::Talvane::Sandbox

@@ -1,0 +1,122 @@
+#include "sandbox/web/WebContent.h"
+
+#include "base/Format.h"
+#include "platform/BuildInfo.h"
+#include "sandbox/web/Pictures.h"
+#include "sandbox/web/WebServer.h"
+
+namespace Com::Brenmoor::Talvane::Sandbox {
+
+namespace {
+
+constexpr const char* RoundTripPattern = "O";
+
+std::vector<WebContent::NewsItem> DemoNews(const WebServer& web, DateTime today) {
+    const auto item = [&](int daysAgo, const char* picture, const char* title, const char* message) {
+        return WebContent::NewsItem{title, message, today.AddDays(-daysAgo).ToString("yyyy-MM-dd"),
+                                    web.Url(Format("/pictures/{0}.png", picture))};
+    };
+    return {
+        item(1, "gates", "Xeno gates are opening",
+             "Survey drones report unstable gates along the rim of the Veyra system, and something is coming "
+             "through.\n\n"
+             "Destroy xeno fleets to earn event points for yourself and your corporation. The best commanders share a "
+             "hold full of rare equipment when the gates close."),
+        item(6, "season", "A new league season begins",
+             "The ladders have been reset. Win battles against other commanders to climb from Bronze to Diamond: every "
+             "league brings a richer daily drop.\n\n"
+             "Congratulations to last season's champions, who held the top of the board for nineteen days."),
+        item(15, "shipyard", "Shipyard notes",
+             "Destroyers turn a little faster, and repair drones now return to their carrier when their target is "
+             "whole again.\n\n"
+             "Fleet formations are remembered for each fleet, and scrapping shows what you will get back before you "
+             "confirm."),
+    };
+}
+
+std::vector<WebContent::RoadmapItem> DemoRoadmap(DateTime today) {
+    return {
+        {"Fleet formations", "Arrange your ships before they warp in.",
+         "Fragile ships kept arriving in the front line.", "completed", today.AddDays(-15)},
+        {"Corporation projects", "Pool resources to unlock bonuses for every member.",
+         "Small corporations need a goal between wars.", "testing", today.AddDays(-3)},
+        {"Carrier wings", "Give orders to fighters apart from their titan.",
+         "Titans should reward attention, not only size.", "development", today.AddDays(-5)},
+        {"Trade convoys", "Escort freighters between outposts for a share of the cargo.",
+         "Gives miners and raiders a reason to meet.", "pending", today.AddDays(-21)},
+        {"Station paint", "Fly your corporation's colours on your own station.",
+         "The most requested idea of the last survey.", "idea", today.AddDays(-34)},
+    };
+}
+
+/// The stand-in knows no languages: it marks the text with the one that was asked for.
+WebResponse Translate(const WebRequest& request) {
+    const MessageDictionary body = request.Json();
+    const std::string text =
+        Format("({0}) {1}", body.Required<std::string>("target"), body.Required<std::string>("text"));
+    return WebResponse::Json({{"text", text}, {"provider", "Sandbox"}});
+}
+
+WebResponse PaintOffer(const WebRequest& request) {
+    const std::string& name = request.arguments.at(0);
+    if (name.starts_with("promobar_")) {
+        return PaintPicture(name, 768, 128);
+    }
+    return PaintPicture(name, name.starts_with("panellarge_") ? 768 : 384, 384);
+}
+
+} // namespace
+
+MessageDictionary WebContent::NewsItem::ToMessage() const {
+    return {{"title", title}, {"message", message}, {"dateAdded", dateAdded}, {"image", image}};
+}
+
+MessageDictionary WebContent::RoadmapItem::ToMessage() const {
+    return {
+        {"title", title},
+        {"description", description},
+        {"reason", reason},
+        {"state", state},
+        {"updated", updated.ToString(RoundTripPattern)},
+    };
+}
+
+WebContent::WebContent(WebServer& web)
+    : version(BuildInfo::VersionText()),
+      news(DemoNews(web, DateTime::UtcNow().Date())),
+      roadmap(DemoRoadmap(DateTime::UtcNow().Date())) {
+    AddRoutes(web);
+}
+
+MessageDictionary WebContent::Status() const {
+    MessageDictionary status{{"online", online}, {"offlineMessage", offlineMessage}, {"version", version}};
+    return status.AddUnlessNull("loginImage", loginImage);
+}
+
+MessageDictionary WebContent::Roadmap() const {
+    const DateTime newest = roadmap.empty() ? DateTime() : std::ranges::max(roadmap, {}, &RoadmapItem::updated).updated;
+    return {{"items", roadmap}, {"lastUpdated", newest.ToString(RoundTripPattern)}};
+}
+
+void WebContent::AddRoutes(WebServer& web) {
+    web.Get("/status", [this](const WebRequest&) { return WebResponse::Json(Status()); });
+    web.Get("/news", [this](const WebRequest&) { return WebResponse::Json({{"items", news}}); });
+    web.Get("/roadmap", [this](const WebRequest&) { return WebResponse::Json(Roadmap()); });
+    web.Get("/alerts/*/*", [this](const WebRequest&) { return WebResponse::Json({{"alerts", alerts}}); });
+    web.Post("/translate", Translate);
+    web.Get("/email/subscribe", [this](const WebRequest& request) {
+        subscribers.push_back(request.query.at("address"));
+        return WebResponse::Json({});
+    });
+    web.Get("/replay/*/*", [this](const WebRequest& request) -> WebResponse {
+        const auto replay = replays.find(request.arguments.at(1));
+        if (replay == replays.end()) {
+            return {.status = WebResponse::NotFound};
+        }
+        return {.contentType = "application/octet-stream", .body = {replay->second.begin(), replay->second.end()}};
+    });
+    web.Get("/pictures/*", [](const WebRequest& request) { return PaintPicture(request.arguments.at(0), 768, 384); });
+    web.Get("/offers/*", PaintOffer);
+}
+
+} // namespace Com::Brenmoor::Talvane::Sandbox
