@@ -7,7 +7,6 @@
 #include "engine/render/Display.h"
 #include "runtime/EngineLogger.h"
 
-
 #include <cstdlib>
 
 namespace Com::Brenmoor::Talvane {
