@@ -1,0 +1,27 @@
+#include "sandbox/world/Account.h"
+
+namespace Com::Brenmoor::Talvane::Sandbox {
+
+std::string Account::AddMail(const std::string& correspondent, MailBoxItem item) {
+    const std::string serial = std::to_string(++mailboxes.increment);
+    const std::string mailboxId = mailboxes.GetMailboxIdBySender(correspondent).value_or("box" + serial);
+    if (!mailboxes.mailboxes.Contains(mailboxId)) {
+        mailboxes.mailboxes.Add(mailboxId, {.sender_id = correspondent, .lastRead = station.dateAdded});
+    }
+    mailboxes.mailboxes.At(mailboxId).lastMessage = item.dateAdded;
+    item._id = "mail" + serial;
+    mail[mailboxId].push_back(std::move(item));
+    return mailboxId;
+}
+
+Shared<Ship> Account::AddShip(Ship ship) {
+    // A request to build names ship 0, so the ids start at 1.
+    ship._id = 1;
+    for (const auto& [key, other] : station.fleetBay.ships) {
+        ship._id = std::max(ship._id, other->_id + 1);
+    }
+    const std::string key = std::to_string(ship._id);
+    return station.fleetBay.ships.Add(key, MakeShared<Ship>(std::move(ship)));
+}
+
+} // namespace Com::Brenmoor::Talvane::Sandbox

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "model/economy/PendingReward.h"
+#include "model/regions/WarpAccess.h"
+#include "model/social/MailBoxCollection.h"
+#include "model/social/MailBoxItem.h"
+#include "model/social/PlayerStatus.h"
+#include "model/social/UserSettings.h"
+#include "model/station/Station.h"
+
+namespace Com::Brenmoor::Talvane::Sandbox {
+
+enum class AccountKind {
+    /// Months into the game, with something to see in every window.
+    Veteran,
+    /// Has one small ship, and every tutorial still ahead.
+    NewPlayer,
+};
+
+/// Everything that the servers keep about one player, in the client's own records.
+struct Account {
+    Station station;
+    PlayerStatus status;
+    UserSettings settings;
+    MailBoxCollection mailboxes;
+    /// By mailbox id, oldest first.
+    OrderedMap<std::string, std::vector<MailBoxItem>> mail;
+    std::vector<PendingReward> pendingRewards;
+    std::vector<WarpAccess> warpAccess;
+    /// How often each offer has been bought.
+    OrderedMap<std::string, int> purchases;
+    /// In the running event.
+    int eventScore = 0;
+    /// The quality of what the workshop is making, which its job does not record.
+    ItemQuality craftingQuality = ItemQuality::Normal;
+
+    const std::string& Id() const { return station._id; }
+
+    /// Files a message in the conversation with `correspondent`, and returns the id of that mailbox.
+    std::string AddMail(const std::string& correspondent, MailBoxItem item);
+    /// Gives the ship the next free id.
+    Shared<Ship> AddShip(Ship ship);
+};
+
+} // namespace Com::Brenmoor::Talvane::Sandbox

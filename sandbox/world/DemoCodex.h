@@ -1,0 +1,14 @@
+#pragma once
+
+#include "net/messaging/MessageDictionary.h"
+
+namespace Com::Brenmoor::Talvane::Sandbox {
+
+/// The codex of the demo world, as the station server sends it. Names are translation tags wherever the language
+/// packs have one. An item's icon is the id of its family, and a hull's that of its first mark.
+MessageDictionary DemoCodexMessage();
+
+/// The bounty hunts that every player is offered.
+MessageList DemoHuntsMessage();
+
+} // namespace Com::Brenmoor::Talvane::Sandbox

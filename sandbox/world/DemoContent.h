@@ -1,0 +1,23 @@
+#pragma once
+
+#include "sandbox/world/World.h"
+
+namespace Com::Brenmoor::Talvane::Sandbox {
+
+// What the world and its accounts start with. These need the world's codex to be in use.
+
+/// Today's number in the daily cycle, on the device's calendar.
+int Today();
+DateTime HoursAgo(double hours);
+
+void EquipNewPlayer(Account& account);
+void EquipVeteran(Account& account, const CodexDefinition& codex);
+/// Gives a veteran mail, entries in the feed and gifts to claim.
+void AddCorrespondence(World& world, Account& account);
+
+void AddResidents(World& world);
+void AddRegions(World& world);
+void AddShops(World& world);
+void AddEvents(World& world);
+
+} // namespace Com::Brenmoor::Talvane::Sandbox

@@ -1,0 +1,221 @@
+#include "sandbox/world/DemoContent.h"
+
+#include "base/Format.h"
+
+namespace Com::Brenmoor::Talvane::Sandbox {
+
+// The other players, their corporations and regions, and what they have written to a veteran.
+
+namespace {
+
+using enum MemberRank;
+
+constexpr const char* NeutralCorporation = "Quiet Drift";
+constexpr const char* WarId = "war1";
+
+struct Resident {
+    const char* name;
+    int score;
+    const char* corporation = nullptr;
+    MemberRank rank = Member;
+    /// 0 for a player who is online.
+    double hoursAway = 0;
+};
+
+constexpr Resident Residents[] = {
+    {"Marisol", 11'240, World::HomeCorporation, HighOfficer},
+    {"Tobiah", 8630, World::HomeCorporation, DiplomacyOfficer, 3},
+    {"Kestrel", 6980, World::HomeCorporation, ProjectOfficer},
+    {"Juno Vale", 5410, World::HomeCorporation, Officer, 0.4},
+    {"Okonkwo", 4275, World::HomeCorporation},
+    {"Pell", 2890, World::HomeCorporation, Member, 30},
+    {"Sable-7", 1730, World::HomeCorporation, Member, 200},
+    {"Wren", 940, World::HomeCorporation, Guest, 1},
+    {"Ysolde", 21'560, World::AlliedCorporation, Owner},
+    {"Halloran", 9120, World::AlliedCorporation, Officer, 6},
+    {"Nim", 5870, World::AlliedCorporation},
+    {"Cato Reyes", 3310, World::AlliedCorporation, Member, 12},
+    {"Varga", 24'810, World::EnemyCorporation, Owner},
+    {"Ironquill", 14'390, World::EnemyCorporation, HighOfficer, 2},
+    {"Drusilla", 7760, World::EnemyCorporation, Officer},
+    {"Mako", 6540, World::EnemyCorporation},
+    {"Thorne", 2460, World::EnemyCorporation, Member, 50},
+    {"Anselm", 12'070, NeutralCorporation, Owner, 8},
+    {"Bright Moth", 4630, NeutralCorporation},
+    {"Ferro", 1280, NeutralCorporation, Member, 20},
+    {"Lone Comet", 5190},
+    {"Quill", 610},
+};
+
+void AddCorporation(World& world, const char* name, int primaryColor, int secondaryColor, const char* description) {
+    const int serial = static_cast<int>(world.corporations.size());
+    world.corporations.push_back({
+        ._id = name,
+        .dateAdded = DateTime::UtcNow().AddDays(-190 + 35 * serial),
+        .design = {
+            .primaryColor = primaryColor,
+            .secondaryColor = secondaryColor,
+            .primaryDesign = {.id = 3 + 5 * serial, .s = 0.55f},
+            .secondaryDesign = {.id = 1 + 6 * serial, .color = primaryColor, .a = 0.6f},
+            .containerDesign = {.id = serial, .color = secondaryColor, .s = 1},
+        },
+        .description = description,
+        .message = "Muster at the outpost before every raid. Spare ore goes to the upgrade.",
+    });
+}
+
+void Relate(World& world, const char* creator, const char* other, DiplomacyState state, const char* stateId) {
+    const DateTime since = HoursAgo(60);
+    const CorporationDiplomacy relation{
+        ._id = CorporationDiplomacy::PairId(creator, other),
+        .previousState = DiplomacyState::Neutral,
+        .nextState = state,
+        .stateTime = since,
+        .sides = {{{creator, state, since}, {other, state, since}}},
+        .stateId = stateId,
+    };
+    world.FindCorporation(creator)->diplomacy.push_back(relation);
+    world.FindCorporation(other)->diplomacy.push_back(relation);
+}
+
+void AddOutposts(World& world) {
+    const auto outpost = [&](const char* owner, const char* id, const char* name, const char* regionId, Vector2 position) {
+        return world.FindCorporation(owner)->buildings.emplace_back(RegionBuilding{
+            ._id = id, .dateAdded = HoursAgo(900), .type = BuildingType::Outpost, .regionId = regionId, .position = position, .name = name, .level = 2, .corporationId = owner,
+            .weapons = {"bw_fbc"}, .fittings = {"bm_shic", ""}, .turrets = {"bt_vulc", "bt_misc"},
+        });
+    };
+    outpost(World::AlliedCorporation, "outpost2", "Lamplight", RegionOverview::DeltaID, {-260, 180});
+    outpost(World::EnemyCorporation, "outpost3", "The Anvil", RegionOverview::DeltaID, {310, -220});
+    outpost(World::EnemyCorporation, "outpost4", "Slagworks", RegionOverview::WarID, {90, 140});
+    const RegionBuilding base = outpost(World::HomeCorporation, "outpost1", "First Light", RegionOverview::DeltaID, {120, 90});
+
+    Corporation& home = *world.FindCorporation(World::HomeCorporation);
+    home.buildings.push_back({
+        ._id = "mine1", .parent_id = base._id, .dateAdded = HoursAgo(400), .type = BuildingType::AsteroidMine, .regionId = base.regionId, .position = base.position + Vector2(28, -16), .name = "Deep Seam", .corporationId = home._id,
+        .fittings = {"bms_armc"}, .turrets = {""},
+    });
+    const Inventory cost = base.UpgradeCost().value().items;
+    home.projects.push_back({
+        ._id = "project1", .dateAdded = HoursAgo(20), .type = CorporationProject::ProjectType::BuildingUpgrade, .owner = "Kestrel", .cost = cost, .items = cost * 0.6f,
+        .buildingLevelProject = RegionBuildingLevelProject{base._id, base.level + 1},
+    });
+}
+
+void AddResidentFeed(World& world) {
+    const std::string home = std::string("C") + World::HomeCorporation;
+    world.Post({.message = "{#Iron Meridian} has declared war on {#Aurora Vanguard}.", .tags = {home}, .dateAdded = HoursAgo(60), .icon = "warcredit"});
+    world.Post({.message = "{@Kestrel} has started an upgrade of First Light.", .tags = {home}, .dateAdded = HoursAgo(20), .icon = "ore"});
+    world.Post({.message = "{@Wren} has asked to join the corporation.", .tags = {home}, .dateAdded = HoursAgo(1), .icon = "loyalty"});
+    world.Post({.message = "{_Red Sun} raiders are massing along the trade lanes.", .tags = {FeedItem::TAG_GLOBAL}, .dateAdded = HoursAgo(26), .icon = "evntcredit"});
+}
+
+BattleReportFleet ReportOf(const Account& account, int fleetId, BattleSide side, bool won) {
+    BattleReportFleet report{
+        .owner = account.Id(), .score = won ? 640 : 210, .rewards = won ? Inventory{{"warcredit", 25}, {"ore", 8400}, {"ctechu", 1}} : Inventory{},
+        .side = side, .state = won ? FleetState::Survived : FleetState::Destroyed, .exp = won ? 5200 : 900, .contribution = 1, .corporationId = account.station.CorporationID(),
+    };
+    const auto fleet = account.station.GetFleet(fleetId);
+    for (const Shared<Ship>& ship : fleet->ships) {
+        report.ships.push_back({.ship = MakeShared<Ship>(*ship), .damageGiven = ship->Rating() * (won ? 6 : 4), .damageTaken = ship->MaxHealth() / (won ? 3 : 1), .destroyed = !won});
+    }
+    return report;
+}
+
+BattleReport VictoryOver(const Account& winner, const Account& loser) {
+    return {
+        ._id = "battle1", .sector_id = "ast01", .startAt = HoursAgo(5).AddSeconds(-154), .endAt = HoursAgo(5),
+        .fleets = {ReportOf(winner, 0, BattleSide::Attacker, true), ReportOf(loser, 1, BattleSide::Defender, false)},
+        .attackingCorpId = winner.station.CorporationID(), .defendingCorpId = loser.station.CorporationID(), .type = BattleType::Normal, .state = BattleState::AttackerWin,
+    };
+}
+
+} // namespace
+
+void AddResidents(World& world) {
+    AddCorporation(world, World::HomeCorporation, 0x38C8F0, 0x16365C, "We hold the Delta's northern lanes. Active pilots of any league are welcome.");
+    AddCorporation(world, World::AlliedCorporation, 0xFFB648, 0x4A3214, "Miners and traders. We keep the lights on.");
+    AddCorporation(world, World::EnemyCorporation, 0xFF4C4C, 0x3C1620, "The line is where we say it is.");
+    AddCorporation(world, NeutralCorporation, 0x4CD98A, 0x143C2C, "No wars, no quotas, no hurry.");
+
+    for (const Resident& resident : Residents) {
+        Account& account = world.CreateAccount(resident.name, AccountKind::NewPlayer);
+        account.station = {._id = resident.name};
+        EquipVeteran(account, *world.codex);
+        account.station.score = resident.score;
+        account.station.dateAdded = DateTime::UtcNow().AddDays(-10 - resident.score / 60);
+        for (auto& [name, value] : account.station.stats) {
+            value = value * resident.score / 7000;
+        }
+        account.eventScore = resident.score * world.random.Range(20, 60) / 100;
+        account.status.onlineStatus = {.lastSeen = HoursAgo(resident.hoursAway), .online = resident.hoursAway == 0};
+        if (resident.corporation) {
+            world.Enrol(account, *world.FindCorporation(resident.corporation), resident.rank);
+        }
+    }
+
+    Relate(world, World::HomeCorporation, World::AlliedCorporation, DiplomacyState::Alliance, "alliance1");
+    Relate(world, World::EnemyCorporation, World::HomeCorporation, DiplomacyState::War, WarId);
+    world.wars.push_back({
+        ._id = WarId,
+        .sideA = {World::EnemyCorporation, 1, 3, 14, 19, 22, 11, 4, 0, 2, 4120},
+        .sideB = {World::HomeCorporation, 3, 1, 19, 14, 27, 15, 5, 1, 0, 5360},
+        .dateStated = HoursAgo(60),
+        .dateEnded = DateTime::MaxValue(),
+    });
+    AddOutposts(world);
+    AddResidentFeed(world);
+}
+
+void AddRegions(World& world) {
+    using Flags = RegionOverview::RegionFlags;
+    world.regions = {
+        {._id = RegionOverview::TutorialID, .X = -9, .Y = -4, .flags = Flags::NoPvP},
+        {._id = RegionOverview::TinyID, .X = -6, .Y = 1, .flags = Flags::SoloBattlesOnly},
+        {._id = RegionOverview::BronzeID, .X = -3, .Y = -3},
+        {._id = RegionOverview::DeltaID},
+        {._id = RegionOverview::BeltId, .X = -1, .Y = 5, .flags = Flags::NoPvP},
+        {._id = RegionOverview::WarID, .X = 5, .Y = -3},
+        {._id = RegionOverview::PvPAll, .X = 5, .Y = 3},
+        {._id = RegionOverview::XenoID, .X = 10, .requiresWarpKey = true},
+    };
+    for (const Corporation& corporation : world.corporations) {
+        for (const RegionBuilding& building : corporation.buildings) {
+            if (!building.IsParent()) {
+                continue;
+            }
+            RegionOverview& region = *std::ranges::find(world.regions, building.regionId, &RegionOverview::_id);
+            const int id = static_cast<int>(region.items.size()) + 1;
+            region.items.push_back({id, RegionVisualType::Outpost_1, building.position, corporation._id});
+            region.areas.push_back({id, building.position, corporation._id, building.name, 110});
+            if (!region.regionControl) {
+                region.regionControl.emplace();
+            }
+            region.regionControl->topCorps.push_back({corporation._id, 45 - 10 * id, 2700 - 600 * id});
+        }
+    }
+}
+
+void AddCorrespondence(World& world, Account& account) {
+    const auto letter = [&](const std::string& correspondent, const std::string& sender, double hoursAgo, const char* text) {
+        return account.AddMail(correspondent, {.dateAdded = HoursAgo(hoursAgo), .sender_id = sender, .message = text, .languageCode = "en"});
+    };
+    account.AddMail("_system", {.dateAdded = HoursAgo(70), .sender_id = "_system", .message = "Your share of last week's event has arrived.", .items = Inventory{{"ceventrr", 1}, {"credits", 50}}});
+    account.AddMail("_battle", {.dateAdded = HoursAgo(5), .sender_id = "_battle", .battleReport = VictoryOver(account, *world.FindAccount("Mako"))});
+    const std::string alreadyRead = letter("Ysolde", "Ysolde", 40, "Our miners thank you for the escort. The next round of helium is on us.");
+    account.mailboxes.mailboxes.At(alreadyRead).lastRead = HoursAgo(39);
+    letter("Marisol", "Marisol", 9, "Meridian scouts were at First Light again. Can you spare a fleet tonight?");
+    letter("Marisol", account.Id(), 8, "Vanguard is refitted and ready. The Outriders need a day in the yard.");
+    letter("Marisol", "Marisol", 0.6, "Good. We form up at the outpost in an hour.");
+
+    const std::string self = "U" + account.Id();
+    world.Post({.message = "{@Varga} has placed a bounty of 350 on your fleet.", .tags = {self}, .dateAdded = HoursAgo(14), .icon = "chips", .bountyPlaced = FeedItemBountyPlaced{"Varga", account.Id(), 350, 350}});
+    world.Post({.message = "You have been promoted to the {T:League_Gold} league.", .tags = {self}, .dateAdded = HoursAgo(48), .icon = "credits"});
+
+    account.pendingRewards.push_back({
+        ._id = "gift1", .type = PendingRewardType::Giveaway, .rewards = {{"credits", 100}, {"cresourcesr", 2}}, .ownerId = account.Id(), .startAt = HoursAgo(3), .endAt = HoursAgo(-96),
+        .title = "Supply drop", .description = "A convoy got through, and some of it has your name on it.",
+    });
+}
+
+} // namespace Com::Brenmoor::Talvane::Sandbox

@@ -1,0 +1,82 @@
+#include "sandbox/world/World.h"
+
+#include "base/Ranges.h"
+#include "sandbox/world/DemoCodex.h"
+#include "sandbox/world/DemoContent.h"
+
+#include <utility>
+
+namespace Com::Brenmoor::Talvane::Sandbox {
+
+namespace {
+
+void JoinHomeCorporation(World& world, Account& account) {
+    Corporation& home = *world.FindCorporation(World::HomeCorporation);
+    world.Enrol(account, home, home.Owner() ? MemberRank::HighOfficer : MemberRank::Owner);
+}
+
+} // namespace
+
+int Today() {
+    return DailyMissions::DateTimeToEpochDay(DateTime::Now());
+}
+
+DateTime HoursAgo(double hours) {
+    return DateTime::UtcNow().AddHours(-hours);
+}
+
+World::CodexInUse::CodexInUse(const World& world) : displaced(std::exchange(CodexDefinition::instance, world.codex)) {}
+
+World::CodexInUse::~CodexInUse() {
+    CodexDefinition::instance = displaced;
+}
+
+World::World() : codexMessage(DemoCodexMessage()), codex(MakeShared<CodexDefinition>(CodexDefinition::Read(codexMessage))) {
+    const CodexInUse lent(*this);
+    for (const auto add : {AddResidents, AddRegions, AddShops, AddEvents}) {
+        add(*this);
+    }
+}
+
+Account& World::CreateAccount(const std::string& name, AccountKind kind) {
+    if (FindAccount(name)) {
+        throw std::invalid_argument("There is already an account named " + name);
+    }
+    const CodexInUse lent(*this);
+    Account& account = accounts.emplace_back();
+    account.station._id = account.status._id = account.mailboxes._id = name;
+    account.status.onlineStatus = {.lastSeen = DateTime::UtcNow(), .online = true};
+    if (kind == AccountKind::NewPlayer) {
+        EquipNewPlayer(account);
+    } else {
+        EquipVeteran(account, *codex);
+        JoinHomeCorporation(*this, account);
+        AddCorrespondence(*this, account);
+    }
+    return account;
+}
+
+Account* World::FindAccount(std::string_view id) {
+    return FindBy(accounts, &Account::Id, id);
+}
+
+Corporation* World::FindCorporation(std::string_view id) {
+    return FindBy(corporations, &Corporation::_id, id);
+}
+
+Corporation* World::CorporationOf(const Account& account) {
+    return account.station.corporation ? FindCorporation(account.station.corporation->_id) : nullptr;
+}
+
+void World::Enrol(Account& account, Corporation& corporation, MemberRank rank) {
+    const DateTime joined = rank == MemberRank::Guest ? DateTime::UtcNow() : std::max(account.station.dateAdded, corporation.dateAdded);
+    account.station.corporation = {.rank = rank, .dateJoined = joined, ._id = corporation._id};
+    corporation.members.push_back({._id = account.Id(), .rank = rank, .score = account.station.score, .dateJoined = joined});
+}
+
+const FeedItem& World::Post(FeedItem item) {
+    item._id = "feed" + std::to_string(feed.size());
+    return feed.emplace_back(std::move(item));
+}
+
+} // namespace Com::Brenmoor::Talvane::Sandbox

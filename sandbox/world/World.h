@@ -1,0 +1,72 @@
+#pragma once
+
+#include "base/Random.h"
+#include "model/codex/CodexDefinition.h"
+#include "model/corporations/Corporation.h"
+#include "model/corporations/WarStats.h"
+#include "model/economy/MarketInfo.h"
+#include "model/economy/PurchaseItemDefinition.h"
+#include "model/economy/StoreGroup.h"
+#include "model/events/GoalEvent.h"
+#include "model/regions/RegionOverview.h"
+#include "model/social/FeedItem.h"
+#include "net/messaging/MessageDictionary.h"
+#include "sandbox/world/Account.h"
+
+#include <deque>
+
+namespace Com::Brenmoor::Talvane::Sandbox {
+
+/// The demo world: the codex, a few dozen resident players in their corporations, the shops and the events. Handlers
+/// change its plain fields. It is the same on every start, but for its dates, which are counted back from now.
+class World {
+public:
+    /// The model works out ratings and prices from the one shared codex. While one of these lives that codex is the
+    /// world's own, so the sandbox charges what the client shows without depending on what the client holds.
+    class CodexInUse {
+    public:
+        explicit CodexInUse(const World& world);
+        ~CodexInUse();
+        CodexInUse(const CodexInUse&) = delete;
+        CodexInUse& operator=(const CodexInUse&) = delete;
+
+    private:
+        Shared<CodexDefinition> displaced;
+    };
+
+    /// The corporation that veterans belong to. The first of them leads it.
+    static constexpr const char* HomeCorporation = "Aurora Vanguard";
+    static constexpr const char* AlliedCorporation = "Lantern Guild";
+    static constexpr const char* EnemyCorporation = "Iron Meridian";
+
+    World();
+
+    /// Throws when the name is taken.
+    Account& CreateAccount(const std::string& name, AccountKind kind);
+    Account* FindAccount(std::string_view id);
+    Corporation* FindCorporation(std::string_view id);
+    /// The corporation that the player is in or has applied to, or null.
+    Corporation* CorporationOf(const Account& account);
+    /// Enters the membership on both sides.
+    void Enrol(Account& account, Corporation& corporation, MemberRank rank);
+    /// Gives the item an id and adds it to the feed.
+    const FeedItem& Post(FeedItem item);
+
+    MessageDictionary codexMessage;
+    Shared<CodexDefinition> codex;
+    /// Deques, so that references stay valid as the world grows.
+    std::deque<Account> accounts;
+    std::deque<Corporation> corporations;
+    std::vector<WarStats> wars;
+    std::vector<RegionOverview> regions;
+    std::vector<FeedItem> feed;
+    /// The running event comes first.
+    std::vector<GoalEvent> events;
+    std::vector<StoreGroup> stores;
+    MarketInfo market;
+    std::vector<PurchaseItemDefinition> offers;
+    std::optional<std::string> promotedOfferId;
+    Random random{1};
+};
+
+} // namespace Com::Brenmoor::Talvane::Sandbox
