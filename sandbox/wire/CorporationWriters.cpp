@@ -5,7 +5,12 @@ namespace Com::Brenmoor::Talvane::Sandbox {
 namespace {
 
 MessageDictionary WriteMember(const CorporationMember& member) {
-    return {{"i", member._id}, {"r", member.rank}, {"s", member.score}, {"d", member.dateJoined},};
+    return {
+        {"i", member._id},
+        {"r", member.rank},
+        {"s", member.score},
+        {"d", member.dateJoined},
+    };
 }
 
 MessageDictionary WriteSide(const CorporationDiplomacy::Side& side) {
@@ -13,7 +18,11 @@ MessageDictionary WriteSide(const CorporationDiplomacy::Side& side) {
 }
 
 MessageDictionary WriteDiplomacy(const CorporationDiplomacy& relation) {
-    return {{"ps", relation.previousState}, {"ns", relation.nextState}, {"d", relation.stateTime}, {"s", MessageList::From(relation.sides, WriteSide)}, {"si", relation.stateId},};
+    return {
+        {"ps", relation.previousState}, {"ns", relation.nextState},
+        {"d", relation.stateTime},      {"s", MessageList::From(relation.sides, WriteSide)},
+        {"si", relation.stateId},
+    };
 }
 
 MessageDictionary WriteUpgrade(const RegionBuildingLevelProject& work) {
@@ -29,11 +38,34 @@ MessageDictionary WriteConstruction(const RegionBuildingCreateProject& work) {
 }
 
 MessageDictionary WriteProject(const CorporationProject& project) {
-    return {{"_id", project._id}, {"dateAdded", project.dateAdded}, {"type", project.type}, {"owner", project.owner}, {"cost", project.cost}, {"items", project.items}, {"production", ToMessage(project.production)}, {"buildingLevelProject", WriteOptional(project.buildingLevelProject, WriteUpgrade)}, {"buildingModuleProject", WriteOptional(project.buildingModuleProject, WriteFitting)}, {"buildingCreateProject", WriteOptional(project.buildingCreateProject, WriteConstruction)},};
+    return {
+        {"_id", project._id},
+        {"dateAdded", project.dateAdded},
+        {"type", project.type},
+        {"owner", project.owner},
+        {"cost", project.cost},
+        {"items", project.items},
+        {"production", ToMessage(project.production)},
+        {"buildingLevelProject", WriteOptional(project.buildingLevelProject, WriteUpgrade)},
+        {"buildingModuleProject", WriteOptional(project.buildingModuleProject, WriteFitting)},
+        {"buildingCreateProject", WriteOptional(project.buildingCreateProject, WriteConstruction)},
+    };
 }
 
 MessageDictionary WriteWarSide(const WarSideStats& side) {
-    return {{"_id", side._id}, {"ouD", side.outpostDefenses}, {"ouA", side.outpostAttacks}, {"baV", side.battleVictory}, {"baD", side.battleDefeat}, {"cD", side.corvettesDestroyed}, {"dD", side.destroyersDestroyed}, {"bD", side.battleshipsDestroyed}, {"tD", side.titansDestroyed}, {"oD", side.otherDestroyed}, {"s", side.warScore},};
+    return {
+        {"_id", side._id},
+        {"ouD", side.outpostDefenses},
+        {"ouA", side.outpostAttacks},
+        {"baV", side.battleVictory},
+        {"baD", side.battleDefeat},
+        {"cD", side.corvettesDestroyed},
+        {"dD", side.destroyersDestroyed},
+        {"bD", side.battleshipsDestroyed},
+        {"tD", side.titansDestroyed},
+        {"oD", side.otherDestroyed},
+        {"s", side.warScore},
+    };
 }
 
 MessageDictionary WriteControl(const RegionControlInfo::CorporationControl& share) {
@@ -41,7 +73,12 @@ MessageDictionary WriteControl(const RegionControlInfo::CorporationControl& shar
 }
 
 MessageDictionary WriteBattleLimits(const RegionBattleRestrictions& limits) {
-    return {{"mas", limits.MinPercentDifferenceForAttackSmaller}, {"mal", limits.MinPercentDifferenceForAttackLarger}, {"minl", limits.MinStrengthLimit}, {"maxl", limits.MaxStrengthLimit},};
+    return {
+        {"mas", limits.MinPercentDifferenceForAttackSmaller},
+        {"mal", limits.MinPercentDifferenceForAttackLarger},
+        {"minl", limits.MinStrengthLimit},
+        {"maxl", limits.MaxStrengthLimit},
+    };
 }
 
 MessageList WriteSlots(const std::vector<std::string>& modules) {
@@ -51,19 +88,60 @@ MessageList WriteSlots(const std::vector<std::string>& modules) {
 } // namespace
 
 MessageDictionary ToMessage(const Corporation& corporation) {
-    return {{"_id", corporation._id}, {"dateAdded", corporation.dateAdded}, {"design", corporation.design}, {"description", corporation.description}, {"message", corporation.message}, {"members", MessageList::From(corporation.members, WriteMember)}, {"buildings", ToMessage(corporation.buildings)}, {"projects", MessageList::From(corporation.projects, WriteProject)}, {"diplomacy", MessageList::From(corporation.diplomacy, WriteDiplomacy)},};
+    return {
+        {"_id", corporation._id},
+        {"dateAdded", corporation.dateAdded},
+        {"design", corporation.design},
+        {"description", corporation.description},
+        {"message", corporation.message},
+        {"members", MessageList::From(corporation.members, WriteMember)},
+        {"buildings", ToMessage(corporation.buildings)},
+        {"projects", MessageList::From(corporation.projects, WriteProject)},
+        {"diplomacy", MessageList::From(corporation.diplomacy, WriteDiplomacy)},
+    };
 }
 
 MessageDictionary ToMessage(const CorporationProfile& profile) {
-    return {{"_id", profile._id}, {"dateAdded", profile.dateAdded}, {"memberCount", profile.memberCount}, {"score", profile.score}, {"owner", profile.owner}, {"description", profile.description}, {"design", profile.design}, {"members", profile.members}, {"sectorCount", profile.sectorCount}, {"alliances", profile.alliances}, {"wars", profile.wars},};
+    return {
+        {"_id", profile._id},
+        {"dateAdded", profile.dateAdded},
+        {"memberCount", profile.memberCount},
+        {"score", profile.score},
+        {"owner", profile.owner},
+        {"description", profile.description},
+        {"design", profile.design},
+        {"members", profile.members},
+        {"sectorCount", profile.sectorCount},
+        {"alliances", profile.alliances},
+        {"wars", profile.wars},
+    };
 }
 
 MessageDictionary ToMessage(const WarStats& war) {
-    return {{"_id", war._id}, {"sideA", WriteWarSide(war.sideA)}, {"sideB", WriteWarSide(war.sideB)}, {"dateStated", war.dateStated}, {"dateEnded", war.dateEnded},};
+    return {
+        {"_id", war._id},
+        {"sideA", WriteWarSide(war.sideA)},
+        {"sideB", WriteWarSide(war.sideB)},
+        {"dateStated", war.dateStated},
+        {"dateEnded", war.dateEnded},
+    };
 }
 
 MessageDictionary ToMessage(const RegionBuilding& building) {
-    return {{"i", building._id}, {"d", building.dateAdded}, {"t", building.type}, {"l", building.level}, {"r", building.regionId}, {"p", building.position}, {"cid", building.corporationId}, {"pid", building.parent_id}, {"wm", WriteSlots(building.weapons)}, {"fm", WriteSlots(building.fittings)}, {"tm", WriteSlots(building.turrets)}, {"n", building.name},};
+    return {
+        {"i", building._id},
+        {"d", building.dateAdded},
+        {"t", building.type},
+        {"l", building.level},
+        {"r", building.regionId},
+        {"p", building.position},
+        {"cid", building.corporationId},
+        {"pid", building.parent_id},
+        {"wm", WriteSlots(building.weapons)},
+        {"fm", WriteSlots(building.fittings)},
+        {"tm", WriteSlots(building.turrets)},
+        {"n", building.name},
+    };
 }
 
 MessageDictionary ToMessage(const RegionControlInfo& control) {
@@ -71,11 +149,27 @@ MessageDictionary ToMessage(const RegionControlInfo& control) {
 }
 
 MessageDictionary ToMessage(const RegionOverview& region) {
-    return {{"i", region._id}, {"x", region.X}, {"y", region.Y}, {"wr", region.requiresWarpKey}, {"items", ToMessage(region.items)}, {"areas", ToMessage(region.areas)}, {"r", region.restriction}, {"br", WriteOptional(region.battleRestrictions, WriteBattleLimits)}, {"rc", ToMessage(region.regionControl)}, {"f", region.flags},};
+    return {
+        {"i", region._id},
+        {"x", region.X},
+        {"y", region.Y},
+        {"wr", region.requiresWarpKey},
+        {"items", ToMessage(region.items)},
+        {"areas", ToMessage(region.areas)},
+        {"r", region.restriction},
+        {"br", WriteOptional(region.battleRestrictions, WriteBattleLimits)},
+        {"rc", ToMessage(region.regionControl)},
+        {"f", region.flags},
+    };
 }
 
 MessageDictionary ToMessage(const WarpAccess& access) {
-    return {{"ri", access.regionId}, {"ds", access.startDate}, {"de", access.endDate}, {"wk", access.warpKeyId},};
+    return {
+        {"ri", access.regionId},
+        {"ds", access.startDate},
+        {"de", access.endDate},
+        {"wk", access.warpKeyId},
+    };
 }
 
 MessageList ToMessage(const RegionOverviewItem& item) {

@@ -12,7 +12,16 @@ MessageEntry WriteJob(const std::optional<Job>& job, const char* productKey, Pro
 }
 
 MessageDictionary WriteQueues(const ProductionQueues& queues) {
-    return {{"u", WriteJob(queues.upgrade, "target", &UpgradeProduction::target)}, {"s", WriteJob(queues.ship, "ship_id", &ShipProduction::ship_id)}, {"r", WriteJob(queues.research, "research_id", &ResearchProduction::research_id)}, {"f", WriteJob(queues.fleet, "fleet_id", &FleetRepairProduction::fleet_id)}, {"c", WriteJob(queues.crafting, "crafting_id", &CraftingProduction::crafting_id)}, {"ds", WriteJob(queues.droneS, "m", &DroneProduction::missionType)}, {"dm", WriteJob(queues.droneM, "m", &DroneProduction::missionType)}, {"dl", WriteJob(queues.droneL, "m", &DroneProduction::missionType)},};
+    return {
+        {"u", WriteJob(queues.upgrade, "target", &UpgradeProduction::target)},
+        {"s", WriteJob(queues.ship, "ship_id", &ShipProduction::ship_id)},
+        {"r", WriteJob(queues.research, "research_id", &ResearchProduction::research_id)},
+        {"f", WriteJob(queues.fleet, "fleet_id", &FleetRepairProduction::fleet_id)},
+        {"c", WriteJob(queues.crafting, "crafting_id", &CraftingProduction::crafting_id)},
+        {"ds", WriteJob(queues.droneS, "m", &DroneProduction::missionType)},
+        {"dm", WriteJob(queues.droneM, "m", &DroneProduction::missionType)},
+        {"dl", WriteJob(queues.droneL, "m", &DroneProduction::missionType)},
+    };
 }
 
 MessageDictionary WriteModule(const StationModule& module) {
@@ -36,7 +45,12 @@ MessageDictionary WriteBoost(const FleetSlot& boost) {
 }
 
 MessageDictionary WriteFleet(const Shared<FleetInfo>& fleet) {
-    return {{"n", fleet->name}, {"e", fleet->exp}, {"ps", WriteOptional(fleet->primarySlot, WriteBoost)}, {"f", ToMessageList(fleet->formation)},};
+    return {
+        {"n", fleet->name},
+        {"e", fleet->exp},
+        {"ps", WriteOptional(fleet->primarySlot, WriteBoost)},
+        {"f", ToMessageList(fleet->formation)},
+    };
 }
 
 MessageDictionary WriteFleetBay(const FleetBay& bay) {
@@ -44,7 +58,13 @@ MessageDictionary WriteFleetBay(const FleetBay& bay) {
 }
 
 MessageList WriteDailyMissions(const DailyMissions& daily) {
-    return {daily.dropDay, daily.goalDay, daily.goalActive, daily.goalId, daily.goalProgress, daily.majorProgress, ToMessage(daily.majorReward)};
+    return {daily.dropDay,
+            daily.goalDay,
+            daily.goalActive,
+            daily.goalId,
+            daily.goalProgress,
+            daily.majorProgress,
+            ToMessage(daily.majorReward)};
 }
 
 MessageList WriteSkills(const Skills& skills) {
@@ -66,7 +86,26 @@ MessageDictionary ToMessage(const Production& job) {
 }
 
 MessageDictionary ToMessage(const Station& station) {
-    return {{"i", station._id}, {"d", station.dateAdded}, {"v", station.inventory}, {"s", station.stats}, {"p", WriteQueues(station.production)}, {"c", station.score}, {"m", MessageList::From(station.modules, WriteModule)}, {"o", WriteOptional(station.corporation, WriteMembership)}, {"h", station.research}, {"r", WriteDrones(station.droneBay)}, {"fb", WriteFleetBay(station.fleetBay)}, {"ah", station.achievements}, {"mi", WriteMissions(station.missions)}, {"ml", station.moderationLevel}, {"dm", WriteDailyMissions(station.dailyMissions)}, {"su", station.subsystems}, {"k", WriteSkills(station.skills)}, {"bf", station.fleetBounty},};
+    return {
+        {"i", station._id},
+        {"d", station.dateAdded},
+        {"v", station.inventory},
+        {"s", station.stats},
+        {"p", WriteQueues(station.production)},
+        {"c", station.score},
+        {"m", MessageList::From(station.modules, WriteModule)},
+        {"o", WriteOptional(station.corporation, WriteMembership)},
+        {"h", station.research},
+        {"r", WriteDrones(station.droneBay)},
+        {"fb", WriteFleetBay(station.fleetBay)},
+        {"ah", station.achievements},
+        {"mi", WriteMissions(station.missions)},
+        {"ml", station.moderationLevel},
+        {"dm", WriteDailyMissions(station.dailyMissions)},
+        {"su", station.subsystems},
+        {"k", WriteSkills(station.skills)},
+        {"bf", station.fleetBounty},
+    };
 }
 
 } // namespace Com::Brenmoor::Talvane::Sandbox

@@ -4,8 +4,11 @@
 
 namespace Com::Brenmoor::Talvane::Sandbox {
 
-void CodexDraft::AddItem(const std::string& id, const std::string& icon, const Texts& texts, ItemType type, ItemQuality quality) {
-    items.Add(id, MessageDictionary{{"_id", id}, {"i", icon}, {"n", texts.name}, {"d", texts.description}, {"q", quality}, {"tp", type}});
+void CodexDraft::AddItem(const std::string& id, const std::string& icon, const Texts& texts, ItemType type,
+                         ItemQuality quality) {
+    items.Add(id,
+              MessageDictionary{
+                  {"_id", id}, {"i", icon}, {"n", texts.name}, {"d", texts.description}, {"q", quality}, {"tp", type}});
 }
 
 void CodexDraft::AddFamily(const std::string& commonId, const Texts& texts, ItemType type) {

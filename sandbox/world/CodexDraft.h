@@ -11,7 +11,8 @@
 namespace Com::Brenmoor::Talvane::Sandbox {
 
 /// The qualities that most families of items come in.
-inline constexpr std::array CraftedQualities{ItemQuality::Normal, ItemQuality::Good, ItemQuality::Excellent, ItemQuality::Masterpiece, ItemQuality::Legendary};
+inline constexpr std::array CraftedQualities{ItemQuality::Normal, ItemQuality::Good, ItemQuality::Excellent,
+                                             ItemQuality::Masterpiece, ItemQuality::Legendary};
 
 /// What an item, a hull or a module is called, and what is said about it.
 struct Texts {
@@ -24,7 +25,8 @@ struct CodexDraft {
     MessageDictionary items;
     MessageList recipes;
 
-    void AddItem(const std::string& id, const std::string& icon, const Texts& texts, ItemType type, ItemQuality quality = ItemQuality::Normal);
+    void AddItem(const std::string& id, const std::string& icon, const Texts& texts, ItemType type,
+                 ItemQuality quality = ItemQuality::Normal);
     /// Adds a family without marks in each of the crafted qualities.
     void AddFamily(const std::string& commonId, const Texts& texts, ItemType type);
     void AddRecipe(const std::string& itemId, MessageDictionary cost, MessageDictionary requirement);

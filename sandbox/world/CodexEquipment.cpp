@@ -149,25 +149,32 @@ void AddMarks(CodexDraft& draft, MessageDictionary& definitions, const Row& row,
             draft.AddItem(id, family.id, texts, type, quality);
             definitions.Add(id, Define(row, {mark, quality}));
         }
-        draft.AddRecipe(ItemIds::Compose(family.id, mark, ItemQuality::Normal), Price(20 * mark, {{"ore", 60 * family.cpu * mark}, {"pyrite", 25 * family.cpu * mark}}), Needs(ModuleType::WorkShop, std::min(family.workshopLevel + 2 * (mark - 1), 11), family.research, mark - 1));
+        draft.AddRecipe(ItemIds::Compose(family.id, mark, ItemQuality::Normal),
+                        Price(20 * mark, {{"ore", 60 * family.cpu * mark}, {"pyrite", 25 * family.cpu * mark}}),
+                        Needs(ModuleType::WorkShop, std::min(family.workshopLevel + 2 * (mark - 1), 11),
+                              family.research, mark - 1));
     }
 }
 
 void AddOddities(CodexDraft& draft, MessageDictionary& definitions) {
     for (const Weapon& weapon : EnemyWeapons) {
         const std::string id = ItemIds::Compose(weapon.family.id, 1, ItemQuality::Normal);
-        draft.AddItem(id, weapon.family.id, {Tag(Format("Item_{0}", weapon.family.id)), "No workshop knows how to make one."}, ItemType::Weapon);
+        draft.AddItem(id, weapon.family.id,
+                      {Tag(Format("Item_{0}", weapon.family.id)), "No workshop knows how to make one."},
+                      ItemType::Weapon);
         definitions.Add(id, Define(weapon, {1, ItemQuality::Normal}));
     }
 
-    for (const auto& [id, familyId] : {std::pair<const char*, std::string_view>{"pulsecannonm3i", "pulsecannon"}, {"swarm_sm3i", "swarm"}}) {
+    for (const auto& [id, familyId] :
+         {std::pair<const char*, std::string_view>{"pulsecannonm3i", "pulsecannon"}, {"swarm_sm3i", "swarm"}}) {
         const Weapon& weapon = *std::ranges::find(Weapons, familyId, [](const Weapon& row) { return row.family.id; });
         draft.AddItem(id, weapon.family.id, MarkTexts(weapon.family, 3), ItemType::Weapon, ItemQuality::Unique);
         definitions.Add(id, Define(weapon, {3, ItemQuality::Unique}));
     }
 
     constexpr Fitting Bombard{{"utbom", 12, 0}, ShipEffect::SectorBombardmentSkill, 20};
-    draft.AddFamily(Bombard.family.id, {"Bombardment Array", "Wears down the shields of outposts faster."}, ItemType::Fitting);
+    draft.AddFamily(Bombard.family.id, {"Bombardment Array", "Wears down the shields of outposts faster."},
+                    ItemType::Fitting);
     for (const ItemQuality quality : CraftedQualities) {
         definitions.Add(ItemIds::Compose(Bombard.family.id, quality), Define(Bombard, {1, quality}));
     }
@@ -182,23 +189,30 @@ struct RiggingKind {
     int durability;
 };
 
-constexpr RiggingKind RiggingKinds[] = {{"rig", ItemType::Rigging, "riggpc", 5, 100}, {"cel", ItemType::PowerCell, "cellpc", 2, 40}};
-constexpr std::pair<char, ShipCategory> ClassLetters[] = {{'c', ShipCategory::Corvette}, {'d', ShipCategory::Destroyer}, {'b', ShipCategory::Battleship}, {'t', ShipCategory::Titan}};
+constexpr RiggingKind RiggingKinds[] = {{"rig", ItemType::Rigging, "riggpc", 5, 100},
+                                        {"cel", ItemType::PowerCell, "cellpc", 2, 40}};
+constexpr std::pair<char, ShipCategory> ClassLetters[] = {{'c', ShipCategory::Corvette},
+                                                          {'d', ShipCategory::Destroyer},
+                                                          {'b', ShipCategory::Battleship},
+                                                          {'t', ShipCategory::Titan}};
 constexpr std::pair<const char*, ShipEffect> EffectCodes[] = {
-    {"ar", ShipEffect::HealthBoostPercent},
-    {"ida", ShipEffect::DamageBoostImpactPercent},
-    {"eda", ShipEffect::DamageBoostExplosivePercent},
-    {"nda", ShipEffect::DamageBoostEnergyPercent},
+    {"ar", ShipEffect::HealthBoostPercent},           {"ida", ShipEffect::DamageBoostImpactPercent},
+    {"eda", ShipEffect::DamageBoostExplosivePercent}, {"nda", ShipEffect::DamageBoostEnergyPercent},
     {"re", ShipEffect::BoostRepairPercent},
 };
 
-void AddRiggingsOfClass(CodexDraft& draft, MessageList& definitions, const RiggingKind& kind, char letter, ShipCategory category) {
+void AddRiggingsOfClass(CodexDraft& draft, MessageList& definitions, const RiggingKind& kind, char letter,
+                        ShipCategory category) {
     const int size = ToUnderlying(category) + 1;
     const auto add = [&](const std::string& family, ShipEffect effect, ItemQuality quality) {
         const std::string id = ItemIds::Compose(family, quality);
         const int value = kind.strength * (ToUnderlying(quality) + 1);
         draft.AddItem(id, family, TagsOf("Item_" + family), kind.type, quality);
-        definitions.Add(MessageDictionary{{"i", id}, {"d", kind.durability}, {"c", category}, {"b", MessageList{effect, value}}, {"r", value * size}});
+        definitions.Add(MessageDictionary{{"i", id},
+                                          {"d", kind.durability},
+                                          {"c", category},
+                                          {"b", MessageList{effect, value}},
+                                          {"r", value * size}});
     };
     for (const auto& [code, effect] : EffectCodes) {
         if (effect == ShipEffect::BoostRepairPercent && kind.type == ItemType::Rigging) {
@@ -208,7 +222,9 @@ void AddRiggingsOfClass(CodexDraft& draft, MessageList& definitions, const Riggi
         for (const ItemQuality quality : CraftedQualities) {
             add(family, effect, quality);
         }
-        draft.AddRecipe(ItemIds::Compose(family, ItemQuality::Normal), Price(15 * size, {{"helium3", 40 * kind.strength * size}, {kind.part, 2 * size}}), Needs(ModuleType::WorkShop, 2 * size - 1));
+        draft.AddRecipe(ItemIds::Compose(family, ItemQuality::Normal),
+                        Price(15 * size, {{"helium3", 40 * kind.strength * size}, {kind.part, 2 * size}}),
+                        Needs(ModuleType::WorkShop, 2 * size - 1));
     }
     add(Format("{0}{1}x", kind.prefix, letter), ShipEffect::DamageBoostPercent, ItemQuality::Exotic);
 }

@@ -18,7 +18,9 @@ void AddCurrencies(CodexDraft& draft) {
     for (const char* id : {"credits", "ore", "pyrite", "helium3", "oxi", "loyalty", "corpcredit", "warcredit"}) {
         draft.AddItem(id, id, ItemTags(id), ItemType::Currency);
     }
-    draft.AddItem("chips", "chips", {Tag("Item_chipsName"), "The traders' coin, good at the market and the black market."}, ItemType::Currency);
+    draft.AddItem("chips", "chips",
+                  {Tag("Item_chipsName"), "The traders' coin, good at the market and the black market."},
+                  ItemType::Currency);
     draft.AddItem("evntcredit", "evntcredit", {"Event Token", "Earned by taking part in events."}, ItemType::Currency);
     draft.AddItem("skp", "skp", {"Skill Point", "Raises one of your fleet skills by a level."}, ItemType::Currency);
 }
@@ -39,7 +41,9 @@ void AddSubsystemKits(CodexDraft& draft) {
     int size = 1;
     for (const char* family : {"subc", "subd", "subb", "subt"}) {
         draft.AddFamily(family, ItemTags(family), ItemType::Subsystem);
-        draft.AddRecipe(ItemIds::Compose(family, ItemQuality::Normal), Price(30 * size, {{"helium3", 200 * size}, {"subpc", 4 * size}}), Needs(ModuleType::WorkShop, 2 * size));
+        draft.AddRecipe(ItemIds::Compose(family, ItemQuality::Normal),
+                        Price(30 * size, {{"helium3", 200 * size}, {"subpc", 4 * size}}),
+                        Needs(ModuleType::WorkShop, 2 * size));
         ++size;
     }
     draft.AddItem("subturkeyi", "subturkey", ItemTags("subturkeyi"), ItemType::Subsystem, ItemQuality::Unique);
@@ -77,7 +81,9 @@ void AddCrates(CodexDraft& draft) {
     };
     ItemQuality quality = ItemQuality::Normal;
     for (const char* id : {"chullcorvette", "chulldestroyer", "chullbattleship", "chulltitan"}) {
-        addSingle(id, quality, Contents({ItemIds::Compose("hullh", quality)}, {ItemIds::Compose("hulle", quality), ItemIds::Compose("hulla", quality)}));
+        addSingle(id, quality,
+                  Contents({ItemIds::Compose("hullh", quality)},
+                           {ItemIds::Compose("hulle", quality), ItemIds::Compose("hulla", quality)}));
         quality = CraftedQualities.at(ToUnderlying(quality) + 1);
     }
     addSingle("rcrate1s", ItemQuality::Good, Contents({"rcovettes"}, {"rflack", "rgauss", "rdestroyers"}));
@@ -87,10 +93,8 @@ void AddCrates(CodexDraft& draft) {
 
 void AddFleetBoosts(CodexDraft& draft) {
     constexpr std::pair<const char*, ShipEffect> Boosts[] = {
-        {"fscpuadd", ShipEffect::FleetCpuBoostAdditive},
-        {"fsexpadd", ShipEffect::FleetExpBoostPercent},
-        {"fsresadd", ShipEffect::FleetResourceBoostPercent},
-        {"fstecadd", ShipEffect::FleetResearchBoostPercent},
+        {"fscpuadd", ShipEffect::FleetCpuBoostAdditive},     {"fsexpadd", ShipEffect::FleetExpBoostPercent},
+        {"fsresadd", ShipEffect::FleetResourceBoostPercent}, {"fstecadd", ShipEffect::FleetResearchBoostPercent},
         {"fssaladd", ShipEffect::FleetSalvageBoostPercent},
     };
     MessageList definitions;
@@ -98,7 +102,8 @@ void AddFleetBoosts(CodexDraft& draft) {
         draft.AddFamily(family, ItemTags(family), ItemType::FleetSlot);
         for (const ItemQuality quality : CraftedQualities) {
             const int step = ToUnderlying(quality) + 1;
-            definitions.Add(MessageDictionary{{"i", ItemIds::Compose(family, quality)}, {"d", 3600 * step}, {"e", MessageList{effect, 10 * step}}});
+            definitions.Add(MessageDictionary{
+                {"i", ItemIds::Compose(family, quality)}, {"d", 3600 * step}, {"e", MessageList{effect, 10 * step}}});
         }
     }
     draft.sections.Add("fleetSlotDefinitions", std::move(definitions));

@@ -175,14 +175,18 @@ void AddHulls(CodexDraft& draft) {
         }
         purchases.Add(Offer(family, 1, "r"));
         for (int mark = 2; mark <= Marks; ++mark) {
-            upgrades.Add(Offer(family, mark, "requirement").Add("oldHull", HullId(family, mark - 1)).Add("newHull", HullId(family, mark)));
+            upgrades.Add(Offer(family, mark, "requirement")
+                             .Add("oldHull", HullId(family, mark - 1))
+                             .Add("newHull", HullId(family, mark)));
         }
     }
     for (const auto& [id, hull, category, hasDescription] : OneOffs) {
         const Texts tags = TagsOf(std::string("Ship_") + id);
         hulls.Add(id, Define({id, hull, category, 0, None}, 1, {tags.name, hasDescription ? tags.description : ""}));
     }
-    draft.sections.Add("shipDefinitions", std::move(hulls)).Add("shipPurchaseDefinitions", std::move(purchases)).Add("shipUpgradeDefinitions", std::move(upgrades));
+    draft.sections.Add("shipDefinitions", std::move(hulls))
+        .Add("shipPurchaseDefinitions", std::move(purchases))
+        .Add("shipUpgradeDefinitions", std::move(upgrades));
 }
 
 } // namespace Com::Brenmoor::Talvane::Sandbox

@@ -26,10 +26,8 @@ std::string Crate(const char* family, int step) {
 
 MessageDictionary DailyMissions() {
     constexpr std::pair<DailyGoalType, int> Targets[] = {
-        {DailyGoalType::BattleGiveDamage, 10'000},
-        {DailyGoalType::BattleTakeDamage, 6000},
-        {DailyGoalType::CollectOre, 5000},
-        {DailyGoalType::CollectPyrite, 1500},
+        {DailyGoalType::BattleGiveDamage, 10'000}, {DailyGoalType::BattleTakeDamage, 6000},
+        {DailyGoalType::CollectOre, 5000},         {DailyGoalType::CollectPyrite, 1500},
         {DailyGoalType::TotalBattles, 2},
     };
     MessageList goals;
@@ -45,7 +43,8 @@ MessageDictionary DailyMissions() {
     MessageList drops;
     for (const LeagueClass league : EnumValues<LeagueClass>()) {
         const int step = ToUnderlying(league) + 1;
-        drops.Add(league).Add(MessageList{MessageList{"ore", 2500 * step}, MessageList{"credits", 10 * step}, MessageList{Crate("cresources", step - 2), 1}});
+        drops.Add(league).Add(MessageList{MessageList{"ore", 2500 * step}, MessageList{"credits", 10 * step},
+                                          MessageList{Crate("cresources", step - 2), 1}});
     }
     return {{"dgd", goals}, {"mrr", 7}, {"drl", drops}};
 }
@@ -77,7 +76,8 @@ MessageList Achievements() {
 MessageList FleetLevelBonuses() {
     MessageList levels;
     for (int level = 0; level < FleetLevels; ++level) {
-        levels.Add(MessageDictionary{{"b", MessageList{ShipEffect::DamageBoostPercent, level / 2, ShipEffect::HealthBoostPercent, (level + 1) / 2}}});
+        levels.Add(MessageDictionary{{"b", MessageList{ShipEffect::DamageBoostPercent, level / 2,
+                                                       ShipEffect::HealthBoostPercent, (level + 1) / 2}}});
     }
     return levels;
 }
@@ -90,7 +90,8 @@ Vector2 MapPosition(int step, float startAngle) {
 
 /// An enemy fleet that grows in number and in class of hull with its difficulty, which counts from 0.
 MessageDictionary Battle(const std::string& id, InstantBattleType type, int difficulty, const Inventory& rewards) {
-    constexpr std::array Hulls{ShipHull::Arbiter_1, ShipHull::Corsair_1, ShipHull::Predator_2, ShipHull::Hammerhead_1, ShipHull::Catapult_2, ShipHull::Goliath_1, ShipHull::Kingsword_2, ShipHull::Nemesis_1};
+    constexpr std::array Hulls{ShipHull::Arbiter_1,  ShipHull::Corsair_1, ShipHull::Predator_2,  ShipHull::Hammerhead_1,
+                               ShipHull::Catapult_2, ShipHull::Goliath_1, ShipHull::Kingsword_2, ShipHull::Nemesis_1};
     MessageList ships;
     for (int index = 0; index < std::min(1 + difficulty / 2, 3); ++index) {
         ships.Add(MessageList{Hulls.at(std::max(difficulty / 3 - index, 0)), 2 + difficulty - index});
@@ -103,7 +104,10 @@ MessageList Missions() {
     MessageList missions;
     for (int id = 0; id < MissionCount; ++id) {
         const Inventory rewards{{"ore", 1500 * (id + 1)}, {"credits", 10 + 5 * id}, {Crate("ctech", id / 5), 1}};
-        missions.Add(MessageDictionary{{"i", id}, {"p", MapPosition(id, 0)}, {"b", Battle("mission" + std::to_string(id), InstantBattleType::Mission, id, rewards)}});
+        missions.Add(
+            MessageDictionary{{"i", id},
+                              {"p", MapPosition(id, 0)},
+                              {"b", Battle("mission" + std::to_string(id), InstantBattleType::Mission, id, rewards)}});
     }
     return missions;
 }
@@ -119,11 +123,15 @@ void AddProgression(CodexDraft& draft) {
 }
 
 MessageList DemoHuntsMessage() {
-    constexpr std::pair<const char*, int> Hunts[] = {{"tinypirate1", 1}, {"pulsetheif1", 5}, {"catapult1", 12}, {"battleship1", 18}};
+    constexpr std::pair<const char*, int> Hunts[] = {
+        {"tinypirate1", 1}, {"pulsetheif1", 5}, {"catapult1", 12}, {"battleship1", 18}};
     return MessageList::From(Hunts, [](const auto& hunt) {
         const auto& [id, level] = hunt;
         const Inventory rewards{{"chips", 40 * level}, {Crate("cbountyreward", level / 5), 1}};
-        return MessageDictionary{{"i", id}, {"p", MapPosition(level, 1)}, {"l", level}, {"b", Battle(id, InstantBattleType::Hunt, level, rewards)}};
+        return MessageDictionary{{"i", id},
+                                 {"p", MapPosition(level, 1)},
+                                 {"l", level},
+                                 {"b", Battle(id, InstantBattleType::Hunt, level, rewards)}};
     });
 }
 

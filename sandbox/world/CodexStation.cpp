@@ -118,7 +118,10 @@ MessageDictionary DefineBuilding(BuildingType type) {
     MessageList levels;
     for (int level = 0; level < (isSmall ? 3 : 5); ++level) {
         const int ore = (isSmall ? 15'000 : 40'000) * (level + 1);
-        levels.Add(MessageDictionary{{"c", Price(60 * (level + 1), {{"ore", ore}, {"pyrite", ore / 4}})}, {"w", (level + 1) / 2}, {"f", 1 + level / 2}, {"t", 1 + (level + 1) / 2}});
+        levels.Add(MessageDictionary{{"c", Price(60 * (level + 1), {{"ore", ore}, {"pyrite", ore / 4}})},
+                                     {"w", (level + 1) / 2},
+                                     {"f", 1 + level / 2},
+                                     {"t", 1 + (level + 1) / 2}});
     }
     MessageList fitting;
     for (const BuildingModule& module : BuildingModules) {
@@ -140,7 +143,9 @@ void AddStationModules(CodexDraft& draft) {
         }
         const std::string id = EnumName(module.type);
         const std::string stem = std::string("Module_") + module.tagStem;
-        definitions.Add(id, MessageDictionary{{"_id", id}, {"name", Tag(stem + "Title")}, {"desc", Tag(stem + "Desc")}, {"levels", levels}});
+        definitions.Add(
+            id, MessageDictionary{
+                    {"_id", id}, {"name", Tag(stem + "Title")}, {"desc", Tag(stem + "Desc")}, {"levels", levels}});
     }
     draft.sections.Add("moduleDefinitions", std::move(definitions));
 }
@@ -161,7 +166,8 @@ void AddResearch(CodexDraft& draft) {
                 {"i", line.icon},
             });
         }
-        definitions.Add(MessageDictionary{{"_id", line.id}, {"n", texts.name}, {"d", texts.description}, {"i", line.partItem}, {"l", levels}});
+        definitions.Add(MessageDictionary{
+            {"_id", line.id}, {"n", texts.name}, {"d", texts.description}, {"i", line.partItem}, {"l", levels}});
     }
     draft.sections.Add("researchDefinitions", std::move(definitions));
 }
@@ -169,14 +175,17 @@ void AddResearch(CodexDraft& draft) {
 void AddBuildings(CodexDraft& draft) {
     MessageList modules;
     for (const BuildingModule& module : BuildingModules) {
-        draft.AddItem(module.id, module.id, module.texts.name.empty() ? TagsOf(Format("Item_{0}", module.id)) : module.texts, module.type);
+        draft.AddItem(module.id, module.id,
+                      module.texts.name.empty() ? TagsOf(Format("Item_{0}", module.id)) : module.texts, module.type);
         const int ore = module.IsSmall() ? 6000 : 18'000;
-        modules.Add(MessageDictionary{{"_id", module.id}, {"cost", Price(45, {{"ore", ore}, {"helium3", ore / 6}})}, {"max", 2}});
+        modules.Add(MessageDictionary{
+            {"_id", module.id}, {"cost", Price(45, {{"ore", ore}, {"helium3", ore / 6}})}, {"max", 2}});
     }
     // The language packs have no names for the other two, which players never build.
     using enum BuildingType;
     const std::array buildable{Outpost, CoreOutpost, PrimaryOutpost, AsteroidMine, ShieldGenerator, DefenseHanger};
-    draft.sections.Add("buildings", MessageDictionary{{"modules", modules}, {"citadels", MessageList::From(buildable, DefineBuilding)}});
+    draft.sections.Add("buildings", MessageDictionary{{"modules", modules},
+                                                      {"citadels", MessageList::From(buildable, DefineBuilding)}});
 }
 
 } // namespace Com::Brenmoor::Talvane::Sandbox

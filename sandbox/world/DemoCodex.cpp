@@ -25,7 +25,11 @@ MessageDictionary Settings() {
         {"fbminp", 50},
         {"fbmaxp", 10'000},
         {"fbt", 10},
-        {"diplomacySettings", MessageDictionary{{"minAgeSecs", 86'400}, {"minMembers", 3}, {"maxWarsOut", 3}, {"maxAlliances", 2}, {"minRepeatRequestSecs", 60}}},
+        {"diplomacySettings", MessageDictionary{{"minAgeSecs", 86'400},
+                                                {"minMembers", 3},
+                                                {"maxWarsOut", 3},
+                                                {"maxAlliances", 2},
+                                                {"minRepeatRequestSecs", 60}}},
     };
 }
 
@@ -52,14 +56,18 @@ MessageDictionary SubsystemPrices() {
     for (const ItemQuality quality : EnumValues<ItemQuality>()) {
         byQuality.Add(quality).Add(ToUnderlying(quality) + 1);
     }
-    return {{"equipCosts", equipCosts}, {"equipMulti", byQuality}, {"mergeCosts", mergeCosts}, {"mergeQualityMulti", byQuality}};
+    return {{"equipCosts", equipCosts},
+            {"equipMulti", byQuality},
+            {"mergeCosts", mergeCosts},
+            {"mergeQualityMulti", byQuality}};
 }
 
 } // namespace
 
 MessageDictionary DemoCodexMessage() {
     CodexDraft draft{.sections = Settings()};
-    for (const auto add : {AddGoods, AddHardpoints, AddRiggings, AddHulls, AddStationModules, AddResearch, AddBuildings, AddProgression}) {
+    for (const auto add : {AddGoods, AddHardpoints, AddRiggings, AddHulls, AddStationModules, AddResearch, AddBuildings,
+                           AddProgression}) {
         add(draft);
     }
     draft.sections.Add("craftingQualitySettings", CraftingMultipliers()).Add("subsystemCodex", SubsystemPrices());

@@ -12,13 +12,41 @@ StoreItem Trade(InventoryItem cost, InventoryItem reward) {
 
 std::vector<StoreGroup> Stores() {
     return {
-        {._id = "refinery", .categorys = {{"Resources", {Trade({"credits", 50}, {"ore", 25'000}), Trade({"credits", 180}, {"ore", 100'000}), Trade({"credits", 60}, {"pyrite", 8000}), Trade({"credits", 80}, {"helium3", 3000})}}, {"Crates", {Trade({"credits", 40}, {"cresourcesu", 1}), Trade({"credits", 120}, {"cresourcese", 1})}}}},
-        {._id = "blackmarket", .categorys = {{"Weapons", {Trade({"chips", 2400}, {"railgunm2r", 1}), Trade({"chips", 5200}, {"particlem2e", 1}), Trade({"chips", 9800}, {"x10m1e", 1})}}, {"Boosts", {Trade({"chips", 600}, {"fsexpaddu", 1}), Trade({"chips", 900}, {"fsresaddr", 1}), Trade({"credits", 150}, {"warpkeyr", 1})}}}},
-        {._id = "shipyard", .categorys = {{"Hull parts", {Trade({"credits", 40}, {"chullcorvette", 1}), Trade({"credits", 90}, {"chulldestroyer", 1}), Trade({"credits", 200}, {"chullbattleship", 1}), Trade({"credits", 450}, {"chulltitan", 1})}}}},
-        {._id = "research", .categorys = {{"Research", {Trade({"credits", 60}, {"rcrate1s", 1}), Trade({"credits", 160}, {"rcrate2s", 1}), Trade({"rcoup", 4}, {"rbattleships", 5}), Trade({"rcoup", 8}, {"rtitans", 5})}}}},
-        {._id = "war", .categorys = {{"Spoils of war", {Trade({"warcredit", 60}, {"uwce", 2}), Trade({"warcredit", 120}, {"utbomr", 1}), Trade({"warcredit", 300}, {"subbe", 1})}}}},
-        {._id = "corpstore", .categorys = {{"Corporation supplies", {Trade({"loyalty", 500}, {"ctechr", 1}), Trade({"corpcredit", 200}, {"fscpuaddr", 1})}}}},
-        {._id = "xeno", .openTime = HoursAgo(30), .closeTime = HoursAgo(-90), .categorys = {{"Xeno technology", {Trade({"xenofrg", 80}, {"celdxx", 1}), Trade({"xenocry", 20}, {"rigbxx", 1}), Trade({"xenocry", 30}, {"xenoraym1r", 1})}}}},
+        {._id = "refinery",
+         .categorys = {{"Resources",
+                        {Trade({"credits", 50}, {"ore", 25'000}), Trade({"credits", 180}, {"ore", 100'000}),
+                         Trade({"credits", 60}, {"pyrite", 8000}), Trade({"credits", 80}, {"helium3", 3000})}},
+                       {"Crates",
+                        {Trade({"credits", 40}, {"cresourcesu", 1}), Trade({"credits", 120}, {"cresourcese", 1})}}}},
+        {._id = "blackmarket",
+         .categorys = {{"Weapons",
+                        {Trade({"chips", 2400}, {"railgunm2r", 1}), Trade({"chips", 5200}, {"particlem2e", 1}),
+                         Trade({"chips", 9800}, {"x10m1e", 1})}},
+                       {"Boosts",
+                        {Trade({"chips", 600}, {"fsexpaddu", 1}), Trade({"chips", 900}, {"fsresaddr", 1}),
+                         Trade({"credits", 150}, {"warpkeyr", 1})}}}},
+        {._id = "shipyard",
+         .categorys = {{"Hull parts",
+                        {Trade({"credits", 40}, {"chullcorvette", 1}), Trade({"credits", 90}, {"chulldestroyer", 1}),
+                         Trade({"credits", 200}, {"chullbattleship", 1}),
+                         Trade({"credits", 450}, {"chulltitan", 1})}}}},
+        {._id = "research",
+         .categorys = {{"Research",
+                        {Trade({"credits", 60}, {"rcrate1s", 1}), Trade({"credits", 160}, {"rcrate2s", 1}),
+                         Trade({"rcoup", 4}, {"rbattleships", 5}), Trade({"rcoup", 8}, {"rtitans", 5})}}}},
+        {._id = "war",
+         .categorys = {{"Spoils of war",
+                        {Trade({"warcredit", 60}, {"uwce", 2}), Trade({"warcredit", 120}, {"utbomr", 1}),
+                         Trade({"warcredit", 300}, {"subbe", 1})}}}},
+        {._id = "corpstore",
+         .categorys = {{"Corporation supplies",
+                        {Trade({"loyalty", 500}, {"ctechr", 1}), Trade({"corpcredit", 200}, {"fscpuaddr", 1})}}}},
+        {._id = "xeno",
+         .openTime = HoursAgo(30),
+         .closeTime = HoursAgo(-90),
+         .categorys = {{"Xeno technology",
+                        {Trade({"xenofrg", 80}, {"celdxx", 1}), Trade({"xenocry", 20}, {"rigbxx", 1}),
+                         Trade({"xenocry", 30}, {"xenoraym1r", 1})}}}},
     };
 }
 
@@ -37,15 +65,28 @@ MarketInfo Market(Random& random) {
 }
 
 PurchaseItemDefinition Offer(const char* product, const char* name, Inventory items) {
-    return {._id = std::string("com.brenmoor.talvane.") + product, .name = name, .expireAt = DateTime::UtcNow().AddYears(50), .inventory = std::move(items)};
+    return {._id = std::string("com.brenmoor.talvane.") + product,
+            .name = name,
+            .expireAt = DateTime::UtcNow().AddYears(50),
+            .inventory = std::move(items)};
 }
 
 GoalEvent Event(const char* id, GoalEventParticipant participant, GoalEventType type, double startsInHours) {
     const DateTime start = HoursAgo(-startsInHours);
     return {
-        ._id = id, .participant = participant, .type = type, .startAt = start, .endAt = start.AddDays(3), .closeAt = start.AddDays(5),
-        .scoreRewards = {{500, {{"ceventrc", 1}}}, {2000, {{"ceventru", 2}, {"evntcredit", 20}}}, {5000, {{"ceventrr", 2}, {"evntcredit", 60}}}, {12'000, {{"ceventre", 3}, {"credits", 150}}}},
-        .rankRewards = {{1, {{"railgunm3l", 1}, {"credits", 500}}}, {10, {{"ctechl", 1}, {"credits", 200}}}, {100, {{"cteche", 1}}}},
+        ._id = id,
+        .participant = participant,
+        .type = type,
+        .startAt = start,
+        .endAt = start.AddDays(3),
+        .closeAt = start.AddDays(5),
+        .scoreRewards = {{500, {{"ceventrc", 1}}},
+                         {2000, {{"ceventru", 2}, {"evntcredit", 20}}},
+                         {5000, {{"ceventrr", 2}, {"evntcredit", 60}}},
+                         {12'000, {{"ceventre", 3}, {"credits", 150}}}},
+        .rankRewards = {{1, {{"railgunm3l", 1}, {"credits", 500}}},
+                        {10, {{"ctechl", 1}, {"credits", 200}}},
+                        {100, {{"cteche", 1}}}},
     };
 }
 
@@ -63,7 +104,8 @@ void AddShops(World& world) {
         Offer("massivecredits", "Vault of Credits", {{"credits", 15'000}}),
     };
 
-    PurchaseItemDefinition& pack = world.offers.emplace_back(Offer("shippack001", "Avenger Strike Pack", {{"credits", 1500}, {"ctechr", 3}, {"javm2e", 2}}));
+    PurchaseItemDefinition& pack = world.offers.emplace_back(
+        Offer("shippack001", "Avenger Strike Pack", {{"credits", 1500}, {"ctechr", 3}, {"javm2e", 2}}));
     pack.category = PurchaseItemDefinition::Category::Unique;
     pack.expireAt = HoursAgo(-52);
     pack.max = 1;

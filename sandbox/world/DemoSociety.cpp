@@ -52,13 +52,14 @@ void AddCorporation(World& world, const char* name, int primaryColor, int second
     world.corporations.push_back({
         ._id = name,
         .dateAdded = DateTime::UtcNow().AddDays(-190 + 35 * serial),
-        .design = {
-            .primaryColor = primaryColor,
-            .secondaryColor = secondaryColor,
-            .primaryDesign = {.id = 3 + 5 * serial, .s = 0.55f},
-            .secondaryDesign = {.id = 1 + 6 * serial, .color = primaryColor, .a = 0.6f},
-            .containerDesign = {.id = serial, .color = secondaryColor, .s = 1},
-        },
+        .design =
+            {
+                .primaryColor = primaryColor,
+                .secondaryColor = secondaryColor,
+                .primaryDesign = {.id = 3 + 5 * serial, .s = 0.55f},
+                .secondaryDesign = {.id = 1 + 6 * serial, .color = primaryColor, .a = 0.6f},
+                .containerDesign = {.id = serial, .color = secondaryColor, .s = 1},
+            },
         .description = description,
         .message = "Muster at the outpost before every raid. Spare ore goes to the upgrade.",
     });
@@ -79,61 +80,113 @@ void Relate(World& world, const char* creator, const char* other, DiplomacyState
 }
 
 void AddOutposts(World& world) {
-    const auto outpost = [&](const char* owner, const char* id, const char* name, const char* regionId, Vector2 position) {
+    const auto outpost = [&](const char* owner, const char* id, const char* name, const char* regionId,
+                             Vector2 position) {
         return world.FindCorporation(owner)->buildings.emplace_back(RegionBuilding{
-            ._id = id, .dateAdded = HoursAgo(900), .type = BuildingType::Outpost, .regionId = regionId, .position = position, .name = name, .level = 2, .corporationId = owner,
-            .weapons = {"bw_fbc"}, .fittings = {"bm_shic", ""}, .turrets = {"bt_vulc", "bt_misc"},
+            ._id = id,
+            .dateAdded = HoursAgo(900),
+            .type = BuildingType::Outpost,
+            .regionId = regionId,
+            .position = position,
+            .name = name,
+            .level = 2,
+            .corporationId = owner,
+            .weapons = {"bw_fbc"},
+            .fittings = {"bm_shic", ""},
+            .turrets = {"bt_vulc", "bt_misc"},
         });
     };
     outpost(World::AlliedCorporation, "outpost2", "Lamplight", RegionOverview::DeltaID, {-260, 180});
     outpost(World::EnemyCorporation, "outpost3", "The Anvil", RegionOverview::DeltaID, {310, -220});
     outpost(World::EnemyCorporation, "outpost4", "Slagworks", RegionOverview::WarID, {90, 140});
-    const RegionBuilding base = outpost(World::HomeCorporation, "outpost1", "First Light", RegionOverview::DeltaID, {120, 90});
+    const RegionBuilding base =
+        outpost(World::HomeCorporation, "outpost1", "First Light", RegionOverview::DeltaID, {120, 90});
 
     Corporation& home = *world.FindCorporation(World::HomeCorporation);
     home.buildings.push_back({
-        ._id = "mine1", .parent_id = base._id, .dateAdded = HoursAgo(400), .type = BuildingType::AsteroidMine, .regionId = base.regionId, .position = base.position + Vector2(28, -16), .name = "Deep Seam", .corporationId = home._id,
-        .fittings = {"bms_armc"}, .turrets = {""},
+        ._id = "mine1",
+        .parent_id = base._id,
+        .dateAdded = HoursAgo(400),
+        .type = BuildingType::AsteroidMine,
+        .regionId = base.regionId,
+        .position = base.position + Vector2(28, -16),
+        .name = "Deep Seam",
+        .corporationId = home._id,
+        .fittings = {"bms_armc"},
+        .turrets = {""},
     });
     const Inventory cost = base.UpgradeCost().value().items;
     home.projects.push_back({
-        ._id = "project1", .dateAdded = HoursAgo(20), .type = CorporationProject::ProjectType::BuildingUpgrade, .owner = "Kestrel", .cost = cost, .items = cost * 0.6f,
+        ._id = "project1",
+        .dateAdded = HoursAgo(20),
+        .type = CorporationProject::ProjectType::BuildingUpgrade,
+        .owner = "Kestrel",
+        .cost = cost,
+        .items = cost * 0.6f,
         .buildingLevelProject = RegionBuildingLevelProject{base._id, base.level + 1},
     });
 }
 
 void AddResidentFeed(World& world) {
     const std::string home = std::string("C") + World::HomeCorporation;
-    world.Post({.message = "{#Iron Meridian} has declared war on {#Aurora Vanguard}.", .tags = {home}, .dateAdded = HoursAgo(60), .icon = "warcredit"});
-    world.Post({.message = "{@Kestrel} has started an upgrade of First Light.", .tags = {home}, .dateAdded = HoursAgo(20), .icon = "ore"});
-    world.Post({.message = "{@Wren} has asked to join the corporation.", .tags = {home}, .dateAdded = HoursAgo(1), .icon = "loyalty"});
-    world.Post({.message = "{_Red Sun} raiders are massing along the trade lanes.", .tags = {FeedItem::TAG_GLOBAL}, .dateAdded = HoursAgo(26), .icon = "evntcredit"});
+    world.Post({.message = "{#Iron Meridian} has declared war on {#Aurora Vanguard}.",
+                .tags = {home},
+                .dateAdded = HoursAgo(60),
+                .icon = "warcredit"});
+    world.Post({.message = "{@Kestrel} has started an upgrade of First Light.",
+                .tags = {home},
+                .dateAdded = HoursAgo(20),
+                .icon = "ore"});
+    world.Post({.message = "{@Wren} has asked to join the corporation.",
+                .tags = {home},
+                .dateAdded = HoursAgo(1),
+                .icon = "loyalty"});
+    world.Post({.message = "{_Red Sun} raiders are massing along the trade lanes.",
+                .tags = {FeedItem::TAG_GLOBAL},
+                .dateAdded = HoursAgo(26),
+                .icon = "evntcredit"});
 }
 
 BattleReportFleet ReportOf(const Account& account, int fleetId, BattleSide side, bool won) {
     BattleReportFleet report{
-        .owner = account.Id(), .score = won ? 640 : 210, .rewards = won ? Inventory{{"warcredit", 25}, {"ore", 8400}, {"ctechu", 1}} : Inventory{},
-        .side = side, .state = won ? FleetState::Survived : FleetState::Destroyed, .exp = won ? 5200 : 900, .contribution = 1, .corporationId = account.station.CorporationID(),
+        .owner = account.Id(),
+        .score = won ? 640 : 210,
+        .rewards = won ? Inventory{{"warcredit", 25}, {"ore", 8400}, {"ctechu", 1}} : Inventory{},
+        .side = side,
+        .state = won ? FleetState::Survived : FleetState::Destroyed,
+        .exp = won ? 5200 : 900,
+        .contribution = 1,
+        .corporationId = account.station.CorporationID(),
     };
     const auto fleet = account.station.GetFleet(fleetId);
     for (const Shared<Ship>& ship : fleet->ships) {
-        report.ships.push_back({.ship = MakeShared<Ship>(*ship), .damageGiven = ship->Rating() * (won ? 6 : 4), .damageTaken = ship->MaxHealth() / (won ? 3 : 1), .destroyed = !won});
+        report.ships.push_back({.ship = MakeShared<Ship>(*ship),
+                                .damageGiven = ship->Rating() * (won ? 6 : 4),
+                                .damageTaken = ship->MaxHealth() / (won ? 3 : 1),
+                                .destroyed = !won});
     }
     return report;
 }
 
 BattleReport VictoryOver(const Account& winner, const Account& loser) {
     return {
-        ._id = "battle1", .sector_id = "ast01", .startAt = HoursAgo(5).AddSeconds(-154), .endAt = HoursAgo(5),
+        ._id = "battle1",
+        .sector_id = "ast01",
+        .startAt = HoursAgo(5).AddSeconds(-154),
+        .endAt = HoursAgo(5),
         .fleets = {ReportOf(winner, 0, BattleSide::Attacker, true), ReportOf(loser, 1, BattleSide::Defender, false)},
-        .attackingCorpId = winner.station.CorporationID(), .defendingCorpId = loser.station.CorporationID(), .type = BattleType::Normal, .state = BattleState::AttackerWin,
+        .attackingCorpId = winner.station.CorporationID(),
+        .defendingCorpId = loser.station.CorporationID(),
+        .type = BattleType::Normal,
+        .state = BattleState::AttackerWin,
     };
 }
 
 } // namespace
 
 void AddResidents(World& world) {
-    AddCorporation(world, World::HomeCorporation, 0x38C8F0, 0x16365C, "We hold the Delta's northern lanes. Active pilots of any league are welcome.");
+    AddCorporation(world, World::HomeCorporation, 0x38C8F0, 0x16365C,
+                   "We hold the Delta's northern lanes. Active pilots of any league are welcome.");
     AddCorporation(world, World::AlliedCorporation, 0xFFB648, 0x4A3214, "Miners and traders. We keep the lights on.");
     AddCorporation(world, World::EnemyCorporation, 0xFF4C4C, 0x3C1620, "The line is where we say it is.");
     AddCorporation(world, NeutralCorporation, 0x4CD98A, 0x143C2C, "No wars, no quotas, no hurry.");
@@ -197,24 +250,46 @@ void AddRegions(World& world) {
 }
 
 void AddCorrespondence(World& world, Account& account) {
-    const auto letter = [&](const std::string& correspondent, const std::string& sender, double hoursAgo, const char* text) {
-        return account.AddMail(correspondent, {.dateAdded = HoursAgo(hoursAgo), .sender_id = sender, .message = text, .languageCode = "en"});
+    const auto letter = [&](const std::string& correspondent, const std::string& sender, double hoursAgo,
+                            const char* text) {
+        return account.AddMail(
+            correspondent,
+            {.dateAdded = HoursAgo(hoursAgo), .sender_id = sender, .message = text, .languageCode = "en"});
     };
-    account.AddMail("_system", {.dateAdded = HoursAgo(70), .sender_id = "_system", .message = "Your share of last week's event has arrived.", .items = Inventory{{"ceventrr", 1}, {"credits", 50}}});
-    account.AddMail("_battle", {.dateAdded = HoursAgo(5), .sender_id = "_battle", .battleReport = VictoryOver(account, *world.FindAccount("Mako"))});
-    const std::string alreadyRead = letter("Ysolde", "Ysolde", 40, "Our miners thank you for the escort. The next round of helium is on us.");
+    account.AddMail("_system", {.dateAdded = HoursAgo(70),
+                                .sender_id = "_system",
+                                .message = "Your share of last week's event has arrived.",
+                                .items = Inventory{{"ceventrr", 1}, {"credits", 50}}});
+    account.AddMail("_battle", {.dateAdded = HoursAgo(5),
+                                .sender_id = "_battle",
+                                .battleReport = VictoryOver(account, *world.FindAccount("Mako"))});
+    const std::string alreadyRead =
+        letter("Ysolde", "Ysolde", 40, "Our miners thank you for the escort. The next round of helium is on us.");
     account.mailboxes.mailboxes.At(alreadyRead).lastRead = HoursAgo(39);
     letter("Marisol", "Marisol", 9, "Meridian scouts were at First Light again. Can you spare a fleet tonight?");
     letter("Marisol", account.Id(), 8, "Vanguard is refitted and ready. The Outriders need a day in the yard.");
     letter("Marisol", "Marisol", 0.6, "Good. We form up at the outpost in an hour.");
 
     const std::string self = "U" + account.Id();
-    world.Post({.message = "{@Varga} has placed a bounty of 350 on your fleet.", .tags = {self}, .dateAdded = HoursAgo(14), .icon = "chips", .bountyPlaced = FeedItemBountyPlaced{"Varga", account.Id(), 350, 350}});
-    world.Post({.message = "You have been promoted to the {T:League_Gold} league.", .tags = {self}, .dateAdded = HoursAgo(48), .icon = "credits"});
+    world.Post({.message = "{@Varga} has placed a bounty of 350 on your fleet.",
+                .tags = {self},
+                .dateAdded = HoursAgo(14),
+                .icon = "chips",
+                .bountyPlaced = FeedItemBountyPlaced{"Varga", account.Id(), 350, 350}});
+    world.Post({.message = "You have been promoted to the {T:League_Gold} league.",
+                .tags = {self},
+                .dateAdded = HoursAgo(48),
+                .icon = "credits"});
 
     account.pendingRewards.push_back({
-        ._id = "gift1", .type = PendingRewardType::Giveaway, .rewards = {{"credits", 100}, {"cresourcesr", 2}}, .ownerId = account.Id(), .startAt = HoursAgo(3), .endAt = HoursAgo(-96),
-        .title = "Supply drop", .description = "A convoy got through, and some of it has your name on it.",
+        ._id = "gift1",
+        .type = PendingRewardType::Giveaway,
+        .rewards = {{"credits", 100}, {"cresourcesr", 2}},
+        .ownerId = account.Id(),
+        .startAt = HoursAgo(3),
+        .endAt = HoursAgo(-96),
+        .title = "Supply drop",
+        .description = "A convoy got through, and some of it has your name on it.",
     });
 }
 

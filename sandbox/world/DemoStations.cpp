@@ -20,37 +20,63 @@ void AddFleet(Account& account, const char* name, int level, std::vector<Ship> s
 }
 
 void AddVeteranShips(Account& account) {
-    AddFleet(account, "Vanguard", 24, {
-        {.hull = "hyperion3", .name = "Long Patience",
-         .hardpoints = {"particlem2e", "pulseraym2r", "railgunm3r", "swarmm1l", "shieldm3r", "armorm3e", "egeneratorm2u"},
-         .rigging = ShipRigging{"rigbndar", 82}, .cells = {{"celbaru", 31}},
-         .subsystem = Subsystem{SubsystemId::Battleship_Bastion_Excellent, {{{ShieldBoostPercent, 9}, {ResistAllPercent, 4}}}}},
-        {.hull = "hammerhead4", .name = "Second Wind",
-         .hardpoints = {"missilem3r", "missilem3r", "flackm2u", "rocketpodm2r", "armorm2r", "shieldm2u"},
-         .rigging = ShipRigging{"rigdedau", 64}, .cells = {{"celdedar", 40}, {"celdarc", 12}},
-         .subsystem = Subsystem{SubsystemId::Destroyer_HopDrive_Good, {{{BattleSpeedBoostPercent, 6}}}}},
-        {.hull = "protector2", .hardpoints = {"repairraym2r", "repairraym1u", "pulsecannonm2u", "shieldm2r"}},
-    });
-    AddFleet(account, "Outriders", 13, {
-        {.hull = "predator4", .name = "Magpie", .repair = 45, .hardpoints = {"vulcancannonm2r", "vulcancannonm2u", "gaussm1u", "aftm1r"}},
-        {.hull = "corsair3", .repair = 100, .hardpoints = {"pulsecannonm2u", "missilem1r", "armorm1u"}},
-        {.hull = "enkar2", .repair = 20, .hardpoints = {"pulseraym1r", "pulseraym1u", "pulsecannonm2c", "shieldm1r"}},
-    });
-    AddFleet(account, "Prospectors", 7, {
-        {.hull = "plank2", .hardpoints = {"pulsecannonm1u", "armorm1c"}},
-        {.hull = "arbiter2", .hardpoints = {"vulcancannonm1c", "missilem1u", "shieldm1c"}},
-    });
+    AddFleet(account, "Vanguard", 24,
+             {
+                 {.hull = "hyperion3",
+                  .name = "Long Patience",
+                  .hardpoints = {"particlem2e", "pulseraym2r", "railgunm3r", "swarmm1l", "shieldm3r", "armorm3e",
+                                 "egeneratorm2u"},
+                  .rigging = ShipRigging{"rigbndar", 82},
+                  .cells = {{"celbaru", 31}},
+                  .subsystem = Subsystem{SubsystemId::Battleship_Bastion_Excellent,
+                                         {{{ShieldBoostPercent, 9}, {ResistAllPercent, 4}}}}},
+                 {.hull = "hammerhead4",
+                  .name = "Second Wind",
+                  .hardpoints = {"missilem3r", "missilem3r", "flackm2u", "rocketpodm2r", "armorm2r", "shieldm2u"},
+                  .rigging = ShipRigging{"rigdedau", 64},
+                  .cells = {{"celdedar", 40}, {"celdarc", 12}},
+                  .subsystem = Subsystem{SubsystemId::Destroyer_HopDrive_Good, {{{BattleSpeedBoostPercent, 6}}}}},
+                 {.hull = "protector2", .hardpoints = {"repairraym2r", "repairraym1u", "pulsecannonm2u", "shieldm2r"}},
+             });
+    AddFleet(account, "Outriders", 13,
+             {
+                 {.hull = "predator4",
+                  .name = "Magpie",
+                  .repair = 45,
+                  .hardpoints = {"vulcancannonm2r", "vulcancannonm2u", "gaussm1u", "aftm1r"}},
+                 {.hull = "corsair3", .repair = 100, .hardpoints = {"pulsecannonm2u", "missilem1r", "armorm1u"}},
+                 {.hull = "enkar2",
+                  .repair = 20,
+                  .hardpoints = {"pulseraym1r", "pulseraym1u", "pulsecannonm2c", "shieldm1r"}},
+             });
+    AddFleet(account, "Prospectors", 7,
+             {
+                 {.hull = "plank2", .hardpoints = {"pulsecannonm1u", "armorm1c"}},
+                 {.hull = "arbiter2", .hardpoints = {"vulcancannonm1c", "missilem1u", "shieldm1c"}},
+             });
     account.station.fleetBay.fleets.back()->primarySlot = FleetSlot{"fsresaddr", HoursAgo(0.5)};
     AddFleet(account, "Reserve", 0, {});
 
-    account.AddShip({.hull = "goliath", .name = "Old Faithful", .hardpoints = {"railgunm1u", "missilem2c", "armorm2u"}});
+    account.AddShip(
+        {.hull = "goliath", .name = "Old Faithful", .hardpoints = {"railgunm1u", "missilem2c", "armorm2u"}});
     account.AddShip({.hull = "catapult", .hardpoints = {"javm1u"}});
     account.AddShip({.hull = "spirit"});
 }
 
 Inventory VeteranStock(const CodexDefinition& codex) {
     Inventory stock{
-{"credits", 2450}, {"ore", 486'200}, {"pyrite", 132'750}, {"helium3", 41'380}, {"oxi", 6120}, {"chips", 18'900}, {"loyalty", 3400}, {"corpcredit", 860}, {"warcredit", 275}, {"evntcredit", 140}, {"xenocry", 36}, {"xenofrg", 210}, {"rcoup", 12}, {"cresourcesu", 4}, {"cresourcesr", 2}, {"ctechr", 3}, {"cbountyrewarde", 1}, {"chullbattleship", 1}, {"rcrate1s", 2}, {"fsexpaddr", 2}, {"fscpuaddu", 1}, {"fssaladdc", 3}, {"warpkeyc", 2}, {"warpkeyr", 1}, {"subcu", 1}, {"subbr", 1}, {"pulsecannonm1c", 6}, {"pulsecannonm2r", 2}, {"vulcancannonm2u", 3}, {"missilem2r", 2}, {"railgunm2e", 1}, {"flackm1u", 4}, {"gaussm2r", 1}, {"fighterbaym1e", 1}, {"amlm1u", 2}, {"javm2l", 1}, {"armorm1c", 5}, {"armorm2r", 2}, {"shieldm2u", 3}, {"aftm2u", 1}, {"powerarmorm1r", 1}, {"rigcaru", 2}, {"rigdarr", 1}, {"rigbare", 1}, {"celcidau", 3}, {"celdreu", 2}, {"celbndar", 2}, {"celbxx", 1},
+        {"credits", 2450},      {"ore", 486'200},       {"pyrite", 132'750},   {"helium3", 41'380},
+        {"oxi", 6120},          {"chips", 18'900},      {"loyalty", 3400},     {"corpcredit", 860},
+        {"warcredit", 275},     {"evntcredit", 140},    {"xenocry", 36},       {"xenofrg", 210},
+        {"rcoup", 12},          {"cresourcesu", 4},     {"cresourcesr", 2},    {"ctechr", 3},
+        {"cbountyrewarde", 1},  {"chullbattleship", 1}, {"rcrate1s", 2},       {"fsexpaddr", 2},
+        {"fscpuaddu", 1},       {"fssaladdc", 3},       {"warpkeyc", 2},       {"warpkeyr", 1},
+        {"subcu", 1},           {"subbr", 1},           {"pulsecannonm1c", 6}, {"pulsecannonm2r", 2},
+        {"vulcancannonm2u", 3}, {"missilem2r", 2},      {"railgunm2e", 1},     {"flackm1u", 4},
+        {"gaussm2r", 1},        {"fighterbaym1e", 1},   {"amlm1u", 2},         {"javm2l", 1},
+        {"armorm1c", 5},        {"armorm2r", 2},        {"shieldm2u", 3},      {"aftm2u", 1},
+        {"powerarmorm1r", 1},   {"rigcaru", 2},         {"rigdarr", 1},        {"rigbare", 1},
+        {"celcidau", 3},        {"celdreu", 2},         {"celbndar", 2},       {"celbxx", 1},
     };
     // Parts get scarcer as they get finer, and some research lines have enough for their next level.
     for (const auto& [id, item] : codex.items) {
@@ -81,7 +107,8 @@ void EquipNewPlayer(Account& account) {
     Station& station = account.station;
     station.dateAdded = DateTime::UtcNow();
     station.modules = {{ModuleType::ControlCenter, 0}, {ModuleType::ShipYard, 0}};
-    station.inventory = {{"credits", 100}, {"ore", 5000}, {"pyrite", 1200}, {"pulsecannonm1c", 3}, {"armorm1c", 2}, {"uwcc", 2}, {"ufcc", 2}};
+    station.inventory = {{"credits", 100}, {"ore", 5000}, {"pyrite", 1200}, {"pulsecannonm1c", 3},
+                         {"armorm1c", 2},  {"uwcc", 2},   {"ufcc", 2}};
     station.dailyMissions = {.dropDay = Today(), .goalDay = Today()};
     AddFleet(account, "Fleet 1", 0, {{.hull = "arbiter", .hardpoints = {"pulsecannonm1c"}}});
 }
@@ -91,23 +118,61 @@ void EquipVeteran(Account& account, const CodexDefinition& codex) {
     station.dateAdded = DateTime::UtcNow().AddDays(-214);
     station.score = 7420;
     station.fleetBounty = 350;
-    station.modules = {{ModuleType::ControlCenter, 7}, {ModuleType::ShipYard, 6}, {ModuleType::WorkShop, 6}, {ModuleType::ResearchLab, 5}, {ModuleType::DroneBay, 8}};
+    station.modules = {{ModuleType::ControlCenter, 7},
+                       {ModuleType::ShipYard, 6},
+                       {ModuleType::WorkShop, 6},
+                       {ModuleType::ResearchLab, 5},
+                       {ModuleType::DroneBay, 8}};
     station.inventory = VeteranStock(codex);
     station.production = VeteranJobs();
     station.droneBay = {.expS = 5400, .expM = 2100, .expL = 650};
     station.missions = {._id = 11};
-    station.dailyMissions = {.dropDay = Today(), .goalDay = Today(), .goalId = 2, .goalProgress = 12'400, .majorProgress = 4};
-    station.research = {{{{"corvettes", 4}, {"destroyers", 3}, {"battleships", 2}, {"flack", 1}, {"pray", 2}, {"pdef", 0}, {"egen", 1}, {"gauss", 0}, {"repairweapons", 1}, {"particle", 1}, {"jav", 0}, {"swarm", 0}}}};
+    station.dailyMissions = {
+        .dropDay = Today(), .goalDay = Today(), .goalId = 2, .goalProgress = 12'400, .majorProgress = 4};
+    station.research = {{{{"corvettes", 4},
+                          {"destroyers", 3},
+                          {"battleships", 2},
+                          {"flack", 1},
+                          {"pray", 2},
+                          {"pdef", 0},
+                          {"egen", 1},
+                          {"gauss", 0},
+                          {"repairweapons", 1},
+                          {"particle", 1},
+                          {"jav", 0},
+                          {"swarm", 0}}}};
     station.achievements = {{{"battles", 2}, {"victories", 2}, {"bounties", 1}, {"mining", 3}, {"daily", 2}}};
     station.skills = {{{SkillType::AllDamage, 4}, {SkillType::Shield, 3}, {SkillType::SectorMiningSkill, 2}}};
     station.stats = {{
-{Stats::TotalBattles, 412}, {Stats::BattlesWon, 331}, {Stats::BattlesLost, 81}, {Stats::HighestBattleScore, 1860}, {Stats::BountysComplete, 38}, {Stats::BountysFailed, 5}, {Stats::BountyHighest, 14}, {Stats::TotalOre, 4'820'000}, {Stats::TotalOreMined, 2'140'000}, {Stats::TotalPyriteMined, 610'000}, {Stats::TotalHelium3Mined, 188'000}, {Stats::TotalItemsSalvaged, 19}, {Stats::DailyMissionsCollectedDailyDrops, 142}, {Stats::DailyMissionsCollectedDailyGoals, 96}, {Stats::DailyMissionsCollectedMajorRewards, 13}, {Stats::ItemsCollectedCommon, 640}, {Stats::ItemsCollectedGood, 215}, {Stats::ItemsCollectedExcellent, 74}, {Stats::ItemsCollectedMasterpiece, 16}, {Stats::ItemsCollectedLegendary, 3}, {Stats::HangerMaxStrength, 27}, {Stats::CorpDonatedOre, 380'000},
+        {Stats::TotalBattles, 412},
+        {Stats::BattlesWon, 331},
+        {Stats::BattlesLost, 81},
+        {Stats::HighestBattleScore, 1860},
+        {Stats::BountysComplete, 38},
+        {Stats::BountysFailed, 5},
+        {Stats::BountyHighest, 14},
+        {Stats::TotalOre, 4'820'000},
+        {Stats::TotalOreMined, 2'140'000},
+        {Stats::TotalPyriteMined, 610'000},
+        {Stats::TotalHelium3Mined, 188'000},
+        {Stats::TotalItemsSalvaged, 19},
+        {Stats::DailyMissionsCollectedDailyDrops, 142},
+        {Stats::DailyMissionsCollectedDailyGoals, 96},
+        {Stats::DailyMissionsCollectedMajorRewards, 13},
+        {Stats::ItemsCollectedCommon, 640},
+        {Stats::ItemsCollectedGood, 215},
+        {Stats::ItemsCollectedExcellent, 74},
+        {Stats::ItemsCollectedMasterpiece, 16},
+        {Stats::ItemsCollectedLegendary, 3},
+        {Stats::HangerMaxStrength, 27},
+        {Stats::CorpDonatedOre, 380'000},
     }};
     station.subsystems = {
         {SubsystemId::Corvette_ECM_Good, {{{DamageBoostPercent, 4}, {SectorSpeed, 7}}}},
         {SubsystemId::Corvette_ECM_Good, {{{ShieldBoostPercent, 6}, {RangeBoostPercent, 3}}}},
         {SubsystemId::Destroyer_Stealth_Excellent, {{{CriticalBattleships, 8}, {HealthBoostPercent, 7}}}},
-        {SubsystemId::Battleship_TargetRelay_Masterpiece, {{{RangeBoostPercent, 9}, {DamageBoostPercent, 7}, {ResistAllPercent, 5}}}},
+        {SubsystemId::Battleship_TargetRelay_Masterpiece,
+         {{{RangeBoostPercent, 9}, {DamageBoostPercent, 7}, {ResistAllPercent, 5}}}},
         {SubsystemId::Destroyer_Utility_Vamp_Unique, {{{BoostRepairPercent, 15}, {DamageBoostEnergyPercent, 12}}}},
     };
     AddVeteranShips(account);

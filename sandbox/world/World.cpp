@@ -31,7 +31,8 @@ World::CodexInUse::~CodexInUse() {
     CodexDefinition::instance = displaced;
 }
 
-World::World() : codexMessage(DemoCodexMessage()), codex(MakeShared<CodexDefinition>(CodexDefinition::Read(codexMessage))) {
+World::World()
+    : codexMessage(DemoCodexMessage()), codex(MakeShared<CodexDefinition>(CodexDefinition::Read(codexMessage))) {
     const CodexInUse lent(*this);
     for (const auto add : {AddResidents, AddRegions, AddShops, AddEvents}) {
         add(*this);
@@ -69,9 +70,11 @@ Corporation* World::CorporationOf(const Account& account) {
 }
 
 void World::Enrol(Account& account, Corporation& corporation, MemberRank rank) {
-    const DateTime joined = rank == MemberRank::Guest ? DateTime::UtcNow() : std::max(account.station.dateAdded, corporation.dateAdded);
+    const DateTime joined =
+        rank == MemberRank::Guest ? DateTime::UtcNow() : std::max(account.station.dateAdded, corporation.dateAdded);
     account.station.corporation = {.rank = rank, .dateJoined = joined, ._id = corporation._id};
-    corporation.members.push_back({._id = account.Id(), .rank = rank, .score = account.station.score, .dateJoined = joined});
+    corporation.members.push_back(
+        {._id = account.Id(), .rank = rank, .score = account.station.score, .dateJoined = joined});
 }
 
 const FeedItem& World::Post(FeedItem item) {
