@@ -3,7 +3,9 @@
 
 #include "base/Format.h"
 #include "base/Logger.h"
+#include "ui/windows/GameWindowController.h"
 
+#include <set>
 #include <source_location>
 
 namespace Com::Brenmoor::Talvane {
@@ -11,10 +13,271 @@ namespace {
 
 struct Unbuilt {
     [[maybe_unused]] static void Warn(std::source_location caller = std::source_location::current()) {
-        Logger::GetLogger<Unbuilt>().Warn(Format("Not available yet: {0}", caller.function_name()));
+        static std::set<std::string_view> reported;
+        if (reported.insert(caller.function_name()).second) {
+            Logger::GetLogger<Unbuilt>().Warn(Format("Not available yet: {0}", caller.function_name()));
+        }
     }
 };
 
 } // namespace
+
+void GameWindowController::OpenUserProfile(const std::string&) {
+    Unbuilt::Warn();
+}
+
+void GameWindowController::OpenCorporationDiplomacy() {
+    Unbuilt::Warn();
+}
+
+void GameWindowController::OpenCorporationProjects() {
+    Unbuilt::Warn();
+}
+
+void GameWindowController::OpenCorporationMember(const std::string&) {
+    Unbuilt::Warn();
+}
+
+void GameWindowController::OpenPvPChallenge(const PvPChallengeRequest&) {
+    Unbuilt::Warn();
+}
+
+void GameWindowController::OpenPurchases() {
+    Unbuilt::Warn();
+}
+
+void GameWindowController::OpenStoreWindow() {
+    Unbuilt::Warn();
+}
+
+void GameWindowController::OpenStoreGroupWindow(const std::string&) {
+    Unbuilt::Warn();
+}
+
+void GameWindowController::OpenXenoStore() {
+    Unbuilt::Warn();
+}
+
+Ref<Windows::MarketWindow> GameWindowController::OpenMarket(bool) {
+    Unbuilt::Warn();
+    return {};
+}
+
+void GameWindowController::OpenCreditsRequired(int) {
+    Unbuilt::Warn();
+}
+
+void GameWindowController::OpenBattleResultPopup(const BattleResult&) {
+    Unbuilt::Warn();
+}
+
+void GameWindowController::LoadBatleReplay(const BattleReplayInfo&) {
+    Unbuilt::Warn();
+}
+
+void GameWindowController::LoadBatleReplay(const std::string&) {
+    Unbuilt::Warn();
+}
+
+Ref<Windows::FleetBattleReportWindow> GameWindowController::OpenFleetBattleReport() {
+    Unbuilt::Warn();
+    return {};
+}
+
+void GameWindowController::OpenInstantBattleWindow(const Shared<InstantMissionDefinition>&) {
+    Unbuilt::Warn();
+}
+
+void GameWindowController::OpenInstantBattleWindow(const Shared<InstantHuntDefinition>&) {
+    Unbuilt::Warn();
+}
+
+void GameWindowController::DispatchFleet(const FleetDispatchSettings&, const FleetSelected&) {
+    Unbuilt::Warn();
+}
+
+void GameWindowController::OpenBuildingInfoWidow(const RegionBuilding&) {
+    Unbuilt::Warn();
+}
+
+Ref<Windows::NewsWindow> GameWindowController::OpenNews() {
+    Unbuilt::Warn();
+    return {};
+}
+
+void GameWindowController::OpenLatestNews() {
+    Unbuilt::Warn();
+}
+
+void GameWindowController::OpenMissions() {
+    Unbuilt::Warn();
+}
+
+void GameWindowController::OpenBountys() {
+    Unbuilt::Warn();
+}
+
+void GameWindowController::OpenDailyMissions() {
+    Unbuilt::Warn();
+}
+
+void GameWindowController::OpenEventWindow() {
+    Unbuilt::Warn();
+}
+
+Ref<Windows::ScoresWindow> GameWindowController::OpenLeaderboard() {
+    Unbuilt::Warn();
+    return {};
+}
+
+void GameWindowController::OpenMail() {
+    Unbuilt::Warn();
+}
+
+void GameWindowController::OpenMail(const std::string&) {
+    Unbuilt::Warn();
+}
+
+void GameWindowController::OpenRewards() {
+    Unbuilt::Warn();
+}
+
+void GameWindowController::OpenGuide() {
+    Unbuilt::Warn();
+}
+
+void GameWindowController::OpenReview() {
+    Unbuilt::Warn();
+}
+
+void GameWindowController::OpenSettings() {
+    Unbuilt::Warn();
+}
+
+void GameWindowController::OpenFleet(int) {
+    Unbuilt::Warn();
+}
+
+void GameWindowController::OpenHanger() {
+    Unbuilt::Warn();
+}
+
+void GameWindowController::OpenMoveShipToFleet(int) {
+    Unbuilt::Warn();
+}
+
+void GameWindowController::OpenBuildShip(int) {
+    Unbuilt::Warn();
+}
+
+void GameWindowController::OpenNewShipbuild(int, const Shared<ShipPurchaseDefinition>&) {
+    Unbuilt::Warn();
+}
+
+void GameWindowController::OpenShipbuild(int, int) {
+    Unbuilt::Warn();
+}
+
+void GameWindowController::OpenShipUpgrade(int, int) {
+    Unbuilt::Warn();
+}
+
+void GameWindowController::OpenShipInspector(const Shared<Ship>&) {
+    Unbuilt::Warn();
+}
+
+void GameWindowController::OpenScrapShip(int) {
+    Unbuilt::Warn();
+}
+
+Ref<Windows::InventoryWindow> GameWindowController::OpenInventory() {
+    Unbuilt::Warn();
+    return {};
+}
+
+void GameWindowController::OpenScrapItem(const std::string&) {
+    Unbuilt::Warn();
+}
+
+void GameWindowController::OpenScrapItem(const Subsystem&) {
+    Unbuilt::Warn();
+}
+
+void GameWindowController::OpenMergeSubsytem(const Subsystem&) {
+    Unbuilt::Warn();
+}
+
+void GameWindowController::OpenSubsystemInfo(const Subsystem&, bool) {
+    Unbuilt::Warn();
+}
+
+void GameWindowController::OpenHardpointInfo(const std::string&, bool) {
+    Unbuilt::Warn();
+}
+
+void GameWindowController::OpenFleetSlotInfo(const std::string&, bool) {
+    Unbuilt::Warn();
+}
+
+void GameWindowController::OpenItemConsume(const std::string&, bool) {
+    Unbuilt::Warn();
+}
+
+void GameWindowController::OpenRiggingInfo(const std::string&, bool) {
+    Unbuilt::Warn();
+}
+
+void GameWindowController::OpenSubsystemItemInfo(const std::string&) {
+    Unbuilt::Warn();
+}
+
+void GameWindowController::OpenItemInfo(const std::string&) {
+    Unbuilt::Warn();
+}
+
+void GameWindowController::OpenItemRewardsPopup(const Inventory&) {
+    Unbuilt::Warn();
+}
+
+void GameWindowController::OpenSubsystemReward(const Subsystem&) {
+    Unbuilt::Warn();
+}
+
+void GameWindowController::OpenRequirementsPopup(const Requirements&) {
+    Unbuilt::Warn();
+}
+
+void GameWindowController::OpenControlCenter() {
+    Unbuilt::Warn();
+}
+
+void GameWindowController::OpenWorkshop() {
+    Unbuilt::Warn();
+}
+
+void GameWindowController::OpenResearch() {
+    Unbuilt::Warn();
+}
+
+void GameWindowController::OpenDroneBay() {
+    Unbuilt::Warn();
+}
+
+void GameWindowController::OpenDroneMissions(const DroneInfo&) {
+    Unbuilt::Warn();
+}
+
+void GameWindowController::OpenCorporationProfilePopup(const std::string&) {
+    Unbuilt::Warn();
+}
+
+void GameWindowController::OpenCorporationCreateWindow() {
+    Unbuilt::Warn();
+}
+
+Ref<Windows::CorporationInfoWindow> GameWindowController::OpenCorporationInfoWindow() {
+    Unbuilt::Warn();
+    return {};
+}
 
 } // namespace Com::Brenmoor::Talvane

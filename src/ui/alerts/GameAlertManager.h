@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace Com::Brenmoor::Talvane {
+
+class BasicGameAlert;
+class Inventory;
+
+/// The column of toasts: one-line messages that tell the player of something without interrupting. Those that find no
+/// room wait their turn, and those added before the game view is ready are dropped.
+class GameAlertManager : public Component {
+public:
+    using Action = std::function<void()>;
+
+    static inline Ref<GameAlertManager> instance;
+
+    Ref<BasicGameAlert> basicPrefab;
+    int maxDisplay = 5;
+
+    /// Shows the first line of the message. The icon is the name of any icon, item, league or corporation sprite.
+    static void Add(const std::optional<std::string>& icon, std::string_view message, Action onClick = {});
+    static void AddItemIcon(const std::optional<std::string>& icon, std::string_view message, Action onClick = {});
+    /// One toast for each kind of item.
+    static void AddItemRewards(const Inventory& items);
+    /// For developers.
+    static void Test();
+
+    /// The living toasts from the top down, shown or waiting.
+    const std::vector<Ref<BasicGameAlert>>& Showing() const { return showing; }
+
+protected:
+    void OnCreate() override { instance = this; }
+    void OnUpdate() override;
+
+private:
+    void Enqueue(BasicGameAlert& alert);
+    void Age();
+    void Place(BasicGameAlert& alert, int position) const;
+
+    static inline int alertId = 0;
+
+    std::vector<Ref<BasicGameAlert>> showing;
+};
+
+} // namespace Com::Brenmoor::Talvane
