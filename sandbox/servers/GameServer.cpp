@@ -2,12 +2,12 @@
 
 #include "base/Format.h"
 #include "base/Logger.h"
+#include "sandbox/world/World.h"
 
 namespace Com::Brenmoor::Talvane::Sandbox {
 
 namespace {
 
-constexpr std::uint8_t LoginOpCode = 3;
 /// Changed records are known by their keys, so they travel under an opcode that means nothing to the client.
 constexpr std::uint8_t ChangesOpCode = 4;
 /// Enough for any test, and a bound for a demo that runs all day.
@@ -84,6 +84,7 @@ void GameServer::AnswerPing(Session& session, const Operation& ping) const {
 }
 
 void GameServer::Serve(Session& session, const Operation& request) {
+    const World::CodexInUse lent(world);
     const bool wasSignedIn = session.SignedIn();
     Operation reply{.requestId = request.requestId, .opCode = request.opCode};
     try {
@@ -98,27 +99,27 @@ void GameServer::Serve(Session& session, const Operation& request) {
         session.connection->Send(reply);
     }
     if (!wasSignedIn && session.SignedIn()) {
+        session.StartPushing();
         OnLogin(session);
     }
 }
 
 MessageDictionary GameServer::Handle(Session& session, const Operation& request) {
     MessageDictionary reply;
-    if (request.opCode == LoginOpCode) {
+    const bool isLogin = request.opCode == ToUnderlying(Opcode::Auth);
+    if (isLogin) {
         session.account = &authenticate(request.message, reply);
         session.lastRecords.clear();
-        return reply;
-    }
-    if (!session.account) {
+    } else if (!session.account) {
         throw Refusal(RequestError::RequiresLogin);
     }
     // A copy, since a handler may replace itself.
-    const Handler handler = handlers[request.opCode];
-    if (!handler) {
+    if (const Handler handler = handlers[request.opCode]) {
+        Request context{world, *session.account, session, request.message, reply};
+        handler(context);
+    } else if (!isLogin) {
         throw Refusal(RequestError::CommandNotFound);
     }
-    Request context{world, *session.account, session, request.message, reply};
-    handler(context);
     return reply;
 }
 
@@ -154,6 +155,7 @@ void GameServer::Push(AnyOpcode opCode, const MessageDictionary& message, const 
 }
 
 void GameServer::PushChanges() {
+    const World::CodexInUse lent(world);
     for (Session* session : Sessions()) {
         MessageDictionary changes;
         OnCollectChanges(*session, changes);

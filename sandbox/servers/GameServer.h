@@ -3,6 +3,7 @@
 #include "base/DateTime.h"
 #include "base/Event.h"
 #include "net/client/ClientTraffic.h"
+#include "net/client/Opcode.h"
 #include "sandbox/servers/Refusal.h"
 #include "sandbox/servers/Session.h"
 
@@ -38,6 +39,8 @@ public:
     /// Finds the account that a login request stands for and fills the reply, or throws `Refusal`.
     using Authenticator = std::function<Account&(const MessageDictionary& message, MessageDictionary& reply)>;
 
+    static constexpr const char* Host = "127.0.0.1";
+
     GameServer(World& world, Authenticator authenticate);
 
     /// A client has logged in and been answered.
@@ -47,7 +50,7 @@ public:
     /// The connection of a client that had logged in has ended.
     Event<Session&> OnClose;
 
-    /// Replaces the handler that the opcode had, and returns that one.
+    /// Replaces the handler that the opcode had, and returns that one. That of `Auth` adds to a successful login.
     Handler On(AnyOpcode opCode, Handler handler);
 
     /// Accepts connections and answers all that has arrived.

@@ -15,7 +15,19 @@ Bytes Encoded(const MessageEntry& record) {
 } // namespace
 
 void Session::Push(AnyOpcode opCode, MessageDictionary message, OptionalError error) {
-    connection->Send({.opCode = opCode.number, .message = std::move(message), .error = std::move(error)});
+    Operation push{.opCode = opCode.number, .message = std::move(message), .error = std::move(error)};
+    if (isPushing) {
+        connection->Send(push);
+    } else {
+        earlyPushes.push_back(std::move(push));
+    }
+}
+
+void Session::StartPushing() {
+    isPushing = true;
+    for (const Operation& push : std::exchange(earlyPushes, {})) {
+        connection->Send(push);
+    }
 }
 
 void Session::AddIfChanged(MessageDictionary& message, const std::string& key, MessageEntry record) {

@@ -27,6 +27,7 @@ public:
     /// Null until the client has logged in.
     Account* SignedIn() const { return account; }
 
+    /// What is pushed during the login follows its reply.
     void Push(AnyOpcode opCode, MessageDictionary message, OptionalError error = {});
     void Push(ServerPush push) { Push(push.opCode, std::move(push.message)); }
     void Close() { connection->Close(); }
@@ -38,7 +39,11 @@ public:
 private:
     friend class GameServer;
 
+    void StartPushing();
+
     std::unique_ptr<FrameConnection> connection;
+    bool isPushing = false;
+    std::vector<Operation> earlyPushes;
     Account* account = nullptr;
     std::map<std::string, Bytes> lastRecords;
 };

@@ -80,6 +80,14 @@ std::size_t HttpClient::InFlight() {
     return pending.size();
 }
 
+std::vector<std::string> HttpClient::UrlsInFlight() {
+    std::vector<std::string> urls;
+    for (const auto& [id, request] : pending) {
+        urls.push_back(request.url);
+    }
+    return urls;
+}
+
 void HttpClient::CancelAll() {
     for (const auto& [id, request] : std::exchange(pending, {})) {
         Worker().Cancel(id);

@@ -37,6 +37,8 @@ public:
 
     /// How many requests have been sent and not yet ended by Pump.
     static std::size_t InFlight();
+    /// Their addresses, oldest first.
+    static std::vector<std::string> UrlsInFlight();
 
     /// Abandons every request without ending it.
     static void CancelAll();

@@ -21,6 +21,9 @@ EngineTest::~EngineTest() {
 
 void EngineTest::Step(int frames, double secondsEach) {
     for (int frame = 0; frame < frames; ++frame) {
+        if (secondsEach > 0) {
+            BeforeTimePasses();
+        }
         clock.AdvanceSeconds(secondsEach);
         engine.value().RunFrame(Rasterise::No);
     }
@@ -30,6 +33,7 @@ void EngineTest::Advance(double seconds, double longestFrame) {
     // Counted in ticks, so that the frames add up exactly.
     const std::int64_t longest = TimeSpan::FromSeconds(longestFrame).Ticks();
     for (std::int64_t left = TimeSpan::FromSeconds(seconds).Ticks(); left > 0; left -= longest) {
+        BeforeTimePasses();
         clock.Advance(TimeSpan::FromTicks(std::min(left, longest)));
         Step(1, 0);
     }

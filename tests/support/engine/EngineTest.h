@@ -52,6 +52,9 @@ protected:
     /// Destroys the scene while the members of a derived fixture still exist. An override must call this one.
     void TearDown() override { engine.reset(); }
 
+    /// Called before `Step` or `Advance` moves the clock.
+    virtual void BeforeTimePasses() {}
+
     ManualTimeSource clock;
     LogCapture log;
     std::optional<Engine> engine;

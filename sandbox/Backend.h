@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/Configuration.h"
+#include "sandbox/servers/GameServer.h"
+#include "sandbox/web/AccountService.h"
+#include "sandbox/web/WebContent.h"
+#include "sandbox/web/WebServer.h"
+#include "sandbox/world/World.h"
+
+namespace Com::Brenmoor::Talvane::Sandbox {
+
+/// The whole sandbox: a demo world behind the three game servers and the HTTP services, on free loopback ports.
+/// All of its logic runs inside `Pump`, on the replaceable clock, so its owner may change any part between two calls.
+class Backend {
+public:
+    /// The folder receives the certificate that the client has to trust.
+    explicit Backend(const std::filesystem::path& folder);
+    Backend(const Backend&) = delete;
+    Backend& operator=(const Backend&) = delete;
+
+    /// What leads a client here.
+    Configuration ClientConfiguration() const;
+    /// Makes that the configuration in use, and puts an object into the scene that pumps once a frame. The scene must
+    /// be cleared before the sandbox is destroyed.
+    void ServeThisProcess();
+
+    /// Answers all that has arrived, and then raises `OnPump`.
+    void Pump();
+
+    /// Takes every server off the network, or brings them back.
+    void SetReachable(bool reachable);
+    /// Whether these are exactly the clients that are connected, and nothing is under way to or from any of them.
+    bool HasSettledWith(const std::vector<ClientTraffic>& clients) const;
+
+    /// For whatever in the world moves with time.
+    Event<> OnPump;
+
+    World world;
+    WebServer web;
+    WebContent content;
+    AccountService accounts;
+    /// After changing `world` by hand, call `station.PushChanges()`.
+    GameServer station;
+    GameServer region;
+    GameServer battle;
+
+private:
+    Account& LogInToStation(const MessageDictionary& message, MessageDictionary& reply);
+    Account& LogInWithToken(const MessageDictionary& message, MessageDictionary& reply);
+    Account& OwnerOfSession(const MessageDictionary& message);
+    void AddChangedRecords(Session& session, MessageDictionary& message);
+
+    std::filesystem::path certificateFile;
+    /// What the station server last gave each player for the other two servers.
+    std::map<std::string, std::string> authTokens;
+};
+
+} // namespace Com::Brenmoor::Talvane::Sandbox

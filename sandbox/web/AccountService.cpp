@@ -1,0 +1,194 @@
+#include "sandbox/web/AccountService.h"
+
+#include "base/Format.h"
+#include "base/Strings.h"
+#include "base/Uuid.h"
+#include "model/UsernameUtils.h"
+#include "net/messaging/Base64.h"
+#include "sandbox/servers/Refusal.h"
+#include "sandbox/web/WebServer.h"
+#include "sandbox/world/World.h"
+
+namespace Com::Brenmoor::Talvane::Sandbox {
+
+namespace {
+
+const RequestError InvalidSession{702, "Invalid Session"};
+constexpr const char* UsernameKey = "username";
+constexpr const char* EmailKey = "emailAddress";
+
+/// A way of signing in other than by name.
+struct Provider {
+    const char* path;
+    /// The member of the request that holds the identity. With no vendor to ask, a token stands for itself.
+    const char* requestKey;
+    const char* accountKey;
+};
+
+constexpr Provider Providers[] = {
+    {"email", "email", EmailKey},
+    {"facebook", "access_token", "facebookId"},
+    {"googleplay", "gpAuthCode", "googlePlayId"},
+    {"amazon", "amToken", "amazonId"},
+    {"gamecenter", "gc-playerId", "gameCenterId"},
+};
+
+std::string Text(const MessageDictionary& body, std::string_view key) {
+    return body.Optional<std::string>(key, "");
+}
+
+/// A session key starts with the player's name, which is how one of an earlier run can be adopted.
+constexpr char SessionSeparator = ':';
+
+} // namespace
+
+AccountService::AccountService(World& world, WebServer& web)
+    : world(world), clientKey(Strings::Replace(NewUuid(), "-", "")) {
+    AddSessionCalls(web);
+    AddIdentityCalls(web);
+}
+
+Account& AccountService::Register(const std::string& name, const std::string& password) {
+    if (!UsernameUtils::IsValidID(name)) {
+        throw Refusal(RequestError::InvalidParams);
+    }
+    if (std::ranges::any_of(world.accounts,
+                            [&](const Account& other) { return Strings::EqualsIgnoreCase(other.Id(), name); })) {
+        throw Refusal(RequestError::UsernameTaken);
+    }
+    Account& account = world.CreateAccount(name, newAccountKind);
+    Link(account.Id(), UsernameKey, name, password);
+    return account;
+}
+
+std::string AccountService::OpenSession(const std::string& accountId) {
+    const std::string key = accountId + SessionSeparator + NewUuid();
+    sessions[key] = accountId;
+    return key;
+}
+
+Account* AccountService::FindSession(const std::string& sessionKey) {
+    if (const auto session = sessions.find(sessionKey); session != sessions.end()) {
+        return world.FindAccount(session->second);
+    }
+    const std::string name = sessionKey.substr(0, sessionKey.find(SessionSeparator));
+    if (!adoptsOldSessions || !UsernameUtils::IsValidID(name) || world.FindAccount(name)) {
+        return nullptr;
+    }
+    Account& account = Register(name, NewUuid());
+    sessions[sessionKey] = account.Id();
+    return &account;
+}
+
+void AccountService::EndSessions(const std::string& accountId) {
+    std::erase_if(sessions, [&](const auto& session) { return session.second == accountId; });
+}
+
+void AccountService::Link(const std::string& accountId, const std::string& key, const std::string& identity,
+                          const std::string& password) {
+    if (identity.empty()) {
+        throw Refusal(RequestError::InvalidParams);
+    }
+    if (const auto taken = logins.find({key, identity});
+        taken != logins.end() && taken->second.accountId != accountId) {
+        throw Refusal("Already linked to another account");
+    }
+    std::erase_if(logins,
+                  [&](const auto& login) { return login.first.first == key && login.second.accountId == accountId; });
+    logins[{key, identity}] = {accountId, password};
+}
+
+std::string AccountService::CreateLinkCode(const std::string& accountId) {
+    const std::string code = Format("{0:D8}", Random::Default().Range(0, 100'000'000));
+    linkCodes[code] = accountId;
+    return code;
+}
+
+void AccountService::AddCall(WebServer& web, const std::string& path, Call call) const {
+    const std::string authorization = "Basic " + ToBase64("api:" + clientKey);
+    web.Post("/v1/account/" + path, [authorization, call = std::move(call)](const WebRequest& request) -> WebResponse {
+        if (request.authorization != authorization) {
+            return {.status = WebResponse::Unauthorized};
+        }
+        try {
+            return WebResponse::Json({{"code", 0}, {"data", call(request.Json())}});
+        } catch (const Refusal& refusal) {
+            return WebResponse::Json(
+                {{"code", refusal.error.code}, {"data", MessageDictionary{}}, {"error", refusal.error.description}});
+        }
+    });
+}
+
+void AccountService::AddSessionCalls(WebServer& web) {
+    AddCall(web, "register", [this](const MessageDictionary& body) {
+        return SignedIn(Register(Text(body, UsernameKey), Text(body, "password")).Id());
+    });
+    AddCall(web, "login", [this](const MessageDictionary& body) {
+        return LogIn(UsernameKey, Text(body, UsernameKey), Text(body, "password"));
+    });
+    AddCall(web, "me", [this](const MessageDictionary& body) { return Describe(SessionOwner(body)); });
+    AddCall(web, "logout", [this](const MessageDictionary& body) {
+        const std::string accountId = SessionOwner(body);
+        sessions.erase(Text(body, "session"));
+        if (body.Optional<bool>("clearAll", false)) {
+            EndSessions(accountId);
+        }
+        return MessageDictionary{};
+    });
+    AddCall(web, "magiccode/create", [this](const MessageDictionary& body) {
+        return MessageDictionary("magicCode", CreateLinkCode(SessionOwner(body)));
+    });
+    AddCall(web, "magiccode/login", [this](const MessageDictionary& body) {
+        const auto code = linkCodes.extract(Text(body, "magicCode"));
+        if (!code) {
+            throw Refusal(RequestError::InvalidLogin);
+        }
+        return SignedIn(code.mapped());
+    });
+}
+
+void AccountService::AddIdentityCalls(WebServer& web) {
+    for (const Provider& provider : Providers) {
+        AddCall(web, Format("login/{0}", provider.path), [this, provider](const MessageDictionary& body) {
+            return LogIn(provider.accountKey, Text(body, provider.requestKey), Text(body, "password"));
+        });
+        AddCall(web, Format("link/{0}", provider.path), [this, provider](const MessageDictionary& body) {
+            const std::string accountId = SessionOwner(body);
+            Link(accountId, provider.accountKey, Text(body, provider.requestKey), Text(body, "password"));
+            return Describe(accountId);
+        });
+    }
+}
+
+std::string AccountService::SessionOwner(const MessageDictionary& body) {
+    const Account* account = FindSession(Text(body, "session"));
+    if (!account) {
+        throw Refusal(InvalidSession);
+    }
+    return account->Id();
+}
+
+MessageDictionary AccountService::LogIn(const std::string& key, const std::string& identity,
+                                        const std::string& password) {
+    const auto login = logins.find({key, identity});
+    if (login == logins.end() || login->second.password != password) {
+        throw Refusal(RequestError::InvalidLogin);
+    }
+    return SignedIn(login->second.accountId);
+}
+
+MessageDictionary AccountService::SignedIn(const std::string& accountId) {
+    return Describe(accountId).Add("sessionToken", OpenSession(accountId));
+}
+
+MessageDictionary AccountService::Describe(const std::string& accountId) const {
+    MessageDictionary account{{"accountId", accountId}, {UsernameKey, accountId}};
+    for (const auto& [identity, login] : logins) {
+        if (login.accountId == accountId) {
+            account.Set(identity.first, identity.second);
+        }
+    }
+    return {"account", std::move(account)};
+}
+
+} // namespace Com::Brenmoor::Talvane::Sandbox

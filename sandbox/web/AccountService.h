@@ -1,0 +1,72 @@
+#pragma once
+
+#include "net/messaging/MessageDictionary.h"
+#include "sandbox/world/Account.h"
+
+#include <map>
+#include <string>
+
+namespace Com::Brenmoor::Talvane::Sandbox {
+
+class WebServer;
+class World;
+
+/// The stand-in for the account service: it registers players, signs them in, links other identities to them, and
+/// knows whose a session key is. A refusal is a reply with status 200 and an "error".
+class AccountService {
+public:
+    AccountService(World& world, WebServer& web);
+    AccountService(const AccountService&) = delete;
+    AccountService& operator=(const AccountService&) = delete;
+
+    /// What a client must present as its API key.
+    const std::string& ClientKey() const { return clientKey; }
+
+    /// What a registration creates.
+    AccountKind newAccountKind = AccountKind::Veteran;
+    /// Whether a session of an earlier run is honoured, with a fresh account of the same name. The sandbox keeps
+    /// nothing, and this spares the demo's player from registering at every start.
+    bool adoptsOldSessions = false;
+
+    /// Creates the player in the world. Throws `Refusal` for a name that is invalid or taken.
+    Account& Register(const std::string& name, const std::string& password = {});
+    /// A new session key for the player.
+    std::string OpenSession(const std::string& accountId);
+    /// Null for a key that is unknown or has ended.
+    Account* FindSession(const std::string& sessionKey);
+    void EndSessions(const std::string& accountId);
+
+    /// Ties an identity to the player, under its key in the account record: "emailAddress", "googlePlayId" and so on.
+    /// Throws `Refusal` when it belongs to another player.
+    void Link(const std::string& accountId, const std::string& key, const std::string& identity,
+              const std::string& password = {});
+    /// Eight digits that sign the player in once.
+    std::string CreateLinkCode(const std::string& accountId);
+
+private:
+    struct Login {
+        std::string accountId;
+        std::string password;
+    };
+
+    using Call = std::function<MessageDictionary(const MessageDictionary& body)>;
+
+    void AddCall(WebServer& web, const std::string& path, Call call) const;
+    void AddSessionCalls(WebServer& web);
+    void AddIdentityCalls(WebServer& web);
+
+    std::string SessionOwner(const MessageDictionary& body);
+    MessageDictionary LogIn(const std::string& key, const std::string& identity, const std::string& password);
+    MessageDictionary SignedIn(const std::string& accountId);
+    MessageDictionary Describe(const std::string& accountId) const;
+
+    World& world;
+    std::string clientKey;
+    /// By the kind of identity and the identity itself.
+    std::map<std::pair<std::string, std::string>, Login> logins;
+    /// The players, by session key and by link code.
+    std::map<std::string, std::string> sessions;
+    std::map<std::string, std::string> linkCodes;
+};
+
+} // namespace Com::Brenmoor::Talvane::Sandbox

@@ -1,0 +1,159 @@
+#include "net/client/GameClient.h"
+#include "support/sandbox/SandboxTest.h"
+
+namespace Com::Brenmoor::Talvane::Sandbox {
+
+namespace {
+
+using testing::ElementsAre;
+
+/// No server has a handler for it.
+constexpr std::uint8_t SpareOpCode = 240;
+
+class GameServerTest : public SandboxTest {
+protected:
+    struct Reply {
+        MessageDictionary message;
+        int errorCode = 0;
+    };
+
+    GameClient& Connect(const GameServer& server) {
+        GameClient& client = SceneObject::Create("Client").Add<GameClient>();
+        client.Connect(GameServer::Host, server.Port());
+        Settle();
+        return client;
+    }
+
+    /// Empty while the request has not ended.
+    std::optional<Reply>& Ask(GameClient& client, AnyOpcode opCode, MessageDictionary message = {}) {
+        std::optional<Reply>& reply = replies.emplace_back();
+        client.Send(opCode.number, std::move(message),
+                    [&reply](std::uint8_t, const MessageDictionary& body, const OptionalError& error) {
+                        reply = {body, error ? error->code : 0};
+                    });
+        Settle();
+        return reply;
+    }
+
+    GameClient& LogIn() {
+        GameClient& client = Connect(sandbox.station);
+        Ask(client, Opcode::Auth, {{"session_id", session}});
+        return client;
+    }
+
+    Account& ann = sandbox.accounts.Register("Ann");
+    const std::string session = sandbox.accounts.OpenSession("Ann");
+    std::deque<std::optional<Reply>> replies;
+};
+
+TEST_F(GameServerTest, TheStationChecksTheSessionAndSendsTheCodexOnlyWhenItIsNew) {
+    GameClient& client = Connect(sandbox.station);
+    EXPECT_EQ(Ask(client, Opcode::GetFeed).value().errorCode, 103);
+    EXPECT_EQ(Ask(client, Opcode::Auth, {{"session_id", "Ann:forged"}}).value().errorCode, 105);
+
+    const MessageDictionary login = Ask(client, Opcode::Auth, {{"session_id", session}}).value().message;
+    EXPECT_EQ(client.AccountID(), "Ann");
+    EXPECT_EQ(login.Required<MessageDictionary>("station").Required<std::string>("_id"), "Ann");
+    EXPECT_EQ(Ask(client, SpareOpCode).value().errorCode, 102);
+
+    const MessageDictionary meta("codexHash", login.Required<MessageDictionary>("codex").Item("hash"));
+    const MessageDictionary again =
+        Ask(Connect(sandbox.station), Opcode::Auth, {{"session_id", session}, {"meta", meta}}).value().message;
+    EXPECT_FALSE(again.ContainsKey("codex"));
+    EXPECT_TRUE(again.ContainsKey("station"));
+}
+
+TEST_F(GameServerTest, TheOtherServersAlsoWantTheStationsToken) {
+    const std::optional<std::string> token = LogIn().AuthToken();
+    for (const GameServer* server : {&sandbox.region, &sandbox.battle}) {
+        GameClient& client = Connect(*server);
+        EXPECT_EQ(Ask(client, Opcode::Auth, {{"session_id", session}, {"authToken", "forged"}}).value().errorCode, 105);
+        EXPECT_EQ(Ask(client, Opcode::Auth, {{"session_id", "forged"}, {"authToken", token}}).value().errorCode, 105);
+        Ask(client, Opcode::Auth, {{"session_id", session}, {"authToken", token}});
+        EXPECT_EQ(client.AccountID(), "Ann");
+    }
+}
+
+TEST_F(GameServerTest, AChangedStationTravelsWithTheReplyOrAsAPush) {
+    sandbox.station.On(SpareOpCode,
+                       [](Request& request) { request.account.station.score += request.message.Required<int>("by"); });
+    GameClient& client = LogIn();
+    int stations = 0;
+    client.HandleData.Add([&](std::uint8_t, const MessageDictionary& message, const OptionalError&) {
+        stations += message.ContainsKey("station");
+    });
+
+    EXPECT_FALSE(Ask(client, SpareOpCode, {{"by", 0}}).value().message.ContainsKey("station"));
+    EXPECT_TRUE(Ask(client, SpareOpCode, {{"by", 1}}).value().message.ContainsKey("station"));
+    client.Send(SpareOpCode, {{"by", 1}});
+    Settle();
+    EXPECT_EQ(stations, 2);
+
+    ++ann.station.score;
+    sandbox.station.PushChanges();
+    sandbox.station.PushChanges();
+    Settle();
+    EXPECT_EQ(stations, 3);
+
+    EXPECT_EQ(Ask(client, SpareOpCode).value().errorCode, 101);
+    ExpectError("Request 240 failed");
+}
+
+TEST_F(GameServerTest, PushesOfTheLoginFollowItsReply) {
+    sandbox.station.On(Opcode::Auth, [](Request& request) { request.session.Push(SpareOpCode, {}); });
+    GameClient& client = Connect(sandbox.station);
+    std::vector<int> opCodes;
+    client.HandleData.Add(
+        [&](std::uint8_t opCode, const MessageDictionary&, const OptionalError&) { opCodes.push_back(opCode); });
+
+    Ask(client, Opcode::Auth, {{"session_id", session}});
+    opCodes.resize(2);
+    EXPECT_THAT(opCodes, ElementsAre(3, SpareOpCode));
+}
+
+TEST_F(GameServerTest, CanRefuseStaySilentAndAnswerLate) {
+    sandbox.station.Answer(SpareOpCode, {{"answer", 42}});
+    GameClient& client = LogIn();
+    sandbox.station.Refuse(SpareOpCode, RequestError::AccountBanned);
+    EXPECT_EQ(Ask(client, SpareOpCode).value().errorCode, 106);
+
+    sandbox.station.StaySilent(SpareOpCode);
+    const auto& forgotten = Ask(client, SpareOpCode);
+    Advance(11);
+    EXPECT_EQ(forgotten.value().errorCode, 400);
+
+    const auto& late = Ask(client, SpareOpCode, {{"n", 3}});
+    EXPECT_FALSE(late);
+    sandbox.station.Resume(SpareOpCode);
+    Settle();
+    EXPECT_EQ(late.value().message.Required<int>("answer"), 42);
+    EXPECT_EQ(sandbox.station.Received(SpareOpCode).at(2).Required<int>("n"), 3);
+}
+
+TEST_F(GameServerTest, GoesOfflineAndComesBackOnTheSamePort) {
+    GameClient& client = LogIn();
+    sandbox.station.StaySilent(SpareOpCode);
+    const auto& pending = Ask(client, SpareOpCode);
+
+    sandbox.station.SetOnline(false);
+    Settle();
+    EXPECT_EQ(pending.value().errorCode, 501);
+    EXPECT_EQ(Connect(sandbox.station).ConnectionID(), 0);
+
+    sandbox.station.Resume(SpareOpCode);
+    sandbox.station.SetOnline(true);
+    EXPECT_TRUE(LogIn().IsConnectedAndLoggedIn());
+}
+
+TEST_F(GameServerTest, PingsCarryItsClockAndTakeNoTime) {
+    sandbox.station.SetClockOffset(TimeSpan::FromSeconds(90));
+    const GameClient& client = LogIn();
+    Advance(10, 1);
+    Settle();
+    EXPECT_EQ(client.ServerTime(), DateTime::UtcNow().AddSeconds(90));
+    EXPECT_EQ(client.AvgPing(), 0);
+}
+
+} // namespace
+
+} // namespace Com::Brenmoor::Talvane::Sandbox

@@ -1,0 +1,168 @@
+#include "support/journeys/Player.h"
+
+#include "base/Format.h"
+#include "base/Strings.h"
+#include "engine/input/SoftKeyboard.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/Camera.h"
+#include "ui/input/InputCamera.h"
+#include "ui/input/InputItem.h"
+
+namespace Com::Brenmoor::Talvane {
+
+namespace {
+
+constexpr double WaitStepSeconds = 0.05;
+constexpr double TransitionSeconds = 0.6;
+constexpr int PinchFrames = 6;
+
+/// Whether a press there gets to the control that the object is or lies in, before another one consumes it.
+bool Reaches(Vector2 position, const SceneObject& object) {
+    const Ref<InputElement> control = object.GetInParents<InputElement>();
+    for (const Ref<InputCamera>& camera : InputCamera::All()) {
+        const InputItem press(*camera, std::make_shared<InputItem::InputData>(position));
+        for (const Ref<InputElement>& element : camera->CastInputs(press)) {
+            if (element == control || element->ConsumeInput) {
+                return element == control;
+            }
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+void Player::Tap(SceneObject& control) {
+    TapAt(Reach(control));
+}
+
+void Player::Tap(std::string_view text) {
+    Vector2 position;
+    WaitUntil(Format("a control labelled \"{0}\" within reach", text), [&] {
+        return std::ranges::any_of(Screen::Texts(), [&](const ShownText& shown) {
+            position = shown.position;
+            return Strings::EqualsIgnoreCase(shown.text, text) && Reaches(position, *shown.object);
+        });
+    });
+    TapAt(position);
+}
+
+void Player::TapAt(Vector2 position) {
+    test.Tap(position);
+    Finish();
+}
+
+void Player::Hold(SceneObject& control, double seconds) {
+    test.Press(Reach(control));
+    test.Advance(seconds, WaitStepSeconds);
+    test.Release();
+    Finish();
+}
+
+bool Player::CanTap(SceneObject& control) const {
+    const std::optional<Vector2> position = Screen::PositionOf(control);
+    return position && Reaches(*position, control);
+}
+
+Vector2 Player::Reach(SceneObject& control) {
+    const Ref<SceneObject> target = &control;
+    WaitUntil(control.Path() + " within reach", [&] { return target && CanTap(*target); });
+    return PositionOf(*target);
+}
+
+void Player::Drag(Vector2 from, Vector2 to) {
+    test.Drag(from, to);
+    Finish();
+}
+
+void Player::Pinch(Vector2 centre, float fromSpan, float toSpan) {
+    const auto touch = [&](float span, TouchPhase phase) {
+        InputState::Push(TouchEvent{0, centre - Vector2(span / 2, 0), phase});
+        test.Send(TouchEvent{1, centre + Vector2(span / 2, 0), phase});
+    };
+    touch(fromSpan, TouchPhase::Began);
+    for (int frame = 1; frame <= PinchFrames; ++frame) {
+        touch(Lerp(fromSpan, toSpan, Ratio(frame, PinchFrames)), TouchPhase::Moved);
+    }
+    touch(toSpan, TouchPhase::Ended);
+    Finish();
+}
+
+void Player::TurnWheel(Vector2 position, float notches) {
+    test.TurnWheel(position, notches);
+    Finish();
+}
+
+void Player::Type(std::string text) {
+    WaitUntil("a field with the keyboard", SoftKeyboard::IsShown);
+    test.Type(std::move(text));
+    Finish();
+}
+
+void Player::Fill(const Component& field, std::string text) {
+    Tap(field);
+    // A press for each byte is enough, whatever the characters.
+    for (std::size_t left = SoftKeyboard::Text().size(); left > 0; --left) {
+        test.PressKey(Key::Backspace);
+    }
+    Type(std::move(text));
+    PressKey(Key::Enter);
+}
+
+void Player::PressKey(Key key) {
+    test.PressKey(key);
+    Finish();
+}
+
+void Player::Wait(double seconds) {
+    test.Advance(seconds);
+    test.Settle();
+}
+
+void Player::WaitUntil(std::string_view what, const std::function<bool()>& condition, double patienceSeconds) {
+    test.Settle();
+    for (double waited = 0; !condition(); waited += WaitStepSeconds) {
+        if (waited >= patienceSeconds) {
+            GiveUp(what);
+        }
+        Wait(WaitStepSeconds);
+    }
+}
+
+bool Player::Sees(std::string_view piece) {
+    return std::ranges::any_of(Screen::Texts(),
+                               [piece](const ShownText& shown) { return Strings::Contains(shown.text, piece); });
+}
+
+void Player::WaitForText(std::string_view piece, double patienceSeconds) {
+    WaitUntil(
+        Format("the text \"{0}\"", piece), [piece] { return Sees(piece); }, patienceSeconds);
+}
+
+Vector2 Player::PositionOf(SceneObject& object) {
+    const Ref<SceneObject> target = &object;
+    WaitUntil(object.Path() + " on the screen", [&] { return target && Screen::PositionOf(*target); });
+    return Screen::PositionOf(*target).value();
+}
+
+void Player::Screenshot(const std::string& name) {
+    Wait(TransitionSeconds);
+    test.Screenshot(name);
+}
+
+void Player::GiveUp(std::string_view what) {
+    const testing::TestInfo& info = *testing::UnitTest::GetInstance()->current_test_info();
+    const std::string picture =
+        Strings::Replace(Format("failed-{0}.{1}", info.test_suite_name(), info.name()), "/", "-");
+    test.Screenshot(picture);
+    throw std::runtime_error(
+        Format("The player waited in vain for {0} (see screens/{1}.png).\n{2}", what, picture, Screen::Describe()));
+}
+
+/// One more frame, in which the game acts on what it has just been given.
+void Player::Finish() {
+    test.Step();
+    test.Settle();
+}
+
+} // namespace Com::Brenmoor::Talvane

@@ -1,0 +1,82 @@
+#include "support/journeys/Screen.h"
+
+#include "base/Format.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/UiRect.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Collider3D.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
+#include "engine/text/Markup.h"
+#include "engine/text/TextRenderer.h"
+
+namespace Com::Brenmoor::Talvane {
+
+namespace {
+
+/// The camera that draws the object last.
+const Camera* ViewerOf(const SceneObject& object) {
+    const Ref<Canvas> canvas = object.GetInParents<Canvas>();
+    if (canvas && !canvas->IsActiveAndEnabled()) {
+        return nullptr;
+    }
+    const Layer layer = canvas ? canvas->Object().Layer() : object.Layer();
+    const Camera* viewer = nullptr;
+    for (const Camera* camera : Camera::All()) {
+        if (camera->Layers().Contains(layer)) {
+            viewer = camera;
+        }
+    }
+    return viewer;
+}
+
+Vector3 MiddleOf(const SceneObject& object) {
+    if (const auto flat = object.Get<Collider2D>()) {
+        return {flat->offset, 0};
+    }
+    if (const auto solid = object.Get<Collider3D>()) {
+        return solid->center;
+    }
+    const auto area = object.Get<UiRect>();
+    return area ? Vector3(area->LocalRect().Center(), 0) : Vector3(0);
+}
+
+} // namespace
+
+std::vector<ShownText> Screen::Texts() {
+    std::vector<ShownText> texts;
+    for (const Ref<TextRenderer>& label : Scene::FindAll<TextRenderer>()) {
+        if (!label->IsActiveAndEnabled() || label->Text().empty()) {
+            continue;
+        }
+        if (const auto position = PositionOf(label->Object(), {label->TextRect().Center(), 0})) {
+            texts.push_back({StripMarkup(label->Text()), *position, &label->Object()});
+        }
+    }
+    return texts;
+}
+
+std::optional<Vector2> Screen::PositionOf(const SceneObject& object, const Vector3& localPoint) {
+    const Camera* camera = object.IsActiveInHierarchy() ? ViewerOf(object) : nullptr;
+    if (!camera) {
+        return std::nullopt;
+    }
+    const Vector3 seen = camera->WorldToViewport(object.LocalToWorld(localPoint));
+    const bool isInView = seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1 && seen.z > 0;
+    return isInView ? std::optional(camera->ViewportToScreen(Vector2(seen))) : std::nullopt;
+}
+
+std::optional<Vector2> Screen::PositionOf(const SceneObject& object) {
+    return PositionOf(object, MiddleOf(object));
+}
+
+std::string Screen::Describe() {
+    std::string description = "On the screen:";
+    for (const ShownText& shown : Texts()) {
+        description += Format("\n  \"{0}\" at ({1:F0}, {2:F0}) in {3}", shown.text, shown.position.x, shown.position.y,
+                              shown.object->Path());
+    }
+    return description;
+}
+
+} // namespace Com::Brenmoor::Talvane
