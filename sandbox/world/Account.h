@@ -31,8 +31,7 @@ struct Account {
     OrderedMap<std::string, int> purchases;
     /// In the running event.
     int eventScore = 0;
-    /// The quality of what the workshop is making, which its job does not record.
-    ItemQuality craftingQuality = ItemQuality::Normal;
+    bool hasRedeemedEvent = false;
 
     const std::string& Id() const { return station._id; }
 

@@ -53,7 +53,7 @@ std::vector<StoreGroup> Stores() {
 MarketInfo Market(Random& random) {
     constexpr int HistoryLength = 24;
     MarketInfo market{.taxRate = 10, .orderSize = 1000};
-    for (auto [id, price] : {std::pair{"ore", 42}, {"pyrite", 115}, {"helium3", 260}, {"oxi", 780}}) {
+    for (auto [id, price] : {std::pair{"ore", 42}, {"pyrite", 115}, {"helium3", 260}}) {
         MarketItemInfo item{._id = id, .purchaseEnabled = true, .saleEnabled = true};
         while (item.historicPrices.size() < HistoryLength) {
             item.historicPrices.push_back(price);

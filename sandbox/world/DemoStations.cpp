@@ -95,7 +95,7 @@ ProductionQueues VeteranJobs() {
     };
     return {
         .research = ResearchProduction{job(-6, 9), ResearchDefinition::Gauss},
-        .crafting = CraftingProduction{job(-12, -2), "railgunm2c"},
+        .crafting = CraftingProduction{job(-12, -2), "railgunm2r"},
         .droneS = DroneProduction{job(-20, -15), DroneMissionType::AsteroidBeltOre},
         .droneM = DroneProduction{job(-3, 7), DroneMissionType::DestroyedShipCores},
     };

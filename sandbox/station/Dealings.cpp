@@ -1,0 +1,64 @@
+#include "sandbox/station/Dealings.h"
+
+#include "model/FindShared.h"
+
+namespace Com::Brenmoor::Talvane::Sandbox {
+
+void Require(bool condition, const std::string& complaint) {
+    if (!condition) {
+        throw Refusal(complaint);
+    }
+}
+
+void RequireValid(bool condition) {
+    if (!condition) {
+        throw Refusal(RequestError::InvalidParams);
+    }
+}
+
+int Amount(const Request& request, std::string_view key) {
+    const int amount = request.message.Required<int>(key);
+    RequireValid(amount > 0);
+    return amount;
+}
+
+Shared<StationFleet> NamedFleet(const Request& request) {
+    auto fleet = request.account.station.GetFleet(request.message.Required<int>("fleet_id"));
+    Require(fleet != nullptr, "{T:Error_FleetInvalid}");
+    return fleet;
+}
+
+Shared<Ship> NamedShip(const Request& request) {
+    auto ship = request.account.station.GetShip(request.message.Required<int>("ship_id"));
+    Require(ship != nullptr, "{T:Error_InvalidShip}");
+    return ship;
+}
+
+void Pay(Request& request, const Inventory& price) {
+    Inventory& stock = request.account.station.inventory;
+    Require(stock.Contains(price), "{T:Error_CantAfford}");
+    stock = stock - price;
+}
+
+void Grant(Request& request, const Inventory& rewards) {
+    Inventory& stock = request.account.station.inventory;
+    stock = stock + rewards;
+    request.reply.Add("rewards", rewards);
+}
+
+Production StartJob(const Request& request, QueueType queue, float seconds) {
+    const bool isShipyard = queue == QueueType::BuildShip || queue == QueueType::Fleet;
+    Require(!request.account.station.GetProduction(queue),
+            isShipyard ? "{T:Error_ShipyardBusy}" : "Another job is still under way.");
+    return {DateTime::UtcNow(), DateTime::UtcNow().AddSeconds(seconds)};
+}
+
+int FreeSlot(const StationFleet& fleet) {
+    int slot = 0;
+    while (FindShared(fleet.ships, &Ship::fleetIndex, slot)) {
+        ++slot;
+    }
+    return slot;
+}
+
+} // namespace Com::Brenmoor::Talvane::Sandbox

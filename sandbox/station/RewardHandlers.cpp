@@ -1,0 +1,162 @@
+#include "sandbox/station/StationHandlers.h"
+
+#include "base/Ranges.h"
+#include "net/client/Opcode.h"
+#include "sandbox/station/Dealings.h"
+#include "sandbox/wire/RecordWriters.h"
+
+namespace Com::Brenmoor::Talvane::Sandbox {
+
+namespace {
+
+constexpr const char* NotEarned = "{T:Error_NotComplete}";
+
+/// The daily cycle follows the player's own calendar.
+DateTime PlayersTime(const Request& request) {
+    return DateTime::UtcNow().AddMinutes(request.message.Required<int>("utcOffset"));
+}
+
+void GrantItem(Request& request, const InventoryItem& item) {
+    Grant(request, {item._id, item.amount});
+}
+
+void DailyMissionsRefresh(Request& request) {
+    DailyMissions& daily = request.account.station.dailyMissions;
+    const int today = DailyMissions::DateTimeToEpochDay(PlayersTime(request));
+    if (daily.goalDay < today) {
+        const auto& goals = request.world.codex->dailyMissionDefinitions->goalDefinitions;
+        daily.goalDay = today;
+        daily.goalId = goals.at(today % goals.size())->_id;
+        daily.goalActive = true;
+        daily.goalProgress = 0;
+    }
+}
+
+void DailyMissionsCollectDrop(Request& request) {
+    Station& station = request.account.station;
+    DailyMissions& daily = station.dailyMissions;
+    Require(daily.CanCollectDrop(PlayersTime(request)), NotEarned);
+    GrantItem(request, daily.GetDropReward(station.League()));
+    daily.dropDay = DailyMissions::DateTimeToEpochDay(PlayersTime(request)) + 1;
+    ++station.stats[Stats::DailyMissionsCollectedDailyDrops];
+}
+
+void DailyMissionsCollect(Request& request) {
+    Station& station = request.account.station;
+    DailyMissions& daily = station.dailyMissions;
+    Require(daily.CanCollectGoal(PlayersTime(request), station.League()), NotEarned);
+    GrantItem(request, daily.GetGoalReward(station.League()));
+    daily.goalActive = false;
+    ++daily.majorProgress;
+    ++station.stats[Stats::DailyMissionsCollectedDailyGoals];
+}
+
+void DailyMissionsCollectMajor(Request& request) {
+    Station& station = request.account.station;
+    Require(station.dailyMissions.CanCollectMajor(), NotEarned);
+    GrantItem(request, station.dailyMissions.GetMajorReward());
+    station.dailyMissions.majorProgress = 0;
+    ++station.stats[Stats::DailyMissionsCollectedMajorRewards];
+}
+
+void CollectAchievement(Request& request) {
+    Station& station = request.account.station;
+    const auto achievement =
+        Found(CodexDefinition::GetAchievementDefinition(request.message.Required<std::string>("achievement_id")));
+    const int next = station.achievements.GetLevel(achievement->_id) + 1;
+    Require(next < std::ssize(achievement->levels) &&
+                station.stats.GetStat(achievement->stat) >= achievement->levels[next].required,
+            NotEarned);
+    station.achievements.Set(achievement->_id, next);
+    Grant(request, {achievement->levels[next].reward, 1});
+    request.reply.Add("achievement_id", achievement->_id).Add("achievement_level", next);
+}
+
+void CollectMission(Request& request) {
+    Missions& missions = request.account.station.missions;
+    Require(missions.complete, NotEarned);
+    Grant(request, Found(missions.Definition())->battle.rewards);
+    request.reply.Add("mission_id", missions._id);
+    missions = {._id = missions._id + 1};
+}
+
+void ClaimPendingReward(Request& request) {
+    auto& pending = request.account.pendingRewards;
+    PendingReward& reward =
+        *Found(FindBy(pending, &PendingReward::_id, request.message.Required<std::string>("rewardId")));
+    Require(!reward.isRedeemed, "That reward has been claimed already.");
+    reward.isRedeemed = true;
+    Grant(request, reward.rewards);
+    request.reply.Add("pendingRewards", ToMessage(pending));
+}
+
+void ListEvents(Request& request) {
+    request.reply.Add("goalEvents", ToMessage(request.world.events));
+}
+
+int EventRank(const Request& request) {
+    return 1 + CountIf(request.world.accounts,
+                       [&](const Account& rival) { return rival.eventScore > request.account.eventScore; });
+}
+
+bool CanRedeemEvent(const Request& request) {
+    const auto& events = request.world.events;
+    return !events.empty() && events.front().endAt <= DateTime::UtcNow() && request.account.eventScore > 0 &&
+           !request.account.hasRedeemedEvent;
+}
+
+void GetEventScore(Request& request) {
+    const Account& account = request.account;
+    GoalEventEntry entry{.canRedeem = CanRedeemEvent(request), .contribution = account.eventScore};
+    if (account.eventScore > 0) {
+        entry.score = {._id = account.Id(), .score = account.eventScore, .rank = EventRank(request)};
+    }
+    request.reply.Add("eventEntry", ToMessage(entry));
+}
+
+void ClaimEventReward(Request& request) {
+    Require(CanRedeemEvent(request), NotEarned);
+    const GoalEvent& event = request.world.events.front();
+    Inventory rewards;
+    for (const auto* tier :
+         {event.GetScoreReward(request.account.eventScore), event.GetRankReward(EventRank(request))}) {
+        if (tier) {
+            rewards = rewards + tier->reward;
+        }
+    }
+    request.account.hasRedeemedEvent = true;
+    Grant(request, rewards);
+}
+
+void EventContribution(Request& request) {
+    const Corporation& corporation = *Found(request.world.CorporationOf(request.account));
+    GoalEventContribution shares{._id = corporation._id};
+    for (const CorporationMember& member : corporation.members) {
+        shares.contributions.Add(member._id, Found(request.world.FindAccount(member._id))->eventScore);
+    }
+    request.reply.Add("contributions", ToMessage(shares));
+}
+
+void GetReferralStatus(Request& request) {
+    request.reply.Add("referralStatus", ToMessage(ReferralStatus{
+                                            ._id = request.account.Id(), .referrals = 2, .reward = {"swarm_sm3i", 1}}));
+}
+
+} // namespace
+
+void AddRewardHandlers(GameServer& server) {
+    server.On(Opcode::DailyMissionsRefresh, DailyMissionsRefresh);
+    server.On(Opcode::DailyMissionsCollectDrop, DailyMissionsCollectDrop);
+    server.On(Opcode::DailyMissionsCollect, DailyMissionsCollect);
+    server.On(Opcode::DailyMissionsCollectMajor, DailyMissionsCollectMajor);
+    server.On(Opcode::CollectAchievement, CollectAchievement);
+    server.On(Opcode::CollectMission, CollectMission);
+    server.On(Opcode::ClaimPendingReward, ClaimPendingReward);
+    server.On(Opcode::ListEvents, ListEvents);
+    server.On(Opcode::GetEventScore, GetEventScore);
+    server.On(Opcode::ClaimEventReward, ClaimEventReward);
+    server.On(Opcode::EventContribution, EventContribution);
+    server.On(Opcode::GetReferralStatus, GetReferralStatus);
+}
+
+} // namespace Com::Brenmoor::Talvane::Sandbox

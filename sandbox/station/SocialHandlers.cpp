@@ -1,0 +1,187 @@
+#include "sandbox/station/StationHandlers.h"
+
+#include "base/Ranges.h"
+#include "base/Utf8.h"
+#include "model/codex/ItemIds.h"
+#include "net/client/Opcode.h"
+#include "sandbox/station/Dealings.h"
+#include "sandbox/wire/RecordWriters.h"
+
+namespace Com::Brenmoor::Talvane::Sandbox {
+
+namespace {
+
+Account& NamedPlayer(const Request& request, std::string_view key) {
+    Account* player = request.world.FindAccount(request.message.Required<std::string>(key));
+    Require(player != nullptr, "{T:User_NotFound}");
+    return *player;
+}
+
+void GetFeed(Request& request) {
+    const std::string own = "U" + request.account.Id();
+    const std::string corporation = "C" + request.account.station.CorporationIDAccepted().value_or("");
+    std::vector<FeedItem> items = request.world.feed;
+    std::erase_if(items, [&](const FeedItem& item) {
+        return !item.ContainsTag(FeedItem::TAG_GLOBAL) && !item.ContainsTag(own) && !item.ContainsTag(corporation);
+    });
+    request.reply.Add("feed", ToMessage(items));
+}
+
+void GetMailBox(Request& request) {
+    request.reply = ToMessage(request.account.mailboxes);
+}
+
+void GetMail(Request& request) {
+    request.reply.Add("mail",
+                      ToMessage(*Found(request.account.mail.Find(request.message.Required<std::string>("mailboxId")))));
+}
+
+void MailboxMarkRead(Request& request) {
+    Found(request.account.mailboxes.GetMailboxById(request.message.Required<std::string>("mailboxId")))->lastRead =
+        DateTime::UtcNow();
+}
+
+void DeleteMailbox(Request& request) {
+    const auto id = request.message.Required<std::string>("mailboxId");
+    RequireValid(request.account.mailboxes.mailboxes.Remove(id));
+    request.account.mail.Remove(id);
+}
+
+/// The sender's own copy comes back like any other new mail.
+void SendMail(Request& request) {
+    Account& sender = request.account;
+    Account& recipient = NamedPlayer(request, "playerId");
+    const MailBoxItem letter{.dateAdded = DateTime::UtcNow(),
+                             .sender_id = sender.Id(),
+                             .message = request.message.Required<std::string>("message"),
+                             .languageCode = request.message.Optional<std::string>("languageCode")};
+    if (&recipient != &sender) {
+        recipient.AddMail(sender.Id(), letter);
+    }
+    const std::string mailboxId = sender.AddMail(recipient.Id(), letter);
+    request.reply.Add("newMail", sender.Id())
+        .Add("mailboxId", mailboxId)
+        .Add("mailItem", ToMessage(sender.mail.At(mailboxId).back()));
+}
+
+void Chat(Request& request) {
+    const ChatMessage line{
+        .sender_id = request.account.Id(),
+        .corporation_id = request.account.station.CorporationIDAccepted(),
+        .channel_id = request.message.Required<std::string>("channelId"),
+        .message = request.message.Required<std::string>("message"),
+        .languageCode = request.message.Optional<std::string>("languageCode"),
+    };
+    request.session.Push(Opcode::ChatMessagePush, ToMessage(line));
+}
+
+void ListOnlineStatus(Request& request) {
+    std::vector<OnlineStatus> users;
+    for (const std::string& id : request.message.Item("users").ToStringList()) {
+        const Account* player = request.world.FindAccount(id);
+        if (player && player->status.onlineStatus) {
+            const auto [lastSeen, online] = *player->status.onlineStatus;
+            users.push_back({._id = id, .lastSeen = online ? DateTime::UtcNow() : lastSeen, .online = online});
+        }
+    }
+    request.reply.Add("users", ToMessage(users));
+}
+
+void DescribePlayer(Request& request) {
+    request.reply.Add("profile", ToMessage(PlayerProfile::From(NamedPlayer(request, "playerId").station)));
+}
+
+void CorporationGet(Request& request) {
+    const Corporation* corporation = request.world.FindCorporation(request.message.Required<std::string>("corpName"));
+    request.reply.Add("profile",
+                      corporation ? MessageEntry(ToMessage(CorporationProfile::From(*corporation))) : nullptr);
+}
+
+void GetWarStats(Request& request) {
+    request.reply.Add("warStats", ToMessage(*Found(FindBy(request.world.wars, &WarStats::_id,
+                                                          request.message.Required<std::string>("warId")))));
+}
+
+void Search(Request& request, std::string_view key, const auto& candidates, auto nameOf) {
+    const std::string wanted = Utf8::ToLower(request.message.Required<std::string>(key));
+    const int limit = Amount(request, "limit");
+    MessageList results;
+    for (const auto& candidate : candidates) {
+        const std::string& name = std::invoke(nameOf, candidate);
+        if (results.Count() < limit && Utf8::ToLower(name).find(wanted) != std::string::npos) {
+            results.Add(name);
+        }
+    }
+    request.reply.Add("results", results);
+}
+
+void PlayerSearch(Request& request) {
+    Search(request, "playerId", request.world.accounts, &Account::Id);
+}
+
+void CorporationSearch(Request& request) {
+    Search(request, "corporationId", request.world.corporations, &Corporation::_id);
+}
+
+void PlaceFleetBounty(Request& request) {
+    const CodexDefinition& codex = *request.world.codex;
+    Station& target = NamedPlayer(request, "targetId").station;
+    const int amount = Amount(request, "amount");
+    RequireValid(amount >= codex.FleetBountyMin && amount <= codex.FleetBountyMax);
+    Pay(request, {ItemIds::Chips, amount});
+    target.fleetBounty += amount * (100 - codex.FleetBountyTax) / 100;
+}
+
+void BlockPlayer(Request& request) {
+    auto& blocked = request.account.settings.blockedUsers;
+    const auto id = request.message.Required<std::string>("playerId");
+    std::erase(blocked, id);
+    if (request.message.Required<bool>("isBlocked")) {
+        blocked.push_back(id);
+    }
+}
+
+void UpdateNotificationSettings(Request& request) {
+    request.account.settings.notifications =
+        request.message.Required<UserNotificationsSettings>("notificationSettings");
+}
+
+void UpdatePlayerSettings(Request& request) {
+    request.account.settings.callForAid = request.message.Required<bool>("callforaid");
+    request.account.settings.showReplays = request.message.Required<bool>("showReplays");
+}
+
+void MapControlDetails(Request& request) {
+    for (const RegionOverview& region : request.world.regions) {
+        request.reply.Add(region._id, ToMessage(region.regionControl.value_or(RegionControlInfo{})));
+    }
+}
+
+} // namespace
+
+void AddSocialHandlers(GameServer& server) {
+    server.On(Opcode::GetFeed, GetFeed);
+    server.On(Opcode::GetMailBox, GetMailBox);
+    server.On(Opcode::GetMail, GetMail);
+    server.On(Opcode::MailboxMarkRead, MailboxMarkRead);
+    server.On(Opcode::DeleteMailbox, DeleteMailbox);
+    server.On(Opcode::SendMail, SendMail);
+    server.On(Opcode::Chat, Chat);
+    server.On(Opcode::OnlineStatus, ListOnlineStatus);
+    server.On(Opcode::PlayerProfile, DescribePlayer);
+    server.On(Opcode::CorporationGet, CorporationGet);
+    server.On(Opcode::GetWarStats, GetWarStats);
+    server.On(Opcode::PlayerSearch, PlayerSearch);
+    server.On(Opcode::CorporationSearch, CorporationSearch);
+    server.On(Opcode::PlaceFleetBounty, PlaceFleetBounty);
+    server.On(Opcode::BlockPlayer, BlockPlayer);
+    server.On(Opcode::UpdateNotificationSettings, UpdateNotificationSettings);
+    server.On(Opcode::UpdatePlayerSettings, UpdatePlayerSettings);
+    server.On(Opcode::MapControlDetails, MapControlDetails);
+    // These change nothing that a player could see. Tests find them in `GameServer::Received`.
+    for (const Opcode opCode : {Opcode::RegisterToken, Opcode::Subscription, Opcode::ReportPlayer}) {
+        server.On(opCode, [](Request&) {});
+    }
+}
+
+} // namespace Com::Brenmoor::Talvane::Sandbox

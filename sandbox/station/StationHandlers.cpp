@@ -1,0 +1,32 @@
+#include "sandbox/station/StationHandlers.h"
+
+#include "net/client/Opcode.h"
+#include "sandbox/station/Dealings.h"
+#include "sandbox/wire/RecordWriters.h"
+#include "sandbox/world/DemoCodex.h"
+
+namespace Com::Brenmoor::Talvane::Sandbox {
+
+void Welcome(Request& request) {
+    const Account& account = request.account;
+    request.reply.Add("userSettings", ToMessage(account.settings))
+        .Add("pendingRewards", ToMessage(account.pendingRewards))
+        .Add("warpAccess", ToMessage(account.warpAccess))
+        .Add("availableHunts", DemoHuntsMessage());
+
+    request.session.Push(Opcode::PlayerStatusPush, ToMessage(account.status));
+    for (const RegionOverview& region : request.world.regions) {
+        request.session.Push(Opcode::RegionOverviewPush, {{"rOverview", ToMessage(region)}});
+    }
+}
+
+void AddStationHandlers(GameServer& server) {
+    AddProductionHandlers(server);
+    AddFleetHandlers(server);
+    AddItemHandlers(server);
+    AddRewardHandlers(server);
+    AddShopHandlers(server);
+    AddSocialHandlers(server);
+}
+
+} // namespace Com::Brenmoor::Talvane::Sandbox

@@ -1,0 +1,23 @@
+#pragma once
+
+namespace Com::Brenmoor::Talvane::Sandbox {
+
+class GameServer;
+struct Request;
+
+/// Completes the reply to a login with what the client is given unasked, and pushes the fleet's status and the regions.
+void Welcome(Request& request);
+
+/// Makes the server a station server. The handlers check what a player could run into, such as a price or a busy
+/// queue, and otherwise make the smallest believable change to the world.
+void AddStationHandlers(GameServer& server);
+
+// The parts of `AddStationHandlers`, feature by feature.
+void AddProductionHandlers(GameServer& server);
+void AddFleetHandlers(GameServer& server);
+void AddItemHandlers(GameServer& server);
+void AddRewardHandlers(GameServer& server);
+void AddShopHandlers(GameServer& server);
+void AddSocialHandlers(GameServer& server);
+
+} // namespace Com::Brenmoor::Talvane::Sandbox
