@@ -1,13 +1,12 @@
 #pragma once
 
-#include "model/DeviceInfo.h"
-
 #include <exception>
 #include <optional>
 #include <string>
 
 namespace Com::Brenmoor::Talvane {
 
+struct DeviceInfo;
 struct IAPPurchaseInfo;
 struct TrackableResourceFlow;
 
