@@ -1,5 +1,6 @@
 #include "model/UsernameUtils.h"
 
+#include "base/Format.h"
 #include "base/Strings.h"
 #include "model/ColorPallet.h"
 
@@ -42,6 +43,29 @@ std::string_view TagColor(char mark) {
     }
 }
 
+bool EndsTagId(char c) {
+    return static_cast<unsigned char>(c) < ' ' || std::string_view(R"({}<>"/\)").find(c) != std::string_view::npos;
+}
+
+/// Puts `replace(mark, id)` in the place of every well-formed name tag.
+template <class Replace>
+std::string ReplaceTags(std::string_view target, Replace replace) {
+    std::string result;
+    std::size_t copied = 0;
+    for (auto open = target.find('{'); open != std::string_view::npos && open + 2 < target.size();
+         open = target.find('{', open + 1)) {
+        const char mark = target[open + 1];
+        const auto rest = target.substr(open + 2);
+        const std::string_view id(rest.begin(), std::ranges::find_if(rest, EndsTagId));
+        if (!TagColor(mark).empty() && !id.empty() && rest.substr(id.size()).starts_with('}')) {
+            result += target.substr(copied, open - copied);
+            result += replace(mark, id);
+            copied = target.find('}', open) + 1;
+        }
+    }
+    return result += target.substr(copied);
+}
+
 } // namespace
 
 std::string UsernameUtils::Pretty(std::string_view id) {
@@ -58,26 +82,17 @@ std::string UsernameUtils::TagAsUser(std::string_view userId) {
 }
 
 std::string UsernameUtils::TagsToColors(std::string_view target) {
-    std::string result;
-    std::size_t copied = 0;
-    std::size_t open = target.find('{');
-    while (open != std::string_view::npos && open + 2 < target.size()) {
-        const auto color = TagColor(target[open + 1]);
-        const auto name = open + 2;
-        if (color.empty() || target[name] == '\n') {
-            open = target.find('{', open + 1);
-            continue;
-        }
-        // A name has at least one character and stays on its line.
-        const auto end = target.find_first_of("}\n", name + 1);
-        if (end != std::string_view::npos && target[end] == '}') {
-            result += target.substr(copied, open - copied);
-            result += "<b>" + ColorPallet::SetColorTag(Pretty(target.substr(name, end - name)), color) + "</b>";
-            copied = end + 1;
-        }
-        open = target.find('{', end);
-    }
-    return result += target.substr(copied);
+    return ReplaceTags(target, [](char mark, std::string_view id) {
+        return "<b>" + ColorPallet::SetColorTag(Pretty(id), TagColor(mark)) + "</b>";
+    });
+}
+
+std::string UsernameUtils::TagsToLinks(std::string_view target) {
+    return ReplaceTags(target, [](char mark, std::string_view id) {
+        const std::string tag = Format("{{{0}{1}}}", mark, id);
+        return mark == '_' ? tag
+                           : Format("<link=\"internal/{0}/{1}\">{2}</link>", mark == '@' ? "user" : "corp", id, tag);
+    });
 }
 
 std::string UsernameUtils::StripID(std::string_view id) {

@@ -30,7 +30,10 @@ public:
     /// The markup that names a player, "{@Ann#12}", or a system sender, "{_Xeno}".
     static std::string TagAsUser(std::string_view userId);
     /// Replaces every player, corporation ("{#...}") and system tag by the bold name in the colour of its kind.
+    /// A tag whose id could be taken for markup or for part of a path is left as it is, here and in TagsToLinks.
     static std::string TagsToColors(std::string_view target);
+    /// Wraps every player and corporation tag in a link to its profile.
+    static std::string TagsToLinks(std::string_view target);
 
     static std::string StripID(std::string_view id);
     /// Trims the id and leaves single spaces between its words.

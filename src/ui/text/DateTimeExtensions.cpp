@@ -1,0 +1,63 @@
+#include "ui/text/DateTimeExtensions.h"
+
+#include "base/Format.h"
+
+#include <algorithm>
+#include <array>
+
+namespace Com::Brenmoor::Talvane::DateTimeExtensions {
+namespace {
+
+struct Amount {
+    int count;
+    std::string_view shortLabel;
+    std::string_view word;
+    std::string_view gapAfterWord;
+
+    std::string ToString(bool isShort) const {
+        return isShort ? Format("{0:N0} {1}", count, shortLabel)
+                       : Format("{0:N0} {1}{2}{3}", count, word, count < 2 ? "" : "s", gapAfterWord);
+    }
+};
+
+TimeSpan Limited(TimeSpan target, bool allowNegative) {
+    return allowNegative ? target : std::max(target, TimeSpan::Zero());
+}
+
+std::string Padded(int number) {
+    return (number >= 0 && number < 10 ? "0" : "") + std::to_string(number);
+}
+
+} // namespace
+
+std::string TimerDisplayHMS(TimeSpan target, bool allowNegative) {
+    return Format("{0}:{1}", Padded(Limited(target, allowNegative).Hours()), TimerDisplayMS(target, allowNegative));
+}
+
+std::string TimerDisplayMS(TimeSpan target, bool allowNegative) {
+    const TimeSpan span = Limited(target, allowNegative);
+    return Format("{0}:{1}", Padded(span.Minutes()), Padded(span.Seconds()));
+}
+
+std::string TimerDisplayDayHour(TimeSpan target, bool allowNegative) {
+    return target.Days() > 0 ? Format("{0}d {1}h", Padded(target.Days()), Padded(target.Hours()))
+                             : TimerDisplayHMS(target, allowNegative);
+}
+
+std::string NiceCountdown(TimeSpan target, bool shortTxt, bool removeZeros) {
+    const std::array<Amount, 4> amounts{{
+        {target.Days(), "d ", "day", " "},
+        {target.Hours(), "hr ", "hour", "  "},
+        {target.Minutes(), "min ", "minute", "  "},
+        {target.Seconds(), "sec", "second", " "},
+    }};
+    for (std::size_t i = 0; i + 1 < amounts.size(); ++i) {
+        if (amounts[i].count >= 1) {
+            const Amount& next = amounts[i + 1];
+            return amounts[i].ToString(shortTxt) + (removeZeros && next.count == 0 ? "" : next.ToString(shortTxt));
+        }
+    }
+    return amounts.back().ToString(shortTxt);
+}
+
+} // namespace Com::Brenmoor::Talvane::DateTimeExtensions

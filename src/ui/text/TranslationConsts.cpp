@@ -1,0 +1,109 @@
+#include "ui/text/TranslationConsts.h"
+
+#include "base/Format.h"
+#include "model/ColorPallet.h"
+
+namespace Com::Brenmoor::Talvane::TranslationConsts {
+namespace {
+
+constexpr std::string_view ExoticColor = "#BE0057";
+
+template <class... Args>
+std::string Marker(std::string_view pattern, const Args&... arguments) {
+    return "{T:" + Format(pattern, arguments...) + "}";
+}
+
+} // namespace
+
+std::string DailyMissionDescription(DailyGoalType goalType) {
+    return Marker("DailyMissions_{0}Desc", goalType);
+}
+
+std::string DailyMissionSubtitle(DailyGoalType goalType) {
+    return Marker("DailyMissions_{0}SubTitle", goalType);
+}
+
+std::string SectorName(std::string_view id) {
+    return Marker("Sector_{0}", id);
+}
+
+std::string DroneMission_Short(DroneMissionType missionType) {
+    return Marker("DroneMission_{0}Short", missionType);
+}
+
+std::string DroneMission_Long(DroneMissionType missionType) {
+    return Marker("DroneMission_{0}Long", missionType);
+}
+
+std::string Drones_Name(std::string_view droneId) {
+    return Marker("Drones_{0}", droneId);
+}
+
+std::string Drones_LevelLabel(int level) {
+    return Marker("Drones_Level|a:{0:N0}", level + 1);
+}
+
+std::string ShipCategory(Talvane::ShipCategory category) {
+    return Marker("ShipCat_{0}", category);
+}
+
+std::string QualityLabel(ItemQuality quality) {
+    return TagAsQuality(Marker("ItemQuality_{0}", quality), quality);
+}
+
+std::string EffectLabel(ShipEffect effect, int value) {
+    return Marker("Bonus_{0}|a:{1:N0}", effect, value);
+}
+
+std::string BattleTypeLabel(BattleType battleType) {
+    return Marker("BattleType_{0}", battleType);
+}
+
+std::string ItemTypeLabel(ItemType type) {
+    return Marker("ItemType_{0}", type);
+}
+
+std::string LeagueClassLabel(LeagueClass leagueClass) {
+    return Marker("League_{0}", leagueClass);
+}
+
+std::string RegionVisualName(RegionVisualType visualType) {
+    return Marker("Region_{0}Name", visualType);
+}
+
+std::string RegionVisualDescription(RegionVisualType visualType) {
+    return Marker("Region_{0}Desc", visualType);
+}
+
+std::string RegionBuildingName(BuildingType buildingType) {
+    return Marker("Building_{0}Name", buildingType);
+}
+
+std::string RegionBuildingDescription(BuildingType buildingType) {
+    return Marker("Building_{0}Desc", buildingType);
+}
+
+std::string MemberRankName(MemberRank rank) {
+    return Marker("Corp_Rank{0}", rank);
+}
+
+std::string TagAsQuality(std::string_view target, ItemQuality quality) {
+    switch (quality) {
+    case ItemQuality::Normal:
+        return ColorPallet::SetColorTag(target, ColorPallet::Normal);
+    case ItemQuality::Good:
+        return ColorPallet::SetColorTag(target, ColorPallet::ItemUncommon);
+    case ItemQuality::Excellent:
+        return ColorPallet::SetColorTag(target, ColorPallet::ItemRare);
+    case ItemQuality::Masterpiece:
+        return ColorPallet::SetColorTag(target, ColorPallet::ItemEpic);
+    case ItemQuality::Legendary:
+    case ItemQuality::Unique:
+        return ColorPallet::SetColorTag(target, ColorPallet::ItemLegendary);
+    case ItemQuality::Exotic:
+        return ColorPallet::SetColorTag(target, ExoticColor);
+    }
+    return std::string(target);
+}
+
+} // namespace Com::Brenmoor::Talvane::TranslationConsts
