@@ -2,6 +2,8 @@
 
 #include "base/Uuid.h"
 #include "engine/scene/Component.h"
+#include "net/client/Opcode.h"
+#include "sandbox/station/StationHandlers.h"
 #include "sandbox/web/Leaderboards.h"
 #include "sandbox/wire/RecordWriters.h"
 
@@ -37,6 +39,8 @@ Backend::Backend(const std::filesystem::path& folder)
       battle(world, std::bind_front(&Backend::LogInWithToken, this)),
       certificateFile(folder / CertificateName) {
     AddLeaderboardRoutes(web, world);
+    AddStationHandlers(station);
+    station.On(Opcode::Auth, Welcome);
     station.OnCollectChanges.Add(this, &Backend::AddChangedRecords);
 }
 

@@ -1,5 +1,6 @@
 #include "sandbox/world/CodexDraft.h"
 
+#include "base/Utf8.h"
 #include "model/Positions.h"
 #include "model/codex/ItemIds.h"
 #include "model/codex/ShipCategory.h"
@@ -116,13 +117,18 @@ std::string HullId(const Family& family, int mark) {
     return mark == 1 ? family.id : family.id + std::to_string(mark);
 }
 
+std::string IconOf(ShipHull hull) {
+    const std::string name = EnumName(hull);
+    return Utf8::ToLower(name.substr(0, name.find('_')));
+}
+
 MessageDictionary Define(const Family& family, int mark, const Texts& texts) {
     const HullClass& plain = Classes.at(ToUnderlying(family.category));
     const auto grown = [&](int value) { return value * (85 + 15 * mark + 2 * family.shipyardLevel) / 100; };
     const int weapons = plain.weapons + (mark >= 4 ? 1 : 0);
     return {
         {"_id", HullId(family, mark)},
-        {"i", family.id},
+        {"i", IconOf(family.firstMark)},
         {"n", texts.name},
         {"d", texts.description},
         {"c", family.category},
