@@ -1,3 +1,4 @@
+#include "net/messaging/ByteBuffer.h"
 #include "world/battle/BattleActionQueueData.h"
 #include "world/battle/BattleReplayData.h"
 

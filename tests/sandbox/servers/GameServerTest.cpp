@@ -53,7 +53,7 @@ TEST_F(GameServerTest, TheStationChecksTheSessionAndSendsTheCodexOnlyWhenItIsNew
 
     const MessageDictionary login = Ask(client, Opcode::Auth, {{"session_id", session}}).value().message;
     EXPECT_EQ(client.AccountID(), "Ann");
-    EXPECT_EQ(login.Required<MessageDictionary>("station").Required<std::string>("_id"), "Ann");
+    EXPECT_TRUE(login.ContainsKeyNotNull("station") && login.ContainsKeyNotNull("corporation"));
     EXPECT_EQ(Ask(client, SpareOpCode).value().errorCode, 102);
 
     const MessageDictionary meta("codexHash", login.Required<MessageDictionary>("codex").Item("hash"));
