@@ -42,7 +42,7 @@ foreach(folder IN LISTS lower_folders)
   add_test_support(${folder} "${folder};${support}")
   set(support ${folder}_support)
   add_test_program(${folder} ${support})
-  add_fuzzers(${folder} ${folder})
+  add_fuzzers(${folder} ${support})
 endforeach()
 
 target_link_libraries(platform_tests PRIVATE PkgConfig::httplib OpenSSL::SSL)

@@ -1,0 +1,180 @@
+#include "sandbox/world/World.h"
+
+#include "base/TimeSource.h"
+#include "model/codex/InstantHuntDefinition.h"
+#include "sandbox/wire/RecordWriters.h"
+#include "sandbox/world/DemoCodex.h"
+
+#include <gtest/gtest.h>
+
+namespace Com::Brenmoor::Talvane::Sandbox {
+
+namespace {
+
+using Codex = CodexDefinition;
+
+class DemoWorldTest : public testing::Test {
+protected:
+    void ExpectItem(const std::string& id) const { EXPECT_TRUE(codex.items.Contains(id)) << id; }
+
+    void ExpectItems(const Inventory& items) const {
+        for (const auto& [id, count] : items) {
+            ExpectItem(id);
+        }
+    }
+
+    void ExpectReachable(const std::optional<Requirements>& needs) const {
+        const auto& [module, research] = needs.value();
+        EXPECT_LT(module.value().level, Codex::GetModuleDefinition(module.value()._id)->levels.size());
+        if (research) {
+            EXPECT_LT(research->level, Codex::GetResearchDefinition(research->_id)->levels.size()) << research->_id;
+        }
+    }
+
+    void ExpectBattle(const InstantBattleDefinition& battle) const {
+        ExpectItems(battle.rewards);
+        for (const ShipLiteInfo& ship : battle.ships) {
+            EXPECT_TRUE(ship.Definition()) << battle._id;
+        }
+    }
+
+    static void ExpectLegalFit(const Ship& ship) {
+        const auto hull = ship.Definition();
+        const auto countOf = [&](ItemType type) {
+            return std::ranges::count(ship.hardpoints, type,
+                                      [](const auto& id) { return Codex::GetItemDefinition(id)->type; });
+        };
+        EXPECT_LE(ship.CurrentCpu(), ship.MaxCpu()) << ship.hull;
+        EXPECT_LE(countOf(ItemType::Weapon), hull->weaponHardpoints) << ship.hull;
+        EXPECT_LE(countOf(ItemType::Fitting), hull->fittingHardpoints) << ship.hull;
+        EXPECT_LE(ship.cells.size(), hull->cellHardpoints) << ship.hull;
+        for (const ShipRigging& cell : ship.cells) {
+            EXPECT_EQ(cell.Definition()->category, hull->category) << ship.hull;
+        }
+        EXPECT_TRUE(!ship.rigging || ship.rigging->Definition()->category == hull->category) << ship.hull;
+        EXPECT_TRUE(!ship.subsystem || ship.subsystem->Category() == hull->category) << ship.hull;
+    }
+
+    ManualTimeSource time;
+    World world;
+    const World::CodexInUse lent{world};
+    const Codex& codex = *world.codex;
+    Account& veteran = world.CreateAccount("Ann", AccountKind::Veteran);
+    Account& novice = world.CreateAccount("Bob", AccountKind::NewPlayer);
+};
+
+/// Passes the record through the client's reader, after which it must be written the same way again.
+template <class Record>
+void ExpectReadable(const Record& record) {
+    const MessageEntry written = ToMessage(record);
+    const MessageEntry again = ToMessage(written.As<Record>());
+    EXPECT_EQ(MessageDictionary("record", again).ToJson(), MessageDictionary("record", written).ToJson());
+}
+
+TEST_F(DemoWorldTest, TheClientsReadersAcceptEveryRecord) {
+    for (const Account* account : {&veteran, &novice}) {
+        ExpectReadable(account->station);
+        ExpectReadable(PlayerProfile::From(account->station));
+        ExpectReadable(account->status);
+        ExpectReadable(account->settings);
+        ExpectReadable(account->mailboxes);
+        ExpectReadable(account->pendingRewards);
+        for (const auto& [id, conversation] : account->mail) {
+            ExpectReadable(conversation);
+        }
+    }
+    for (const Corporation& corporation : world.corporations) {
+        ExpectReadable(corporation);
+        ExpectReadable(CorporationProfile::From(corporation));
+    }
+    ExpectReadable(world.wars);
+    ExpectReadable(world.regions);
+    ExpectReadable(world.feed);
+    ExpectReadable(world.events);
+    ExpectReadable(world.stores);
+    ExpectReadable(world.market);
+    ExpectReadable(world.offers);
+}
+
+TEST_F(DemoWorldTest, EverythingThatTheCodexNamesIsInIt) {
+    for (const auto& [id, item] : codex.items) {
+        EXPECT_EQ(item->IsHardpoint(), item->type == ItemType::Weapon || item->type == ItemType::Fitting) << id;
+        EXPECT_EQ(item->IsConsumable(), item->type == ItemType::Crate) << id;
+        EXPECT_EQ(item->IsRigging() || item->IsCell(),
+                  item->type == ItemType::Rigging || item->type == ItemType::PowerCell)
+            << id;
+        EXPECT_EQ(item->IsFleetSlot(), item->type == ItemType::FleetSlot) << id;
+    }
+    for (const auto& [id, crate] : codex.consumableDefinitions) {
+        ExpectItems(crate->WillContain() + crate->MayContain());
+    }
+    for (const auto& recipe : codex.craftingDefinitions) {
+        ExpectReachable(recipe->requirement);
+        ExpectItems(Codex::GetCraftingCost(*recipe, ItemQuality::Legendary).items);
+    }
+    for (const auto& recipe : codex.forgeItemDefinitions) {
+        ExpectItems(recipe->cost + Inventory(recipe->reward._id, 1));
+    }
+    for (const ShipHull hull : EnumValues<ShipHull>()) {
+        EXPECT_TRUE(Codex::GetShipDefinition(hull)) << EnumName(hull);
+    }
+    for (const auto& upgrade : codex.shipUpgradeDefinitions) {
+        ExpectReachable(upgrade->requirement);
+        ExpectItems(upgrade->cost.items);
+        EXPECT_EQ(Codex::GetShipDefinition(upgrade->newHull)->mark,
+                  Codex::GetShipDefinition(upgrade->oldHull)->mark + 1);
+        EXPECT_TRUE(Codex::GetHullRepairCost(upgrade->newHull)) << upgrade->newHull;
+    }
+    for (const LeagueClass league : EnumValues<LeagueClass>()) {
+        ExpectItem(Codex::GetDailyDrop(league, 2)._id);
+        for (const auto& goal : codex.dailyMissionDefinitions->goalDefinitions) {
+            ExpectItem(goal->GetReward(league)._id);
+        }
+    }
+    for (const auto& mission : codex.instantMissions) {
+        ExpectBattle(mission->battle);
+    }
+    for (const auto& hunt : DemoHuntsMessage().To<InstantHuntDefinition>()) {
+        ExpectBattle(hunt.battle);
+    }
+}
+
+TEST_F(DemoWorldTest, ShopsAndEventsDealInKnownItems) {
+    for (const StoreGroup& store : world.stores) {
+        for (const auto& shelf : store.categorys) {
+            for (const StoreItem& item : shelf.items) {
+                ExpectItems({{item.cost._id, 1}, {item.reward._id, 1}});
+            }
+        }
+    }
+    for (const PurchaseItemDefinition& offer : world.offers) {
+        ExpectItems(offer.inventory);
+    }
+    for (const auto& tiers : {world.events.front().scoreRewards, world.events.front().rankRewards}) {
+        for (const GoalEventReward& tier : tiers) {
+            ExpectItems(tier.reward);
+        }
+    }
+}
+
+TEST_F(DemoWorldTest, BothKindsOfAccountKeepToTheGamesLimits) {
+    for (const Station& station : {veteran.station, novice.station}) {
+        ExpectItems(station.inventory);
+        for (const auto& [id, ship] : station.fleetBay.ships) {
+            ExpectLegalFit(*ship);
+        }
+        for (const auto& [id, level] : station.research) {
+            EXPECT_LT(level, Codex::GetResearchDefinition(id)->levels.size()) << id;
+        }
+        EXPECT_EQ(station.fleetBay.fleets.size(), station.FleetCap());
+        EXPECT_LT(station.fleetBay.HangerUsedSpace(), station.ShipHangerSize());
+        EXPECT_GT(station.AvailableSkillPoints(), 0);
+        EXPECT_TRUE(station.CanFleetFly(0));
+    }
+    EXPECT_EQ(world.CorporationOf(veteran)->Owner(), "Ann");
+    EXPECT_EQ(world.CorporationOf(novice), nullptr);
+}
+
+} // namespace
+
+} // namespace Com::Brenmoor::Talvane::Sandbox
