@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is missing of scripts/packages.txt and of the packages named as arguments.
+# Installs what is missing of scripts/packages.txt and of the packages named as arguments, and fetches the icons.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -21,3 +21,6 @@ install_packages() {
 
 mapfile -t packages < <(grep -vE '^(#|$)' scripts/packages.txt)
 install_packages "${packages[@]}" "$@"
+
+command -v npm >/dev/null || install_packages npm
+scripts/fetch-icons.sh >/dev/null
