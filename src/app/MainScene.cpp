@@ -1,6 +1,7 @@
 #include "app/MainScene.h"
 
 #include "runtime/RuntimeServices.h"
+#include "ui/windows/InterfaceRoot.h"
 
 namespace Com::Brenmoor::Talvane {
 
@@ -10,6 +11,7 @@ void MainScene::CreateServices() {
 
 void MainScene::Create() {
     CreateServices();
+    CreateInterfaceRoot();
 }
 
 } // namespace Com::Brenmoor::Talvane

@@ -3,6 +3,7 @@
 
 #include "base/Format.h"
 #include "base/Logger.h"
+#include "tutorials/HelpPrompts.h"
 #include "ui/windows/GameWindowController.h"
 
 #include <set>
@@ -21,6 +22,11 @@ struct Unbuilt {
 };
 
 } // namespace
+
+bool HelpPrompts::IsShowingHelp() {
+    Unbuilt::Warn();
+    return false;
+}
 
 void GameWindowController::OpenUserProfile(const std::string&) {
     Unbuilt::Warn();

@@ -79,7 +79,7 @@ TEST_F(Sound, EveryVoiceClipIsShortAndAudible) {
 
 TEST_F(Sound, FourOfOneEffectStartAtOnceAndCleanUpAfterThemselves) {
     const auto play = [](bool autoDestroy) {
-        return SoundManager::PlayEffect(InterfaceSounds().Get("Error"), {1, 2, 3}, autoDestroy);
+        return SoundManager::PlayEffect(InterfaceSounds().Get("Click"), {1, 2, 3}, autoDestroy);
     };
     const std::array burst{play(true), play(true), play(true), play(false)};
     ASSERT_TRUE(burst[3]);

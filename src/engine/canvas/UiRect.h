@@ -96,7 +96,7 @@ public:
 
     const SizeHints& Hints(Axis axis) const { return StateOf(axis).hints; }
     void SetHints(Axis axis, const SizeHints& hints);
-    /// Makes the rectangle take its preferred length, inside a group or outside.
+    /// Makes the rectangle take its preferred length wherever no group places it, until a length is set by hand.
     void SetFitsContent(Axis axis, bool fits);
     /// Leaves the rectangle to its anchors although its parent is a group: a background, a badge.
     void SetIgnoresLayout(bool ignores);

@@ -52,6 +52,9 @@ void UiRect::SetHints(Axis axis, const SizeHints& hints) {
 }
 
 void UiRect::SetFitsContent(Axis axis, bool fits) {
+    if (fits) {
+        ReleaseSize(axis);
+    }
     if (std::exchange(StateOf(axis).fitsContent, fits) != fits) {
         InvalidateMeasure(axis);
     }
@@ -72,12 +75,11 @@ void UiRect::SetIgnoresLayout(bool ignores) {
 
 SizeRange UiRect::Measure(Axis axis) const {
     const AxisState& state = StateOf(axis);
-    if (state.fixedLength && !state.fitsContent) {
+    if (state.fixedLength) {
         return Exactly(*state.fixedLength);
     }
     if (!state.measured) {
-        const SizeRange range = WithHints(content != nullptr ? content->Measure(axis) : SizeRange(), state.hints);
-        state.measured = state.fitsContent ? Exactly(range.preferred) : range;
+        state.measured = WithHints(content != nullptr ? content->Measure(axis) : SizeRange(), state.hints);
     }
     return *state.measured;
 }

@@ -12,30 +12,11 @@ SoundRecipe Click() {
             }};
 }
 
-/// Two low notes, falling.
-SoundRecipe Error() {
-    return {
-        .tones =
-            {
-                {.wave = Wave::Triangle, .duration = 0.14f, .frequency = 330, .volume = 0.25f, .hold = 0.05f},
-                {.wave = Wave::Triangle,
-                 .start = 0.13f,
-                 .duration = 0.26f,
-                 .frequency = 247,
-                 .volume = 0.25f,
-                 .hold = 0.06f},
-            },
-        .echoDelay = 0.07f,
-        .echoVolume = 0.15f,
-    };
-}
-
 } // namespace
 
 const SoundBank& InterfaceSounds() {
     static const SoundBank bank{
         {.name = "Click", .isSound3D = false, .volumeDeviation = 0.1f, .pitchDeviation = 0.03f, .recipes = {Click()}},
-        {.name = "Error", .isSound3D = false, .recipes = {Error()}},
     };
     return bank;
 }

@@ -4,7 +4,7 @@
 
 namespace Com::Brenmoor::Talvane {
 
-/// "Click" and "Error".
+/// The "Click" of the buttons.
 const SoundBank& InterfaceSounds();
 
 } // namespace Com::Brenmoor::Talvane

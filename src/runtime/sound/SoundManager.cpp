@@ -49,10 +49,6 @@ void SoundManager::ButtonClick(const Vector3& position) {
     PlayUI(InterfaceSounds().Get("Click"), position);
 }
 
-void SoundManager::PlayError() {
-    PlayUI(InterfaceSounds().Get("Error"), Vector3(0));
-}
-
 void SoundManager::PlayUI(const Shared<const SoundProvider>& provider, const Vector3& position) {
     provider->PlaySound(AudioGroup::UI, position, true);
 }

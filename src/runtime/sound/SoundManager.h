@@ -26,7 +26,6 @@ public:
     static float GetVolumeRange(float value);
 
     static void ButtonClick(const Vector3& position);
-    static void PlayError();
     static void PlayUI(const Shared<const SoundProvider>& provider, const Vector3& position);
     static Ref<AudioSource> PlayEffect(const Shared<const SoundProvider>& provider, const Vector3& position,
                                        bool autoDestroy);

@@ -14,6 +14,9 @@ void ScrollingAreaBar::OnUpdate() {
 
     const float trackHeight = window.Height();
     const float thumbHeight = trackHeight * Ratio(trackHeight, std::max(scrollArea->ContentHeight(), trackHeight));
+    const bool isShown = !hidesWhenAllFits || scrollArea->ContentHeight() > trackHeight + 1e-3f;
+    bar->SetEnabled(isShown);
+    handle->SetEnabled(isShown);
     bar->SetSize({bar->Size().x, trackHeight});
     handle->SetSize({handle->Size().x, thumbHeight});
     TransformExtensions::SetLocalY(handle->Object(),

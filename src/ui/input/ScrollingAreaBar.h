@@ -21,6 +21,7 @@ public:
     /// The thumb, on a child of this object.
     Ref<SpriteRenderer> handle;
     Align alignment = Align::Right;
+    bool hidesWhenAllFits = false;
 
 protected:
     void OnUpdate() override;

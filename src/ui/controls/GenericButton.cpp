@@ -1,0 +1,78 @@
+#include "ui/controls/GenericButton.h"
+
+#include "engine/scene/Time.h"
+#include "runtime/sound/SoundManager.h"
+#include "ui/input/InputElement.h"
+
+namespace Com::Brenmoor::Talvane {
+namespace {
+
+constexpr float FalloffPerSecond = 6;
+constexpr float FirstRepeatSeconds = 0.4F;
+constexpr float FastestRepeatSeconds = 0.04F;
+constexpr float RepeatSpeedUp = 0.7F;
+
+} // namespace
+
+Ref<InputElement> GenericButton::Input() const {
+    return Get<InputElement>();
+}
+
+void GenericButton::OnEnable() {
+    WhileEnabled(Input()->OnClick, &GenericButton::Input_OnClick);
+    WhileEnabled(Input()->OnInteraction, &GenericButton::Input_OnInteraction);
+    // A press that hid the button never got its release.
+    OnUp();
+    clickFalloff = 1;
+    SetState(state);
+}
+
+void GenericButton::OnLateUpdate() {
+    if (state == State::Disabled) {
+        clickFalloff = 1;
+    } else {
+        clickFalloff = isDown ? 0 : Clamp01(clickFalloff + FalloffPerSecond * Time::UnscaledDelta());
+    }
+    if (isDown) {
+        RepeatHold();
+    }
+}
+
+void GenericButton::OnDown() {
+    downTime = 0;
+    nextDownTime = FirstRepeatSeconds;
+    isDown = true;
+}
+
+void GenericButton::OnUp() {
+    isDown = false;
+    downTime = 0;
+}
+
+void GenericButton::Input_OnClick() {
+    if (state == State::Disabled && !allowClickOnDisabled) {
+        return;
+    }
+    SoundManager::ButtonClick(Object().Position());
+    clickFalloff = 0;
+    OnClick();
+}
+
+void GenericButton::Input_OnInteraction(InputElement&, InputItem& item) {
+    if (item.IsDownAndNotConsumed()) {
+        OnDown();
+    } else if (!item.IsDrag()) {
+        OnUp();
+    }
+}
+
+void GenericButton::RepeatHold() {
+    if (downTime > nextDownTime) {
+        downTime = 0;
+        nextDownTime = Clamp(nextDownTime * RepeatSpeedUp, FastestRepeatSeconds, 1);
+        OnHeldDown();
+    }
+    downTime += Time::UnscaledDelta();
+}
+
+} // namespace Com::Brenmoor::Talvane

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "base/Color.h"
+#include "engine/scene/Component.h"
+
+namespace Com::Brenmoor::Talvane {
+
+class InputElement;
+class InputItem;
+
+/// The base of every button. The `InputElement` beside it decides what a press and a click are; this adds a state that
+/// the owner sets, the click sound, hold-to-repeat, and a falloff with which each kind of button flashes.
+class GenericButton : public Component {
+public:
+    enum class State : std::uint8_t { Enabled, Disabled, Highlight };
+
+    Event<> OnClick;
+    /// Repeats ever faster while the button is held, even a disabled one.
+    Event<> OnHeldDown;
+    bool allowClickOnDisabled = false;
+
+    Ref<InputElement> Input() const;
+    State CurrentState() const { return state; }
+    bool IsDown() const { return isDown; }
+
+    virtual void SetLabel(const std::string& text) = 0;
+    virtual void SetState(State newState) { state = newState; }
+    /// Puts a count on the button, if it has a badge; `true` counts as 1.
+    virtual void SetPip(int /*count*/, bool /*andMore*/ = false) {}
+
+    /// Sets the state, and leaves the component itself enabled.
+    void SetEnabled(bool enabled = true) { SetState(enabled ? State::Enabled : State::Disabled); }
+    void SetDisabled() { SetState(State::Disabled); }
+    void SetHighlight() { SetState(State::Highlight); }
+    void SetHighlightOrEnabled(bool isHighlighted) { SetState(isHighlighted ? State::Highlight : State::Enabled); }
+
+protected:
+    void OnEnable() override;
+    void OnLateUpdate() override;
+    virtual void OnDown();
+    virtual void OnUp();
+
+    /// 0 right after a click and while held, from where it climbs back to 1.
+    float ClickFalloff() const { return clickFalloff; }
+
+    static constexpr Color Grey(float level) { return {level, level, level}; }
+    /// Half grey while disabled, else white.
+    Color RestingColor() const { return Grey(state == State::Disabled ? 0.5F : 1); }
+    /// The same, dipping to half grey on a click.
+    Color FlashingColor() const { return Grey(state == State::Disabled ? 0.5F : 0.5F + 0.5F * clickFalloff); }
+
+private:
+    void Input_OnClick();
+    void Input_OnInteraction(InputElement& element, InputItem& item);
+    void RepeatHold();
+
+    State state = State::Enabled;
+    bool isDown = false;
+    float clickFalloff = 1;
+    float downTime = 0;
+    float nextDownTime = 1;
+};
+
+} // namespace Com::Brenmoor::Talvane

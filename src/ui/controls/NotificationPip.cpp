@@ -1,0 +1,15 @@
+#include "ui/controls/NotificationPip.h"
+
+#include "base/Format.h"
+#include "ui/text/BaseTextDisplay.h"
+
+namespace Com::Brenmoor::Talvane {
+
+void NotificationPip::Set(int count, bool andMore) {
+    Object().SetActive(count != 0);
+    if (count != 0) {
+        countText->SetText(count >= 100 ? "99+" : Format("{0:N0}{1}", count, andMore ? "+" : ""));
+    }
+}
+
+} // namespace Com::Brenmoor::Talvane

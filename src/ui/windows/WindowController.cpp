@@ -1,0 +1,98 @@
+#include "ui/windows/WindowController.h"
+
+#include "base/Format.h"
+#include "engine/scene/SceneObject.h"
+#include "runtime/FocusManager.h"
+#include "runtime/MemoryManager.h"
+#include "runtime/StrippingLogger.h"
+#include "tutorials/HelpPrompts.h"
+
+namespace Com::Brenmoor::Talvane {
+namespace {
+
+const StrippingLogger log = StrippingLogger::Create<WindowController>();
+
+constexpr std::array StackedLayers{WindowLayer::Back, WindowLayer::Middle, WindowLayer::Front};
+
+Ref<IWindow>& Slot(WindowLayer layer) {
+    static std::array<Ref<IWindow>, 4> current;
+    return current.at(ToUnderlying(layer));
+}
+
+} // namespace
+
+Ref<IWindow> WindowController::Get(WindowLayer layer) {
+    return Slot(layer);
+}
+
+void WindowController::Open(IWindow& window) {
+    [[maybe_unused]] static const Subscription backButton = FocusManager::OnBackButtonPressed.Add(&CloseTop);
+
+    const WindowLayer layer = window.Layer();
+    if (Slot(layer) == &window) {
+        return;
+    }
+    CloseAbove(layer);
+    Set(layer, window);
+    window.AttachedObject().SetActive(true);
+    MemoryManager::UnloadUnusedAssets(true);
+}
+
+void WindowController::Close(IWindow& window) {
+    if (Slot(window.Layer()) == &window) {
+        CloseAbove(window.Layer());
+    }
+}
+
+bool WindowController::IsOverlayClear() {
+    return !Slot(WindowLayer::Overlay) && !HelpPrompts::IsShowingHelp();
+}
+
+bool WindowController::IsAllClear() {
+    return std::ranges::none_of(StackedLayers, [](WindowLayer layer) { return static_cast<bool>(Slot(layer)); }) &&
+           IsOverlayClear();
+}
+
+void WindowController::Set(WindowLayer layer, Ref<IWindow> window) {
+    Slot(layer) = std::move(window);
+    HandleWindowUpdate();
+}
+
+bool WindowController::CloseLayer(WindowLayer layer) {
+    const Ref<IWindow> window = Slot(layer);
+    if (window.Token().IsEmpty()) {
+        return false;
+    }
+    if (window) {
+        // Its disable hook comes back through Close, and ends there because the object is inactive by then.
+        window->AttachedObject().SetActive(false);
+    } else {
+        log.Warn(Format("The window on layer {0} has no scene object", layer));
+    }
+    Set(layer, nullptr);
+    return true;
+}
+
+void WindowController::CloseAbove(WindowLayer layer) {
+    if (layer == WindowLayer::Overlay) {
+        CloseLayer(layer);
+    }
+    for (const WindowLayer stacked : StackedLayers) {
+        if (stacked >= layer) {
+            CloseLayer(stacked);
+        }
+    }
+}
+
+void WindowController::CloseTop() {
+    if (!IsOverlayClear()) {
+        return;
+    }
+    for (const WindowLayer layer : std::views::reverse(StackedLayers)) {
+        if (CloseLayer(layer)) {
+            return;
+        }
+    }
+}
+
+} // namespace Com::Brenmoor::Talvane
