@@ -27,7 +27,8 @@ void UISubmenuButton::OnLateUpdate() {
 
 void UISubmenuButton::UpdateColor(float seconds) {
     const bool isCurrent = CurrentState() == State::Highlight;
-    arrow->SetColor(Lerp(arrow->Color(), isCurrent ? Color::White() : Color::Clear(), (isCurrent ? 2.0F : 3.0F) * seconds));
+    arrow->SetColor(
+        Lerp(arrow->Color(), isCurrent ? Color::White() : Color::Clear(), (isCurrent ? 2.0F : 3.0F) * seconds));
     highlight->SetColor(Lerp(highlight->Color(), HighlightColor(), 3 * seconds));
     labelText->SetColor(Lerp(labelText->Color(), LabelColor(), 2 * seconds));
 }

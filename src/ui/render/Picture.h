@@ -15,7 +15,8 @@ namespace Com::Brenmoor::Talvane {
 /// Where a view is drawn: as sprites in the world, measured in world units, or on a canvas, in its pixels.
 enum class Surface { World, Canvas };
 
-/// A sprite that fills its object's rectangle, on either surface. Controls hold these, so each is written once for both.
+/// A sprite that fills its object's rectangle, on either surface. Controls hold these, so each is written once for
+/// both.
 class Picture final : public Component {
 public:
     enum class Fit {

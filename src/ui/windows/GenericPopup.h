@@ -40,7 +40,8 @@ public:
     static void Open(const PopupDefinition& definition);
     /// There is a second button only with a second label.
     static void Open(std::string title, std::string message, std::string firstLabel, Action onFirst = {},
-                     std::optional<std::string> secondLabel = std::nullopt, Action onSecond = {}, bool playSound = true);
+                     std::optional<std::string> secondLabel = std::nullopt, Action onSecond = {},
+                     bool playSound = true);
     static void OpenGenericError(std::string message, Action onAccept = {});
     static void OpenGenericConfirm(std::string message, Action onConfirm, Action onReject = {});
     static void Close();

@@ -39,23 +39,32 @@ Node PrimaryButtonTemplate() {
 
 Node GenericPopupTemplate(GenericPopup& popup) {
     const Node content = Column({
-        Paragraph().Centred().WithLinks().Bind(popup.messageText),
-        Row({
-            Template(popup.buttonPrefab, PlainButtonTemplate),
-            Template(popup.primaryButtonPrefab, PrimaryButtonTemplate),
-        }).Justify(Place::Center).Gap(2),
-    }).Gap(4).Padding(2, 2, 2, 1);
-    return WorldScreen(Depth::Popup, {BareFrame({&popup.titleText}, FrameSize::Small, "", {}, content).Hidden().Bind(popup.container)});
+                                    Paragraph().Centred().WithLinks().Bind(popup.messageText),
+                                    Row({
+                                            Template(popup.buttonPrefab, PlainButtonTemplate),
+                                            Template(popup.primaryButtonPrefab, PrimaryButtonTemplate),
+                                        })
+                                        .Justify(Place::Center)
+                                        .Gap(2),
+                                })
+                             .Gap(4)
+                             .Padding(2, 2, 2, 1);
+    return WorldScreen(
+        Depth::Popup,
+        {BareFrame({&popup.titleText}, FrameSize::Small, "", {}, content).Hidden().Bind(popup.container)});
 }
 
 Node PauseTemplate(PauseWindow& pause) {
     const Node content = Column({
-        TextButton("{T:Pause_Resume}").Primary().Bind(pause.closeButton),
-        TextButton("{T:Pause_FullScreen}").Bind(pause.fullscreenButton),
-        TextButton("{T:Pause_Windowed}").Bind(pause.windowButton),
-        TextButton("{T:Pause_Exit}").Dangerous().Bind(pause.exitButton),
-    }).Gap(2).Padding(12, 2);
-    return WorldScreen(Depth::Pause, {BareFrame({}, FrameSize::Small, "{T:Pause_Title}", {}, content).Hidden().Bind(pause.container)});
+                                    TextButton("{T:Pause_Resume}").Primary().Bind(pause.closeButton),
+                                    TextButton("{T:Pause_FullScreen}").Bind(pause.fullscreenButton),
+                                    TextButton("{T:Pause_Windowed}").Bind(pause.windowButton),
+                                    TextButton("{T:Pause_Exit}").Dangerous().Bind(pause.exitButton),
+                                })
+                             .Gap(2)
+                             .Padding(12, 2);
+    return WorldScreen(
+        Depth::Pause, {BareFrame({}, FrameSize::Small, "{T:Pause_Title}", {}, content).Hidden().Bind(pause.container)});
 }
 
 } // namespace

@@ -1,0 +1,23 @@
+#include "ui/kit/TouchArea.h"
+
+#include "engine/canvas/UiRect.h"
+#include "engine/physics/Collider2D.h"
+#include "ui/input/InputElement.h"
+
+namespace Com::Brenmoor::Talvane::Kit {
+
+void TouchArea::OnAttached() {
+    Object().GetOrAdd<BoxCollider2D>();
+    Object().GetOrAdd<InputElement>();
+    Object().GetOrAdd<UiRect>().OnSizeChanged.Add(this, &TouchArea::Fit);
+    Fit();
+}
+
+void TouchArea::Fit() {
+    const Rect area = Get<UiRect>()->LocalRect();
+    const Ref<BoxCollider2D> collider = Get<BoxCollider2D>();
+    collider->size = glm::max(area.Size(), Vector2(leastSide));
+    collider->offset = area.Center();
+}
+
+} // namespace Com::Brenmoor::Talvane::Kit

@@ -1,0 +1,163 @@
+#include "engine/physics/Collider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
+#include "support/ui/InterfaceTest.h"
+#include "ui/input/InputCamera.h"
+#include "ui/kit/Kit.h"
+#include "ui/windows/GenericPopup.h"
+#include "ui/windows/PauseWindow.h"
+#include "ui/windows/UIContainer.h"
+#include "ui/windows/Window.h"
+#include "ui/windows/WindowController.h"
+
+#include <gmock/gmock.h>
+
+namespace Com::Brenmoor::Talvane {
+namespace {
+
+using namespace Kit;
+
+struct ProbeWindow : Window {
+    Ref<GenericButton> button;
+    int clicks = 0;
+};
+
+class WindowStack : public InterfaceTest {
+protected:
+    Ref<ProbeWindow> Open(WindowLayer layer, Surface surface = Surface::World, FrameSize size = FrameSize::Small) {
+        const Node probe = Widget("Probe", [=](const Site& site) {
+            ProbeWindow& window = site.object.Add<ProbeWindow>();
+            const Node content = Stack({TextButton("Go").At(Anchor::BottomLeft).Bind(window.button)});
+            return Frame(window, layer, size, "Probe", surface == Surface::Canvas ? OnCanvas(content) : content);
+        });
+        const Ref<ProbeWindow> window = Instantiate(probe).Get<ProbeWindow>();
+        window->isResource = true;
+        window->button->OnClick.Add([window] { ++window->clicks; });
+        WindowController::Open(*window);
+        Step();
+        return window;
+    }
+
+    static std::vector<Ref<GenericButton>> PopupButtons() {
+        return GenericPopup::instance->buttonPrefab->Object().Parent()->GetAllInChildren<GenericButton>();
+    }
+};
+
+} // namespace
+
+TEST_F(WindowStack, AWindowReplacesItsOwnLayerAndThoseAboveButNotTheOverlay) {
+    const auto back = Open(WindowLayer::Back);
+    const auto middle = Open(WindowLayer::Middle);
+    const auto front = Open(WindowLayer::Front);
+    const auto overlay = Open(WindowLayer::Overlay);
+
+    const auto otherMiddle = Open(WindowLayer::Middle);
+    EXPECT_TRUE(back && overlay);
+    EXPECT_FALSE(middle || front);
+
+    Open(WindowLayer::Overlay);
+    WindowController::CloseAll();
+    Step();
+    EXPECT_FALSE(back || otherMiddle || overlay);
+    EXPECT_FALSE(WindowController::IsAllClear());
+}
+
+TEST_F(WindowStack, AWindowShieldsTheOneBehindWhateverTheirSurfaces) {
+    for (const auto& [lower, upper] : {std::pair(Surface::World, Surface::Canvas), {Surface::Canvas, Surface::World}}) {
+        const auto back = Open(WindowLayer::Back, lower, FrameSize::Large);
+        const auto middle = Open(WindowLayer::Middle, upper);
+        Tap(back->button);
+        Tap(middle->button);
+        EXPECT_EQ(back->clicks, 0);
+        EXPECT_EQ(middle->clicks, 1);
+
+        Tap(middle->closeButton);
+        Tap(back->button);
+        EXPECT_FALSE(middle);
+        EXPECT_EQ(back->clicks, 1);
+    }
+}
+
+TEST_F(WindowStack, NoTapReachesTheWorldWhileAWindowIsOpen) {
+    SceneObject& world = SceneObject::Create("WorldCamera");
+    world.Add<Camera>();
+    int worldClicks = 0;
+    world.Add<InputCamera>().OnClick.Add([&] { ++worldClicks; });
+
+    const auto window = Open(WindowLayer::Back, Surface::Canvas);
+    for (const Vector2& point :
+         {Vector2(5, 5), Vector2(640, 360), Vector2(640, 715), CenterOf(window->button->Object())}) {
+        Tap(point);
+    }
+    EXPECT_EQ(worldClicks, 0);
+
+    window->Close();
+    Tap({640, 360});
+    EXPECT_EQ(worldClicks, 1);
+}
+
+TEST_F(WindowStack, EscapeClosesOneWindowAtATimeAndOnlyThenPauses) {
+    const Ref<SceneObject> pausePanel = Scene::FindAll<PauseWindow>().at(0)->container;
+    const auto back = Open(WindowLayer::Back);
+    const auto middle = Open(WindowLayer::Middle);
+    const auto overlay = Open(WindowLayer::Overlay);
+    PressKey(Key::Escape);
+    EXPECT_TRUE(back && middle && overlay);
+
+    overlay->Close();
+    PressKey(Key::Escape);
+    EXPECT_TRUE(back && !middle);
+    PressKey(Key::Escape);
+    EXPECT_FALSE(back || pausePanel->IsActiveSelf());
+    PressKey(Key::Escape);
+    EXPECT_TRUE(pausePanel->IsActiveSelf());
+    Screenshot("pause");
+}
+
+TEST_F(WindowStack, TheFrameLeavesItsContentTheRoomBelowTheHeader) {
+    UIContainer& frame = *Open(WindowLayer::Back)->GetInChildren<UIContainer>();
+    frame.width = 10;
+    frame.height = 8;
+
+    EXPECT_NEAR(frame.ContentWidth(), 9.738, 1e-4);
+    EXPECT_NEAR(frame.ContentHeight(), 7.28, 1e-4);
+    EXPECT_NEAR(frame.ContentArea().Center().y, -0.36, 1e-4);
+}
+
+TEST_F(WindowStack, AHeldButtonRepeatsEverFasterAndADisabledOneDoesNotClick) {
+    const auto window = Open(WindowLayer::Back);
+    int repeats = 0;
+    window->button->OnHeldDown.Add([&] { ++repeats; });
+    Press(CenterOf(window->button->Object()));
+    Advance(0.35, 0.01);
+    EXPECT_EQ(repeats, 0);
+    Advance(0.6, 0.01);
+    EXPECT_EQ(repeats, 3);
+    Release();
+    Advance(1);
+    EXPECT_EQ(repeats, 3);
+
+    window->button->SetDisabled();
+    Tap(window->button);
+    EXPECT_EQ(window->clicks, 0);
+}
+
+TEST_F(WindowStack, APopupsButtonMayOpenThePopupAgain) {
+    std::string answers;
+    const auto onConfirm = [&] {
+        GenericPopup::OpenGenericError("The hangar is full.", [&] { answers += "accepted"; });
+    };
+    GenericPopup::OpenGenericConfirm("Scrap the Vigilant? Its fittings will be lost, and this cannot be undone.",
+                                     onConfirm, [&] { answers += "rejected"; });
+    Step();
+    Screenshot("ui-confirm");
+
+    Tap(PopupButtons().at(1));
+    ASSERT_EQ(PopupButtons().size(), 1);
+    EXPECT_EQ(GenericPopup::instance->messageText->Text(), "The hangar is full.");
+    Tap(PopupButtons().at(0));
+    EXPECT_EQ(answers, "accepted");
+    EXPECT_FALSE(GenericPopup::IsOpen());
+}
+
+} // namespace Com::Brenmoor::Talvane
