@@ -21,8 +21,13 @@ if(TALVANE_SANITIZERS)
   add_compile_options(-fsanitize=${TALVANE_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=${TALVANE_SANITIZERS})
 endif()
+if(TALVANE_SANITIZERS STREQUAL "thread")
+  # Asio has fences, which this sanitizer cannot follow; it orders its handlers with a mutex as well.
+  add_compile_options(-Wno-tsan)
+endif()
 if(TALVANE_FUZZ)
-  add_compile_options(-fsanitize=fuzzer-no-link)
+  # clang accepts the precompiled header only if that, too, was built for threads.
+  add_compile_options(-fsanitize=fuzzer-no-link -pthread)
 endif()
 
 # With these settings the cache also hits across checkouts, precompiled header included.

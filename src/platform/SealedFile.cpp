@@ -108,8 +108,8 @@ std::optional<std::string> SealedFile::ReadKey() const {
     if (!std::filesystem::exists(keyFile)) {
         return std::nullopt;
     }
-    std::string key = ReadFile(keyFile);
-    return key.size() == KeySize ? std::optional(std::move(key)) : std::nullopt;
+    const std::string key = ReadFile(keyFile);
+    return key.size() == KeySize ? std::optional(key) : std::nullopt;
 }
 
 } // namespace Com::Brenmoor
