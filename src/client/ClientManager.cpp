@@ -1,0 +1,77 @@
+#include "client/ClientManager.h"
+
+#include "client/StaticClients.h"
+#include "model/Clock.h"
+#include "model/TrackableResourceFlow.h"
+#include "model/codex/CodexDefinition.h"
+#include "model/social/PlayerStatus.h"
+#include "platform/Configuration.h"
+#include "runtime/PlatformBuildSettings.h"
+#include "runtime/analytics/Tracking.h"
+
+namespace Com::Brenmoor::Talvane {
+
+void ClientManager::OnCreate() {
+    client = Get<GameClient>();
+    portSelector.emplace(Configuration::Current().stationPorts);
+}
+
+void ClientManager::OnEnable() {
+    WhileEnabled(client->HandleData, &ClientManager::Client_HandleData);
+    WhileEnabled(client->HandleLogin, &ClientManager::Client_HandleLogin);
+    WhileEnabled(client->HandleConnect, &ClientManager::Client_HandleConnect);
+    WhileEnabled(client->HandleDisconnect, &ClientManager::Client_HandleDisconnect);
+}
+
+void ClientManager::OnUpdate() {
+    Clock::NTPOffset = (ServerTime() - DateTime::UtcNow()).TotalSeconds();
+}
+
+void ClientManager::Connect() {
+    client->Connect(PlatformBuildSettings::StationServerHost(), portSelector.value().ConnectionPort());
+}
+
+void ClientManager::SendRaw(Opcode opcode, MessageDictionary data, GameClient::RequestResponse response) {
+    client->Send(static_cast<std::uint8_t>(opcode), std::move(data), std::move(response));
+}
+
+// The port selector learns of each outcome before the subscribers do, since one of them may connect again at once.
+
+void ClientManager::Client_HandleConnect() {
+    portSelector->SetAccepted(portSelector->ConnectionPort());
+    HandleConnect();
+}
+
+void ClientManager::Client_HandleDisconnect() {
+    portSelector->SetFailed();
+    for (const Ref<SecondaryClient>& secondary : {StaticClients::Battle, StaticClients::Region}) {
+        if (secondary) {
+            secondary->SetConnectionRequest(false, true);
+        }
+    }
+    HandleDisconnect();
+}
+
+void ClientManager::Client_HandleLogin() {
+    const std::optional<std::string> previous = std::exchange(lastAccount, Username());
+    if (previous && previous != lastAccount) {
+        ForgetReferralStatus();
+        HandleAccountChanged();
+    }
+    HandleLogin();
+}
+
+void ClientManager::Client_HandleData(std::uint8_t opCode, const MessageDictionary& message,
+                                      const OptionalError& error) {
+    const auto opcode = static_cast<Opcode>(opCode);
+    // The codex comes first: the records in the same message are read against it.
+    if (message.ContainsKey("codex")) {
+        CodexDefinition::instance = message.Required<Shared<CodexDefinition>>("codex");
+    }
+    if (const auto flow = message.Optional<TrackableResourceFlow>("trackR")) {
+        Tracking::Track(*flow);
+    }
+    HandleData(opcode, message, error);
+}
+
+} // namespace Com::Brenmoor::Talvane
