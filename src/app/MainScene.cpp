@@ -3,6 +3,7 @@
 #include "client/ClientManager.h"
 #include "client/StaticClients.h"
 #include "client/managers/BountyManager.h"
+#include "client/managers/StateManagers.h"
 #include "runtime/RuntimeServices.h"
 #include "ui/windows/InterfaceRoot.h"
 
@@ -22,6 +23,7 @@ void CreateSession() {
 void MainScene::CreateServices() {
     CreateRuntimeServices();
     CreateSession();
+    CreateStateManagers();
 }
 
 void MainScene::Create() {

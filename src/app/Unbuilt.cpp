@@ -5,6 +5,7 @@
 #include "base/Logger.h"
 #include "tutorials/HelpPrompts.h"
 #include "ui/windows/GameWindowController.h"
+#include "windows/social/missions/DailyMissionsView.h"
 
 #include <set>
 #include <source_location>
@@ -22,6 +23,10 @@ struct Unbuilt {
 };
 
 } // namespace
+
+void Windows::Missions::DailyMissionsView::RefreshIfRequired() {
+    Unbuilt::Warn();
+}
 
 bool HelpPrompts::IsShowingHelp() {
     Unbuilt::Warn();

@@ -1,0 +1,99 @@
+#include "client/managers/LeagueManager.h"
+
+#include "client/ClientManager.h"
+#include "client/web/LeaderboardApi.h"
+#include "client/web/LeaderboardApiCached.h"
+#include "model/station/Station.h"
+
+#include <utility>
+
+namespace Com::Brenmoor::Talvane {
+
+void LeagueManager::GetSelf(OnEntry onResponse, bool useCache) {
+    if (!station) {
+        onResponse(nullptr);
+        return;
+    }
+    const bool wasLoading = IsLoadingSelf();
+    pending.push_back(std::move(onResponse));
+    if (wasLoading) {
+        return;
+    }
+    if (!useCache) {
+        LeaderboardApiCached::Clear();
+    }
+    lastScoreUpdate = DateTime::UtcNow();
+    const auto onAnswer = [askedFor = accountSerial](const Shared<LeaderboardEntry>& entry) {
+        FinishLoadingSelf(askedFor == accountSerial ? entry : nullptr);
+    };
+    GetScore(station->_id, onAnswer, useCache);
+}
+
+void LeagueManager::GetScore(const std::string& id, OnEntry onResponse, bool useCache) {
+    LeaderboardApiCached::GetLeaderboardItem(LeaderboardApi::LeaderboardId_League, id, std::move(onResponse),
+                                             !useCache);
+}
+
+void LeagueManager::GetLeaguePage(LeagueClass league, int page, int pageSize, OnPage onResponse) {
+    const auto onResult = [onResponse](const auto& result) {
+        if (result) {
+            onResponse(result->leaderboard, result->total);
+        } else {
+            onResponse({}, 0);
+        }
+    };
+    LeaderboardApiCached::GetLeaderboardList(ToLeadeboardId(league), page * pageSize, pageSize, onResult, false);
+}
+
+std::string LeagueManager::ToLeadeboardId(LeagueClass league) {
+    switch (league) {
+    case LeagueClass::Bronze:
+        return LeaderboardApi::LeaderboardId_LeagueBronze;
+    case LeagueClass::Silver:
+        return LeaderboardApi::LeaderboardId_LeagueSilver;
+    case LeagueClass::Gold:
+        return LeaderboardApi::LeaderboardId_LeagueGold;
+    case LeagueClass::Platinum:
+        return LeaderboardApi::LeaderboardId_LeaguePlatinum;
+    case LeagueClass::Diamond:
+        return LeaderboardApi::LeaderboardId_LeagueDiamond;
+    default:
+        return LeaderboardApi::LeaderboardId_LeagueNone;
+    }
+}
+
+void LeagueManager::OnEnable() {
+    GameEventBehaviour::OnEnable();
+    WhileEnabled(ClientManager::HandleAccountChanged, [] {
+        ++accountSerial;
+        lastItem = nullptr;
+        lastScoreUpdate = DateTime::MinValue();
+    });
+}
+
+bool LeagueManager::ShouldLoadSelf() {
+    const int lastScore = lastItem ? lastItem->score : 0;
+    return station && (lastScore != station->score || DateTime::UtcNow() - lastScoreUpdate > ScoreItemTTL);
+}
+
+void LeagueManager::TryReloadSelf() {
+    if (!IsLoadingSelf() && ShouldLoadSelf()) {
+        GetSelf([](const auto&) {}, false);
+    }
+}
+
+void LeagueManager::FinishLoadingSelf(const Shared<LeaderboardEntry>& entry) {
+    // Taken first, so that a listener that asks again starts a load of its own.
+    const std::vector<OnEntry> waiting = std::exchange(pending, {});
+    if (entry) {
+        if (const auto previous = std::exchange(lastItem, entry)) {
+            OnLeaderboardRankChanged(previous, entry);
+        }
+        OnLeaderboardChanged(entry);
+    }
+    for (const OnEntry& onResponse : waiting) {
+        onResponse(entry);
+    }
+}
+
+} // namespace Com::Brenmoor::Talvane
