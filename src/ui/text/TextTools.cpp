@@ -25,8 +25,11 @@ std::string WithoutOuterBreaks(std::string text) {
 }
 
 float WorldWidthOf(const std::string& text, TextRenderer& target) {
+    const std::string shown = target.Text();
     target.SetText(text);
-    return target.NaturalSize().x * std::abs(target.Object().WorldScale().x);
+    const float width = target.NaturalSize().x;
+    target.SetText(shown);
+    return width * std::abs(target.Object().WorldScale().x);
 }
 
 /// Adds a piece to the wrapped text, on a new line if the last one has no room for it.

@@ -23,7 +23,7 @@ std::string TagPercentsToColours(std::string_view target);
 
 /// Breaks lines between words, by the count of characters. Every word is followed by a space.
 std::string WordWrap(std::string_view text, int width);
-/// These break lines by their width in world units, and overwrite the text of `target` to measure it.
+/// These break lines by the width, in world units, that they would have in `target`.
 std::string WrapToWords(const std::string& text, TextRenderer& target, float worldWidth);
 std::string WrapToCharacters(std::string_view text, TextRenderer& target, float worldWidth);
 

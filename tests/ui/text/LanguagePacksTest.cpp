@@ -1,0 +1,78 @@
+#include "base/Pattern.h"
+#include "base/Strings.h"
+#include "ui/text/DefaultTranslations.h"
+#include "ui/text/Translation.h"
+#include "ui/text/TranslationConsts.h"
+
+#include <gmock/gmock.h>
+
+#include <set>
+
+namespace Com::Brenmoor::Talvane {
+namespace {
+
+constexpr const char* CatalogueTags[] = {
+#define TAG(name) #name,
+#include "ui/text/TranslationTags.inc"
+#undef TAG
+};
+
+std::set<std::string> VariablesOf(const std::string& text) {
+    static const Pattern variable(R"(\{V:.+?\})");
+    std::set<std::string> variables;
+    for (auto match = variable.Find(text, 0); match; match = variable.Find(text, match->second)) {
+        variables.insert(text.substr(match->first, match->second - match->first));
+    }
+    return variables;
+}
+
+TEST(LanguagePacks, EveryTagHasATextInBothWithTheSameVariables) {
+    const TranslationPack& english = *Translation::GetPack("EN");
+    const TranslationPack& spanish = *Translation::GetPack("ES");
+    std::set<std::string> tags(std::begin(CatalogueTags), std::end(CatalogueTags));
+    for (const TranslationPack* pack : {&english, &spanish}) {
+        for (const auto& [tag, text] : pack->Translations()) {
+            tags.insert(tag);
+        }
+    }
+
+    std::vector<std::string> missing;
+    for (const std::string& tag : tags) {
+        const auto inEnglish = english.Get(tag);
+        const auto inSpanish = spanish.Get(tag);
+        if (Strings::IsNullOrEmpty(inEnglish) || Strings::IsNullOrEmpty(inSpanish)) {
+            missing.push_back(tag);
+        } else {
+            EXPECT_EQ(VariablesOf(*inEnglish), VariablesOf(*inSpanish)) << tag;
+        }
+    }
+    EXPECT_THAT(missing, testing::IsEmpty());
+}
+
+TEST(LanguagePacks, HoldOneTagALineSortedAndNoneTwice) {
+    for (const char* language : {"EN", "ES"}) {
+        const DefaultTranslationAsset asset = DefaultTranslations::GetTranslationAsset(language).value();
+        std::vector<std::string> tags;
+        for (const std::string& line : Strings::Split(asset.TranslationJson, '\n')) {
+            if (const auto pieces = Strings::Split(line, '"'); pieces.size() > 1) {
+                tags.push_back(pieces[1]);
+            }
+        }
+        EXPECT_EQ(std::ssize(tags), asset.GetPack().Count()) << language;
+        const auto misplaced = std::ranges::is_sorted_until(tags);
+        EXPECT_TRUE(misplaced == tags.end()) << language << ": " << *misplaced;
+    }
+}
+
+TEST(TranslationConsts, BuildersFormMarkers) {
+    using namespace TranslationConsts;
+    EXPECT_EQ(MemberRankName(MemberRank::Owner), Corp_RankOwner);
+    EXPECT_EQ(DailyMissionSubtitle(DailyGoalType::CollectOre), DailyMissions_CollectOreSubTitle);
+    EXPECT_EQ(Drones_LevelLabel(0), "{T:Drones_Level|a:1}");
+    EXPECT_EQ(EffectLabel(ShipEffect::ShieldBoostAdditive, 1500), "{T:Bonus_ShieldBoostAdditive|a:1,500}");
+    EXPECT_EQ(QualityLabel(ItemQuality::Exotic), "<color=#BE0057>{T:ItemQuality_Exotic}</color>");
+    EXPECT_EQ(QualityLabel(static_cast<ItemQuality>(9)), "{T:ItemQuality_9}");
+}
+
+} // namespace
+} // namespace Com::Brenmoor::Talvane

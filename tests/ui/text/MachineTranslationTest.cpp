@@ -1,0 +1,121 @@
+#include "engine/render/Camera.h"
+#include "engine/text/TextRenderer.h"
+#include "support/sandbox/SandboxTest.h"
+#include "support/ui/PointerTest.h"
+#include "ui/text/RealtimeTranslation.h"
+#include "ui/text/TextDisplayPro.h"
+#include "ui/text/Translation.h"
+
+namespace Com::Brenmoor::Talvane {
+namespace {
+
+using testing::ElementsAre;
+
+class MachineTranslation : public SandboxTest {
+protected:
+    MachineTranslation() {
+        Translation::SetCurrentLanguage("EN");
+        RealtimeTranslation::Init(sandbox.web.Url("/translate"));
+    }
+
+    void Ask(const std::string& text, const std::string& source = "ES") {
+        RealtimeTranslation::Translate(text, "EN", source, [this](const Translated& result) {
+            answers.push_back(result.IsValid() ? *result.translatedText : "failed");
+        });
+    }
+
+    /// Filled while hidden, as the rows of a chat are.
+    static BaseTextDisplay& AddMessage(const std::string& text, const std::string& language) {
+        SceneObject& object = PointerTest::AddObject();
+        object.SetActive(false);
+        auto& label = object.Add<TextDisplayPro>();
+        label.TextMesh().SetUnitsPerPixel(WorldUnitsPerCanvasPixel);
+        label.TextMesh().SetAlignment(Alignment::Center, Alignment::Center);
+        label.MakeInteractive();
+        label.translationOnClick = true;
+        label.UpdateText(text, language);
+        object.SetActive(true);
+        return label;
+    }
+
+    std::size_t Exchanges() const { return sandbox.web.Received("/translate").size(); }
+
+    std::vector<std::string> answers;
+};
+
+TEST_F(MachineTranslation, TapsSwapForeignTextAndItsTranslation) {
+    const Vector2 middle = PointerTest::AddCamera(Layer::UI, 0).Parent().ViewportToScreen({0.5f, 0.5f});
+    BaseTextDisplay& label = AddMessage("hola", "ES");
+    for (const char* expected : {"(EN) hola", "hola", "(EN) hola"}) {
+        Tap(middle);
+        Advance(1);
+        EXPECT_EQ(label.Text(), expected);
+    }
+
+    label.UpdateText("hello", "EN");
+    Tap(middle);
+    Advance(1);
+    EXPECT_EQ(label.Text(), "hello");
+    EXPECT_EQ(Exchanges(), 1U);
+}
+
+TEST_F(MachineTranslation, LateAnswersAreDropped) {
+    BaseTextDisplay& reused = AddMessage("uno", "ES");
+    BaseTextDisplay& hidden = AddMessage("dos", "ES");
+    BaseTextDisplay& destroyed = AddMessage("tres", "ES");
+    for (BaseTextDisplay* label : {&reused, &hidden, &destroyed}) {
+        label->SwapTranslationState();
+    }
+    reused.UpdateText("cuatro", "ES");
+    hidden.Object().SetActive(false);
+    destroyed.Object().Destroy();
+    Advance(3);
+    EXPECT_EQ(reused.Text(), "cuatro");
+    EXPECT_EQ(hidden.Text(), "dos");
+
+    hidden.Object().SetActive(true);
+    hidden.SwapTranslationState();
+    EXPECT_EQ(hidden.Text(), "(EN) dos");
+}
+
+TEST_F(MachineTranslation, RequestsAreSpacedSharedAndRememberedForADay) {
+    Ask("uno");
+    Ask("dos", "");
+    Ask("uno");
+    Advance(0.3);
+    EXPECT_THAT(answers, ElementsAre("(EN) uno", "(EN) uno"));
+    Advance(2);
+    const auto sent = sandbox.web.Received("/translate");
+    ASSERT_EQ(sent.size(), 2U);
+    EXPECT_EQ(sent[0].body, R"({"target":"EN","text":"uno","source":"ES"})");
+    EXPECT_EQ(sent[1].body, R"({"target":"EN","text":"dos"})");
+
+    Step(1, TimeSpan::FromHours(25).TotalSeconds());
+    Ask("uno");
+    Advance(1);
+    EXPECT_EQ(Exchanges(), 3U);
+}
+
+TEST_F(MachineTranslation, BadRepliesFailWithoutStoppingTheQueue) {
+    for (const char* reply : {R"({"text":"x"})", R"({"text":1,"provider":"p"})"}) {
+        sandbox.web.Answer("/translate", {.body = reply});
+        Ask(reply);
+        Advance(1);
+        Ask(reply);
+    }
+    EXPECT_EQ(Exchanges(), 2U);
+
+    RealtimeTranslation::Init("");
+    Ask("uno");
+    Advance(1);
+    EXPECT_THAT(answers, testing::AllOf(testing::SizeIs(5), testing::Each("failed")));
+
+    sandbox.web.Resume("/translate");
+    RealtimeTranslation::Init(sandbox.web.Url("/translate"));
+    Ask("uno");
+    Advance(1);
+    EXPECT_EQ(answers.back(), "(EN) uno");
+}
+
+} // namespace
+} // namespace Com::Brenmoor::Talvane
