@@ -23,6 +23,8 @@ public:
     Color validColor = Color::White();
     Color invalidColor{1, 0, 0};
     int maxDisplayLength = 1000;
+    /// Also shortens a text that is wider than the label.
+    bool shortensToFit = false;
 
     /// What the label shows.
     const std::string& Text() const;
@@ -35,7 +37,14 @@ protected:
 private:
     void Highlight(bool asInvalid);
     void Refresh();
+    std::string Fitted(const std::string& text);
 
+    /// Measuring is too slow to repeat every frame.
+    struct {
+        std::string text;
+        float width = 0;
+        std::string result;
+    } lastFit;
     bool highlightAsInvalid = false;
 };
 

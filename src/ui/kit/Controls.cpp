@@ -2,6 +2,7 @@
 
 #include "ui/controls/Buttons.h"
 #include "ui/controls/NotificationPip.h"
+#include "ui/controls/ToolTip.h"
 #include "ui/controls/UISubmenuButton.h"
 #include "ui/kit/Labels.h"
 #include "ui/kit/Layout.h"
@@ -130,6 +131,12 @@ Node Tab(std::string caption) {
 
 Node TabBar(std::vector<Node> tabs) {
     return Column({Row(std::move(tabs)).Justify(Place::Center).Padding(2, 0), Divider()}).Gap(0).Justify(Place::End);
+}
+
+Node Hint(std::string message) {
+    return Icon("info").Tint(Tone::Muted).Size(32).Tappable().Then([message](const Site& site) {
+        site.object.Add<ToolTipButton>().message = message;
+    });
 }
 
 Node Pip() {

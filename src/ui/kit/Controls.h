@@ -25,6 +25,8 @@ Node HudIcon(const char* icon, std::string caption = {});
 Node Tab(std::string caption);
 Node TabBar(std::vector<Node> tabs);
 
+/// An icon that explains something in a tooltip: a `ToolTipButton`.
+Node Hint(std::string message);
 /// A `NotificationPip`, hidden until it has a count. It places itself on the top right corner of what it lies `Over`.
 Node Pip();
 

@@ -32,6 +32,7 @@ inline constexpr float Hud = 6;
 inline constexpr float Popup = -28;
 inline constexpr float Pause = -35;
 inline constexpr float Toasts = -42;
+inline constexpr float ToolTip = -44;
 } // namespace Depth
 
 /// The root of a window's template. It sets the window's layer, title and close button, dims and shields what is

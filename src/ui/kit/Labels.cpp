@@ -1,6 +1,7 @@
 #include "ui/kit/Labels.h"
 
 #include "engine/text/TextRenderer.h"
+#include "ui/controls/ExternalImage.h"
 #include "ui/kit/Layout.h"
 #include "ui/kit/NodeData.h"
 #include "ui/render/Icons.h"
@@ -34,6 +35,13 @@ Node Label(TextRole role, std::string text) {
             label.MakeInteractive();
         }
         label.SetText(text);
+        return Node("Label");
+    });
+}
+
+Node BareLabel(TextRole role) {
+    return Widget("Label", [role](const Site& site) {
+        AddTextRenderer(site, role);
         return Node("Label");
     });
 }
@@ -90,6 +98,15 @@ Node Art(std::shared_ptr<Sprite> sprite) {
         picture.SetSprite(sprite);
         picture.SetColor(site.style.tint.value_or(Color::White()));
         return Node("Art");
+    });
+}
+
+Node DownloadedImage() {
+    return Widget("DownloadedImage", [](const Site& site) {
+        const Node picture = Swatch(Skin::Flat).Configure<Picture>([](Picture& blank) { blank.SetSprite(nullptr); });
+        return Swatch(Skin::Well)
+            .Over(Icon("camera").Tint(Tone::Line).Size(56).At(Anchor::Center))
+            .Over(picture.Bind(site.object.Add<ExternalImage>().picture));
     });
 }
 

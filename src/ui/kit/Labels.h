@@ -9,6 +9,8 @@ namespace Com::Brenmoor::Talvane::Kit {
 /// The text may hold translation markup.
 Node Label(TextRole role, std::string text = {});
 
+/// A bare `TextRenderer`, which translates nothing.
+Node BareLabel(TextRole role);
 Node Title(std::string text = {});
 Node Heading(std::string text = {});
 Node Body(std::string text = {});
@@ -29,6 +31,8 @@ Node Notice(const char* icon, std::string text = {});
 Node Icon(const char* name);
 /// A picture that keeps its shape, and may be left for the view to set. Give it a size.
 Node Art(std::shared_ptr<Sprite> sprite = nullptr);
+/// An `ExternalImage`, with a stand-in until its picture has come. Give it a size.
+Node DownloadedImage();
 /// A bare skin.
 Node Swatch(Skin skin);
 

@@ -11,7 +11,7 @@ namespace {
 /// Twice the canvas's resolution, so that lines stay sharp on a large screen.
 constexpr float TexelsPerPixel = 2;
 
-enum class Shape { Cut, Round, Hexagon };
+enum class Shape { Cut, Round, Hexagon, Pointer };
 
 /// A skin as a filled shape with a line along its edge and a glow that fades inwards from it.
 struct Recipe {
@@ -72,6 +72,14 @@ Recipe RecipeOf(Skin skin) {
         return {.topCorner = 10, .slice = 14, .top = Raised, .bottom = Mix(Raised, Space, 0.25F), .line = Line};
     case Skin::Well:
         return {.topCorner = 8, .slice = 12, .top = Space.WithAlpha(0.7F), .line = Line.WithAlpha(0.7F)};
+    case Skin::Field:
+        return {.topCorner = 10, .slice = 14, .top = Space.WithAlpha(0.85F), .line = Mix(Line, Muted, 0.3F)};
+    case Skin::Bubble:
+        return {.topCorner = 6,
+                .slice = 14,
+                .top = Mix(Raised, Accent, 0.08F),
+                .bottom = Raised,
+                .line = Mix(Line, Accent, 0.7F)};
     case Skin::Button:
         return ButtonRecipe(Muted, 0.18F);
     case Skin::PrimaryButton:
@@ -111,6 +119,8 @@ Recipe RecipeOf(Skin skin) {
         return {.shape = Shape::Round, .topCorner = 24, .line = White, .lineWidth = 3};
     case Skin::Hexagon:
         return {.shape = Shape::Hexagon, .side = 64, .top = White};
+    case Skin::Pointer:
+        return {.shape = Shape::Pointer, .side = 26, .top = White};
     case Skin::Halo:
         break;
     }
@@ -126,6 +136,9 @@ float Depth(const Recipe& recipe, float x, float y) {
     if (recipe.shape == Shape::Hexagon) {
         constexpr float Cos30 = std::numbers::sqrt3_v<float> / 2;
         return half * Cos30 - std::max(std::abs(x), std::abs(x) / 2 + std::abs(y) * Cos30);
+    }
+    if (recipe.shape == Shape::Pointer) {
+        return std::min(y, (fromSide - y) / std::numbers::sqrt2_v<float>);
     }
     if (recipe.shape == Shape::Round && fromSide < corner && fromEnd < corner) {
         return corner - std::hypot(corner - fromSide, corner - fromEnd);

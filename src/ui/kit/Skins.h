@@ -19,6 +19,10 @@ enum class Skin {
     Card,
     /// Sunk into its window: a field, a slot, the ground of a list.
     Well,
+    /// A well that takes input.
+    Field,
+    /// Opaque, to be read over anything.
+    Bubble,
     Button,
     PrimaryButton,
     DangerButton,
@@ -39,6 +43,8 @@ enum class Skin {
     Disc,
     Ring,
     Hexagon,
+    /// A triangle that hangs from the middle of its square.
+    Pointer,
     /// A round light that fades to nothing.
     Halo,
 };

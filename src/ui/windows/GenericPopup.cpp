@@ -1,6 +1,7 @@
 #include "ui/windows/GenericPopup.h"
 
 #include "runtime/sound/SoundManager.h"
+#include "ui/controls/ExternalImage.h"
 #include "ui/input/InputElement.h"
 #include "ui/text/BaseTextDisplay.h"
 
@@ -50,6 +51,8 @@ void GenericPopup::Show(const PopupDefinition& definition) {
     for (const auto& button : definition.buttons) {
         AddButton(button, &button == &definition.buttons.back() ? *primaryButtonPrefab : *buttonPrefab);
     }
+    image->Load(definition.imageUri.value_or(""));
+    image->Object().SetActive(!image->ImageUri().empty());
     titleText->SetText(definition.title);
     messageText->SetText(definition.message);
     container->SetActive(true);

@@ -1,6 +1,8 @@
 #include "ui/windows/InterfaceRoot.h"
 
 #include "engine/render/Camera.h"
+#include "ui/controls/ExternalImage.h"
+#include "ui/controls/ToolTip.h"
 #include "ui/input/InputCamera.h"
 #include "ui/input/PinchGesture.h"
 #include "ui/kit/Kit.h"
@@ -39,6 +41,7 @@ Node PrimaryButtonTemplate() {
 
 Node GenericPopupTemplate(GenericPopup& popup) {
     const Node content = Column({
+                                    DownloadedImage().Size(576, 288).At(Anchor::Center).Hidden().Bind(popup.image),
                                     Paragraph().Centred().WithLinks().Bind(popup.messageText),
                                     Row({
                                             Template(popup.buttonPrefab, PlainButtonTemplate),
@@ -67,12 +70,29 @@ Node PauseTemplate(PauseWindow& pause) {
         Depth::Pause, {BareFrame({}, FrameSize::Small, "{T:Pause_Title}", {}, content).Hidden().Bind(pause.container)});
 }
 
+Node ToolTipTemplate(ToolTip& tip) {
+    // Far larger than any screen, wherever the box is. The touch goes on to what lies behind.
+    const Node cancelArea = Node("Cancel").Size(8000).Tappable().Bind(tip.cancelInput);
+    const Node box = Stack({Paragraph().Centred().MaxWidth(480).Bind(tip.message)})
+                         .Padding(2.5F, 2)
+                         .On(Skin::Bubble)
+                         .Tappable()
+                         .Bind(tip.background)
+                         .Over(Swatch(Skin::Pointer).Tint(Tone::Accent).Size(26).At(Anchor::Center).Bind(tip.arrow));
+    const Node container = Node("Container").Over(cancelArea.At(Anchor::Center)).Over(box.At(Anchor::Center));
+    return Node("ToolTip").Over(container.Hidden().Bind(tip.container)).Then([&tip](const Site& site) {
+        tip.cancelInput->ConsumeInput = false;
+        site.object.SetPosition({0, 0, Depth::ToolTip});
+    });
+}
+
 } // namespace
 
 void CreateInterfaceRoot() {
     SceneObject::Build("UICamera", BuildUICamera);
     Instantiate(View(GenericPopupTemplate).Named("GenericPopup"));
     Instantiate(View(PauseTemplate).Named("PauseWindow"));
+    Instantiate(View(ToolTipTemplate).Named("ToolTip"));
 }
 
 } // namespace Com::Brenmoor::Talvane
