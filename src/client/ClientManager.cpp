@@ -1,6 +1,7 @@
 #include "client/ClientManager.h"
 
 #include "client/StaticClients.h"
+#include "client/managers/PlayerStatusManager.h"
 #include "model/Clock.h"
 #include "model/TrackableResourceFlow.h"
 #include "model/codex/CodexDefinition.h"
@@ -70,6 +71,9 @@ void ClientManager::Client_HandleData(std::uint8_t opCode, const MessageDictiona
     }
     if (const auto flow = message.Optional<TrackableResourceFlow>("trackR")) {
         Tracking::Track(*flow);
+    }
+    if (opcode == Opcode::PlayerStatusPush && !error) {
+        PlayerStatusManager::SetStatus(PlayerStatus::Read(message));
     }
     HandleData(opcode, message, error);
 }
