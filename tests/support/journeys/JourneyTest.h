@@ -2,6 +2,7 @@
 
 #include "app/MainScene.h"
 #include "support/journeys/Player.h"
+#include "ui/text/Translation.h"
 
 namespace Com::Brenmoor::Talvane {
 
@@ -16,6 +17,10 @@ protected:
     }
 
     Player player{*this};
+
+private:
+    ScopedSubscription missingTags{Translation::OnMissingTag.Add(
+        [](std::string_view tag) { ADD_FAILURE() << "No language pack has the tag " << tag; })};
 };
 
 } // namespace Com::Brenmoor::Talvane
