@@ -5,6 +5,7 @@
 #include "engine/text/TextRenderer.h"
 #include "ui/input/InputCamera.h"
 #include "ui/input/PinchGesture.h"
+#include "ui/input/TextInputElement.h"
 
 namespace Com::Brenmoor::Talvane {
 
@@ -62,6 +63,16 @@ TEST_F(PlayerTest, GivesUpOnWhatIsCoveredHiddenOrOffTheScreenAndSaysWhatItSaw) {
     EXPECT_THAT([this] { player.Tap("Dock"); },
                 ThrowsMessage<std::runtime_error>(AllOf(HasSubstr("labelled \"Dock\""), HasSubstr("\"Cover\" at"))));
     EXPECT_TRUE(clicks.empty());
+}
+
+TEST_F(PlayerTest, ReplacesTheTextOfAField) {
+    SceneObject& object = SceneObject::Create("Field");
+    object.Add<BoxCollider2D>();
+    TextInputElement& field = object.Add<TextInputElement>();
+
+    player.Fill(field, "Annabel");
+    player.Fill(field, "Bob");
+    EXPECT_EQ(field.GetText(), "Bob");
 }
 
 TEST_F(PlayerTest, PinchesWithTwoFingers) {
