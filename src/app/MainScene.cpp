@@ -5,6 +5,7 @@
 #include "client/managers/BountyManager.h"
 #include "client/managers/StateManagers.h"
 #include "runtime/RuntimeServices.h"
+#include "ui/render/RenderTemplates.h"
 #include "ui/windows/InterfaceRoot.h"
 
 namespace Com::Brenmoor::Talvane {
@@ -27,6 +28,7 @@ void MainScene::CreateServices() {
 }
 
 void MainScene::Create() {
+    RegisterRenderTemplates();
     CreateServices();
     CreateInterfaceRoot();
 }

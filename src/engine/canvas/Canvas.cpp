@@ -126,7 +126,7 @@ void Canvas::DrawTree(const SceneObject& object, Batcher& batcher, float opacity
         }
     }
     if (modifiers.mask != nullptr) {
-        batcher.PushClip(object.WorldMatrix(), modifiers.mask->Area().LocalRect());
+        batcher.PushClip(object.WorldMatrix(), modifiers.mask->Area().LocalRect(), modifiers.mask->Shape().get());
     }
     for (const auto& child : object.Children()) {
         if (child->IsActiveInHierarchy()) {

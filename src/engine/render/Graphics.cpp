@@ -51,6 +51,21 @@ private:
     Masking masking = Masking::None;
 };
 
+/// Drawing order has nothing to do with the order in memory, so a large scene would wait on memory for each renderer.
+/// The renderer is asked for first, because it says where its object is.
+[[gnu::always_inline]] inline void PrefetchAhead(std::span<const DrawOrder::Item> upcoming) {
+    constexpr std::size_t Lead = 16;
+    constexpr std::size_t CacheLine = 64;
+    if (upcoming.size() > Lead) {
+        const auto* renderer = reinterpret_cast<const char*>(upcoming[Lead].renderer);
+        const auto* object = reinterpret_cast<const char*>(&upcoming[Lead / 2].renderer->Object());
+        for (const std::size_t line : {0, 1, 2}) {
+            __builtin_prefetch(renderer + line * CacheLine);
+            __builtin_prefetch(object + line * CacheLine);
+        }
+    }
+}
+
 void BatchCamera(const Camera& camera, Batcher& batcher) {
     const CameraView view = camera.View();
     const ClearMode clearing = camera.Clearing();
@@ -61,8 +76,10 @@ void BatchCamera(const Camera& camera, Batcher& batcher) {
                       clearing != ClearMode::Nothing);
 
     MaskTracker masks;
-    for (const DrawOrder::Item& item : drawOrder.Sort(view, camera.Layers())) {
-        Renderer& renderer = *item.renderer;
+    const std::span<const DrawOrder::Item> items = drawOrder.Sort(view, camera.Layers());
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        PrefetchAhead(items.subspan(index));
+        Renderer& renderer = *items[index].renderer;
         masks.Apply(renderer, batcher);
         const bool drawn = RunGuarded("drawing", [&] {
             // Most rows of a long list are scrolled out of sight.
