@@ -55,15 +55,18 @@ Configuration Backend::ClientConfiguration() const {
         .caFile = certificateFile,
         .replayUrl = web.Url(),
         .offerImageUrl = web.Url("/offers"),
+        .shareImageUrl = web.Url(),
     };
 }
 
 void Backend::ServeThisProcess() {
     Configuration::SetCurrent(ClientConfiguration());
+    vendors.Install();
     SceneObject::Create("Sandbox").Add<BackendPump>(*this);
 }
 
 void Backend::Pump() {
+    vendors.store.Pump();
     web.Pump();
     for (GameServer* server : {&station, &region, &battle}) {
         server->Pump();

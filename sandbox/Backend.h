@@ -2,6 +2,7 @@
 
 #include "platform/Configuration.h"
 #include "sandbox/servers/GameServer.h"
+#include "sandbox/vendors/Vendors.h"
 #include "sandbox/web/AccountService.h"
 #include "sandbox/web/WebContent.h"
 #include "sandbox/web/WebServer.h"
@@ -20,8 +21,8 @@ public:
 
     /// What leads a client here.
     Configuration ClientConfiguration() const;
-    /// Makes that the configuration in use, and puts an object into the scene that pumps once a frame. The scene must
-    /// be cleared before the sandbox is destroyed.
+    /// Makes that the configuration in use, installs the scripted vendor services, and puts an object into the scene
+    /// that pumps once a frame. The scene must be cleared before the sandbox is destroyed.
     void ServeThisProcess();
 
     /// Answers all that has arrived, and then raises `OnPump`.
@@ -43,6 +44,7 @@ public:
     GameServer station;
     GameServer region;
     GameServer battle;
+    Vendors vendors;
 
 private:
     Account& LogInToStation(const MessageDictionary& message, MessageDictionary& reply);

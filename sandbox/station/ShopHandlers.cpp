@@ -4,7 +4,10 @@
 #include "model/codex/ItemIds.h"
 #include "net/client/Opcode.h"
 #include "sandbox/station/Dealings.h"
+#include "sandbox/vendors/Receipts.h"
 #include "sandbox/wire/RecordWriters.h"
+
+#include <set>
 
 namespace Com::Brenmoor::Talvane::Sandbox {
 
@@ -64,6 +67,23 @@ void PurchaseInfo(Request& request) {
         .Add("promoId", request.world.promotedOfferId);
 }
 
+/// Gives the goods once for each order, however often its receipt comes.
+void RedeemReceipt(Request& request, std::set<std::string>& redeemedOrders) {
+    const auto info = request.message.Required<MessageDictionary>("purchaseInfo");
+    const std::optional<StoreOrder> order = VerifyReceipt(info.Required<std::string>("receipt"));
+    const PurchaseItemDefinition* offer =
+        order ? FindBy(request.world.offers, &PurchaseItemDefinition::_id, order->productId) : nullptr;
+    request.reply.Add("purchaseComplete", true).Add("purchaseValid", offer != nullptr);
+    if (offer == nullptr || !redeemedOrders.insert(order->id).second) {
+        return;
+    }
+    Grant(request, offer->inventory);
+    for (const std::string& hull : offer->ships) {
+        request.account.AddShip({.hull = hull});
+    }
+    ++request.account.purchases[offer->_id];
+}
+
 } // namespace
 
 void AddShopHandlers(GameServer& server) {
@@ -73,6 +93,9 @@ void AddShopHandlers(GameServer& server) {
     server.On(Opcode::MarketBuy, MarketBuy);
     server.On(Opcode::MarketSell, MarketSell);
     server.On(Opcode::PurchaseInfo, PurchaseInfo);
+    server.On(Opcode::Purchase, [redeemedOrders = std::make_shared<std::set<std::string>>()](Request& request) {
+        RedeemReceipt(request, *redeemedOrders);
+    });
 }
 
 } // namespace Com::Brenmoor::Talvane::Sandbox

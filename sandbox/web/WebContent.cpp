@@ -116,6 +116,7 @@ void WebContent::AddRoutes(WebServer& web) {
         return {.contentType = "application/octet-stream", .body = {replay->second.begin(), replay->second.end()}};
     });
     web.Get("/pictures/*", [](const WebRequest& request) { return PaintPicture(request.arguments.at(0), 768, 384); });
+    web.Get("/share/*", [](const WebRequest& request) { return PaintPicture(request.arguments.at(0), 768, 384); });
     web.Get("/offers/*", PaintOffer);
 }
 

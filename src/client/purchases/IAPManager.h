@@ -3,10 +3,9 @@
 #include "base/Event.h"
 #include "client/purchases/IAPPurchaseInfo.h"
 #include "client/purchases/IStore.h"
+#include "platform/services/StoreService.h"
 
 namespace Com::Brenmoor::Talvane {
-
-struct StoreProduct;
 
 /// Owns the one store, and turns each purchase that it reports into a stored receipt.
 class IAPManager {

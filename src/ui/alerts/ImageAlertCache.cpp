@@ -94,22 +94,26 @@ bool ImageAlertCache::IsLoaded(const std::string& uri) {
 }
 
 TexturePtr ImageAlertCache::Load(const std::string& uri) {
+    std::optional<Bitmap> bitmap = LoadBitmap(uri);
+    return bitmap ? Texture::Create(std::move(*bitmap)) : nullptr;
+}
+
+std::optional<Bitmap> ImageAlertCache::LoadBitmap(const std::string& uri) {
     // A waiting image asks every frame, and a damaged file is not worth reading that often.
     static std::set<std::string> unreadable;
     if (Downloader::Instance().IsQueued(uri) || unreadable.contains(uri)) {
-        return nullptr;
+        return std::nullopt;
     }
     const auto file = FileCache::LoadTemp(LocalPath(uri));
     if (!file) {
-        return nullptr;
+        return std::nullopt;
     }
     std::optional<Bitmap> bitmap = Bitmap::Decode(*file);
     if (!bitmap) {
         log.Warn("Unreadable picture: " + uri);
         unreadable.insert(uri);
-        return nullptr;
     }
-    return Texture::Create(std::move(*bitmap));
+    return bitmap;
 }
 
 } // namespace Com::Brenmoor::Talvane

@@ -14,6 +14,7 @@ public:
     static bool IsLoaded(const std::string& uri);
     /// A new texture each time; none while the picture is queued, missing or unreadable.
     static TexturePtr Load(const std::string& uri);
+    static std::optional<Bitmap> LoadBitmap(const std::string& uri);
 };
 
 } // namespace Com::Brenmoor::Talvane

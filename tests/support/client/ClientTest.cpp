@@ -8,7 +8,6 @@
 namespace Com::Brenmoor::Talvane {
 
 ClientTest::ClientTest() {
-    ApiClient::Init(sandbox.accounts.ClientKey());
     MainScene::CreateServices();
 }
 

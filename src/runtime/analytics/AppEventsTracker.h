@@ -1,0 +1,35 @@
+#pragma once
+
+#include "runtime/analytics/IGameTracker.h"
+
+namespace Com::Brenmoor::Talvane {
+
+/// Turns reports into the named events of the analytics event service, whose failures it keeps from the caller.
+class AppEventsTracker final : public IGameTracker {
+public:
+    void TrackOpen() override;
+    void TrackLink(const std::string& tag) override;
+    void TrackGooglePlayGamesAchievementLink() override;
+    void TrackGooglePlayGamesLeaderboardLink() override;
+    void SetSignUp(const std::string& provider) override;
+    void TrackConnectedStation() override;
+    void Auth_LoadStatus() override;
+    void Auth_NewVersion() override;
+    void Auth_PlatformAuth() override;
+    void Auth_Offline() override;
+    void Auth_Connect() override;
+    void Auth_PlatformLogin(bool success) override;
+    void Auth_Login() override;
+    void TrackRegisterClick() override;
+    void TrackRegisterInvalid(const std::string& reason) override;
+    void TrackRegisterValid() override;
+    void TrackTutorialStart(const std::string& id) override;
+    void TrackTutorialEnd(const std::string& id) override;
+    void TrackDroneDispatch(const std::string& droneId) override;
+    void TrackItemConsume(const std::string& itemId, int amount) override;
+    void TrackBountyAccept(const std::string& bountyId) override;
+    void TrackBountyComplete(const std::string& bountyId, bool wasComplete) override;
+    void TrackCollectAchievement(const std::string& achievementId, int achievementLevel) override;
+};
+
+} // namespace Com::Brenmoor::Talvane
