@@ -11,10 +11,10 @@
 #include "model/GlobalConsts.h"
 #include "runtime/PlatformBuildSettings.h"
 #include "runtime/RuntimeServices.h"
-#include "ui/render/RenderTemplates.h"
 #include "runtime/ServicesHelper.h"
 #include "runtime/analytics/Tracking.h"
 #include "runtime/analytics/TrackingManager.h"
+#include "ui/render/RenderTemplates.h"
 #include "ui/windows/InterfaceRoot.h"
 
 namespace Com::Brenmoor::Talvane {
