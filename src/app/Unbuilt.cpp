@@ -3,8 +3,11 @@
 
 #include "base/Format.h"
 #include "base/Logger.h"
+#include "startup/BaseAuthManager.h"
 #include "tutorials/HelpPrompts.h"
+#include "tutorials/TutorialBehaviour.h"
 #include "ui/windows/GameWindowController.h"
+#include "views/WorldController.h"
 #include "windows/social/missions/DailyMissionsView.h"
 
 #include <set>
@@ -31,6 +34,24 @@ void Windows::Missions::DailyMissionsView::RefreshIfRequired() {
 bool HelpPrompts::IsShowingHelp() {
     Unbuilt::Warn();
     return false;
+}
+
+bool TutorialBehaviour::ImportantTutorialsComplete() {
+    Unbuilt::Warn();
+    return true;
+}
+
+bool WorldController::IsViewingBattle() {
+    Unbuilt::Warn();
+    return false;
+}
+
+void WorldController::ViewBattle(const std::string&) {
+    Unbuilt::Warn();
+}
+
+void BaseAuthManager::AuthAndLink(LinkResult) {
+    Unbuilt::Warn();
 }
 
 void GameWindowController::OpenUserProfile(const std::string&) {
@@ -129,6 +150,14 @@ void GameWindowController::OpenBountys() {
 }
 
 void GameWindowController::OpenDailyMissions() {
+    Unbuilt::Warn();
+}
+
+void GameWindowController::OpenAchievementProgress(const AchievementProgressUpNotification&) {
+    Unbuilt::Warn();
+}
+
+void GameWindowController::OpenDailyGoalProgress(const DailyGoalProgressNotification&) {
     Unbuilt::Warn();
 }
 

@@ -1,5 +1,9 @@
 #include "client/managers/NotificationFlags.h"
 
+#include "client/managers/NewsManager.h"
+#include "client/managers/StationManager.h"
+#include "model/station/Station.h"
+
 #include <algorithm>
 #include <array>
 
@@ -12,7 +16,49 @@ bool ReachesNewQuarter(int oldProgress, int newProgress) {
                                [=](int mark) { return oldProgress < mark && mark <= newProgress; });
 }
 
+const Station* ReadyStation() {
+    return StationManager::IsReadyForGameView() ? StationManager::station.Get() : nullptr;
+}
+
 } // namespace
+
+bool NotificationFlags::HasDailyDrop() {
+    const Station* station = ReadyStation();
+    return station && station->dailyMissions.CanCollectDrop(DateTime::Now());
+}
+
+bool NotificationFlags::HasDailyGoalComplete() {
+    const Station* station = ReadyStation();
+    return station && station->dailyMissions.CanCollectGoal(DateTime::Now(), station->League());
+}
+
+bool NotificationFlags::HasMajorGoalComplete() {
+    const Station* station = ReadyStation();
+    return station && station->dailyMissions.CanCollectMajor();
+}
+
+bool NotificationFlags::HasCompletedMission() {
+    const Station* station = ReadyStation();
+    return station && station->missions.complete;
+}
+
+bool NotificationFlags::HasAnyMissionAlert() {
+    const Station* station = ReadyStation();
+    return station && (HasDailyDrop() || HasDailyGoalComplete() || HasMajorGoalComplete() || HasCompletedMission() ||
+                       station->dailyMissions.RequiresReload());
+}
+
+bool NotificationFlags::HasNewsAlert() {
+    return ReadyStation() && NewsManager::HasNews();
+}
+
+int NotificationFlags::CompletedAchievementCount() {
+    return StationManager::CompletedAchievements();
+}
+
+int NotificationFlags::CrateCount() {
+    return ReadyStation() ? StationManager::UnopenedCrates() : 0;
+}
 
 void NotificationFlags::AddDailyGoalProgress(int oldProgress, int newProgress) {
     if (ReachesNewQuarter(oldProgress, newProgress)) {

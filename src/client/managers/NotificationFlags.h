@@ -46,6 +46,17 @@ public:
     static inline std::optional<DailyGoalProgressNotification> DailyGoalProgress;
     static inline std::optional<AchievementProgressUpNotification> AchievementProgress;
 
+    // What the home screen's menu shows as pips. All but the achievements are off until the game view is ready.
+    static bool HasDailyDrop();
+    static bool HasDailyGoalComplete();
+    static bool HasMajorGoalComplete();
+    static bool HasCompletedMission();
+    /// Any of those four, or a daily goal that is out of date.
+    static bool HasAnyMissionAlert();
+    static bool HasNewsAlert();
+    static int CompletedAchievementCount();
+    static int CrateCount();
+
     /// Only progress that reaches a new quarter is worth a popup.
     static void AddDailyGoalProgress(int oldProgress, int newProgress);
     /// The same, and of several achievements the one nearest to completion is shown.

@@ -181,7 +181,7 @@ Node Radio(std::string caption) {
 Node Tickbox(std::string caption) {
     return Widget("Tickbox", [caption](const Site& site) {
         const Node tick = Icon("check").Tint(Tone::Accent).Size(32).At(Anchor::Center);
-        const Node box = Swatch(Skin::Field).Over(tick.Bind(site.object.Add<UITickbox>().tickImage));
+        const Node box = Swatch(Skin::Bubble).Over(tick.Bind(site.object.Add<UITickbox>().tickImage));
         return Choice(box, caption).Configure<UITickbox>(SwitchOff<UITickbox>);
     });
 }

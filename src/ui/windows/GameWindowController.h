@@ -9,8 +9,10 @@ namespace Com::Brenmoor::Talvane {
 
 class Inventory;
 class Window;
+struct AchievementProgressUpNotification;
 struct BattleReplayInfo;
 struct BattleResult;
+struct DailyGoalProgressNotification;
 struct DroneInfo;
 struct FleetDispatchSettings;
 struct InstantHuntDefinition;
@@ -110,6 +112,8 @@ public:
     static void OpenMissions();
     static void OpenBountys();
     static void OpenDailyMissions();
+    static void OpenAchievementProgress(const AchievementProgressUpNotification& progress);
+    static void OpenDailyGoalProgress(const DailyGoalProgressNotification& progress);
     static void OpenEventWindow();
     static Ref<Windows::ScoresWindow> OpenLeaderboard();
     static void OpenMail();

@@ -1,6 +1,8 @@
 #include "ui/windows/InterfaceRoot.h"
 
 #include "engine/render/Camera.h"
+#include "ui/alerts/AlertGenericPopup.h"
+#include "ui/alerts/AlertTemplates.h"
 #include "ui/controls/ExternalImage.h"
 #include "ui/controls/ToolTip.h"
 #include "ui/input/InputCamera.h"
@@ -8,6 +10,7 @@
 #include "ui/kit/Kit.h"
 #include "ui/layout/CameraMatchers.h"
 #include "ui/render/CameraScreenCapture.h"
+#include "ui/windows/GameWindowController.h"
 #include "ui/windows/GenericPopup.h"
 #include "ui/windows/PauseWindow.h"
 
@@ -90,9 +93,11 @@ Node ToolTipTemplate(ToolTip& tip) {
 
 void CreateInterfaceRoot() {
     SceneObject::Build("UICamera", BuildUICamera);
-    Instantiate(View(GenericPopupTemplate).Named("GenericPopup"));
+    Instantiate(View(GenericPopupTemplate).Named("GenericPopup").With<AlertGenericPopup>());
     Instantiate(View(PauseTemplate).Named("PauseWindow"));
     Instantiate(View(ToolTipTemplate).Named("ToolTip"));
+    Instantiate(ToastScreen());
+    SceneObject::Create("Windows").Add<GameWindowController>();
 }
 
 } // namespace Com::Brenmoor::Talvane

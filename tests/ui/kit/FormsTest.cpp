@@ -5,6 +5,7 @@
 #include "ui/controls/ToolTip.h"
 #include "ui/controls/UISubmenuButton.h"
 #include "ui/input/TextMeshInputRenderer.h"
+#include "ui/kit/Actions.h"
 #include "ui/kit/Bars.h"
 #include "ui/kit/Kit.h"
 #include "ui/windows/Window.h"
@@ -126,15 +127,16 @@ Node GalleryTemplate(Gallery& gallery) {
         Row({SwitchedOn(Radio("English")).Grow(), Radio("Español").Grow()}),
         Row({SwitchedOn(Tickbox("Allies")).Grow(), Tickbox("Enemies").Grow()}),
         Slider().Bind(gallery.volume),
-        Row({Body("Shields"), Hint("Shields recharge between battles.").Bind(gallery.hint)}),
+
     });
     const Node bars = Column({
         Section("Progress"),
         BarAt("Research", Tone::Accent, 0.62F),
         BarAt("Hull", Tone::Good, 1),
         BarAt("Cargo", Tone::Warning, 0.84F),
-        BarAt("Damage", Tone::Danger, 0.3F),
-        BarAt("Not started", Tone::Accent, 0),
+        BarAt("Damage", Tone::Danger, 0),
+        Node("Room").Height(64),
+        Row({Body("Shields"), Hint("Shields recharge between battles.").Bind(gallery.hint)}).Justify(Place::Center),
     });
     const Node content =
         Column({
@@ -142,6 +144,9 @@ Node GalleryTemplate(Gallery& gallery) {
                    ButtonsIn("Highlighted", State::Highlight),
                    ButtonsIn("Disabled", State::Disabled),
                    Row({fields.Grow(), choices.Grow(), bars.Grow()}).Align(Place::Start).Gap(5).Padding(0, 1),
+                   Row({LinkButton("Guide", "https://example.com"), ShareButton("gallery"), SupportMailButton(),
+                        Spacer(), ProductionTimer().Width(530)})
+                       .Gap(2),
                })
             .Gap(2)
             .Padding(1);
@@ -283,8 +288,8 @@ TEST_F(Controls, EveryControlInEveryState) {
     EXPECT_FALSE(gallery->refused->Validate());
     Press(CenterOf(gallery->held->Object()));
     gallery->edited->StartInput();
+    Advance(0.1);
     ToolTip::Show(gallery->hint->message, gallery->hint->Object());
-    Advance(0.5);
     Screenshot("ui-controls");
 
     const std::string& shown = gallery->edited->Get<TextMeshInputRenderer>()->Text();

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace Com::Brenmoor::Talvane {
+
+class BaseTextDisplay;
+class Picture;
+
+/// A toast. A tap on its input element runs its action and ends its life.
+class GameAlert : public Component {
+public:
+    /// In order of creation.
+    int id = 0;
+    /// In seconds.
+    float life = 5;
+    /// Higher comes first; a negative one is never shown.
+    int priority = 0;
+    /// Forgotten when the toast is hidden.
+    std::function<void()> onClick;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override { onClick = {}; }
+
+private:
+    void Input_OnClick();
+};
+
+/// An icon and a line of text.
+class BasicGameAlert : public GameAlert {
+public:
+    Ref<Picture> icon;
+    Ref<BaseTextDisplay> message;
+
+    /// With no icon, or one that does not exist, the template's own stays.
+    void Set(std::string_view text, const std::optional<std::string>& iconName);
+};
+
+} // namespace Com::Brenmoor::Talvane

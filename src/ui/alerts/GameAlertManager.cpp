@@ -1,0 +1,102 @@
+#include "ui/alerts/GameAlertManager.h"
+
+#include "base/Format.h"
+#include "client/managers/StationManager.h"
+#include "engine/canvas/UiRect.h"
+#include "engine/scene/Time.h"
+#include "model/codex/CodexDefinition.h"
+#include "ui/alerts/GameAlert.h"
+#include "ui/render/DGenericTween.h"
+
+namespace Com::Brenmoor::Talvane {
+namespace {
+
+constexpr float LifeSeconds = 4;
+constexpr float TweenSeconds = 0.5F;
+constexpr float AgeingWhileWaiting = 0.01F;
+constexpr float GlidePerSecond = 3;
+
+void Scale(SceneObject& toast, float scale) {
+    // Its depth orders the taps, and stays as it is.
+    toast.SetLocalScale({scale, scale, 1});
+}
+
+void Dismiss(SceneObject& toast) {
+    // A tween waits for its object to be shown.
+    if (!toast.IsActiveInHierarchy()) {
+        toast.Destroy();
+        return;
+    }
+    DGenericTween::DestroyAll(toast);
+    const auto shrink = [&toast, from = toast.LocalScale().x](float progress) { Scale(toast, from * (1 - progress)); };
+    DGenericTween::Create(toast, shrink, TweenSeconds, DGenericTween::Easing::EASEINSINE);
+    toast.DestroyAfter(TweenSeconds);
+}
+
+} // namespace
+
+void GameAlertManager::Add(const std::optional<std::string>& icon, std::string_view message, Action onClick) {
+    if (!instance || !StationManager::IsReadyForGameView()) {
+        return;
+    }
+    BasicGameAlert& alert = *CopyOf(*instance->basicPrefab, &instance->Object());
+    alert.Set(message.substr(0, message.find_first_of("\r\n")), icon);
+    alert.onClick = std::move(onClick);
+    instance->Enqueue(alert);
+}
+
+void GameAlertManager::AddItemIcon(const std::optional<std::string>& icon, std::string_view message, Action onClick) {
+    Add(icon, message, std::move(onClick));
+}
+
+void GameAlertManager::AddItemRewards(const Inventory& items) {
+    for (const auto& [id, amount] : items) {
+        const Shared<ItemDefinition> item = CodexDefinition::GetItemDefinition(id);
+        AddItemIcon(item->icon, Format("+{0:N0} {1}", amount, item->name));
+    }
+}
+
+void GameAlertManager::Test() {
+    Add(std::nullopt, "Test Alert");
+}
+
+void GameAlertManager::OnUpdate() {
+    Age();
+    std::ranges::sort(showing, {},
+                      [](const Ref<BasicGameAlert>& alert) { return std::pair(-alert->priority, alert->id); });
+    for (int position = 0; position < std::ssize(showing); ++position) {
+        Place(*showing[position], position);
+    }
+}
+
+void GameAlertManager::Enqueue(BasicGameAlert& alert) {
+    alert.life = LifeSeconds;
+    alert.id = alertId++;
+    showing.emplace_back(alert);
+    SceneObject& toast = alert.Object();
+    DGenericTween::Create(
+        toast, [&toast](float progress) { Scale(toast, progress); }, TweenSeconds, DGenericTween::Easing::EASEOUTSINE);
+}
+
+void GameAlertManager::Age() {
+    for (auto position = std::ssize(showing) - 1; position >= 0; --position) {
+        BasicGameAlert& alert = *showing[position];
+        alert.life -= Time::UnscaledDelta() * (position < maxDisplay ? 1 : AgeingWhileWaiting);
+        if (alert.life <= 0) {
+            showing.erase(showing.begin() + position);
+            Dismiss(alert.Object());
+        }
+    }
+}
+
+void GameAlertManager::Place(BasicGameAlert& alert, int position) const {
+    alert.Object().SetActive(position < maxDisplay && alert.priority >= 0);
+    UiRect& area = *alert.Get<UiRect>();
+    area.Rebuild();
+    // It glides up into a freed place, but makes room for a newcomer at once.
+    const float target = -static_cast<float>(position) * area.Height();
+    const float y = Lerp(area.AnchoredPosition().y, target, std::min(1.0F, GlidePerSecond * Time::UnscaledDelta()));
+    area.SetAnchoredPosition({0, std::min(y, target)});
+}
+
+} // namespace Com::Brenmoor::Talvane

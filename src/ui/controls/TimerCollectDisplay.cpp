@@ -1,0 +1,62 @@
+#include "ui/controls/TimerCollectDisplay.h"
+
+#include "base/Format.h"
+#include "model/codex/CodexDefinition.h"
+#include "model/codex/ItemIds.h"
+#include "model/station/Station.h"
+#include "ui/controls/GenericButton.h"
+#include "ui/controls/ProgressBars.h"
+#include "ui/text/BaseTextDisplay.h"
+#include "ui/text/DateTimeExtensions.h"
+#include "ui/windows/GameWindowController.h"
+
+namespace Com::Brenmoor::Talvane {
+
+void TimerCollectDisplay::Set(QueueType queue) {
+    queueType = queue;
+    OnStationUpdated();
+}
+
+void TimerCollectDisplay::OnEnable() {
+    GameEventBehaviour::OnEnable();
+    WhileEnabled(button->OnClick, &TimerCollectDisplay::Button_OnClick);
+    OnStationUpdated();
+}
+
+void TimerCollectDisplay::OnStationUpdated() {
+    const std::optional<Production> job = station ? station->GetProduction(queueType) : std::nullopt;
+    const bool isRunning = job && !job->IsComplete();
+    creditCost = isRunning ? CodexDefinition::GetSpeedCost(queueType, job->TimeRemaining()) : 0;
+    creditIcon->SetActive(isRunning);
+    if (isRunning) {
+        const std::string price = creditCost > 0 ? Format("{0:N0}", creditCost) : "FREE";
+        Show(DateTimeExtensions::NiceCountdown(job->TimeRemaining(), true), price, Clamp01(job->Progress()));
+        button->SetEnabled();
+    } else if (station) {
+        Show("Complete", "Collect", 1);
+        button->SetHighlight();
+    } else {
+        Show("..", "Pending", 0);
+        button->SetDisabled();
+    }
+}
+
+void TimerCollectDisplay::Show(std::string_view time, std::string_view label, float progress) {
+    timeText->SetText(time);
+    buttonLabel->SetText(label);
+    progressBar->value = progress;
+}
+
+void TimerCollectDisplay::Button_OnClick() {
+    // The station goes with the connection, up to a second before the button hears of it.
+    if (!station) {
+        return;
+    }
+    if (station->inventory.CountOf(ItemIds::Credits) < creditCost) {
+        GameWindowController::OpenCreditsRequired(creditCost);
+    } else {
+        OnClickCollect();
+    }
+}
+
+} // namespace Com::Brenmoor::Talvane
