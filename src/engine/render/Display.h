@@ -27,7 +27,7 @@ struct ScreenInsets {
 /// only when the first frame is rasterised.
 class Display {
 public:
-    /// Throws when there is no screen to show a window on, or no OpenGL ES 3.
+    /// Throws when there is no OpenGL ES 3. On a machine without a screen, SDL gives a window that nobody sees.
     static void Open(const DisplayOptions& options);
     static void Close();
 
