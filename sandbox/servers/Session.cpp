@@ -35,7 +35,9 @@ void Session::AddIfChanged(MessageDictionary& message, const std::string& key, M
     Bytes current = Encoded(record);
     if (current != last) {
         last = std::move(current);
-        message.Set(key, std::move(record));
+        if (!record.IsNull()) {
+            message.Set(key, std::move(record));
+        }
     }
 }
 

@@ -33,7 +33,7 @@ public:
     void Close() { connection->Close(); }
 
     /// Puts the record into the message, unless this client was given the very same one under that key last time.
-    /// A record that was never given counts as null.
+    /// Null stands for a record that has gone, and is not sent.
     void AddIfChanged(MessageDictionary& message, const std::string& key, MessageEntry record);
 
 private:

@@ -43,11 +43,11 @@ bool HasNewApplicant(const Corporation& before, const Corporation& after) {
 void AnnounceChanges(const Corporation& before, const Corporation& after) {
     if (HasDiplomacyChanged(before, after)) {
         SoundManager::PlayVoice_DiplomacyUpdate();
-        NotificationFlags::CorporationDiplomacyFlag.SetActive(true);
+        NotificationFlags::CorporationDiplomacyFlag.Alert();
     }
     if (HasNewApplicant(before, after)) {
         SoundManager::PlayVoice_CorporationMembershipRequested();
-        NotificationFlags::CorporationMembersFlag.SetActive(true);
+        NotificationFlags::CorporationMembersFlag.Alert();
     }
 }
 

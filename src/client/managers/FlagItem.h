@@ -14,6 +14,8 @@ public:
 
     void SetCount(int newCount);
     void SetActive(bool isActive) { SetCount(isActive ? 1 : 0); }
+    /// For a new occurrence: lights the badge even if the last one has been seen.
+    void Alert() { Raise(1); }
     /// Adds to what has not been seen yet.
     void IncCount(int amount);
     void SetSeen() { state = FlagState::InactiveSeen; }
