@@ -20,6 +20,9 @@ void FormButton::SetState(State newState) {
     if (label) {
         label->SetColor(newState == State::Disabled ? ColorPallet::Muted : ColorPallet::Normal);
     }
+    if (icon) {
+        icon->SetColor(RestingColor());
+    }
     Redraw();
 }
 
@@ -128,7 +131,7 @@ void Button::OnLateUpdate() {
 
 void Button::UpdateColors() {
     if (icon) {
-        icon->SetColor(Grey(ClickFalloff()));
+        icon->SetColor(CurrentState() == State::Disabled ? RestingColor() : Grey(ClickFalloff()));
     }
     if (uiIcon) {
         uiIcon->SetColor(FlashingColor());

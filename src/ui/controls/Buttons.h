@@ -17,6 +17,7 @@ public:
     // All optional.
     Ref<Picture> highlight;
     Ref<Picture> downState;
+    Ref<Picture> icon;
     Ref<BaseTextDisplay> label;
 
     void SetLabel(const std::string& text) override;

@@ -50,7 +50,11 @@ Node ContentButton(Node content) {
 }
 
 Node IconButton(const char* icon) {
-    return ContentButton(Icon(icon).Size(34)).Padding(0).Size(Theme::TouchTarget);
+    return ContentButton(Icon(icon).Size(34))
+        .Padding(0)
+        .Size(Theme::TouchTarget)
+        .Configure<FormButton>(
+            [](FormButton& button) { button.icon = button.Object().Children().front()->Get<Picture>(); });
 }
 
 Node IconTextButton(const char* icon, std::string caption) {

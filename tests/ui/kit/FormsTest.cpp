@@ -136,23 +136,23 @@ Node GalleryTemplate(Gallery& gallery) {
         BarAt("Cargo", Tone::Warning, 0.84F),
         BarAt("Damage", Tone::Danger, 0),
         Node("Room").Height(64),
-        Row({Body("Shields"), Hint("Shields recharge between battles.").Bind(gallery.hint)}).Justify(Place::Center),
+        Row({Body("Shield strength"), Hint("Recharges between battles").Bind(gallery.hint)}),
     });
-    const Node content =
-        Column({
-                   ButtonsIn("Enabled", State::Enabled).Bind(gallery.held),
-                   ButtonsIn("Highlighted", State::Highlight),
-                   ButtonsIn("Disabled", State::Disabled),
-                   Row({fields.Grow(), choices.Grow(), bars.Grow()}).Align(Place::Start).Gap(5).Padding(0, 1),
-                   Row({LinkButton("Guide", "https://example.com"), ShareButton("gallery"), SupportMailButton(),
-                        Spacer(), ProductionTimer().Width(530)})
-                       .Gap(2),
-               })
-            .Gap(2)
-            .Padding(1);
+    const Node buttons = Column({
+        ButtonsIn("Enabled", State::Enabled),
+        ButtonsIn("Highlighted", State::Highlight),
+        ButtonsIn("Disabled", State::Disabled),
+    });
+    const Node others = Column({TextButton("Held down").Bind(gallery.held), DownloadedImage().Height(144)});
+    const Node actions = Row({LinkButton("Guide", "https://example.com"), ShareButton("gallery"), SupportMailButton()});
+    const Node content = Column({
+        Row({buttons.Gap(2), others.Gap(2).Grow()}).Gap(5),
+        Row({fields.Grow(), choices.Grow(), bars.Grow()}).Align(Place::Start).Gap(5),
+        Row({actions.Gap(2), Spacer(), ProductionTimer().Width(530)}),
+    });
     return Frame(gallery, WindowLayer::Back, FrameSize::Full, "Controls",
                  {InState(Tab("Chosen"), State::Highlight), Tab("Other"), InState(Tab("Locked"), State::Disabled)},
-                 content);
+                 content.Gap(3).Padding(1));
 }
 
 using Controls = InterfaceTest;

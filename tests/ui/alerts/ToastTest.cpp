@@ -1,0 +1,96 @@
+#include "client/managers/NewsManager.h"
+#include "engine/canvas/UiRect.h"
+#include "model/Inventory.h"
+#include "support/ui/GameViewTest.h"
+#include "ui/alerts/GameAlert.h"
+#include "ui/alerts/GameAlertManager.h"
+#include "ui/text/BaseTextDisplay.h"
+
+namespace Com::Brenmoor::Talvane {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Toasts : public GameViewTest {
+protected:
+    static Ref<BasicGameAlert> Toast(int position) { return GameAlertManager::instance->Showing().at(position); }
+
+    static std::vector<std::string> Shown() {
+        std::vector<std::string> texts;
+        for (const Ref<BasicGameAlert>& toast : GameAlertManager::instance->Showing()) {
+            if (toast->IsActiveAndEnabled()) {
+                texts.push_back(toast->message->Text());
+            }
+        }
+        return texts;
+    }
+};
+
+} // namespace
+
+TEST_F(Toasts, FiveShowAndTheRestWaitTheirTurn) {
+    GameAlertManager::Add({}, "Before the game view is ready");
+    SignIn();
+    for (const char* text : {"1\nsecond line", "2", "3", "4", "5", "6", "7"}) {
+        GameAlertManager::Add({}, text);
+    }
+    const Ref<BasicGameAlert> first = Toast(0);
+
+    Advance(3.8);
+    EXPECT_THAT(Shown(), ElementsAre("1", "2", "3", "4", "5"));
+    Advance(3.8);
+    EXPECT_THAT(Shown(), ElementsAre("6", "7"));
+    EXPECT_FALSE(first);
+    EXPECT_NEAR(Toast(0)->Get<UiRect>()->AnchoredPosition().y, 0, 1) << "it should have glided to the top";
+    Advance(0.6);
+    EXPECT_THAT(Shown(), IsEmpty());
+}
+
+TEST_F(Toasts, ATapRunsTheActionOnceAndRemovesTheToast) {
+    SignIn();
+    int runs = 0;
+    GameAlertManager::AddItemRewards(Inventory{{"credits", 12500}, {"ore", 300}});
+    GameAlertManager::Add("mailicon", "{@Vega#12}: Meet us at the gate", [&] { ++runs; });
+    Advance(1);
+    Screenshot("ui-toasts");
+    EXPECT_THAT(Shown().at(0), testing::StartsWith("+12,500 "));
+
+    const Ref<BasicGameAlert> mail = Toast(2);
+    Tap(mail);
+    Tap(mail);
+    Advance(1);
+
+    EXPECT_EQ(runs, 1);
+    EXPECT_FALSE(mail);
+    EXPECT_EQ(Shown().size(), 2);
+}
+
+TEST_F(Toasts, PriorityOrdersThemAndOneThatNeverShowsIsStillDestroyed) {
+    SignIn();
+    for (const char* text : {"Hidden", "Plain", "Urgent"}) {
+        GameAlertManager::Add({}, text);
+    }
+    const Ref<BasicGameAlert> hidden = Toast(0);
+    hidden->priority = -1;
+    Toast(2)->priority = 1;
+
+    Advance(1);
+    EXPECT_THAT(Shown(), ElementsAre("Urgent", "Plain"));
+    Advance(4);
+    EXPECT_FALSE(hidden);
+}
+
+TEST_F(Toasts, UnreadNewsIsAnnouncedOnceAfterTheFirstMinute) {
+    SignIn();
+    Advance(55, 1);
+    ASSERT_TRUE(NewsManager::HasNews());
+    EXPECT_THAT(Shown(), IsEmpty());
+
+    Advance(7, 1);
+    EXPECT_THAT(Shown(), ElementsAre("News Available"));
+    Advance(10, 1);
+    EXPECT_THAT(Shown(), IsEmpty());
+}
+
+} // namespace Com::Brenmoor::Talvane
