@@ -14,8 +14,10 @@
 #include "runtime/ServicesHelper.h"
 #include "runtime/analytics/Tracking.h"
 #include "runtime/analytics/TrackingManager.h"
+#include "startup/home/HomeScreen.h"
 #include "ui/render/RenderTemplates.h"
 #include "ui/windows/InterfaceRoot.h"
+#include "views/WorldController.h"
 
 namespace Com::Brenmoor::Talvane {
 namespace {
@@ -54,6 +56,8 @@ void MainScene::Create() {
     RegisterRenderTemplates();
     CreateServices();
     CreateInterfaceRoot();
+    CreateWorld();
+    Startup::CreateHomeScreen();
 }
 
 } // namespace Com::Brenmoor::Talvane

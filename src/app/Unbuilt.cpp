@@ -41,12 +41,11 @@ bool TutorialBehaviour::ImportantTutorialsComplete() {
     return true;
 }
 
-bool WorldController::IsViewingBattle() {
+void WorldController::JoinLiveBattle(const std::string&, const std::string&) {
     Unbuilt::Warn();
-    return false;
 }
 
-void WorldController::ViewBattle(const std::string&) {
+void WorldController::OpenReplayLoader(const std::optional<std::string>&) {
     Unbuilt::Warn();
 }
 
