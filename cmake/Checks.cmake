@@ -57,6 +57,10 @@ foreach(folder IN LISTS upper_folders)
   add_fuzzers(${folder} "${game_folders}")
 endforeach()
 
+# This test reads the sources, to find the translation tags that they use.
+set_source_files_properties(tests/ui/text/LanguagePacksTest.cpp PROPERTIES
+  COMPILE_DEFINITIONS TALVANE_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+
 find_sources(benchmarks bench)
 if(benchmarks)
   add_program(talvane-bench FOLDERS ${whole_client} SOURCES ${benchmarks})

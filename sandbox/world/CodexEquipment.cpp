@@ -21,7 +21,7 @@ struct Family {
     int workshopLevel;
     /// Null when the recipes need no research.
     const char* research = nullptr;
-    /// For a family that the language packs do not name.
+    /// For a xeno family, whose marks have no descriptions of their own.
     const char* name = nullptr;
     int firstMark = 1;
     int lastMark = 3;
@@ -66,8 +66,8 @@ constexpr Weapon Weapons[] = {
     {{"light", 17, 7, "light"}, Energy, 78, 15, 2.5f},
     {{"x10", 22, 8, "x10"}, Impact, 260, 30, 8, 1},
     {{"enuke", 24, 9, "enuke"}, Energy, 340, 22, 14, 1, 8},
-    {{"xenoray", 16, 10, nullptr, "Xeno Ray"}, Xeno, 70, 18, 2},
-    {{"xenomis", 18, 10, nullptr, "Xeno Missile"}, Xeno, 140, 24, 5, 2},
+    {{"xenoray", 16, 10, nullptr, "{T:Item_xenoray}"}, Xeno, 70, 18, 2},
+    {{"xenomis", 18, 10, nullptr, "{T:Item_xenomis}"}, Xeno, 140, 24, 5, 2},
 };
 
 /// Fitted only to ships that no player owns, and found only as a plain first mark.
@@ -134,7 +134,7 @@ MessageDictionary Define(const Fitting& fitting, Grade grade) {
 Texts MarkTexts(const Family& family, int mark) {
     const std::string suffix = " " + Tag(Format("Item_m{0}Suffix", mark));
     if (family.name) {
-        return {family.name + suffix, "Grown rather than built, and only partly understood."};
+        return {family.name + suffix, Tag("Item_xeno_Basic")};
     }
     return {Tag(Format("Item_{0}", family.id)) + suffix, Tag(Format("Item_{0}MK{1}Desc", family.id, mark))};
 }
@@ -159,8 +159,7 @@ void AddMarks(CodexDraft& draft, MessageDictionary& definitions, const Row& row,
 void AddOddities(CodexDraft& draft, MessageDictionary& definitions) {
     for (const Weapon& weapon : EnemyWeapons) {
         const std::string id = ItemIds::Compose(weapon.family.id, 1, ItemQuality::Normal);
-        draft.AddItem(id, weapon.family.id,
-                      {Tag(Format("Item_{0}", weapon.family.id)), "No workshop knows how to make one."},
+        draft.AddItem(id, weapon.family.id, {Tag(Format("Item_{0}", weapon.family.id)), Tag("Item_uncraftable_Basic")},
                       ItemType::Weapon);
         definitions.Add(id, Define(weapon, {1, ItemQuality::Normal}));
     }
@@ -173,8 +172,7 @@ void AddOddities(CodexDraft& draft, MessageDictionary& definitions) {
     }
 
     constexpr Fitting Bombard{{"utbom", 12, 0}, ShipEffect::SectorBombardmentSkill, 20};
-    draft.AddFamily(Bombard.family.id, {"Bombardment Array", "Wears down the shields of outposts faster."},
-                    ItemType::Fitting);
+    draft.AddFamily(Bombard.family.id, TagsOf("Item_utbom"), ItemType::Fitting);
     for (const ItemQuality quality : CraftedQualities) {
         definitions.Add(ItemIds::Compose(Bombard.family.id, quality), Define(Bombard, {1, quality}));
     }

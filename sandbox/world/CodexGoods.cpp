@@ -18,11 +18,9 @@ void AddCurrencies(CodexDraft& draft) {
     for (const char* id : {"credits", "ore", "pyrite", "helium3", "oxi", "loyalty", "corpcredit", "warcredit"}) {
         draft.AddItem(id, id, ItemTags(id), ItemType::Currency);
     }
-    draft.AddItem("chips", "chips",
-                  {Tag("Item_chipsName"), "The traders' coin, good at the market and the black market."},
-                  ItemType::Currency);
-    draft.AddItem("evntcredit", "evntcredit", {"Event Token", "Earned by taking part in events."}, ItemType::Currency);
-    draft.AddItem("skp", "skp", {"Skill Point", "Raises one of your fleet skills by a level."}, ItemType::Currency);
+    draft.AddItem("chips", "chips", ItemTags("chips"), ItemType::Currency);
+    draft.AddItem("evntcredit", "evntcredit", ItemTags("evntcredit"), ItemType::Currency);
+    draft.AddItem("skp", "skp", ItemTags("skp"), ItemType::Currency);
 }
 
 void AddParts(CodexDraft& draft) {
@@ -65,7 +63,7 @@ void AddCrates(CodexDraft& draft) {
     for (const char* family : {"cresources", "cbountyreward", "ceventr", "cachieve"}) {
         draft.AddFamily(family, ItemTags(family), ItemType::Crate);
     }
-    draft.AddFamily("ctech", {"Tech Crate", "Cores and parts, recovered from a wreck."}, ItemType::Crate);
+    draft.AddFamily("ctech", ItemTags("ctech"), ItemType::Crate);
     for (const ItemQuality quality : CraftedQualities) {
         const auto in = [quality](const char* family) { return ItemIds::Compose(family, quality); };
         contents.Add(in("cresources"), Contents({"ore", "pyrite"}, {"helium3", "oxi"}));

@@ -53,23 +53,22 @@ MessageList Achievements() {
     constexpr struct {
         const char* id;
         const char* stat;
-        const char* title;
         int firstTarget;
     } Rows[] = {
-        {"battles", Stats::TotalBattles, "Fight battles", 10},
-        {"victories", Stats::BattlesWon, "Win battles", 5},
-        {"bounties", Stats::BountysComplete, "Complete bounties", 3},
-        {"mining", Stats::TotalOreMined, "Mine ore", 20'000},
-        {"salvage", Stats::TotalItemsSalvaged, "Salvage items", 25},
-        {"daily", Stats::DailyMissionsCollectedDailyGoals, "Complete daily goals", 2},
-        {"scrap", Stats::ShipsScrapped, "Scrap ships", 1},
+        {"battles", Stats::TotalBattles, 10},       {"victories", Stats::BattlesWon, 5},
+        {"bounties", Stats::BountysComplete, 3},    {"mining", Stats::TotalOreMined, 20'000},
+        {"salvage", Stats::TotalItemsSalvaged, 25}, {"daily", Stats::DailyMissionsCollectedDailyGoals, 2},
+        {"scrap", Stats::ShipsScrapped, 1},
     };
     return MessageList::From(Rows, [](const auto& row) {
         MessageList levels;
         for (int level = 0, target = row.firstTarget; level < 5; ++level, target *= 4) {
             levels.Add(MessageDictionary{{"reward", Crate("cachieve", level)}, {"required", target}});
         }
-        return MessageDictionary{{"_id", row.id}, {"stat", row.stat}, {"title", row.title}, {"levels", levels}};
+        return MessageDictionary{{"_id", row.id},
+                                 {"stat", row.stat},
+                                 {"title", Tag(std::string("Achievement_") + row.id)},
+                                 {"levels", levels}};
     });
 }
 

@@ -1,11 +1,14 @@
 #include "base/Pattern.h"
 #include "base/Strings.h"
+#include "platform/Files.h"
+#include "sandbox/world/DemoCodex.h"
 #include "ui/text/DefaultTranslations.h"
 #include "ui/text/Translation.h"
 #include "ui/text/TranslationConsts.h"
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <set>
 
 namespace Com::Brenmoor::Talvane {
@@ -17,13 +20,25 @@ constexpr const char* CatalogueTags[] = {
 #undef TAG
 };
 
-std::set<std::string> VariablesOf(const std::string& text) {
-    static const Pattern variable(R"(\{V:.+?\})");
-    std::set<std::string> variables;
-    for (auto match = variable.Find(text, 0); match; match = variable.Find(text, match->second)) {
-        variables.insert(text.substr(match->first, match->second - match->first));
+std::set<std::string> MatchesIn(std::string_view text, const Pattern& pattern) {
+    std::set<std::string> matches;
+    for (auto match = pattern.Find(text, 0); match; match = pattern.Find(text, match->second)) {
+        matches.emplace(text.substr(match->first, match->second - match->first));
     }
-    return variables;
+    return matches;
+}
+
+std::set<std::string> VariablesOf(std::string_view text) {
+    static const Pattern variable(R"(\{V:.+?\})");
+    return MatchesIn(text, variable);
+}
+
+/// The tags that are written out whole in `text` and that the English pack lacks.
+std::set<std::string> UnknownTagsIn(std::string_view text) {
+    static const Pattern wholeTag(R"((?<=\{T:)\w+(?=[|}]))");
+    std::set<std::string> tags = MatchesIn(text, wholeTag);
+    std::erase_if(tags, [](const std::string& tag) { return Translation::GetPack("EN")->Get(tag).has_value(); });
+    return tags;
 }
 
 TEST(LanguagePacks, EveryTagHasATextInBothWithTheSameVariables) {
@@ -47,6 +62,49 @@ TEST(LanguagePacks, EveryTagHasATextInBothWithTheSameVariables) {
         }
     }
     EXPECT_THAT(missing, testing::IsEmpty());
+}
+
+TEST(LanguagePacks, KnowEveryTagWrittenInTheSources) {
+    const Pattern commentLine(R"((?m)^ *//.*$)");
+    for (const char* folder : {"src", "sandbox", "assets/translations"}) {
+        const auto root = std::filesystem::path(TALVANE_SOURCE_DIR) / folder;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+            if (entry.is_regular_file()) {
+                EXPECT_THAT(UnknownTagsIn(commentLine.RemoveFrom(ReadFile(entry.path()))), testing::IsEmpty())
+                    << entry.path();
+            }
+        }
+    }
+}
+
+TEST(LanguagePacks, KnowEveryTagOfTheDemoCodex) {
+    EXPECT_THAT(UnknownTagsIn(Sandbox::DemoCodexMessage().ToJson()), testing::IsEmpty());
+}
+
+template <typename Enum>
+void ExpectATextForEveryValue(std::string (*marker)(Enum)) {
+    for (const Enum value : EnumValues<Enum>()) {
+        EXPECT_THAT(UnknownTagsIn(marker(value)), testing::IsEmpty());
+    }
+}
+
+TEST(LanguagePacks, KnowEveryTagThatABuilderForms) {
+    using namespace TranslationConsts;
+    ExpectATextForEveryValue(DailyMissionDescription);
+    ExpectATextForEveryValue(DailyMissionSubtitle);
+    ExpectATextForEveryValue(DroneMission_Short);
+    ExpectATextForEveryValue(DroneMission_Long);
+    ExpectATextForEveryValue(TranslationConsts::ShipCategory);
+    ExpectATextForEveryValue(QualityLabel);
+    ExpectATextForEveryValue(+[](ShipEffect effect) { return EffectLabel(effect, 1); });
+    ExpectATextForEveryValue(BattleTypeLabel);
+    ExpectATextForEveryValue(ItemTypeLabel);
+    ExpectATextForEveryValue(LeagueClassLabel);
+    ExpectATextForEveryValue(RegionVisualName);
+    ExpectATextForEveryValue(RegionVisualDescription);
+    ExpectATextForEveryValue(RegionBuildingName);
+    ExpectATextForEveryValue(RegionBuildingDescription);
+    ExpectATextForEveryValue(MemberRankName);
 }
 
 TEST(LanguagePacks, HoldOneTagALineSortedAndNoneTwice) {
