@@ -1,5 +1,6 @@
 #include "ui/alerts/AlertTemplates.h"
 
+#include "engine/text/TextRenderer.h"
 #include "ui/alerts/GameAlert.h"
 #include "ui/alerts/GameAlertManager.h"
 #include "ui/alerts/PersonalAlertView.h"
@@ -16,8 +17,13 @@ using namespace Kit;
 
 constexpr float BannerWidth = 320;
 
+/// Messages and headlines can be of any length, and are better cut short than made tiny.
+Node KeptLegible(Node label) {
+    return label.Configure<TextRenderer>([](TextRenderer& text) { text.SetOverflow(TextOverflow::Shrink, 0.85F); });
+}
+
 Node ToastTemplate(BasicGameAlert& toast) {
-    const Node line = Row({Icon("alert").Size(44).Bind(toast.icon), Body().Grow().Bind(toast.message)})
+    const Node line = Row({Icon("alert").Size(44).Bind(toast.icon), KeptLegible(Body()).Grow().Bind(toast.message)})
                           .Gap(2)
                           .Padding(2, 0)
                           .Height(Theme::TouchTarget)
@@ -41,7 +47,7 @@ Node Banner(const char* icon, Tone tone, Node content) {
 }
 
 Node BannerLabel(std::string text = {}) {
-    return Caption(std::move(text)).Tint(Tone::Text);
+    return KeptLegible(Caption(std::move(text))).Tint(Tone::Text);
 }
 
 Node LiveBanner(Ref<StaticGameAlert>& field, const char* icon, Tone tone) {
@@ -65,8 +71,8 @@ Node DuelTemplate(PvpRequestAlert& duel) {
         duel.timerText = site.object.Add<TimestampText>(TimestampText::DisplayMode::TimeUntilMS);
     });
     const Node content = Column({
-        Row({BannerLabel("{T:Banner_Duel}").Grow(), timer}),
-        BannerLabel().Bind(duel.usernameText),
+        BannerLabel("{T:Banner_Duel}"),
+        Row({BannerLabel().Grow().Bind(duel.usernameText), timer}),
     });
     return Banner("battle", Tone::Danger, content.Gap(0)).With<FadeInCanvasGroup>();
 }

@@ -21,6 +21,12 @@ float NearEdge(float viewport) {
     return viewport < EdgeZone ? -1 : 0;
 }
 
+/// From the position of an object up or down to the edge of its rectangle, which the box must not cover.
+float ToEdge(const SceneObject& object, bool isDownwards) {
+    const Ref<UiRect> area = object.Get<UiRect>();
+    return area ? area->WorldCorners()[isDownwards ? 0 : 2].y - object.Position().y : 0;
+}
+
 } // namespace
 
 void ToolTip::Show(const std::string& text, SceneObject& target) {
@@ -54,7 +60,7 @@ void ToolTip::Align() {
     const Vector3 viewport = camera->WorldToViewport(target->Position());
     const float up = NearEdge(viewport.y) > 0 ? 1 : -1;
     const Vector2 foot(NearEdge(viewport.x) * (half.x - ArrowWidth), up * half.y);
-    const Vector2 tip = foot + Vector2(0, up * ArrowHeight);
+    const Vector2 tip = foot + Vector2(0, up * ArrowHeight - ToEdge(*target, up > 0));
 
     arrow->Object().SetLocalPosition({foot, arrow->Object().LocalPosition().z});
     arrow->Object().SetLocalScale({1, -up, 1});

@@ -51,6 +51,7 @@ TEST_F(HomeBanners, TheEventBannerTakesThePlaceOfTheNews) {
 
     Advance(120, 5);
     EXPECT_FALSE(banners->gameEventAlert->IsActiveAndEnabled());
+    Screenshot("ui-banners-news");
     EXPECT_TRUE(banners->newsAlert->IsActiveAndEnabled());
     EXPECT_EQ(banners->newsAlert->label->Text(), "LATEST NEWS:\n" + sandbox.content.news.front().title);
 }

@@ -51,7 +51,10 @@ TEST_F(Toasts, ATapRunsTheActionOnceAndRemovesTheToast) {
     SignIn();
     int runs = 0;
     GameAlertManager::AddItemRewards(Inventory{{"credits", 12500}, {"ore", 300}});
-    GameAlertManager::Add("mailicon", "{@Vega#12}: Meet us at the gate", [&] { ++runs; });
+    GameAlertManager::Add(
+        "mailicon",
+        "{@Vega#12}: Meet us at the northern gate with every ship you can spare, and bring the repair drones",
+        [&] { ++runs; });
     Advance(1);
     Screenshot("ui-toasts");
     EXPECT_THAT(Shown().at(0), testing::StartsWith("+12,500 "));

@@ -243,7 +243,7 @@ TEST_P(Forms, AHintShowsATooltipUntilTheNextTouch) {
     ASSERT_TRUE(tip.container->IsActiveSelf());
     EXPECT_EQ(tip.message->Text(), "Shields recharge between battles.");
     EXPECT_NEAR(CenterOf(tip.background->Object()).x, CenterOf(form->hint->Object()).x, 1);
-    EXPECT_GT(CenterOf(tip.background->Object()).y, CenterOf(form->hint->Object()).y);
+    EXPECT_NEAR(tip.background->Area().WorldCorners()[0].y, form->hint->Get<UiRect>()->WorldCorners()[2].y + 0.2, 1e-3);
 
     Tap(Vector2(5, 5));
     EXPECT_FALSE(tip.container->IsActiveSelf());
