@@ -169,6 +169,10 @@ Ref<Windows::ScoresWindow> GameWindowController::OpenLeaderboard() {
     return {};
 }
 
+void GameWindowController::OpenStationScores() {
+    Unbuilt::Warn();
+}
+
 void GameWindowController::OpenMail() {
     Unbuilt::Warn();
 }
@@ -271,18 +275,6 @@ void GameWindowController::OpenSubsystemItemInfo(const std::string&) {
 }
 
 void GameWindowController::OpenItemInfo(const std::string&) {
-    Unbuilt::Warn();
-}
-
-void GameWindowController::OpenItemRewardsPopup(const Inventory&) {
-    Unbuilt::Warn();
-}
-
-void GameWindowController::OpenSubsystemReward(const Subsystem&) {
-    Unbuilt::Warn();
-}
-
-void GameWindowController::OpenRequirementsPopup(const Requirements&) {
     Unbuilt::Warn();
 }
 

@@ -34,6 +34,10 @@ Bounds SpriteMask::WorldBounds() const {
 }
 
 void SpriteMask::PushClip(Batcher& batcher, bool outside) const {
+    const SceneObject* parent = isNested ? Object().Parent() : nullptr;
+    if (const SpriteMask* outer = parent && parent->Parent() ? Governing(*parent->Parent()) : nullptr) {
+        outer->PushClip(batcher, false);
+    }
     const Rect rect = Rect::FromCenter({0, 0}, size);
     batcher.PushClip(Object().WorldMatrix(), rect, shape.get(), shape ? shape->BorderScale() : 0, outside);
 }

@@ -25,6 +25,9 @@ public:
     const SpritePtr& Shape() const { return shape; }
     void SetShape(SpritePtr value) { shape = std::move(value); }
 
+    /// A nested mask also keeps what it clips inside the mask that governs its grandparent.
+    void SetNested(bool value) { isNested = value; }
+
     Bounds WorldBounds() const;
     void PushClip(Batcher& batcher, bool outside) const;
 
@@ -35,6 +38,7 @@ protected:
 private:
     Vector2 size;
     SpritePtr shape;
+    bool isNested = false;
 };
 
 } // namespace Com::Brenmoor

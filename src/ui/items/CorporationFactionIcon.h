@@ -15,7 +15,7 @@ public:
     static constexpr int ContainerDesignCount = 4;
 
     Ref<Picture> primaryIcon;
-    /// A child of `secondaryMask`, which clips it.
+    /// Lies below `secondaryMask`; its own parent clips it to that shape.
     Ref<Picture> secondaryIcon;
     Ref<Picture> secondaryMask;
     Ref<Picture> container;

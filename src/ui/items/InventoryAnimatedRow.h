@@ -9,9 +9,6 @@ class Inventory;
 /// A centred row of tiles that pop in one after another, again whenever the row is shown.
 class InventoryAnimatedRow : public Component {
 public:
-    static constexpr float PopSeconds = 0.5F;
-    static constexpr float SecondsBetweenTiles = 0.2F;
-
     Ref<ItemDisplay> itemTemplate;
     Ref<SceneObject> noItems;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/Inventory.h"
 #include "ui/items/ListItemDisplay.h"
 #include "ui/lists/FixedTemplateList.h"
 

@@ -20,8 +20,6 @@ public:
     void Set(std::string id, int count);
 
 protected:
-    void OnEnable() override;
-
     /// False until the row has been set and the station has arrived.
     bool CanRefresh() const;
     int Owned() const;

@@ -116,6 +116,8 @@ public:
     static void OpenDailyGoalProgress(const DailyGoalProgressNotification& progress);
     static void OpenEventWindow();
     static Ref<Windows::ScoresWindow> OpenLeaderboard();
+    /// The same window, turned to the scores of stations.
+    static void OpenStationScores();
     static void OpenMail();
     static void OpenMail(const std::string& senderId);
     static void OpenRewards();

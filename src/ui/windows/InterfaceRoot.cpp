@@ -13,6 +13,7 @@
 #include "ui/windows/GameWindowController.h"
 #include "ui/windows/GenericPopup.h"
 #include "ui/windows/PauseWindow.h"
+#include "ui/windows/RewardTemplates.h"
 
 namespace Com::Brenmoor::Talvane {
 namespace {
@@ -92,6 +93,7 @@ Node ToolTipTemplate(ToolTip& tip) {
 } // namespace
 
 void CreateInterfaceRoot() {
+    RegisterRewardPopups();
     SceneObject::Build("UICamera", BuildUICamera);
     Instantiate(View(GenericPopupTemplate).Named("GenericPopup").With<AlertGenericPopup>());
     Instantiate(View(PauseTemplate).Named("PauseWindow"));

@@ -1,0 +1,98 @@
+#include "ui/items/StatsList.h"
+
+#include "base/Format.h"
+#include "model/ColorPallet.h"
+#include "model/ships/HardpointStats.h"
+#include "ui/text/BaseTextDisplay.h"
+#include "ui/text/TranslationConsts.h"
+
+namespace Com::Brenmoor::Talvane {
+
+namespace {
+
+constexpr int FullDamage = HardpointStats::FullDamagePercent;
+constexpr float LeastReadableSpeed = 0.1F;
+constexpr float DimmedStripOpacity = 0.5F;
+
+std::string DamageLine(const HardpointStats& stats) {
+    if (stats.damage < 0 || stats.damageType == DamageType::Repair) {
+        return Format("Repair: {0:N0}", -stats.damage);
+    }
+    const std::string volley = stats.projectileCount > 1 ? Format("x{0}", stats.projectileCount) : "";
+    return Format("{0}  damage: {1:N0}{2}", EnumName(stats.damageType), stats.damage, volley);
+}
+
+std::vector<std::string> WeaponLines(const HardpointStats& stats, float speedToExceed) {
+    const std::pair<bool, std::string> candidates[] = {
+        {true, "Target: " + EnumName(stats.target)},
+        {stats.targetRange > 0, Format("Range: {0:N0}m", stats.targetRange)},
+        {stats.aoeRange > 0, Format("AOE: {0:N0}m", stats.aoeRange)},
+        {stats.damage != 0 || stats.damageType == DamageType::Repair, DamageLine(stats)},
+        {stats.projectileSpeed > speedToExceed, Format("Speed: {0:N1}m/sec", stats.projectileSpeed)},
+        {stats.projectileHealth > 0, Format("Armor: {0:N0}", stats.projectileHealth)},
+        {stats.energyCost != 0, Format("Energy: {0:N0}", stats.energyCost)},
+        {stats.recharge > 0, Format("Recharge: {0:N1}sec", stats.recharge)},
+        {stats.shieldPenetration > 0, Format("Penetration: {0:N0}%", stats.shieldPenetration)},
+        {stats.armorDamage != FullDamage, "Armor Damage: " + StatsList::NiceColor(stats.armorDamage)},
+        {stats.shieldDamage != FullDamage, "Shield Damage: " + StatsList::NiceColor(stats.shieldDamage)},
+    };
+    std::vector<std::string> lines;
+    for (const auto& [applies, line] : candidates) {
+        if (applies) {
+            lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
+} // namespace
+
+void StatsListItem::Set(ShipEffect type, int amount) {
+    Set(TranslationConsts::EffectLabel(type, amount));
+}
+
+void StatsListItem::Set(const std::string& text) {
+    label->SetText(text);
+}
+
+std::vector<std::string> StatsList::GetStats(const HardpointStats& stats) {
+    return WeaponLines(stats, LeastReadableSpeed);
+}
+
+std::vector<std::string> StatsList::GetStats(const ShipEffectBonuses& bonuses) {
+    std::vector<std::string> lines;
+    for (const auto& [effect, amount] : bonuses) {
+        if (effect != ShipEffect::FleetCpuBoostAdditive) {
+            lines.push_back(TranslationConsts::EffectLabel(effect, amount));
+        }
+    }
+    return lines;
+}
+
+std::string StatsList::NiceColor(int amount) {
+    const std::string number = Format("{0:N0}", amount);
+    if (amount == FullDamage) {
+        return number;
+    }
+    return ColorPallet::SetColorTag(number + "%", amount > FullDamage ? "#32a300" : "#cf0000");
+}
+
+void StatsList::Set(const HardpointStats& stats) {
+    Clear(false);
+    for (const std::string& line : WeaponLines(stats, 0)) {
+        CreateAndAdd()->Set(line);
+    }
+}
+
+void StatsList::Set(const ShipEffectBonuses& bonuses) {
+    Clear(false);
+    for (const auto& [effect, amount] : bonuses) {
+        CreateAndAdd()->Set(effect, amount);
+    }
+}
+
+void StatsList::OnItemAdded(StatsListItem& item) {
+    item.background->SetColor({1, 1, 1, Count() % 2 == 1 ? DimmedStripOpacity : 1});
+}
+
+} // namespace Com::Brenmoor::Talvane
