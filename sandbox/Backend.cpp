@@ -56,6 +56,8 @@ Configuration Backend::ClientConfiguration() const {
         .replayUrl = web.Url(),
         .offerImageUrl = web.Url("/offers"),
         .shareImageUrl = web.Url(),
+        .privacyUrl = web.Url("/privacy"),
+        .termsUrl = web.Url("/terms"),
     };
 }
 

@@ -4,18 +4,16 @@
 #include "client/StaticClients.h"
 #include "client/managers/BountyManager.h"
 #include "client/managers/StateManagers.h"
-#include "client/purchases/IAPManager.h"
 #include "client/purchases/PurchaseInfoManager.h"
 #include "client/purchases/PurchaseStateManager.h"
-#include "client/web/ApiClient.h"
-#include "model/GlobalConsts.h"
-#include "runtime/PlatformBuildSettings.h"
 #include "runtime/RuntimeServices.h"
-#include "runtime/ServicesHelper.h"
-#include "runtime/analytics/Tracking.h"
 #include "runtime/analytics/TrackingManager.h"
+#include "startup/GooglePlayManager.h"
+#include "startup/Init.h"
 #include "startup/home/HomeScreen.h"
+#include "startup/signin/AuthWindow.h"
 #include "ui/render/RenderTemplates.h"
+#include "ui/windows/GameWindowController.h"
 #include "ui/windows/InterfaceRoot.h"
 #include "views/WorldController.h"
 
@@ -30,17 +28,13 @@ void CreateSession() {
     session.Add<BountyManager>();
 }
 
-/// Analytics, the store and the account service.
-void StartOutsideServices() {
+/// Analytics, the store and the platform's game services.
+void CreateOutsideServices() {
     SceneObject& services = SceneObject::Create("Outside services");
     services.Add<TrackingManager>();
     services.Add<PurchaseInfoManager>();
     services.Add<PurchaseStateManager>();
-
-    ServicesHelper::Init();
-    Tracking::Init();
-    IAPManager::Init(GlobalConsts::AllPurchaseIds());
-    ApiClient::Init(PlatformBuildSettings::ApiClientKey());
+    services.Add<GooglePlayManager>();
 }
 
 } // namespace
@@ -49,7 +43,8 @@ void MainScene::CreateServices() {
     CreateRuntimeServices();
     CreateSession();
     CreateStateManagers();
-    StartOutsideServices();
+    CreateOutsideServices();
+    SceneObject::Create("Init").Add<Startup::Init>();
 }
 
 void MainScene::Create() {
@@ -57,7 +52,10 @@ void MainScene::Create() {
     CreateServices();
     CreateInterfaceRoot();
     CreateWorld();
-    Startup::CreateHomeScreen();
+    SceneObject& gameWindow = Startup::CreateHomeScreen();
+    // The windows come and go with the session.
+    GameWindowController::instance->Object().SetParent(&gameWindow);
+    Startup::CreateAuthWindow(gameWindow);
 }
 
 } // namespace Com::Brenmoor::Talvane

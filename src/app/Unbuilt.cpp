@@ -3,12 +3,12 @@
 
 #include "base/Format.h"
 #include "base/Logger.h"
-#include "startup/BaseAuthManager.h"
 #include "tutorials/HelpPrompts.h"
 #include "tutorials/TutorialBehaviour.h"
 #include "ui/windows/GameWindowController.h"
 #include "views/WorldController.h"
 #include "windows/social/missions/DailyMissionsView.h"
+#include "windows/social/missions/LoginNoticeWindow.h"
 
 #include <set>
 #include <source_location>
@@ -49,8 +49,9 @@ void WorldController::OpenReplayLoader(const std::optional<std::string>&) {
     Unbuilt::Warn();
 }
 
-void BaseAuthManager::AuthAndLink(LinkResult) {
+bool Windows::Missions::LoginNoticeWindow::CanView() {
     Unbuilt::Warn();
+    return false;
 }
 
 void GameWindowController::OpenUserProfile(const std::string&) {

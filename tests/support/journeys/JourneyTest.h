@@ -10,11 +10,16 @@ namespace Com::Brenmoor::Talvane {
 /// from then on acts only through `player`.
 class JourneyTest : public SandboxTest {
 protected:
-    void Start() {
-        MainScene::Create();
-        Step();
-        Settle();
-    }
+    /// Leaves the player at the sign-in screen.
+    void Start();
+
+    /// Creates a player in the sandbox and stores their session on the device, as an earlier run would have. The
+    /// account may be arranged before the client starts.
+    Sandbox::Account& Remember(const std::string& name = "Ann",
+                               Sandbox::AccountKind kind = Sandbox::AccountKind::Veteran);
+    /// Starts the client and waits to be at home, as the remembered player or else as the veteran Ann. Returns the
+    /// player as the sandbox holds them.
+    Sandbox::Account& StartAtHome();
 
     Player player{*this};
 

@@ -5,8 +5,12 @@
 #include "engine/input/SoftKeyboard.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Camera.h"
+#include "startup/signin/SessionViews.h"
+#include "ui/controls/GenericButton.h"
 #include "ui/input/InputCamera.h"
 #include "ui/input/InputItem.h"
+#include "ui/input/TextInputElement.h"
+#include "views/WorldController.h"
 
 namespace Com::Brenmoor::Talvane {
 
@@ -112,6 +116,13 @@ void Player::Fill(const Component& field, std::string text) {
 void Player::PressKey(Key key) {
     test.PressKey(key);
     Finish();
+}
+
+void Player::Register(std::string name) {
+    const Ref<Startup::RegisterView> view = WaitFor<Startup::RegisterView>();
+    Fill(*view->usernameField, std::move(name));
+    Tap(view->registerButton);
+    WaitUntil("the home view", WorldController::IsViewingHome);
 }
 
 void Player::Wait(double seconds) {

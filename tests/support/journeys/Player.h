@@ -45,6 +45,9 @@ public:
     void PressKey(Key key);
     void Back() { PressKey(Key::Escape); }
 
+    /// Types the name into the sign-in screen, presses its button, and waits to be at home.
+    void Register(std::string name);
+
     /// Lets that much time pass.
     void Wait(double seconds);
     /// Lets time pass until the condition holds. `what` names it in a failure.

@@ -1,0 +1,82 @@
+#include "startup/Init.h"
+
+#include "base/Format.h"
+#include "client/managers/NotificationFlags.h"
+#include "client/managers/StationManager.h"
+#include "client/purchases/IAPManager.h"
+#include "client/web/ApiClient.h"
+#include "model/GlobalConsts.h"
+#include "model/station/Station.h"
+#include "platform/Console.h"
+#include "runtime/ApplicationQuitter.h"
+#include "runtime/CoroutineSurrigate.h"
+#include "runtime/EngineLogger.h"
+#include "runtime/FocusManager.h"
+#include "runtime/GameSettings.h"
+#include "runtime/MemoryManager.h"
+#include "runtime/PlatformBuildSettings.h"
+#include "runtime/ServicesHelper.h"
+#include "runtime/StoreRating.h"
+#include "runtime/analytics/Tracking.h"
+#include "tutorials/TutorialBehaviour.h"
+#include "ui/text/DefaultTranslations.h"
+#include "ui/text/RealtimeTranslation.h"
+#include "ui/windows/GameWindowController.h"
+#include "ui/windows/WindowController.h"
+#include "views/WorldController.h"
+#include "windows/social/missions/LoginNoticeWindow.h"
+
+#include <bit>
+
+namespace Com::Brenmoor::Talvane::Startup {
+namespace {
+
+constexpr TimeSpan StationAgeForReview = TimeSpan::FromDays(5);
+
+} // namespace
+
+void Init::OnCreate() {
+    if (std::exchange(hasInit, true)) {
+        return;
+    }
+    Console::Info("Init - Start");
+    EngineLogger::Init();
+    ApplicationQuitter::Init();
+    Console::Info(Format("IsLittleEndian:{0}", std::endian::native == std::endian::little ? "True" : "False"));
+    Tracking::Init();
+    MemoryManager::Init();
+    DefaultTranslations::Init();
+    ServicesHelper::Init();
+    InitStore();
+    RealtimeTranslation::Init(PlatformBuildSettings::RealtimeTranslationURL());
+    ApiClient::Init(PlatformBuildSettings::ApiClientKey());
+    Console::Info("Game Version: " + PlatformBuildSettings::BuildVersion().ToString());
+    Console::Info("Init - End");
+
+    // Setting the volume is what hands it to the mixer.
+    GameSettings::SetAudioVolume(GameSettings::AudioVolume());
+    CoroutineSurrigate::TickEverySecond.Add(WaitForAskReview);
+    CoroutineSurrigate::TickEverySecond.Add(WaitForDailyDrop);
+    FocusManager::OnNewSession.Add([] { NotificationFlags::NewSession(); });
+}
+
+void Init::InitStore() {
+    IAPManager::Init(GlobalConsts::AllPurchaseIds());
+}
+
+void Init::WaitForDailyDrop() {
+    if (WindowController::IsAllClear() && WorldController::IsViewingHome() &&
+        Windows::Missions::LoginNoticeWindow::CanView() && TutorialBehaviour::ImportantTutorialsComplete()) {
+        GameWindowController::LoadAndOpenWindow("LoginNoticeWindow");
+    }
+}
+
+void Init::WaitForAskReview() {
+    if (StoreRating::ShouldAskForRating() && WindowController::IsAllClear() && StationManager::IsReadyForGameView() &&
+        WorldController::IsViewingHome() &&
+        StationManager::station->dateAdded < DateTime::UtcNow() - StationAgeForReview) {
+        GameWindowController::OpenReview();
+    }
+}
+
+} // namespace Com::Brenmoor::Talvane::Startup

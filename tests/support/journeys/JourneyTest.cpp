@@ -1,0 +1,32 @@
+#include "support/journeys/JourneyTest.h"
+
+#include "client/web/ApiClient.h"
+#include "views/WorldController.h"
+
+namespace Com::Brenmoor::Talvane {
+
+void JourneyTest::Start() {
+    MainScene::Create();
+    Step();
+    Settle();
+}
+
+Sandbox::Account& JourneyTest::Remember(const std::string& name, Sandbox::AccountKind kind) {
+    sandbox.accounts.newAccountKind = kind;
+    Sandbox::Account& account = sandbox.accounts.Register(name);
+    ApiClient::SetSessionKey(sandbox.accounts.OpenSession(account.Id()));
+    return account;
+}
+
+Sandbox::Account& JourneyTest::StartAtHome() {
+    if (!ApiClient::HasValidSession()) {
+        Remember();
+    }
+    Start();
+    player.WaitUntil("the home view", WorldController::IsViewingHome);
+    // The managers send their first requests in the frame after the login.
+    player.Wait(FrameSeconds);
+    return *sandbox.accounts.FindSession(ApiClient::SessionKey().value());
+}
+
+} // namespace Com::Brenmoor::Talvane
