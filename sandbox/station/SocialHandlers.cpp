@@ -64,17 +64,6 @@ void SendMail(Request& request) {
         .Add("mailItem", ToMessage(sender.mail.At(mailboxId).back()));
 }
 
-void Chat(Request& request) {
-    const ChatMessage line{
-        .sender_id = request.account.Id(),
-        .corporation_id = request.account.station.CorporationIDAccepted(),
-        .channel_id = request.message.Required<std::string>("channelId"),
-        .message = request.message.Required<std::string>("message"),
-        .languageCode = request.message.Optional<std::string>("languageCode"),
-    };
-    request.session.Push(Opcode::ChatMessagePush, ToMessage(line));
-}
-
 void ListOnlineStatus(Request& request) {
     std::vector<OnlineStatus> users;
     for (const std::string& id : request.message.Item("users").ToStringList()) {
@@ -166,7 +155,6 @@ void AddSocialHandlers(GameServer& server) {
     server.On(Opcode::MailboxMarkRead, MailboxMarkRead);
     server.On(Opcode::DeleteMailbox, DeleteMailbox);
     server.On(Opcode::SendMail, SendMail);
-    server.On(Opcode::Chat, Chat);
     server.On(Opcode::OnlineStatus, ListOnlineStatus);
     server.On(Opcode::PlayerProfile, DescribePlayer);
     server.On(Opcode::CorporationGet, CorporationGet);
@@ -179,7 +167,7 @@ void AddSocialHandlers(GameServer& server) {
     server.On(Opcode::UpdatePlayerSettings, UpdatePlayerSettings);
     server.On(Opcode::MapControlDetails, MapControlDetails);
     // These change nothing that a player could see. Tests find them in `GameServer::Received`.
-    for (const Opcode opCode : {Opcode::RegisterToken, Opcode::Subscription, Opcode::ReportPlayer}) {
+    for (const Opcode opCode : {Opcode::RegisterToken, Opcode::ReportPlayer}) {
         server.On(opCode, [](Request&) {});
     }
 }

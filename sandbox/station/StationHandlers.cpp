@@ -3,6 +3,7 @@
 #include "net/client/Opcode.h"
 #include "sandbox/station/Dealings.h"
 #include "sandbox/wire/RecordWriters.h"
+#include "sandbox/world/DemoChat.h"
 #include "sandbox/world/DemoCodex.h"
 
 namespace Com::Brenmoor::Talvane::Sandbox {
@@ -12,6 +13,7 @@ void Welcome(Request& request) {
     request.reply.Add("userSettings", ToMessage(account.settings))
         .Add("pendingRewards", ToMessage(account.pendingRewards))
         .Add("warpAccess", ToMessage(account.warpAccess))
+        .Add("chatGroups", ChatGroupsOf(account))
         .Add("availableHunts", DemoHuntsMessage());
 
     request.session.Push(Opcode::PlayerStatusPush, ToMessage(account.status));
@@ -27,6 +29,7 @@ void AddStationHandlers(GameServer& server) {
     AddRewardHandlers(server);
     AddShopHandlers(server);
     AddSocialHandlers(server);
+    AddChatHandlers(server);
 }
 
 } // namespace Com::Brenmoor::Talvane::Sandbox

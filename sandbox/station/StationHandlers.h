@@ -19,5 +19,6 @@ void AddItemHandlers(GameServer& server);
 void AddRewardHandlers(GameServer& server);
 void AddShopHandlers(GameServer& server);
 void AddSocialHandlers(GameServer& server);
+void AddChatHandlers(GameServer& server);
 
 } // namespace Com::Brenmoor::Talvane::Sandbox

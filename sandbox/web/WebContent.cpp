@@ -4,6 +4,7 @@
 #include "platform/BuildInfo.h"
 #include "sandbox/web/Pictures.h"
 #include "sandbox/web/WebServer.h"
+#include "sandbox/world/DemoChat.h"
 
 namespace Com::Brenmoor::Talvane::Sandbox {
 
@@ -52,8 +53,9 @@ std::vector<WebContent::RoadmapItem> DemoRoadmap(DateTime today) {
 /// The stand-in knows no languages: it marks the text with the one that was asked for.
 WebResponse Translate(const WebRequest& request) {
     const MessageDictionary body = request.Json();
-    const std::string text =
-        Format("({0}) {1}", body.Required<std::string>("target"), body.Required<std::string>("text"));
+    const auto target = body.Required<std::string>("target");
+    const auto original = body.Required<std::string>("text");
+    const std::string text = KnownTranslation(original, target).value_or(Format("({0}) {1}", target, original));
     return WebResponse::Json({{"text", text}, {"provider", "Sandbox"}});
 }
 

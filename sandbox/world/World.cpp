@@ -1,6 +1,7 @@
 #include "sandbox/world/World.h"
 
 #include "base/Ranges.h"
+#include "sandbox/world/DemoChat.h"
 #include "sandbox/world/DemoCodex.h"
 #include "sandbox/world/DemoContent.h"
 
@@ -34,7 +35,7 @@ World::CodexInUse::~CodexInUse() {
 World::World()
     : codexMessage(DemoCodexMessage()), codex(MakeShared<CodexDefinition>(CodexDefinition::Read(codexMessage))) {
     const CodexInUse lent(*this);
-    for (const auto add : {AddResidents, AddRegions, AddShops, AddEvents}) {
+    for (const auto add : {AddResidents, AddChatHistory, AddRegions, AddShops, AddEvents}) {
         add(*this);
     }
 }

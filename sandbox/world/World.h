@@ -9,6 +9,7 @@
 #include "model/economy/StoreGroup.h"
 #include "model/events/GoalEvent.h"
 #include "model/regions/RegionOverview.h"
+#include "model/social/ChatMessage.h"
 #include "model/social/FeedItem.h"
 #include "net/messaging/MessageDictionary.h"
 #include "sandbox/world/Account.h"
@@ -60,6 +61,8 @@ public:
     std::vector<WarStats> wars;
     std::vector<RegionOverview> regions;
     std::vector<FeedItem> feed;
+    /// The lines of all channels, oldest first.
+    std::vector<ChatMessage> chat;
     /// The running event comes first.
     std::vector<GoalEvent> events;
     std::vector<StoreGroup> stores;

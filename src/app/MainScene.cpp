@@ -16,6 +16,7 @@
 #include "ui/windows/GameWindowController.h"
 #include "ui/windows/InterfaceRoot.h"
 #include "views/WorldController.h"
+#include "windows/social/chat/ChatTemplates.h"
 
 namespace Com::Brenmoor::Talvane {
 namespace {
@@ -55,6 +56,7 @@ void MainScene::Create() {
     SceneObject& gameWindow = Startup::CreateHomeScreen();
     // The windows come and go with the session.
     GameWindowController::instance->Object().SetParent(&gameWindow);
+    Windows::Chat::CreateChat(*GameWindowController::instance->menu);
     Startup::CreateAuthWindow(gameWindow);
 }
 

@@ -29,6 +29,7 @@ enum class FrameSize {
 /// The world z of what is shown besides the windows, which lie between 0 and -28.
 namespace Depth {
 inline constexpr float Hud = 6;
+inline constexpr float Drawer = 3;
 inline constexpr float Popup = -28;
 inline constexpr float Pause = -35;
 inline constexpr float Toasts = -42;

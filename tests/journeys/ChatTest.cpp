@@ -1,0 +1,154 @@
+#include "client/managers/UserSettingsManager.h"
+#include "engine/text/TextRenderer.h"
+#include "runtime/GameSettings.h"
+#include "sandbox/wire/RecordWriters.h"
+#include "support/journeys/JourneyTest.h"
+#include "ui/controls/NotificationPip.h"
+#include "ui/input/TextInputElement.h"
+#include "ui/text/BaseTextDisplay.h"
+#include "windows/social/chat/ChatList.h"
+#include "windows/social/chat/ChatPanel.h"
+#include "windows/social/chat/ChatTab.h"
+
+#include <gmock/gmock.h>
+
+namespace Com::Brenmoor::Talvane::Windows::Chat {
+namespace {
+
+class Chatting : public JourneyTest {
+protected:
+    void Arrive(int score = 20'000) {
+        Remember().station.score = score;
+        StartAtHome();
+        panel = player.WaitFor<ChatPanel>();
+    }
+
+    void Toggle() {
+        player.Tap(panel->toggleButton);
+        player.Wait(1.5);
+    }
+
+    void Say(const std::string& sender, const std::string& text, const std::string& channel = "_global_all") {
+        player.Wait(0.1);
+        const ChatMessage& line =
+            sandbox.world.chat.emplace_back(ChatMessage{.sender_id = sender, .channel_id = channel, .message = text});
+        sandbox.station.Push(Opcode::ChatMessagePush, Sandbox::ToMessage(line));
+        player.Wait(0.1);
+    }
+
+    std::size_t LineCount() const { return panel->chatList->ChatItems().size(); }
+    ChatItem& LastLine() const { return *panel->chatList->ChatItems().back(); }
+
+    static std::string BadgeOf(const Ref<ChatTab>& tab) {
+        return tab->pip->Object().IsActiveSelf() ? tab->pip->countText->Text() : "";
+    }
+
+    Ref<ChatPanel> panel;
+};
+
+} // namespace
+
+TEST_F(Chatting, ATypedLineAppearsWhenTheServerEchoesIt) {
+    Arrive();
+    Toggle();
+    sandbox.station.StaySilent(Opcode::Chat);
+    player.Fill(*panel->messageInput, "Save a pirate or two for me!");
+    EXPECT_FALSE(player.Sees("Save a pirate"));
+
+    sandbox.station.Resume(Opcode::Chat);
+    player.WaitForText("Save a pirate or two for me!");
+    const MessageDictionary sent = sandbox.station.Received(Opcode::Chat).at(0);
+    EXPECT_EQ(sent.Required<std::string>("channelId"), "_global_all");
+    EXPECT_EQ(sent.Required<std::string>("languageCode"), "EN");
+    player.Screenshot("chat");
+
+    GameSettings::SetAutoSendChat(false);
+    player.Tap(panel->messageInput);
+    player.Type("second thoughts");
+    player.Tap(panel->globalButton);
+    EXPECT_EQ(sandbox.station.Received(Opcode::Chat).size(), 1);
+}
+
+TEST_F(Chatting, BadgesCountUnreadLinesUntilTheirTabIsShown) {
+    Arrive();
+    EXPECT_EQ(panel->toggleButton->CurrentState(), GenericButton::State::Highlight);
+    Toggle();
+    EXPECT_EQ(BadgeOf(panel->globalButton), "");
+    EXPECT_EQ(BadgeOf(panel->corpButton), "3");
+
+    Say("Pell", "Docking now", "_corporation_Aurora Vanguard");
+    EXPECT_EQ(BadgeOf(panel->corpButton), "4");
+    EXPECT_FALSE(player.Sees("Docking now"));
+
+    player.Tap(panel->corpButton);
+    EXPECT_TRUE(player.Sees("Docking now"));
+    EXPECT_EQ(BadgeOf(panel->corpButton), "");
+
+    player.Tap(panel->groupAButton);
+    EXPECT_TRUE(player.Sees("Group: Northern Pact"));
+    player.Tap(panel->groupBButton);
+    EXPECT_TRUE(player.Sees("You have no group"));
+    EXPECT_FALSE(panel->inputArea->IsActiveSelf());
+
+    Toggle();
+    EXPECT_EQ(panel->toggleButton->CurrentState(), GenericButton::State::Enabled);
+}
+
+TEST_F(Chatting, ANewPlayerIsWelcomedOnce) {
+    Arrive(0);
+    Toggle();
+    EXPECT_TRUE(player.Sees("Welcome to VX:Quillon new player chat."));
+    EXPECT_TRUE(player.Sees("[BOT]"));
+
+    const std::size_t lines = LineCount();
+    Toggle();
+    Toggle();
+    EXPECT_EQ(LineCount(), lines);
+}
+
+TEST_F(Chatting, AForeignLineTranslatesOnATap) {
+    Arrive();
+    Toggle();
+    player.Tap("¿Alguien quiere cazar piratas conmigo esta noche?");
+    player.WaitForText("Does anyone want to hunt pirates with me tonight?");
+}
+
+TEST_F(Chatting, HostileMarkupIsStrippedOrShownAsItWasTyped) {
+    Arrive();
+    Toggle();
+    Say("Mako", "<size=900>big</size> {T:Title_Error} {T:x|a:1|a:2}");
+    EXPECT_TRUE(player.Sees("big {T:Title_Error} {T:x|a:1|a:2}"));
+
+    for (const char* line :
+         {"{@a\"><link=\"external/x}", "<link=\"external/x\"\n>tap</link>", "<<b>link=\"external/x\">tap"}) {
+        Say("Mako", line);
+        EXPECT_THAT(LastLine().body->TextMesh().Lines().links, testing::IsEmpty()) << line;
+    }
+
+    Say("Mako", "Hello {@Ann}");
+    EXPECT_THAT(LastLine().body->Text(), testing::HasSubstr("<link=\"internal/user/Ann\">"));
+    Say("_system", "{T:Title_Error}");
+    EXPECT_EQ(LastLine().body->Text(), "Error");
+}
+
+TEST_F(Chatting, TheListHoldsThirtyLinesNoneOfThemBlockedOrRepeated) {
+    Arrive();
+    Toggle();
+    const std::size_t lines = LineCount();
+    sandbox.station.DropConnections();
+    player.WaitUntil("a second login", [&] { return sandbox.station.Received(Opcode::Auth).size() == 2; });
+    player.Wait(3);
+    EXPECT_EQ(LineCount(), lines);
+
+    UserSettingsManager::SetPlayerBlocked("Mako", true);
+    Say("Mako", "Unheard");
+    EXPECT_EQ(LineCount(), lines);
+
+    for (int number = 0; number < 30; ++number) {
+        Say("Nim", "Line " + std::to_string(number));
+    }
+    EXPECT_EQ(LineCount(), 30);
+    EXPECT_TRUE(player.Sees("Line 29"));
+}
+
+} // namespace Com::Brenmoor::Talvane::Windows::Chat
