@@ -37,12 +37,14 @@ void ShowSheet(const std::optional<Bitmap>& picture) {
     if (!file) {
         throw std::runtime_error("The picture to share could not be written");
     }
+    std::string authority = PlatformBuildSettings::PackageIdentifier();
+    authority += ".fileprovider";
     VendorServices::Current().shareSheet->Show({
         .title = "Share Via",
         .text = Strings::Trim(Configuration::Current().shareUrl + "\n" + Invitation),
         .file = *file,
         .fileType = "image/jpg",
-        .fileAuthority = PlatformBuildSettings::PackageIdentifier() + ".fileprovider",
+        .fileAuthority = authority,
     });
 }
 

@@ -15,7 +15,7 @@ namespace Com::Brenmoor::Talvane::Windows::Chat {
 void ChatItem::Set(const ChatMessage& line, bool showCorp) {
     message = line;
     sender->Set(message.sender_id, message.moderationLevel);
-    timeStamp->Set(message.dateAdded);
+    timeStamp->Set(message.dateAdded, TimestampText::DisplayMode::TimeAgo);
     body->SetLiteral(!UsernameUtils::IsSystemName(message.sender_id));
     body->UpdateText(TextTools::StripHTML(message.message), message.languageCode);
 
