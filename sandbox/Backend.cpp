@@ -37,6 +37,7 @@ Backend::Backend(const std::filesystem::path& folder)
       station(world, std::bind_front(&Backend::LogInToStation, this)),
       region(world, std::bind_front(&Backend::LogInWithToken, this)),
       battle(world, std::bind_front(&Backend::LogInWithToken, this)),
+      regions(world, station, region),
       certificateFile(folder / CertificateName) {
     AddLeaderboardRoutes(web, world);
     AddStationHandlers(station);
@@ -74,6 +75,7 @@ void Backend::Pump() {
         server->Pump();
     }
     const World::CodexInUse lent(world);
+    regions.Advance();
     OnPump();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Configuration.h"
+#include "sandbox/region/RegionService.h"
 #include "sandbox/servers/GameServer.h"
 #include "sandbox/vendors/Vendors.h"
 #include "sandbox/web/AccountService.h"
@@ -44,6 +45,7 @@ public:
     GameServer station;
     GameServer region;
     GameServer battle;
+    RegionService regions;
     Vendors vendors;
 
 private:

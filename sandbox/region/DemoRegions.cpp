@@ -1,0 +1,207 @@
+#include "sandbox/region/DemoRegions.h"
+
+#include "sandbox/region/LiveRegion.h"
+#include "sandbox/world/World.h"
+#include "world/regions/RegionAreaMap.h"
+
+namespace Com::Brenmoor::Talvane::Sandbox {
+namespace {
+
+using Look = RegionVisualType;
+using Resource = RegionEntityResourceComponent::RegionEntityResourceType;
+
+constexpr const char* RedSun = "_Red Sun";
+constexpr const char* NightRaven = "_Night Raven";
+constexpr int FindsPerArea = 6;
+
+constexpr std::array Wrecks{Look::Debris_Ship_1, Look::Debris_Ship_2, Look::Debris_Junk_1, Look::Debris_Junk_2,
+                            Look::Debris_Junk_3, Look::Debris_Junk_4, Look::Debris_Junk_5};
+constexpr std::array Buildings{Look::Outpost_1,      Look::CoreOutpost_1,     Look::PrimaryOutpost_1,
+                               Look::AsteroidMine_1, Look::ShieldGenerator_1, Look::DefenseHanger_1};
+constexpr std::array RaiderHulls{ShipHull::Corsair_1, ShipHull::Predator_1, ShipHull::Arbiter_1, ShipHull::Goliath_1};
+
+/// "Corsair_3" looks like a "Corsair".
+Look LookOf(ShipHull hull) {
+    const std::string_view name = EnumName(hull);
+    return ParseEnum<Look>(name.substr(0, name.find('_'))).value_or(Look::Corsair);
+}
+
+/// Turned by an angle that follows from its place, so that no two neighbours lie alike.
+RegionEntity Scenery(Look type, Vector2 position) {
+    const float rotation = Repeat(position.x * 37 + position.y * 11, 360);
+    return {.CoreComponent = {.visualType = type, .position = position, .rotation = rotation}};
+}
+
+Vector2 PointIn(const AreaDefinition& area, Random& random) {
+    const AreaDefinition::Triangle& triangle = random.Pick(area.Triangles);
+    return glm::mix(glm::mix(triangle.a, triangle.b, random.Value()), triangle.c, random.Range(0.1F, 0.6F));
+}
+
+/// Next to the home corporation's outpost, where there is one.
+Vector2 HubOf(const RegionOverview& overview) {
+    const auto home = std::ranges::find(overview.items, World::HomeCorporation, &RegionOverviewItem::corporationId);
+    return home == overview.items.end() ? Vector2(0) : home->position - Vector2(26, 14);
+}
+
+void AddLandmarks(LiveRegion& region, const World& world, const RegionOverview& overview) {
+    for (const RegionOverviewItem& item : overview.items) {
+        const bool isBuilding = item.corporationId && std::ranges::count(Buildings, item.itemType) > 0;
+        region.Add(isBuilding ? ShieldedBuilding(item.itemType, *item.corporationId, item.position)
+                              : Scenery(item.itemType, item.position));
+    }
+    for (const Corporation& corporation : world.corporations) {
+        for (const RegionBuilding& building : corporation.buildings) {
+            const bool isListed = std::ranges::count(overview.items, building.position, &RegionOverviewItem::position);
+            if (building.regionId == overview._id && building.type == BuildingType::AsteroidMine && !isListed) {
+                region.Add(ShieldedBuilding(Look::AsteroidMine_1, corporation._id, building.position));
+            }
+        }
+    }
+    for (const RegionOverviewArea& area : overview.areas) {
+        region.Add(RegionTotem{.CoreComponent = {.position = area.position, .range = area.range},
+                               .InfluenceAreaComponent = {{area.corporationId, area.name}}});
+    }
+}
+
+void AddRaider(LiveRegion& region, Random& random, Vector2 centre, float radius) {
+    const char* faction = random.Chance(0.5F) ? RedSun : NightRaven;
+    const ShipHull hull = random.Pick(RaiderHulls);
+    const int strength = random.Range(8, 40);
+    region.Patrol(region.Add(ComputerFleet(faction, hull, strength, centre + random.OnUnitCircle() * radius)), centre,
+                  radius);
+}
+
+/// A rock or a wreck, as suits that kind of space.
+RegionEntity FindIn(SectorType type, Vector2 position, Random& random) {
+    const int amount = random.Range(40, 300) * 100;
+    switch (type) {
+    case SectorType::DebrisField:
+        return Wreck(random.Pick(Wrecks), position);
+    case SectorType::GasCloud:
+    case SectorType::Nebula:
+        return ResourceField(random.Chance(0.7F) ? Resource::Helium3 : Resource::Oxilium, amount, position);
+    default:
+        return ResourceField(random.Chance(0.7F) ? Resource::Ore : Resource::Pyrite, amount, position);
+    }
+}
+
+void AddOutlands(LiveRegion& region, const RegionOverview& overview, Random& random) {
+    constexpr float HubClearance = 90;
+    for (const AreaDefinition& area : RegionAreaMap::Get(overview._id).areas) {
+        for (int count = 0; count < FindsPerArea; ++count) {
+            if (const Vector2 place = PointIn(area, random); glm::distance(place, region.hub) > HubClearance) {
+                region.Add(FindIn(area.Type, place, random));
+            }
+        }
+        AddRaider(region, random, PointIn(area, random), 60);
+    }
+    // Nobody should arrive at a landmark to find nothing to do.
+    for (const RegionOverviewItem& item : overview.items) {
+        if (glm::distance(item.position, region.hub) > HubClearance) {
+            region.Add(FindIn(SectorType::Space, item.position + Vector2(-34, 6), random));
+            region.Add(FindIn(SectorType::DebrisField, item.position + Vector2(14, -32), random));
+            AddRaider(region, random, item.position, 55);
+        }
+    }
+}
+
+void AddHub(LiveRegion& region, World& world) {
+    const auto near = [&](float x, float y) { return region.hub + Vector2(x, y); };
+    const auto resident = [&](const char* name, int fleetId, Vector2 position) {
+        return PlayerFleet(*world.FindAccount(name), fleetId, position);
+    };
+
+    region.Add(ResourceField(Resource::Ore, 24'000, near(-17, 9)));
+    const int pyrite = region.Add(ResourceField(Resource::Pyrite, 480'000, near(-36, 24)));
+    region.Add(ResourceField(Resource::Oxilium, 6500, near(-58, -6)));
+    region.Add(ResourceField(Resource::Helium3, 15'000, near(4, 52)));
+    region.Add(Scenery(Look::MassiveAsteroid, near(-70, 48)));
+    region.Add(Wreck(Look::Debris_Ship_1, near(15, -11)));
+    region.Add(Wreck(Look::Debris_Junk_2, near(-8, -38)));
+    region.Add(ShieldedBuilding(Look::NightRavenBase, NightRaven, near(-30, -78)));
+
+    region.Work(region.Add(resident("Nim", 1, near(-23, 27))), RegionEntityAnimationType::Mining, pyrite);
+    region.Orbit(region.Add(resident("Kestrel", 0, near(12, 26))), near(26, 14));
+    region.Orbit(region.Add(ComputerFleet(RedSun, ShipHull::Corsair_1, 14, near(-26, -6))), near(-32, -8));
+    region.Patrol(region.Add(resident("Bright Moth", 1, near(60, 40))), near(70, 30), 50);
+    region.Patrol(region.Add(ComputerFleet("_Vortec", ShipHull::Startrader_1, 6, near(-10, 40))), near(-10, 90), 60);
+
+    RegionEntity outlaw = resident("Mako", 0, near(90, -60));
+    outlaw.BountyComponent = {1200};
+    region.Patrol(region.Add(outlaw), near(110, -70), 40);
+
+    const int defender = region.Add(resident("Okonkwo", 0, near(46, -46)));
+    region.StartBattle(region.Add(ComputerFleet(NightRaven, ShipHull::Goliath_1, 31, near(38, -52))), defender);
+}
+
+void AddInvasion(LiveRegion& region, Vector2 position) {
+    const DateTime now = DateTime::UtcNow();
+    region.Add(Scenery(Look::XenoWarpGate, position));
+    region.Add(RegionTotem{.CoreComponent = {.position = position, .range = 45},
+                           .InvasionComponent = {{now, now.AddSeconds(6 * 3600)}}});
+    for (const Vector2& offset : {Vector2(20, 0), Vector2(-14, 22)}) {
+        region.Orbit(region.Add(ComputerFleet("_Xeno", ShipHull::XenoDestroyer_1, 55, position + offset)), position);
+    }
+}
+
+} // namespace
+
+RegionEntity PlayerFleet(const Account& account, int fleetId, Vector2 position) {
+    const Shared<StationFleet> fleet = account.station.GetFleet(fleetId);
+    std::vector<ShipLiteInfo> ships;
+    for (const Shared<Ship>& ship : fleet->ships) {
+        ships.push_back({ship->Hull(), ship->RatingLevel()});
+    }
+    return {
+        .CoreComponent = {.visualType = LookOf(std::ranges::max(ships, {}, &ShipLiteInfo::strength).hull),
+                          .position = position,
+                          .rotation = 60,
+                          .owner = account.Id(),
+                          .corporationId = account.station.CorporationID()},
+        .FleetComponent = {{ships}},
+        .BattleComponent = {{.strength = fleet->RatingLevel()}},
+    };
+}
+
+RegionEntity ComputerFleet(const std::string& faction, ShipHull hull, int strength, Vector2 position) {
+    return {
+        .CoreComponent = {.visualType = LookOf(hull), .position = position, .owner = faction, .corporationId = faction},
+        .FleetComponent = {{std::vector(2, ShipLiteInfo{hull, strength / 2})}},
+        .BattleComponent = {{.strength = strength}},
+    };
+}
+
+RegionEntity ResourceField(Resource resource, int amount, Vector2 position) {
+    constexpr std::array Looks{Look::OreAsteroid, Look::PyriteAsteroid, Look::Helium3Cloud, Look::OxiAsteroid};
+    RegionEntity field = Scenery(Looks.at(static_cast<std::size_t>(resource)), position);
+    field.ResourceComponent = {.resource = resource, .amount = amount};
+    return field;
+}
+
+RegionEntity Wreck(Look type, Vector2 position) {
+    RegionEntity wreck = Scenery(type, position);
+    wreck.SalvageComponent = {.difficulty = 1};
+    return wreck;
+}
+
+RegionEntity ShieldedBuilding(Look type, const std::string& corporationId, Vector2 position) {
+    RegionEntity building = Scenery(type, position);
+    building.CoreComponent.corporationId = corporationId;
+    building.BuildingComponent = {.level = 2};
+    building.BattleComponent = {.strength = 120};
+    building.ShieldComponent = {.strength = 8400};
+    return building;
+}
+
+void Populate(LiveRegion& region, World& world, const RegionOverview& overview) {
+    Random random(11);
+    region.hub = HubOf(overview);
+    AddLandmarks(region, world, overview);
+    AddHub(region, world);
+    AddOutlands(region, overview, random);
+    if (overview._id != RegionOverview::TutorialID) {
+        AddInvasion(region, region.hub + Vector2(-120, 170));
+    }
+}
+
+} // namespace Com::Brenmoor::Talvane::Sandbox

@@ -1,0 +1,214 @@
+#include "sandbox/region/RegionService.h"
+
+#include "model/codex/ItemIds.h"
+#include "net/client/Opcode.h"
+#include "sandbox/region/DemoRegions.h"
+#include "sandbox/servers/GameServer.h"
+#include "sandbox/station/Dealings.h"
+#include "sandbox/wire/RecordWriters.h"
+#include "sandbox/world/World.h"
+
+namespace Com::Brenmoor::Talvane::Sandbox {
+namespace {
+
+using Activity = RegionEntityAnimationType;
+
+/// Fleets arrive clear of the landmark that they have asked for.
+constexpr Vector2 LandmarkClearance{-22, -12};
+/// Farther than any region reaches.
+constexpr float Horizon = 10'000;
+
+bool CanBeWorked(const RegionEntity& target, Activity activity) {
+    return (activity == Activity::Mining && target.ResourceComponent) ||
+           (activity == Activity::Salvaging && target.SalvageComponent) ||
+           (activity == Activity::Bombardment && target.ShieldComponent);
+}
+
+const RegionOverview* OverviewOf(const World& world, const std::string& regionId) {
+    const auto found = std::ranges::find(world.regions, regionId, &RegionOverview::_id);
+    return found == world.regions.end() ? nullptr : &*found;
+}
+
+} // namespace
+
+RegionService::RegionService(World& world, GameServer& station, GameServer& server)
+    : world(world), station(station), server(server) {
+    const auto work = [this](Activity activity, FleetAction action) {
+        return [this, activity, action](Request& request) { Work(request, activity, action); };
+    };
+    station.On(Opcode::FleetStart, std::bind_front(&RegionService::StartFleet, this));
+    station.On(Opcode::FleetEnd, [this](Request& request) { Recall(request.account); });
+    server.OnLogin.Add(this, &RegionService::SendSnapshot);
+    server.On(RegionOpcode::Move, std::bind_front(&RegionService::Move, this));
+    server.On(RegionOpcode::Mine, work(Activity::Mining, FleetAction::Mining));
+    server.On(RegionOpcode::Salvage, work(Activity::Salvaging, FleetAction::Salvaging));
+    server.On(RegionOpcode::BombardTarget, work(Activity::Bombardment, FleetAction::Bombarding));
+    server.On(RegionOpcode::StartBattle, std::bind_front(&RegionService::StartBattle, this));
+    server.On(RegionOpcode::JoinBattle, std::bind_front(&RegionService::JoinBattle, this));
+    server.On(RegionOpcode::FleetJump, std::bind_front(&RegionService::Jump, this));
+}
+
+LiveRegion& RegionService::Get(const std::string& regionId) {
+    const RegionOverview& overview = *Found(OverviewOf(world, regionId));
+    const auto [entry, isNew] = regions.try_emplace(regionId, server);
+    LiveRegion& region = entry->second;
+    if (isNew) {
+        const World::CodexInUse lent(world);
+        Populate(region, world, overview);
+        region.OnPush.Add([this, regionId](const ServerPush& push) { Broadcast(regionId, push); });
+        region.OnMined.Add(this, &RegionService::Credit);
+    }
+    return region;
+}
+
+LiveRegion& RegionService::Launch(Account& account, int fleetId, const std::string& regionId,
+                                  std::optional<Vector2> position) {
+    const World::CodexInUse lent(world);
+    LiveRegion& region = Get(regionId);
+    const Vector2 arrival = position.value_or(region.hub);
+    account.status.regionFleetStatus = {GameServer::Host, regionId, fleetId, FleetAction::Moving, arrival};
+    region.Add(PlayerFleet(account, fleetId, arrival), AddEntityReason::Warp);
+    PushStatus(account);
+    return region;
+}
+
+void RegionService::Recall(Account& account) {
+    WarpOut(account, [this, &account] {
+        account.status.regionFleetStatus.reset();
+        PushStatus(account);
+    });
+}
+
+void RegionService::Advance() {
+    while (!schedule.empty() && schedule.begin()->first <= server.Now()) {
+        schedule.extract(schedule.begin()).mapped()();
+    }
+    for (auto& [id, region] : regions) {
+        region.Advance();
+    }
+}
+
+RegionService::Flight RegionService::FlightOf(const Account& account) {
+    const std::optional<RegionFleetStatus>& status = account.status.regionFleetStatus;
+    Require(status && status->action != FleetAction::WarpOut, "That fleet takes no orders now.");
+    LiveRegion& region = Get(status->sectorId);
+    const RegionEntity& fleet = *Found(region.FindByOwner(account.Id()));
+    Require(!fleet.BattleComponent->IsInBattle(), "That fleet is in battle.");
+    return {region, fleet.Id()};
+}
+
+std::optional<Vector2> RegionService::ArrivalAt(const std::string& regionId, int landmarkId) const {
+    const std::vector<RegionOverviewItem>& items = Found(OverviewOf(world, regionId))->items;
+    const auto landmark = std::ranges::find(items, landmarkId, &RegionOverviewItem::id);
+    return landmark == items.end() ? std::nullopt : std::optional(landmark->position + LandmarkClearance);
+}
+
+void RegionService::SendSnapshot(Session& session) {
+    if (const std::optional<RegionFleetStatus>& status = session.SignedIn()->status.regionFleetStatus) {
+        for (ServerPush& push : Get(status->sectorId).Snapshot()) {
+            session.Push(std::move(push));
+        }
+    }
+}
+
+void RegionService::Broadcast(const std::string& regionId, const ServerPush& push) const {
+    for (Session* session : server.Sessions()) {
+        const std::optional<RegionFleetStatus>& status = session->SignedIn()->status.regionFleetStatus;
+        if (status && status->sectorId == regionId) {
+            session->Push(push);
+        }
+    }
+}
+
+void RegionService::PushStatus(const Account& account) const {
+    for (Session* session : station.Sessions()) {
+        if (session->SignedIn() == &account) {
+            session->Push(Opcode::PlayerStatusPush, ToMessage(account.status));
+        }
+    }
+}
+
+void RegionService::SetAction(Account& account, FleetAction action) {
+    RegionFleetStatus& status = account.status.regionFleetStatus.value();
+    const LiveRegion& region = Get(status.sectorId);
+    status.action = action;
+    status.position = region.PositionOf(region.FindByOwner(account.Id())->Id());
+    PushStatus(account);
+}
+
+void RegionService::Credit(const RegionEntity& miner, RegionEntityResourceComponent::RegionEntityResourceType resource,
+                           int amount) {
+    constexpr std::array Items{ItemIds::Ore, ItemIds::Pyrite, ItemIds::Helium3, ItemIds::Oxilium};
+    Account* account = world.FindAccount(miner.CoreComponent.owner.value_or(""));
+    if (account && account->status.regionFleetStatus) {
+        account->station.inventory.Inc(Items.at(static_cast<std::size_t>(resource)), amount);
+        station.PushChanges();
+    }
+}
+
+void RegionService::WarpOut(Account& account, std::function<void()> then) {
+    const Flight flight = FlightOf(account);
+    flight.region.StartWarping(flight.id);
+    SetAction(account, FleetAction::WarpOut);
+    schedule.emplace(server.Now().AddSeconds(WarpSeconds), [flight, then = std::move(then)] {
+        flight.region.Remove(flight.id, RemoveEntityReason::Warp);
+        then();
+    });
+}
+
+void RegionService::StartFleet(Request& request) {
+    const Shared<StationFleet> fleet = NamedFleet(request);
+    const auto regionId = request.message.Required<std::string>("sector_id");
+    Require(request.account.status.IsFleetAvailable(), "Another fleet is already out.");
+    Require(fleet->IsFlightReady(), "That fleet is not fit to fly.");
+    Launch(request.account, fleet->_id, regionId, ArrivalAt(regionId, request.message.Required<int>("warpTargetId")));
+}
+
+void RegionService::Move(Request& request) {
+    const Flight flight = FlightOf(request.account);
+    const Vector2 destination(request.message.Required<float>("x"), request.message.Required<float>("y"));
+    RequireValid(glm::length(destination) < Horizon);
+    flight.region.FlyTo(flight.id, destination);
+    SetAction(request.account, FleetAction::Moving);
+}
+
+void RegionService::Work(Request& request, Activity activity, FleetAction action) {
+    const Flight flight = FlightOf(request.account);
+    const RegionEntity& target = *Found(flight.region.Find(request.message.Required<int>("t")));
+    RequireValid(CanBeWorked(target, activity));
+    flight.region.Work(flight.id, activity, target.Id());
+    SetAction(request.account, action);
+}
+
+void RegionService::StartBattle(Request& request) {
+    const Flight flight = FlightOf(request.account);
+    const RegionEntity& target = *Found(flight.region.Find(request.message.Required<int>("t")));
+    RequireValid(target.Id() != flight.id && target.BattleComponent && target.BattleComponent->CanBeAttacked());
+    EnterBattle(request.account, flight.region, flight.region.StartBattle(flight.id, target.Id()),
+                BattleSide::Attacker);
+}
+
+void RegionService::JoinBattle(Request& request) {
+    const Flight flight = FlightOf(request.account);
+    const auto battleId = request.message.Required<std::string>("i");
+    const auto side = request.message.Required<BattleSide>("s");
+    RequireValid(flight.region.FindBattle(battleId));
+    flight.region.JoinBattle(flight.id, battleId, side);
+    EnterBattle(request.account, flight.region, battleId, side);
+}
+
+void RegionService::EnterBattle(Account& account, LiveRegion& region, const std::string& battleId, BattleSide side) {
+    SetAction(account, FleetAction::Attacking);
+    schedule.emplace(server.Now().AddSeconds(BattleSeconds), [&region, battleId] { region.EndBattle(battleId); });
+    OnBattleJoined(account, BattleOverview(region.FindBattle(battleId)->BattleComponent->overview), side);
+}
+
+void RegionService::Jump(Request& request) {
+    Account& account = request.account;
+    const RegionFleetStatus status = *Found(account.status.regionFleetStatus);
+    const Vector2 arrival = *Found(ArrivalAt(status.sectorId, request.message.Required<int>("t")));
+    WarpOut(account,
+            [this, &account, status, arrival] { Launch(account, status.stationFleetId, status.sectorId, arrival); });
+}
+
+} // namespace Com::Brenmoor::Talvane::Sandbox

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "model/regions/FleetAction.h"
+#include "sandbox/region/LiveRegion.h"
+
+#include <functional>
+
+namespace Com::Brenmoor::Talvane::Sandbox {
+
+struct Account;
+struct Request;
+class Session;
+class World;
+
+/// Everything about fleets in space: the station server's launch and recall, and the region server's snapshot and
+/// commands. A region comes to life when it is first asked for.
+class RegionService {
+public:
+    static constexpr double WarpSeconds = 3;
+    /// How long a player's battle lasts on the map, unless `LiveRegion::EndBattle` ends it first.
+    static constexpr double BattleSeconds = 60;
+
+    RegionService(World& world, GameServer& station, GameServer& server);
+    RegionService(const RegionService&) = delete;
+    RegionService& operator=(const RegionService&) = delete;
+
+    /// The player's fleet has started or joined that battle, on that side.
+    Event<Account&, const BattleOverview&, BattleSide> OnBattleJoined;
+
+    /// Refuses an id that the world does not have.
+    LiveRegion& Get(const std::string& regionId);
+
+    /// Puts a fleet into space, by default at the region's hub, and tells the player if they are signed in.
+    LiveRegion& Launch(Account& account, int fleetId, const std::string& regionId,
+                       std::optional<Vector2> position = std::nullopt);
+    /// The fleet warps out, and is then home.
+    void Recall(Account& account);
+
+    void Advance();
+
+private:
+    /// A player's fleet in its region.
+    struct Flight {
+        LiveRegion& region;
+        int id;
+    };
+
+    /// Refuses a fleet that is not in space, or not free to take an order.
+    Flight FlightOf(const Account& account);
+    std::optional<Vector2> ArrivalAt(const std::string& regionId, int landmarkId) const;
+    void SendSnapshot(Session& session);
+    void Broadcast(const std::string& regionId, const ServerPush& push) const;
+    void PushStatus(const Account& account) const;
+    void SetAction(Account& account, FleetAction action);
+    void Credit(const RegionEntity& miner, RegionEntityResourceComponent::RegionEntityResourceType resource,
+                int amount);
+    /// Takes the fleet out of its region once it has warped, and then goes on.
+    void WarpOut(Account& account, std::function<void()> then);
+
+    void StartFleet(Request& request);
+    void Move(Request& request);
+    void Work(Request& request, RegionEntityAnimationType activity, FleetAction action);
+    void StartBattle(Request& request);
+    void JoinBattle(Request& request);
+    void EnterBattle(Account& account, LiveRegion& region, const std::string& battleId, BattleSide side);
+    void Jump(Request& request);
+
+    World& world;
+    GameServer& station;
+    GameServer& server;
+    std::map<std::string, LiveRegion> regions;
+    std::multimap<DateTime, std::function<void()>> schedule;
+};
+
+} // namespace Com::Brenmoor::Talvane::Sandbox
