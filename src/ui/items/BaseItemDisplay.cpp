@@ -85,11 +85,16 @@ void BaseItemDisplay::SetTypeIcon(ShipCategory category) {
     if (shipTypeIcon) {
         shipTypeIcon->SetVisible(SpriteExtensions::SetShipCategoryIcon(shipTypeIcon, category));
     }
+    if (shipTypePlate) {
+        shipTypePlate->SetVisible(true);
+    }
 }
 
 void BaseItemDisplay::ClearTypeIcon() {
-    if (shipTypeIcon) {
-        shipTypeIcon->SetVisible(false);
+    for (const Ref<Picture>& piece : {shipTypeIcon, shipTypePlate}) {
+        if (piece) {
+            piece->SetVisible(false);
+        }
     }
 }
 

@@ -12,9 +12,11 @@ struct ItemDefinition;
 class BaseItemDisplay : public Component {
 public:
     Ref<Picture> icon;
-    /// Optional.
+    // The frame and the badge are optional.
     Ref<Picture> frame;
     Ref<Picture> shipTypeIcon;
+    /// Behind the badge, to set it off from the icon.
+    Ref<Picture> shipTypePlate;
     /// Hexagonal frames instead of square ones.
     bool useNewFrame = false;
 

@@ -10,26 +10,37 @@ namespace {
 
 constexpr float TileSide = 96;
 constexpr float LineHeight = 48;
+constexpr Color TileGround{Theme::Space.r, Theme::Space.g, Theme::Space.b, 0.9F};
 
 /// Lays an overlay over that part of what it covers, in fractions from the bottom left, so that a tile takes any size.
 Node Covering(Vector2 min, Vector2 max, const Node& overlay) {
     return overlay.Then([min, max](const Site& site) { site.object.Get<UiRect>()->SetAnchors(min, max); });
 }
 
+/// Nearly opaque, so that what is on it can be read over an icon.
+Node OnDarkGround(Skin skin, const Node& content) {
+    return content.On(skin).Configure<Picture>([](Picture& ground) { ground.SetColor(TileGround); });
+}
+
 Node TileFace(BaseItemDisplay& display) {
     const float margin = display.useNewFrame ? 0.19F : 0.11F;
-    const Vector2 badgeCorner = display.useNewFrame ? Vector2(0.1F, 0.56F) : Vector2(0.06F, 0.62F);
+    const Vector2 badgeCorner = display.useNewFrame ? Vector2(0.08F, 0.56F) : Vector2(0.04F, 0.62F);
+    const Node badge = OnDarkGround(Skin::Disc, Node("Badge"))
+                           .Bind(display.shipTypePlate)
+                           .Over(Covering(Vector2(0.12F), Vector2(0.88F), Art().Bind(display.shipTypeIcon)));
     return Node("Tile")
         .Size(TileSide)
         .Over(Art().Bind(display.frame))
         .Over(Covering(Vector2(margin), Vector2(1 - margin), Art().Bind(display.icon)))
-        .Over(Covering(badgeCorner, badgeCorner + 0.32F, Art().Bind(display.shipTypeIcon)))
+        .Over(Covering(badgeCorner, badgeCorner + 0.34F, badge))
         .Then([&display](const Site&) { display.Clear(); });
 }
 
 Node TileWithAmount(ItemDisplay& display) {
-    const Node amount = Stack({Value().Centred().Bind(display.amountText)}).On(Skin::Bubble).Padding(0.5F, 0);
-    return TileFace(display).Over(Covering({0.08F, 0}, {0.92F, 0.27F}, amount.Hidden().Bind(display.amountContainer)));
+    const Node chip = OnDarkGround(Skin::Plate, Stack({Value().Centred().Bind(display.amountText)}).Padding(0.75F, 0));
+    const Node strip = Row({chip}).Justify(display.useNewFrame ? Place::Center : Place::End).Align(Place::Stretch);
+    return TileFace(display).Over(
+        Covering({0.04F, 0.04F}, {0.96F, 0.3F}, strip.Hidden().Bind(display.amountContainer)));
 }
 
 Node HexTileTemplate(ItemDisplay& display) {
@@ -113,7 +124,7 @@ Node EmblemAndNameTemplate(CorporationIconName& sign) {
 
 Node RankBadgeTemplate(SelfRankDisplay& badge) {
     const Node standing = Column({
-        Value().Bind(badge.countText),
+        Row({Caption("{T:League_RankCaption}"), Value().Bind(badge.countText)}),
         Bar(Tone::Warning).Bind(badge.leagueProgressBar),
         Row({Caption().Tint(Tone::Text).Bind(badge.currentLeagueLabel), Spacer(),
              Caption().Bind(badge.nextLeagueLabel)}),

@@ -1,0 +1,61 @@
+#include "runtime/URIHandler.h"
+#include "support/ui/ItemsTest.h"
+
+#include <gmock/gmock.h>
+
+namespace Com::Brenmoor::Talvane {
+namespace {
+
+using namespace Kit;
+
+class NameLinks : public ItemsTest, public testing::WithParamInterface<Surface> {
+protected:
+    /// Whether the controller has been asked for a player's profile, or for a corporation's.
+    bool OpenedUserProfile() const { return log.Contains("OpenUserProfile"); }
+    bool OpenedCorporationProfile() const { return log.Contains("OpenCorporationProfilePopup"); }
+
+    std::vector<std::string> links;
+    ScopedSubscription linkWatch{
+        URIHandler::OnInternalURI.Add([this](const std::string& link) { links.push_back(link); })};
+};
+
+TEST_P(NameLinks, ATapOnANameInATextOpensThatProfile) {
+    Ref<BaseTextDisplay> user;
+    Ref<BaseTextDisplay> corporation;
+    Show(Column({Body("{@Mira#12}").WithLinks().Bind(user), Body("{#Iron Meridian}").WithLinks().Bind(corporation)})
+             .Align(Place::Center)
+             .Gap(8),
+         GetParam());
+
+    player.Tap(user);
+    EXPECT_TRUE(OpenedUserProfile());
+    EXPECT_FALSE(OpenedCorporationProfile());
+    player.Tap(corporation);
+    EXPECT_TRUE(OpenedCorporationProfile());
+    EXPECT_THAT(links, testing::ElementsAre("user/Mira#12", "corp/Iron Meridian"));
+}
+
+TEST_P(NameLinks, ANameDisplayOpensItsProfileOnlyIfThereIsOne) {
+    Ref<UsernameDisplay> user;
+    Ref<AllianceNameDisplay> corporation;
+    Show(Column({PlayerName().Bind(user), CorporationName().Bind(corporation)}).Gap(8), GetParam());
+
+    user->Set("_Xeno");
+    corporation->Set(std::nullopt);
+    player.Tap(user);
+    player.Tap(corporation);
+    EXPECT_FALSE(OpenedUserProfile() || OpenedCorporationProfile());
+
+    user->Set("Mira#12");
+    corporation->Set("Iron Meridian");
+    player.Tap(user);
+    EXPECT_TRUE(OpenedUserProfile());
+    player.Tap(corporation);
+    EXPECT_TRUE(OpenedCorporationProfile());
+}
+
+INSTANTIATE_TEST_SUITE_P(Surfaces, NameLinks, testing::Values(Surface::World, Surface::Canvas),
+                         [](const auto& info) { return info.param == Surface::World ? "World" : "Canvas"; });
+
+} // namespace
+} // namespace Com::Brenmoor::Talvane
