@@ -6,14 +6,13 @@
 
 namespace Com::Brenmoor::Talvane::Battles {
 
-/// Finds the look of a shot ("Effects/<name>") or of a projectile ("Projectiles/<name>"). Each name is looked up once
-/// a battle, whether or not it is found.
+/// Finds the look of a shot or of a projectile. Each is loaded once a battle, whether or not it is found. Factories
+/// never change, so all shots of a kind share one.
 class WeaponEffectManager {
 public:
     using Loader = std::function<WeaponEffectFactoryPtr()>;
 
     static void RegisterEffect(AnimationEffect effect, Loader load);
-    static std::string ResourceName(AnimationEffect effect);
     static std::string ResourceName(ProjectileEffect effect);
 
     /// Null for an effect that has no look.

@@ -1,0 +1,104 @@
+#include "engine/scene/Resources.h"
+#include "ui/kit/Kit.h"
+#include "views/entities/EntityVisualAbilityAttachment.h"
+#include "views/entities/EntityVisualActionsAttachment.h"
+#include "views/entities/EntityVisualAuraAttachment.h"
+#include "views/entities/EntityVisualHealthAttachment.h"
+#include "views/entities/EntityVisualRangeAttachment.h"
+#include "views/entities/EntityVisualSelectionAttachment.h"
+#include "views/entities/EntityVisualSingleRangeAttachment.h"
+#include "views/entities/MarkerSprites.h"
+
+namespace Com::Brenmoor::Talvane::Battles {
+
+namespace {
+
+using namespace Kit;
+
+/// Behind the HUD.
+constexpr float MarkerDepth = 12;
+constexpr float BarPitch = 0.075F;
+constexpr float IconSize = 0.26F;
+
+SceneObject& AddOverlay(Component& owner, const char* name) {
+    SceneObject& object = SceneObject::Create(name, &owner.Object());
+    object.SetLocalPosition({0, 0, MarkerDepth});
+    return object;
+}
+
+void HealthTemplate(EntityVisualHealthAttachment& health) {
+    SceneObject& bars = AddOverlay(health, "Bars");
+    health.container = bars;
+    health.healthBar = {bars, BarPitch, Theme::Good};
+    health.hullBar = {bars, BarPitch, Theme::Warning};
+    health.shieldBar = {bars, 2 * BarPitch, Theme::Accent};
+    health.subsystemIcon = SceneObject::Create("Subsystem", &bars).Add<SpriteRenderer>();
+    health.subsystemIcon->SetSize(Vector2(IconSize));
+    health.subsystemIcon->Object().SetLocalPosition({-OverlayBar::Size.x / 2 - IconSize * 0.6F, 1.5F * BarPitch, 0});
+    bars.SetActive(false);
+}
+
+void AbilityTemplate(EntityVisualAbilityAttachment& ability) {
+    SceneObject& timer = AddOverlay(ability, "Timer");
+    ability.position = OverlayCameraMatcher::Position::Bottom;
+    ability.container = timer;
+    ability.timerBar = {timer, -BarPitch, Theme::Warning};
+    const Node labels = Row({
+        Caption().Tint(Tone::Text).Bind(ability.nameLabel),
+        Caption().Tint(Tone::Warning).Bind(ability.timeLabel),
+    });
+    Instantiate(labels.Origin(Anchor::Top), &timer).SetLocalPosition({0, -2 * BarPitch, 0});
+    timer.SetActive(false);
+}
+
+void SelectionTemplate(EntityVisualSelectionAttachment& selection) {
+    const auto corner = [&selection](float degrees) -> SpriteRenderer& {
+        SceneObject& object = AddOverlay(selection, "Corner");
+        object.SetLocalEulerAngles({0, 0, degrees});
+        return object.Add<SpriteRenderer>(MarkerSprites::Corner());
+    };
+    selection.TLSprite = corner(0);
+    selection.BLSprite = corner(90);
+    selection.BRSprite = corner(180);
+    selection.TRSprite = corner(270);
+}
+
+void AuraTemplate(EntityVisualAuraAttachment& aura) {
+    aura.rangeRing = EntityVisualRangeAttachment::CreateCircle(aura.Object(), Color::Clear());
+}
+
+void ActionsTemplate(EntityVisualActionsAttachment& actions) {
+    const auto line = [&actions](Color color) -> TargetLine& {
+        TargetLine& created = TargetLine::Create(&actions.Object(), color);
+        created.Object().SetActive(false);
+        return created;
+    };
+    actions.movementTargetLine = line(Theme::Accent);
+    actions.attackTargetLine = line(Theme::Danger);
+    actions.supportTargetLine = line(Theme::Good);
+}
+
+template <class Attachment>
+void RegisterAttachment(const char* name, Layer layer, void (*build)(Attachment&) = nullptr) {
+    Resources::Register<Attachment>(name, [layer, build](Attachment& attachment) {
+        if (build) {
+            build(attachment);
+        }
+        attachment.Object().SetLayerWithChildren(layer);
+    });
+}
+
+} // namespace
+
+void RegisterEntityAttachments() {
+    using enum Layer;
+    RegisterAttachment("EntityVisualHealthAttachment", BattleOverlayUI, HealthTemplate);
+    RegisterAttachment("EntityVisualAbilityAttachment", BattleOverlayUI, AbilityTemplate);
+    RegisterAttachment("EntityVisualSelectionAttachment", BattleOverlayUI, SelectionTemplate);
+    RegisterAttachment("EntityVisualAuraAttachment", BattleOverlayWorld, AuraTemplate);
+    RegisterAttachment("EntityVisualActionsAttachment", BattleOverlayWorld, ActionsTemplate);
+    RegisterAttachment<EntityVisualRangeAttachment>("EntityVisualRangeAttachment", BattleOverlayWorld);
+    RegisterAttachment<EntityVisualSingleRangeAttachment>("EntityVisualSingleRangeAttachment", BattleOverlayWorld);
+}
+
+} // namespace Com::Brenmoor::Talvane::Battles
