@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Com::Brenmoor::Talvane::Battles {
+
+void RegisterShotLooks();
+void RegisterProjectileLooks();
+
+} // namespace Com::Brenmoor::Talvane::Battles
