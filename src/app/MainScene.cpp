@@ -1,5 +1,6 @@
 #include "app/MainScene.h"
 
+#include "battle/effects/BattleEffects.h"
 #include "client/ClientManager.h"
 #include "client/StaticClients.h"
 #include "client/managers/BountyManager.h"
@@ -16,6 +17,8 @@
 #include "ui/windows/GameWindowController.h"
 #include "ui/windows/InterfaceRoot.h"
 #include "views/WorldController.h"
+#include "views/entities/CameraRenderToggle.h"
+#include "views/entities/EntityVisualAttachment.h"
 #include "windows/social/chat/ChatTemplates.h"
 
 namespace Com::Brenmoor::Talvane {
@@ -50,8 +53,11 @@ void MainScene::CreateServices() {
 
 void MainScene::Create() {
     RegisterRenderTemplates();
+    Battles::RegisterBattleEffects();
+    Battles::RegisterEntityAttachments();
     CreateServices();
     CreateInterfaceRoot();
+    Camera::Main()->Add<Battles::CameraRenderToggle>(Battles::CameraRenderToggle::RenderLayerType::BattleOverlayUI);
     CreateWorld();
     SceneObject& gameWindow = Startup::CreateHomeScreen();
     // The windows come and go with the session.

@@ -71,7 +71,8 @@ std::int16_t NextOrder() {
 BeamLook::BeamLook(BeamPattern pattern, std::uint32_t color, float width, float repeats)
     : width(width), order(NextOrder()) {
     const auto paint = [pattern, color] { return Paint(pattern, Color::FromRgb(color)); };
-    material = Material::Additive(Texture::Create(TextureLength, TextureWidth, paint, {.repeat = true, .mipLevels = 2}));
+    material =
+        Material::Additive(Texture::Create(TextureLength, TextureWidth, paint, {.repeat = true, .mipLevels = 2}));
     material->SetTiling({repeats, 1});
 }
 

@@ -132,9 +132,9 @@ Look PulseRay(const SoundPtr& sound) {
 }
 
 Look Railgun(const SoundPtr& sound) {
-    return Fired(sound, {.body = Tracer(Amber, 1, 7),
-                         .muzzle = Flash(Amber, 3),
-                         .impact = Flash(Amber, 3.5F) + Sparks(Amber, 6, 7)});
+    return Fired(
+        sound,
+        {.body = Tracer(Amber, 1, 7), .muzzle = Flash(Amber, 3), .impact = Flash(Amber, 3.5F) + Sparks(Amber, 6, 7)});
 }
 
 Look RailgunHuge(const SoundPtr& sound) {
@@ -146,8 +146,8 @@ Look RailgunHuge(const SoundPtr& sound) {
 }
 
 Look RepairRay(const SoundPtr& sound) {
-    return Lased(sound,
-                 {.beam = {Helix, Green, 2, 5}, .muzzle = Flash(Green, 3), .tip = Mending(Green, 5), .isHostile = false});
+    return Lased(
+        sound, {.beam = {Helix, Green, 2, 5}, .muzzle = Flash(Green, 3), .tip = Mending(Green, 5), .isHostile = false});
 }
 
 Look TurtleShield(const SoundPtr& sound) {
@@ -166,11 +166,11 @@ Look SelfRepair(const SoundPtr& sound) {
 }
 
 Look XenoRay(const SoundPtr& sound) {
-    return Custom<XenoRayWeaponEffect>(sound, Discharge(Magenta, 6), [beam = BeamLook(Plasma, Magenta, 1.7F, 2)](
-                                                                         auto& ray, SceneObject& object) {
-        ray.beamEffect = beam.AddTo(object);
-        ray.beamEffect->SetPointCount(4);
-    });
+    return Custom<XenoRayWeaponEffect>(sound, Discharge(Magenta, 6),
+                                       [beam = BeamLook(Plasma, Magenta, 1.7F, 2)](auto& ray, SceneObject& object) {
+                                           ray.beamEffect = beam.AddTo(object);
+                                           ray.beamEffect->SetPointCount(4);
+                                       });
 }
 
 Look AntiMissileLaser(const SoundPtr& sound) {
@@ -180,7 +180,8 @@ Look AntiMissileLaser(const SoundPtr& sound) {
 Look Flack(const SoundPtr& sound) {
     const BeamLook tracer(Lance, Amber, 1);
     const BeamLook pellets(Pellets, Amber, 1);
-    const Spray shells{.shape = SparkShape::Star, .color = Amber, .size = {3, 1.5F}, .life = 0.5F, .count = 6, .reach = 5};
+    const Spray shells{
+        .shape = SparkShape::Star, .color = Amber, .size = {3, 1.5F}, .life = 0.5F, .count = 6, .reach = 5};
     const Spray smoke{.shape = SparkShape::Puff, .color = Smoke, .size = {1, 3}, .life = 1, .count = 5, .reach = 5};
     const ParticalEffectPtr hit = BurstEffect(Sparks(Fire, 8, 8) + shells + smoke, "Strike");
     return Custom<FlackWeaponEffect>(sound, Muzzle(Amber, 6), [=](auto& flack, SceneObject& object) {

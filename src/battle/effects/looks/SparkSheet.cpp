@@ -17,9 +17,9 @@ float Inside(float beyond) {
 
 /// Bright along the edges of a honeycomb.
 float Honeycomb(Vector2 at) {
-    constexpr Vector2 Period{1, std::numbers::sqrt3_v<float>};
+    static constexpr Vector2 Period{1, std::numbers::sqrt3_v<float>};
     const auto toEdge = [](Vector2 point) {
-        const Vector2 local = glm::abs(point - glm::round(point / Vector2(Period)) * Period);
+        const Vector2 local = glm::abs(point - glm::round(point / Period) * Period);
         return 0.5F - std::max(local.x, glm::dot(local, Period / 2.0F));
     };
     return Bell(std::max(toEdge(at), toEdge(at + Period / 2.0F)), 0.11F);
