@@ -19,6 +19,8 @@
 #include "views/WorldController.h"
 #include "views/entities/CameraRenderToggle.h"
 #include "views/entities/EntityVisualAttachment.h"
+#include "views/entities/EntityVisual.h"
+#include "views/models/ModelObjects.h"
 #include "windows/social/chat/ChatTemplates.h"
 
 namespace Com::Brenmoor::Talvane {
@@ -55,6 +57,8 @@ void MainScene::Create() {
     RegisterRenderTemplates();
     Battles::RegisterBattleEffects();
     Battles::RegisterEntityAttachments();
+    Models::RegisterShipModels();
+    Battles::RegisterEntityVisuals();
     CreateServices();
     CreateInterfaceRoot();
     Camera::Main()->Add<Battles::CameraRenderToggle>(Battles::CameraRenderToggle::RenderLayerType::BattleOverlayUI);

@@ -2,6 +2,8 @@
 
 #include "base/Strings.h"
 #include "platform/Assets.h"
+#include "views/models/ModelLibrary.h"
+#include "views/models/ModelPortrait.h"
 
 #include <fmt/format.h>
 
@@ -86,6 +88,10 @@ std::string LayerSvg(const std::string& layer, std::size_t number) {
 } // namespace
 
 Bitmap Artwork::Paint(std::span<const std::string> layers, int side) {
+    constexpr std::string_view ModelPrefix = "model/";
+    if (layers.size() == 1 && layers.front().starts_with(ModelPrefix)) {
+        return Models::PaintPortrait(*Models::ModelLibrary::Get(layers.front().substr(ModelPrefix.size())), side);
+    }
     std::string svg = fmt::format(R"(<svg width="{0}" height="{0}" viewBox="0 0 {0} {0}">)", Box);
     for (std::size_t number = 0; number < layers.size(); ++number) {
         svg += LayerSvg(layers[number], number);

@@ -4,6 +4,7 @@
 #include "base/Shared.h"
 #include "engine/scene/Component.h"
 #include "views/entities/EntityVisualAsset.h"
+#include "world/battle/StatusEffect.h"
 
 #include <array>
 
@@ -32,6 +33,11 @@ public:
     enum class Coloration { Neutral, Self, Ally, Enemy };
 
     static constexpr int NoPendingAbility = -1;
+    /// The status effects that have a look of their own. Each is drawn around a hull of radius 1.
+    static constexpr std::array ShownStatusEffects{StatusEffect::TargetRelay, StatusEffect::Bastion,
+                                                   StatusEffect::TurkeyDinner, StatusEffect::Stealth};
+
+    static std::string ResourceOf(StatusEffect effect);
 
     /// Nothing is simulated, so every move takes effect at once.
     void Move(Vector2 position, float rotation);
@@ -99,7 +105,7 @@ private:
     void UpdateStatusEffects();
     void UpdateSelectionColor();
 
-    std::array<Ref<SceneObject>, 4> statusEffects;
+    std::array<Ref<SceneObject>, ShownStatusEffects.size()> statusEffects;
 };
 
 /// Registers "Entities/<visual type>" for every type, and the looks of the status effects.

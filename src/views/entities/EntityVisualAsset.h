@@ -9,8 +9,6 @@ namespace Com::Brenmoor::Talvane::Battles {
 /// The size and the paintwork of a battle entity's model. It sits beside the `EntityVisual` and the hull's collider.
 class EntityVisualAsset : public Component {
 public:
-    static constexpr LayerMask PhysicsLayerMask = Layer::World;
-
     float SelectionRadius() const { return boundingRadius; }
 
     void Paint(Color primary, Color secondary);

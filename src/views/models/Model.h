@@ -3,6 +3,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -29,6 +30,12 @@ struct Lamp {
 
 /// A finished model, which all its instances share. The bow points along +x and the deck towards -z, at the camera.
 struct Model {
+    /// The flame of its first engine, if it has one.
+    const Lamp* Engine() const {
+        const auto found = std::ranges::find(lamps, Lamp::Kind::Plume, &Lamp::kind);
+        return found == lamps.end() ? nullptr : &*found;
+    }
+
     MeshPtr mesh;
     /// The mesh without its fine detail, for when it is small on the screen.
     MeshPtr coarseMesh;

@@ -16,7 +16,7 @@ using Polygon = ModelBuilder::Polygon;
 constexpr float SmallestArea = 1e-7F;
 constexpr int OutlineCorners = 24;
 /// Hull plates across a model one unit wide; a larger one gets more, but also larger, plates.
-constexpr float PlatesPerRootUnit = 9;
+constexpr float PlatesPerRootUnit = 8;
 /// What lies low is darker, which stands in for shadows and lets the decks be told apart from straight above.
 constexpr float KeelShade = 0.5F;
 
@@ -94,12 +94,6 @@ std::vector<Vector2> OutlineOf(const Mesh& mesh) {
         outline.push_back(direction * std::max(reach, 0.1F * proportions.y));
     }
     return outline;
-}
-
-MaterialPtr Plating(float radius) {
-    MaterialPtr material = Material::Lit();
-    material->SetFloat("_PanelScale", Ratio(PlatesPerRootUnit, std::sqrt(2 * radius)));
-    return material;
 }
 
 } // namespace
@@ -235,6 +229,14 @@ Bounds ModelBuilder::Extent() const {
     return extent;
 }
 
+bool ModelBuilder::IsPlated() const {
+    float balance = 0;
+    for (const Facet& facet : facets) {
+        balance += glm::length(AreaVector(facet.corners)) * (facet.surface.plated ? 1.0F : -1.0F);
+    }
+    return balance > 0;
+}
+
 MeshPtr ModelBuilder::BuildMesh(float scale, bool withFine) const {
     const Bounds extent = Extent();
     const float mottlesPerUnit = Ratio(7, glm::length(extent.Size()));
@@ -294,7 +296,8 @@ Model ModelBuilder::Build(std::optional<float> span) const {
     for (const Vector3& mount : mounts) {
         model.mounts.push_back(InScene(mount) * scale);
     }
-    model.material = Plating(model.radius);
+    model.material = Material::Lit();
+    model.material->SetFloat("_PanelScale", IsPlated() ? Ratio(PlatesPerRootUnit, std::sqrt(2 * model.radius)) : 0);
     return model;
 }
 

@@ -61,6 +61,7 @@ private:
 
     Vector3 Placed(Vector3 point) const { return Vector3(frame * Vector4(point, 1)); }
     Bounds Extent() const;
+    bool IsPlated() const;
     MeshPtr BuildMesh(float scale, bool withFine) const;
 
     std::vector<Facet> facets;

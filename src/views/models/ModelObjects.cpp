@@ -70,9 +70,16 @@ void AddHullCollider(SceneObject& object, const Model& model) {
     object.Add<CircleCollider2D>(Ratio(reach, model.outline.size()));
 }
 
+Vector3 PointOnHull(const SceneObject& object, Vector3 from, Vector2 offset) {
+    const Vector2 aim(object.LocalToWorld({offset, 0}));
+    const Ref<Collider2D> hull = object.Get<Collider2D>();
+    const std::optional<float> hit = hull ? hull->CastLine(from, aim) : std::nullopt;
+    return hit ? Vector3(Lerp(Vector2(from), aim, *hit), 0) : object.Position();
+}
+
 void AddEngineTrail(SceneObject& parent, const Model& model) {
-    const auto engine = std::ranges::find(model.lamps, Lamp::Kind::Plume, &Lamp::kind);
-    if (engine == model.lamps.end()) {
+    const Lamp* engine = model.Engine();
+    if (!engine) {
         return;
     }
     SceneObject& stern = SceneObject::Create("Trail", &parent);

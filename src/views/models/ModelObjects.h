@@ -17,6 +17,9 @@ struct ModelObject {
 ModelObject AddModel(SceneObject& parent, const ModelPtr& model);
 /// Gives the object itself a flat collider of the model's outline. A model that is only light gets none.
 void AddHullCollider(SceneObject& object, const Model& model);
+/// Where a line from a world point to `offset`, in the object's own space, first meets the object's collider. Without
+/// a hit it is the object's position.
+Vector3 PointOnHull(const SceneObject& object, Vector3 from, Vector2 offset);
 /// Adds a child at the stern that leaves a fading wake. A model without engines gets none.
 void AddEngineTrail(SceneObject& parent, const Model& model);
 

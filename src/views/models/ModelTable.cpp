@@ -66,8 +66,13 @@ constexpr Surface Mottled(Surface surface, float mottle) {
     return surface;
 }
 
+constexpr Surface Natural(Surface surface, float mottle) {
+    surface.plated = false;
+    return Mottled(surface, mottle);
+}
+
 constexpr Surface Gem(std::uint32_t rgb) {
-    return {Color::FromRgb(rgb), {.emissive = 0.55F, .gloss = 0.9F}};
+    return {Color::FromRgb(rgb), {.emissive = 0.4F, .gloss = 0.9F}};
 }
 
 const std::map<std::string_view, Surface> SurfacesByName{
@@ -79,18 +84,19 @@ const std::map<std::string_view, Surface> SurfacesByName{
     {"solar", Surfaces::Solar},
     {"paint", Surfaces::Paint},
     {"trim", Surfaces::Trim},
+    {"glass", Gem(0x2FA8E0)},
     {"gold", Surface::Metal(0xE0B858, 0.9F)},
     {"copper", Surface::Metal(0xC2703E)},
     {"teal", Surface::Metal(0x3E9C96)},
-    {"rust", Mottled(Surface::Metal(0x96583A, 0.2F), 0.4F)},
-    {"soot", Mottled(Surface::Metal(0x56525A, 0.3F), 0.4F)},
+    {"rust", Mottled(Surface::Metal(0xB0683E, 0.2F), 0.4F)},
+    {"soot", Mottled(Surface::Metal(0x6A6670, 0.3F), 0.4F)},
     {"blood", Surface::Metal(0xC42A26)},
-    {"chitin", Mottled(Surface::Metal(0x7852A8, 0.9F), 0.4F)},
-    {"sinew", Mottled(Surface::Metal(0x3A2C58, 0.7F), 0.3F)},
+    {"chitin", Natural(Surface::Metal(0x7852A8, 0.9F), 0.4F)},
+    {"sinew", Natural(Surface::Metal(0x3A2C58, 0.7F), 0.3F)},
     {"bone", Surface::Metal(0xCFC8B0)},
-    {"stone", Mottled(Surface::Metal(0x9A9088, 0.05F), 0.4F)},
-    {"sand", Mottled(Surface::Metal(0xA88A5E, 0.05F), 0.4F)},
-    {"slate", Mottled(Surface::Metal(0x667088, 0.1F), 0.4F)},
+    {"stone", Natural(Surface::Metal(0x9A9088, 0.05F), 0.4F)},
+    {"sand", Natural(Surface::Metal(0xA88A5E, 0.05F), 0.4F)},
+    {"slate", Natural(Surface::Metal(0x667088, 0.1F), 0.4F)},
     {"ore", Gem(0xF08A4A)},
     {"pyrite", Gem(0xFFD648)},
     {"oxilium", Gem(0x58F0E0)},
@@ -103,8 +109,8 @@ const std::map<std::string_view, Surface> SurfacesByName{
     {"green", Surface::Light(0x7CFF78)},
     {"violet", Surface::Light(0xC468FF)},
     {"void", Surface::Light(0x010103)},
-    {"sunfire", Mottled(Surface::Light(0xFFD27A), 0.3F)},
-    {"starfire", Mottled(Surface::Light(0xB8DEFF), 0.3F)},
+    {"sunfire", Natural(Surface::Light(0xFFD27A), 0.3F)},
+    {"starfire", Natural(Surface::Light(0xB8DEFF), 0.3F)},
 };
 
 void AddHull(const Part& part) {

@@ -195,12 +195,12 @@ void Rock(ModelBuilder& model, const Surface& surface, Vector3 centre, Vector3 r
         float size;
     };
     std::array<Scar, 16> chips;
-    std::array<Scar, 9> craters;
+    std::array<Scar, 22> craters;
     for (Scar& chip : chips) {
         chip = {model.Dice().OnUnitSphere(), model.Dice().Range(0.68F, 0.95F)};
     }
     for (Scar& crater : craters) {
-        crater = {model.Dice().OnUnitSphere(), model.Dice().Range(0.25F, 0.5F)};
+        crater = {model.Dice().OnUnitSphere(), model.Dice().Range(0.16F, 0.4F)};
     }
     const auto reach = [&](Vector3 direction) {
         float distance = 1.15F;
@@ -209,7 +209,7 @@ void Rock(ModelBuilder& model, const Surface& surface, Vector3 centre, Vector3 r
         }
         for (const Scar& crater : craters) {
             const float offCentre = glm::distance(direction, crater.direction) / crater.size;
-            distance -= SmoothStep(crater.size * 0.32F, 0, InverseLerp(0.5F, 1, offCentre));
+            distance -= SmoothStep(crater.size * 0.36F, 0, InverseLerp(0.6F, 1, offCentre));
         }
         return distance;
     };

@@ -10,13 +10,15 @@ struct Surface {
     MeshFinish finish;
     /// How far the colour wanders over the model, from 0 to 1: for rock, skin and fire.
     float mottle = 0;
+    /// A model shows the seams of hull plates if most of it is plated.
+    bool plated = true;
 
     static constexpr Surface Metal(std::uint32_t rgb, float gloss = 0.5F) {
         return {Color::FromRgb(rgb), {.gloss = gloss}};
     }
     static constexpr Surface Light(std::uint32_t rgb) { return {Color::FromRgb(rgb), {.emissive = 1}}; }
 
-    constexpr Surface Shaded(float factor) const { return {color.Scaled(factor), finish, mottle}; }
+    constexpr Surface Shaded(float factor) const { return {color.Scaled(factor), finish, mottle, plated}; }
 };
 
 /// The surfaces that everything built by people shares.
