@@ -18,8 +18,8 @@
 #include "ui/windows/InterfaceRoot.h"
 #include "views/WorldController.h"
 #include "views/entities/CameraRenderToggle.h"
-#include "views/entities/EntityVisualAttachment.h"
 #include "views/entities/EntityVisual.h"
+#include "views/entities/EntityVisualAttachment.h"
 #include "views/models/ModelObjects.h"
 #include "windows/social/chat/ChatTemplates.h"
 
