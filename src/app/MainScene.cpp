@@ -21,6 +21,8 @@
 #include "views/entities/EntityVisual.h"
 #include "views/entities/EntityVisualAttachment.h"
 #include "views/models/ModelObjects.h"
+#include "views/region/RegionClient.h"
+#include "views/region/RegionView.h"
 #include "windows/social/chat/ChatTemplates.h"
 
 namespace Com::Brenmoor::Talvane {
@@ -30,7 +32,7 @@ void CreateSession() {
     SceneObject& session = SceneObject::Create("Session");
     GameClient& stationClient = session.Add<GameClient>();
     session.Add<ClientManager>();
-    session.Add<StaticClients>(stationClient);
+    session.Add<StaticClients>(stationClient, Regions::RegionClient::Create());
     session.Add<BountyManager>();
 }
 
@@ -63,6 +65,7 @@ void MainScene::Create() {
     CreateInterfaceRoot();
     Camera::Main()->Add<Battles::CameraRenderToggle>(Battles::CameraRenderToggle::RenderLayerType::BattleOverlayUI);
     CreateWorld();
+    Regions::CreateRegionView();
     SceneObject& gameWindow = Startup::CreateHomeScreen();
     // The windows come and go with the session.
     GameWindowController::instance->Object().SetParent(&gameWindow);

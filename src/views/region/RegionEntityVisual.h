@@ -8,6 +8,10 @@ namespace Com::Brenmoor {
 class SpriteRenderer;
 }
 
+namespace Com::Brenmoor::Talvane::Battles {
+class ParticalEffect;
+}
+
 namespace Com::Brenmoor::Talvane::Models {
 class EntityPainter;
 }
@@ -29,8 +33,6 @@ class EntityWarpVisual;
 /// side, and carries the effects of whatever the entity is doing. Its object is never scaled.
 class RegionEntityVisual final : public Component {
 public:
-    static constexpr LayerMask PhysicsLayerMask = Layer::World;
-
     /// Slightly in the past, so that a new course has usually arrived before it is needed.
     static DateTime InterpolationTime();
 
@@ -69,7 +71,10 @@ public:
     Ref<Entities::EntityWarpVisual> warpVisual;
     Ref<Entities::EntityProtectionVisual> protectionVisual;
 
-    // Set by the template.
+    // Set by the template, which may leave out any of the effects and both highlights.
+    std::shared_ptr<const Battles::ParticalEffect> destroyEffect;
+    std::shared_ptr<const Battles::ParticalEffect> warpInEffect;
+    std::shared_ptr<const Battles::ParticalEffect> warpOutEffect;
     std::vector<Ref<Models::EntityPainter>> entityPainters;
     /// Decides the size of the information displays.
     float VisualRadius = 1;
@@ -78,7 +83,9 @@ public:
     Ref<SpriteRenderer> warHighlight;
 
 private:
-    void UpdateHighlight();
+    void UpdatePaint() const;
+    void UpdateHighlight() const;
+    void Play(const std::shared_ptr<const Battles::ParticalEffect>& effect) const;
 
     Vector2 shownOffset{0};
     float heading = 0;

@@ -12,11 +12,8 @@ class Canvas;
 
 namespace Com::Brenmoor::Talvane {
 class InputElement;
-}
-
-namespace Com::Brenmoor::Talvane::World {
 class TargetLine;
-}
+} // namespace Com::Brenmoor::Talvane
 
 namespace Com::Brenmoor::Talvane::Regions {
 
@@ -61,7 +58,7 @@ public:
     Ref<Camera> gameCamera;
     Ref<SceneObject> entityContainer;
     Ref<SceneObject> totemContainer;
-    Ref<World::TargetLine> movementLine;
+    Ref<TargetLine> movementLine;
 
     // The interface that follows the entities.
     Ref<Canvas> uiCanvas;
@@ -91,8 +88,8 @@ private:
     void Load();
     void LoadDesign(const std::string& sectorId);
     void Unload();
-    void Create(const Shared<RegionEntity>& entity, AddEntityReason reason);
-    void Create(const Shared<RegionTotem>& totem);
+    void CreateEntity(const Shared<RegionEntity>& entity, AddEntityReason reason);
+    void CreateTotem(const Shared<RegionTotem>& totem);
 
     void RegionWorld_OnUpdateEntity(const Shared<RegionEntity>& entity);
     void RegionWorld_OnRemoveEntity(int id, RemoveEntityReason reason);
@@ -107,8 +104,7 @@ private:
     void SubscribeSelection();
     void RegionCamera_OnSelectEntity(RegionEntityVisual& visual);
     void RegionCamera_OnSelectWorld(Vector3 position);
-    void FleetInteraction_OnClick(const RegionEntity& target);
-    void BuildingInteraction_OnClick(const RegionEntity& target);
+    void Select(const Ref<RegionEntityVisual>& visual);
     void RefreshInteractionTarget();
     void RefreshInteractionDisplays();
 
