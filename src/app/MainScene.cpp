@@ -1,6 +1,8 @@
 #include "app/MainScene.h"
 
 #include "battle/effects/BattleEffects.h"
+#include "battle/stream/BattleClient.h"
+#include "battle/stream/ReplayLoaderWindow.h"
 #include "client/ClientManager.h"
 #include "client/StaticClients.h"
 #include "client/managers/BountyManager.h"
@@ -32,7 +34,9 @@ void CreateSession() {
     SceneObject& session = SceneObject::Create("Session");
     GameClient& stationClient = session.Add<GameClient>();
     session.Add<ClientManager>();
-    session.Add<StaticClients>(stationClient, Regions::RegionClient::Create());
+    SceneObject& battleLink = SceneObject::Create("Battle connection", &session);
+    battleLink.Add<GameClient>();
+    session.Add<StaticClients>(stationClient, Regions::RegionClient::Create(), battleLink.Add<Battles::BattleClient>());
     session.Add<BountyManager>();
 }
 
@@ -61,6 +65,7 @@ void MainScene::Create() {
     Battles::RegisterEntityAttachments();
     Models::RegisterShipModels();
     Battles::RegisterEntityVisuals();
+    Battles::RegisterReplayLoader();
     CreateServices();
     CreateInterfaceRoot();
     Camera::Main()->Add<Battles::CameraRenderToggle>(Battles::CameraRenderToggle::RenderLayerType::BattleOverlayUI);

@@ -41,14 +41,6 @@ bool TutorialBehaviour::ImportantTutorialsComplete() {
     return true;
 }
 
-void WorldController::JoinLiveBattle(const std::string&, const std::string&) {
-    Unbuilt::Warn();
-}
-
-void WorldController::OpenReplayLoader(const std::optional<std::string>&) {
-    Unbuilt::Warn();
-}
-
 bool Windows::Missions::LoginNoticeWindow::CanView() {
     Unbuilt::Warn();
     return false;
@@ -100,14 +92,6 @@ void GameWindowController::OpenCreditsRequired(int) {
 }
 
 void GameWindowController::OpenBattleResultPopup(const BattleResult&) {
-    Unbuilt::Warn();
-}
-
-void GameWindowController::LoadBatleReplay(const BattleReplayInfo&) {
-    Unbuilt::Warn();
-}
-
-void GameWindowController::LoadBatleReplay(const std::string&) {
     Unbuilt::Warn();
 }
 

@@ -55,7 +55,6 @@ protected:
 
 private:
     const BattleEntityData* FirstOwnEntity() const;
-    void RemoveVisuals();
     void UpdateOffset();
     void UpdateEntities();
     void UpdateProjectiles();

@@ -1,11 +1,15 @@
 #include "views/WorldController.h"
 
+#include "battle/stream/BattleClient.h"
+#include "battle/stream/BattleStateManager.h"
+#include "battle/stream/ReplayLoaderWindow.h"
 #include "client/ClientManager.h"
 #include "client/managers/PlayerStatusManager.h"
 #include "client/managers/RegionOverviewManager.h"
 #include "client/managers/StationManager.h"
 #include "runtime/FPSManager.h"
 #include "runtime/StrippingLogger.h"
+#include "ui/windows/GameWindowController.h"
 #include "views/CameraStack.h"
 #include "views/SkyboxManager.h"
 
@@ -81,6 +85,14 @@ void WorldController::ViewBattle(const std::optional<std::string>& battleId) {
     }
 }
 
+void WorldController::JoinLiveBattle(const std::string& hostname, const std::string& battleId) {
+    Battles::BattleClient::Instance()->ConnectAndView(hostname, battleId);
+}
+
+void WorldController::OpenReplayLoader(const std::optional<std::string>& battleId) {
+    GameWindowController::LoadAndOpenWindow<Battles::ReplayLoaderWindow>()->LoadBattle(battleId.value_or(""));
+}
+
 bool WorldController::ViewFleetMapToggle() {
     return IsViewingRegion() && OverviewOfFleetRegion();
 }
@@ -91,6 +103,10 @@ Ref<SceneObject> WorldController::Current() {
 
 void WorldController::OnEnable() {
     WhileEnabled(ClientManager::HandleDisconnect, &WorldController::CloseAll);
+    using Battles::BattleStateManager;
+    WhileEnabled(BattleStateManager::OnBattleStart, &WorldController::GameStateManager_OnBattleStart);
+    WhileEnabled(BattleStateManager::OnBattleExit, &WorldController::GameStateManager_OnBattleExit);
+    WhileEnabled(BattleStateManager::OnBattleComplete, &WorldController::GameStateManager_OnBattleComplete);
 }
 
 void WorldController::OnUpdate() {
@@ -133,6 +149,11 @@ void WorldController::Set(std::optional<WorldView> target) {
 
 void WorldController::GameStateManager_OnBattleStart(const Shared<BattleReplayData>& replay) {
     log.InfoAlways("GameStateManager_OnBattleStart");
+    // The stream no longer feeds the battle on screen, which would freeze.
+    if (IsViewingBattle()) {
+        RootOf(WorldView::Battle)->Get<IBattleView>()->ServerEventExit();
+        CloseAll();
+    }
     ViewBattle(replay, true);
 }
 

@@ -1,0 +1,102 @@
+#include "sandbox/battle/BattlePlan.h"
+
+#include "model/codex/CodexDefinition.h"
+#include "model/codex/ItemIds.h"
+#include "sandbox/world/World.h"
+
+namespace Com::Brenmoor::Talvane::Sandbox {
+namespace {
+
+using enum ShipHull;
+using Loadout = std::vector<const char*>;
+
+/// By class of hull. A ship takes as many of its list as it has hardpoints, each ship starting further along.
+const Loadout& LoadoutOf(const ShipDefinition& hull) {
+    static const Loadout Light{"pulsecannon", "vulcancannon", "missile", "rocketpod", "aml"};
+    static const Loadout Medium{"pulseray", "flack", "gauss", "trigre", "missile", "pulsebomb", "minel"};
+    static const Loadout Heavy{"particle", "railgun", "swarm", "light", "jav", "pulseray"};
+    static const Loadout Colossal{"x10", "light", "enuke", "swarm", "massd", "particle"};
+    static const Loadout Xeno{"xenoray", "xenomis"};
+    if (hull.hull >= XenoCorvette_1 && hull.hull <= XenoRegenGate_1) {
+        return Xeno;
+    }
+    switch (hull.category) {
+    case ShipCategory::Destroyer:
+        return Medium;
+    case ShipCategory::Battleship:
+        return Heavy;
+    case ShipCategory::Titan:
+    case ShipCategory::Building:
+        return Colossal;
+    default:
+        return Light;
+    }
+}
+
+Ship Armed(const ShipDefinition& hull, std::size_t firstWeapon) {
+    const Loadout& loadout = LoadoutOf(hull);
+    Ship ship{.hull = hull._id};
+    for (std::size_t slot = 0; std::cmp_less(slot, hull.weaponHardpoints); ++slot) {
+        ship.hardpoints.push_back(
+            ItemIds::Compose(loadout[(firstWeapon + slot) % loadout.size()], 1, ItemQuality::Normal));
+    }
+    return ship;
+}
+
+} // namespace
+
+FleetPlan FleetPlan::OfPlayer(const Account& account, int fleetId, BattleSide side) {
+    FleetPlan fleet{.owner = account.Id(), .side = side, .stationFleetId = fleetId};
+    const Shared<StationFleet> stationFleet = account.station.fleetBay.Get(fleetId);
+    for (const Shared<Ship>& ship : stationFleet->ships) {
+        if (ship->repair < StationFleet::DestroyedDamage) {
+            fleet.ships.push_back(*ship);
+        }
+    }
+    return fleet;
+}
+
+FleetPlan FleetPlan::OfHulls(std::string owner, BattleSide side, const std::vector<ShipHull>& hulls) {
+    FleetPlan fleet{.owner = std::move(owner), .side = side};
+    for (const ShipHull hull : hulls) {
+        fleet.ships.push_back(Armed(*CodexDefinition::GetShipDefinition(hull), 2 * fleet.ships.size()));
+    }
+    return fleet;
+}
+
+BattlePlan BattlePlan::Clash(const Account* player) {
+    using enum BattleSide;
+    FleetPlan xenos = FleetPlan::OfHulls("_Xeno", Defender, {XenoDestroyer_1, XenoCorvette_1});
+    xenos.arrivesAt = 12;
+    return {
+        .sector = SectorType::AsteroidField,
+        .fleets =
+            {
+                player ? FleetPlan::OfPlayer(*player, 0)
+                       : FleetPlan::OfHulls("Tobiah", Attacker, {Hyperion_5, Hammerhead_5, Protector_4}),
+                FleetPlan::OfHulls("Marisol", Attacker, {Imperator_2, Enkar_3, Predator_4}),
+                FleetPlan::OfHulls("_Red Sun", Defender, {Nemesis_1, Catapult_2, Corsair_3}),
+                FleetPlan::OfHulls("_Night Raven", Defender, {Kingsword_1, Avenger_1, Spirit_2}),
+                std::move(xenos),
+            },
+        .attackingCorpId = World::HomeCorporation,
+        .defendingCorpId = World::EnemyCorporation,
+        .rewards = {{ItemIds::Ore, 12'400}, {ItemIds::Helium3, 3150}, {ItemIds::Credits, 40}},
+    };
+}
+
+BattlePlan BattlePlan::Melee(int ships) {
+    constexpr std::array Hulls{Predator_1, Hammerhead_1, Corsair_1, Hyperion_1, Enkar_1};
+    std::vector<ShipHull> hulls;
+    for (int index = 0; index < ships / 2; ++index) {
+        hulls.push_back(Hulls.at(index % Hulls.size()));
+    }
+    BattlePlan plan{.fleets = {FleetPlan::OfHulls("Tobiah", BattleSide::Attacker, hulls),
+                               FleetPlan::OfHulls("Marisol", BattleSide::Defender, hulls)}};
+    for (FleetPlan& fleet : plan.fleets) {
+        fleet.toughness = 1000;
+    }
+    return plan;
+}
+
+} // namespace Com::Brenmoor::Talvane::Sandbox

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "model/Inventory.h"
+#include "model/battles/BattleSide.h"
+#include "model/battles/BattleType.h"
+#include "model/regions/SectorType.h"
+#include "model/ships/Ship.h"
+
+namespace Com::Brenmoor::Talvane::Sandbox {
+
+struct Account;
+
+/// One owner's ships in a battle.
+struct FleetPlan {
+    std::string owner;
+    BattleSide side = BattleSide::Attacker;
+    std::vector<Ship> ships;
+    /// Set for the fleet of a player, who gives its orders and is told the result. Any other fleet runs itself.
+    std::optional<int> stationFleetId;
+    /// Seconds after the start. A fleet that is late warps in.
+    float arrivesAt = 0;
+    /// Multiply the hit points and the damage of its ships.
+    float toughness = 1;
+    float firepower = 1;
+
+    static FleetPlan OfPlayer(const Account& account, int fleetId, BattleSide side = BattleSide::Attacker);
+    /// Those hulls, each with a full set of weapons that suit it.
+    static FleetPlan OfHulls(std::string owner, BattleSide side, const std::vector<ShipHull>& hulls);
+};
+
+/// Who fights a battle, where, and for what. The same plan and the same orders give the same battle.
+struct BattlePlan {
+    /// The server chooses one if it is empty.
+    std::string id;
+    BattleType type = BattleType::Normal;
+    SectorType sector = SectorType::Space;
+    std::vector<FleetPlan> fleets;
+    std::optional<std::string> attackingCorpId;
+    std::optional<std::string> defendingCorpId;
+    /// For each player who wins.
+    Inventory rewards;
+    /// Winning completes the player's mission.
+    bool isMission = false;
+
+    /// A clash of two corporations with most kinds of weapon, and xenos who arrive late. The player, if there is one,
+    /// flies their first fleet for the attackers.
+    static BattlePlan Clash(const Account* player = nullptr);
+    /// That many ships in two fleets, all too tough to die.
+    static BattlePlan Melee(int ships);
+};
+
+} // namespace Com::Brenmoor::Talvane::Sandbox

@@ -1,0 +1,313 @@
+#include "sandbox/battle/BattleServer.h"
+
+#include "base/Format.h"
+#include "model/FindShared.h"
+#include "model/codex/InstantHuntDefinition.h"
+#include "sandbox/station/Dealings.h"
+#include "sandbox/web/WebContent.h"
+#include "sandbox/wire/RecordWriters.h"
+#include "sandbox/world/DemoCodex.h"
+#include "sandbox/world/World.h"
+
+namespace Com::Brenmoor::Talvane::Sandbox {
+namespace {
+
+constexpr float AidDelay = 2;
+/// Missions and hunts are meant to be won.
+constexpr float PirateStrength = 0.6F;
+
+BattleResult ResultOf(const Skirmish& battle, const FleetPlan& fleet) {
+    constexpr int ExpPerShip = 140;
+    constexpr int ScorePerShip = 12;
+    BattleResult result{
+        .timeStamp = battle.Result()->timeStamp,
+        .state = battle.Result()->state,
+        .fleet = battle.HasSurvivors(fleet.owner) ? FleetState::Survived : FleetState::Destroyed,
+        .side = fleet.side,
+    };
+    if (result.WasVictory()) {
+        result.rewards = battle.Plan().rewards;
+        for (const FleetPlan& other : battle.Plan().fleets) {
+            const int beaten = other.side != fleet.side ? static_cast<int>(other.ships.size()) : 0;
+            result.exp += ExpPerShip * beaten;
+            result.score += ScorePerShip * beaten;
+        }
+    }
+    return result;
+}
+
+const FleetPlan* FleetOf(const Skirmish& battle, const Account& player) {
+    const FleetPlan* fleet = FindBy(battle.Plan().fleets, &FleetPlan::owner, player.Id());
+    return fleet && fleet->stationFleetId ? fleet : nullptr;
+}
+
+InstantBattleDefinition FindInstantBattle(const World& world, std::string_view id) {
+    for (const Shared<InstantMissionDefinition>& mission : world.codex->instantMissions) {
+        if (mission->battle._id == id) {
+            return mission->battle;
+        }
+    }
+    const MessageDictionary offer{{"hunts", DemoHuntsMessage()}};
+    for (const InstantHuntDefinition& hunt : offer.Required<std::vector<InstantHuntDefinition>>("hunts")) {
+        if (hunt.battle._id == id) {
+            return hunt.battle;
+        }
+    }
+    throw Refusal(RequestError::InvalidRequest);
+}
+
+FleetPlan PiratesOf(const InstantBattleDefinition& battle) {
+    std::vector<ShipHull> hulls;
+    std::ranges::transform(battle.ships, std::back_inserter(hulls), &ShipLiteInfo::hull);
+    FleetPlan pirates = FleetPlan::OfHulls(battle.owner, BattleSide::Defender, hulls);
+    pirates.toughness = PirateStrength;
+    pirates.firepower = PirateStrength / 2;
+    return pirates;
+}
+
+} // namespace
+
+BattleServer::BattleServer(World& world, GameServer& station, GameServer& server, WebContent& content)
+    : world(world), station(station), server(server), content(content) {
+    station.On(Opcode::JoinBattle, std::bind_front(&BattleServer::JoinInstantBattle, this));
+    station.On(Opcode::GetBattleStatus, std::bind_front(&BattleServer::GetBattleStatus, this));
+    station.On(Opcode::BattleReplaysGetSingle, std::bind_front(&BattleServer::GetReplay, this));
+
+    server.On(Opcode::ObserveBattle, std::bind_front(&BattleServer::Observe, this));
+    server.On(Opcode::UnobserveBattle, [this](Request& request) {
+        observers.erase(&request.session);
+        request.session.Push(BattleExitPush());
+    });
+    server.On(Opcode::CallForAid, std::bind_front(&BattleServer::CallForAid, this));
+    server.OnClose.Add([this](Session& session) { observers.erase(&session); });
+    AddOrders();
+}
+
+void BattleServer::AddOrders() {
+    const auto onOrder = [this](Opcode opCode, auto carryOut) {
+        server.On(opCode, [this, carryOut](Request& request) {
+            Skirmish* battle = ObservedBy(request.session);
+            Combatant* ship = battle ? battle->Find(request.message.Required<int>("ship_id")) : nullptr;
+            if (ship && ship->IsAlive() && ship->entity->Owner() == request.account.Id()) {
+                carryOut(*battle, *ship, request.message);
+            }
+        });
+    };
+    using Order = const MessageDictionary&;
+    onOrder(Opcode::Move,
+            [](Skirmish& battle, Combatant& ship, Order order) { battle.Move(ship, order.Required<Vector2>("target")); });
+    onOrder(Opcode::Target,
+            [](Skirmish& battle, Combatant& ship, Order order) { battle.Target(ship, order.Required<int>("target")); });
+    onOrder(Opcode::Support,
+            [](Skirmish& battle, Combatant& ship, Order order) { battle.Support(ship, order.Required<int>("target")); });
+    onOrder(Opcode::Attack, [](Skirmish& battle, Combatant& ship, Order order) {
+        battle.UseAbility(ship, order.Required<int>("hardpoint"), order.Required<int>("target"));
+    });
+    onOrder(Opcode::ActivateSubsystem, [](Skirmish& battle, Combatant& ship, Order) { battle.SwitchSubsystem(ship, true); });
+    onOrder(Opcode::DeactivateSubsystem,
+            [](Skirmish& battle, Combatant& ship, Order) { battle.SwitchSubsystem(ship, false); });
+}
+
+BattlePlan BattleServer::Named(BattlePlan plan) {
+    if (plan.id.empty()) {
+        // A client keeps replays by their ids for days, so those of different runs must differ.
+        plan.id = Format("skirmish-{0}-{1}", server.Now().ToString("yyyyMMddHHmmss"), ++battlesStarted);
+    }
+    return plan;
+}
+
+Skirmish& BattleServer::Start(BattlePlan plan) {
+    const World::CodexInUse lent(world);
+    Skirmish& battle = running.emplace_back(Named(std::move(plan)), server.Now());
+    for (const FleetPlan& fleet : battle.Plan().fleets) {
+        Engage(battle, fleet);
+    }
+    return battle;
+}
+
+Skirmish& BattleServer::StartClash(const Account* player) {
+    const World::CodexInUse lent(world);
+    return Start(BattlePlan::Clash(player));
+}
+
+void BattleServer::Join(Skirmish& battle, FleetPlan fleet) {
+    Engage(battle, fleet);
+    battle.Join(std::move(fleet));
+}
+
+Skirmish* BattleServer::Find(std::string_view battleId) {
+    const auto battle = std::ranges::find(running, battleId, &Skirmish::Id);
+    return battle != running.end() ? &*battle : nullptr;
+}
+
+BattleReplayInfo BattleServer::Record(BattlePlan plan, std::optional<float> seconds) {
+    const World::CodexInUse lent(world);
+    Skirmish battle(Named(std::move(plan)), server.Now() - Skirmish::TimeLimit);
+    while (!battle.IsOver() && (!seconds || battle.Now() < *seconds)) {
+        battle.Tick();
+    }
+    return Publish(battle);
+}
+
+BattleReplayInfo BattleServer::RecordClash(std::string battleId) {
+    const World::CodexInUse lent(world);
+    BattlePlan plan = BattlePlan::Clash();
+    plan.id = std::move(battleId);
+    return Record(std::move(plan));
+}
+
+void BattleServer::Pump() {
+    for (Skirmish& battle : running) {
+        Play(battle);
+    }
+    running.remove_if(std::mem_fn(&Skirmish::IsOver));
+}
+
+void BattleServer::Play(Skirmish& battle) {
+    while (!battle.IsOver() && battle.NextTickAt() <= server.Now()) {
+        const bool wasOpen = !battle.Result();
+        Broadcast(battle, battle.Tick());
+        if (wasOpen && battle.Result()) {
+            AnnounceResult(battle);
+        }
+    }
+    if (battle.IsOver()) {
+        Close(battle);
+    }
+}
+
+void BattleServer::Broadcast(const Skirmish& battle, const ServerPush& push) {
+    for (const auto& [session, battleId] : observers) {
+        if (battleId == battle.Id()) {
+            session->Push(push);
+        }
+    }
+}
+
+void BattleServer::AnnounceResult(const Skirmish& battle) {
+    for (const auto& [session, battleId] : observers) {
+        if (const FleetPlan* fleet = battleId == battle.Id() ? FleetOf(battle, *session->SignedIn()) : nullptr) {
+            session->Push(ToPush(ResultOf(battle, *fleet)));
+        }
+    }
+    for (const FleetPlan& fleet : battle.Plan().fleets) {
+        Release(battle, fleet);
+    }
+    station.PushChanges();
+}
+
+void BattleServer::Close(const Skirmish& battle) {
+    Publish(battle);
+    Broadcast(battle, BattleExitPush());
+    std::erase_if(observers, [&](const auto& observer) { return observer.second == battle.Id(); });
+}
+
+BattleReplayInfo BattleServer::Publish(const Skirmish& battle) {
+    constexpr int ScorePerShip = 350;
+    const BattlePlan& plan = battle.Plan();
+    BattleReplayInfo replay{
+        ._id = plan.id,
+        .version = BattleRecorder::LatestProtocol.version,
+        .startAt = battle.StartAt(),
+        .battleType = plan.type,
+        .attackingCorpId = plan.attackingCorpId,
+        .defendingCorpId = plan.defendingCorpId,
+    };
+    for (const FleetPlan& fleet : plan.fleets) {
+        (fleet.side == BattleSide::Attacker ? replay.attackers : replay.defenders).push_back(fleet.owner);
+        replay.score += ScorePerShip * static_cast<int>(fleet.ships.size());
+    }
+    content.replays[plan.id] = battle.ReplayFile();
+    return replays.emplace_back(std::move(replay));
+}
+
+void BattleServer::Engage(const Skirmish& battle, const FleetPlan& fleet) {
+    if (Account* player = fleet.stationFleetId ? world.FindAccount(fleet.owner) : nullptr) {
+        player->status.battleFleetStatus = BattleFleetStatus{battle.Id(), GameServer::Host, *fleet.stationFleetId,
+                                                             battle.StartAt(), battle.StartAt() + Skirmish::TimeLimit};
+        PushStatus(*player);
+    }
+}
+
+void BattleServer::Release(const Skirmish& battle, const FleetPlan& fleet) {
+    Account* player = fleet.stationFleetId ? world.FindAccount(fleet.owner) : nullptr;
+    if (!player) {
+        return;
+    }
+    const BattleResult result = ResultOf(battle, fleet);
+    Station& home = player->station;
+    home.inventory = home.inventory + result.rewards;
+    home.score += result.score;
+    home.fleetBay.fleets.at(*fleet.stationFleetId)->exp += result.exp;
+    home.missions.complete |= battle.Plan().isMission && result.WasVictory();
+
+    player->status.battleFleetStatus.reset();
+    OnFleetReleased(*player, result);
+    PushStatus(*player);
+}
+
+void BattleServer::PushStatus(const Account& account) {
+    for (Session* session : station.Sessions()) {
+        if (session->SignedIn() == &account) {
+            session->Push(Opcode::PlayerStatusPush, ToMessage(account.status));
+        }
+    }
+}
+
+Skirmish* BattleServer::ObservedBy(Session& session) {
+    const auto observer = observers.find(&session);
+    return observer != observers.end() ? Find(observer->second) : nullptr;
+}
+
+void BattleServer::Observe(Request& request) {
+    const Skirmish* battle = Find(request.message.Required<std::string>("battleID"));
+    if (!battle) {
+        request.session.Push(BattleExitPush());
+        return;
+    }
+    observers[&request.session] = battle->Id();
+    request.session.Push(battle->StartPush());
+}
+
+void BattleServer::CallForAid(Request& request) {
+    Skirmish* battle = ObservedBy(request.session);
+    const FleetPlan* caller = battle ? FleetOf(*battle, request.account) : nullptr;
+    if (caller && !battle->Result() && battle->CallForAid(caller->side)) {
+        FleetPlan aid = FleetPlan::OfHulls("Kestrel", caller->side, {ShipHull::Avenger_3, ShipHull::Corsair_4});
+        aid.arrivesAt = battle->Now() + AidDelay;
+        battle->Join(std::move(aid));
+    }
+}
+
+void BattleServer::JoinInstantBattle(Request& request) {
+    const Shared<StationFleet> fleet = NamedFleet(request);
+    Require(request.account.status.IsFleetAvailable(), "A fleet is already out.");
+    Require(fleet->IsFlightReady(), "That fleet cannot fly.");
+    const InstantBattleDefinition enemy = FindInstantBattle(world, request.message.Required<std::string>("battle_id"));
+    const bool isMission = enemy.type == InstantBattleType::Mission;
+    Start({
+        .sector = isMission ? SectorType::AsteroidField : SectorType::DebrisField,
+        .fleets = {FleetPlan::OfPlayer(request.account, fleet->_id), PiratesOf(enemy)},
+        .defendingCorpId = enemy.corporationId,
+        // A mission's rewards are collected at the station.
+        .rewards = isMission ? Inventory() : enemy.rewards,
+        .isMission = isMission,
+    });
+}
+
+void BattleServer::GetBattleStatus(Request& request) {
+    if (Find(request.message.Required<std::string>("battleId"))) {
+        request.reply.Add("hostname", GameServer::Host);
+    }
+}
+
+void BattleServer::GetReplay(Request& request) {
+    const auto id = request.message.Required<std::string>("replayId");
+    // Played only when somebody asks, to keep the sandbox quick to start.
+    if (id == DemoReplayId && !FindBy(replays, &BattleReplayInfo::_id, id)) {
+        RecordClash(id);
+    }
+    request.reply.Add("replay", ToMessage(*Found(FindBy(replays, &BattleReplayInfo::_id, id))));
+}
+
+} // namespace Com::Brenmoor::Talvane::Sandbox

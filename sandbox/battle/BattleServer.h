@@ -1,0 +1,76 @@
+#pragma once
+
+#include "model/battles/BattleReplayInfo.h"
+#include "sandbox/battle/Skirmish.h"
+#include "sandbox/servers/GameServer.h"
+
+#include <list>
+
+namespace Com::Brenmoor::Talvane::Sandbox {
+
+struct WebContent;
+
+/// Runs the live battles for those who observe them, takes the players' orders, and publishes each battle's replay
+/// when it is over. It also gives the station server its answers about battles.
+///
+///     const std::string id = sandbox.battles.StartClash(&ann).Id();
+class BattleServer {
+public:
+    /// The battle that the demo's mail reports on.
+    static constexpr const char* DemoReplayId = "battle1";
+
+    BattleServer(World& world, GameServer& station, GameServer& server, WebContent& content);
+    BattleServer(const BattleServer&) = delete;
+    BattleServer& operator=(const BattleServer&) = delete;
+
+    /// Raised for each player whose fleet has come out of a battle, before they are sent their status.
+    Event<Account&, const BattleResult&> OnFleetReleased;
+
+    /// Tells the players in it that their fleets are in battle. The skirmish is destroyed when it is over.
+    Skirmish& Start(BattlePlan plan);
+    Skirmish& StartClash(const Account* player = nullptr);
+    /// Brings a fleet into a running battle.
+    void Join(Skirmish& battle, FleetPlan fleet);
+    /// Null unless it is running.
+    Skirmish* Find(std::string_view battleId);
+
+    /// Plays the battle at once, to its end or for that many seconds, and publishes its replay.
+    BattleReplayInfo Record(BattlePlan plan, std::optional<float> seconds = std::nullopt);
+    BattleReplayInfo RecordClash(std::string battleId);
+
+    /// Plays the ticks that have come due.
+    void Pump();
+
+    /// The finished battles, oldest first.
+    std::vector<BattleReplayInfo> replays;
+
+private:
+    void AddOrders();
+    void Observe(Request& request);
+    void CallForAid(Request& request);
+    void JoinInstantBattle(Request& request);
+    void GetBattleStatus(Request& request);
+    void GetReplay(Request& request);
+
+    Skirmish* ObservedBy(Session& session);
+    void Play(Skirmish& battle);
+    void Broadcast(const Skirmish& battle, const ServerPush& push);
+    void AnnounceResult(const Skirmish& battle);
+    void Close(const Skirmish& battle);
+    BattleReplayInfo Publish(const Skirmish& battle);
+    void Engage(const Skirmish& battle, const FleetPlan& fleet);
+    void Release(const Skirmish& battle, const FleetPlan& fleet);
+    void PushStatus(const Account& account);
+    BattlePlan Named(BattlePlan plan);
+
+    World& world;
+    GameServer& station;
+    GameServer& server;
+    WebContent& content;
+    std::list<Skirmish> running;
+    /// The id of the battle that each client observes.
+    std::map<Session*, std::string> observers;
+    int battlesStarted = 0;
+};
+
+} // namespace Com::Brenmoor::Talvane::Sandbox
