@@ -38,6 +38,7 @@ Backend::Backend(const std::filesystem::path& folder)
       region(world, std::bind_front(&Backend::LogInWithToken, this)),
       battle(world, std::bind_front(&Backend::LogInWithToken, this)),
       regions(world, station, region),
+      battles(world, station, battle, regions, content),
       certificateFile(folder / CertificateName) {
     AddLeaderboardRoutes(web, world);
     AddStationHandlers(station);
@@ -76,6 +77,7 @@ void Backend::Pump() {
     }
     const World::CodexInUse lent(world);
     regions.Advance();
+    battles.Pump();
     OnPump();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Configuration.h"
+#include "sandbox/battle/BattleServer.h"
 #include "sandbox/region/RegionService.h"
 #include "sandbox/servers/GameServer.h"
 #include "sandbox/vendors/Vendors.h"
@@ -46,6 +47,7 @@ public:
     GameServer region;
     GameServer battle;
     RegionService regions;
+    BattleServer battles;
     Vendors vendors;
 
 private:

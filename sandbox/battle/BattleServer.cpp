@@ -1,8 +1,10 @@
 #include "sandbox/battle/BattleServer.h"
 
 #include "base/Format.h"
-#include "model/FindShared.h"
+#include "base/Ranges.h"
 #include "model/codex/InstantHuntDefinition.h"
+#include "model/codex/ItemIds.h"
+#include "sandbox/region/RegionService.h"
 #include "sandbox/station/Dealings.h"
 #include "sandbox/web/WebContent.h"
 #include "sandbox/wire/RecordWriters.h"
@@ -13,8 +15,6 @@ namespace Com::Brenmoor::Talvane::Sandbox {
 namespace {
 
 constexpr float AidDelay = 2;
-/// Missions and hunts are meant to be won.
-constexpr float PirateStrength = 0.6F;
 
 BattleResult ResultOf(const Skirmish& battle, const FleetPlan& fleet) {
     constexpr int ExpPerShip = 140;
@@ -53,22 +53,40 @@ InstantBattleDefinition FindInstantBattle(const World& world, std::string_view i
             return hunt.battle;
         }
     }
-    throw Refusal(RequestError::InvalidRequest);
+    throw Refusal(RequestError::InvalidParams);
+}
+
+/// The demo's battles are meant to be won.
+FleetPlan Beatable(FleetPlan fleet) {
+    fleet.toughness = 0.7F;
+    fleet.firepower = 0.3F;
+    return fleet;
 }
 
 FleetPlan PiratesOf(const InstantBattleDefinition& battle) {
     std::vector<ShipHull> hulls;
     std::ranges::transform(battle.ships, std::back_inserter(hulls), &ShipLiteInfo::hull);
-    FleetPlan pirates = FleetPlan::OfHulls(battle.owner, BattleSide::Defender, hulls);
-    pirates.toughness = PirateStrength;
-    pirates.firepower = PirateStrength / 2;
-    return pirates;
+    return Beatable(FleetPlan::OfHulls(battle.owner, BattleSide::Defender, hulls));
+}
+
+/// A region knows no more of a fleet than its strength.
+std::vector<ShipHull> HullsFor(const BattleFleetInfo& fleet, bool isBuilding) {
+    using enum ShipHull;
+    constexpr int StrengthPerStep = 10;
+    static const std::vector<ShipHull> Steps[] = {
+        {Arbiter_1}, {Predator_2, Corsair_1}, {Hammerhead_2, Corsair_3, Spirit_2}, {Goliath_1, Catapult_2, Predator_3}};
+    if (isBuilding) {
+        return {OutpostStation_1, Corsair_2};
+    }
+    return Steps[Clamp(fleet.strength / StrengthPerStep, 0, static_cast<int>(std::size(Steps)) - 1)];
 }
 
 } // namespace
 
-BattleServer::BattleServer(World& world, GameServer& station, GameServer& server, WebContent& content)
-    : world(world), station(station), server(server), content(content) {
+BattleServer::BattleServer(World& world, GameServer& station, GameServer& server, RegionService& regions,
+                           WebContent& content)
+    : world(world), station(station), server(server), regions(regions), content(content) {
+    regions.OnBattleJoined.Add(this, &BattleServer::JoinRegionBattle);
     station.On(Opcode::JoinBattle, std::bind_front(&BattleServer::JoinInstantBattle, this));
     station.On(Opcode::GetBattleStatus, std::bind_front(&BattleServer::GetBattleStatus, this));
     station.On(Opcode::BattleReplaysGetSingle, std::bind_front(&BattleServer::GetReplay, this));
@@ -94,16 +112,19 @@ void BattleServer::AddOrders() {
         });
     };
     using Order = const MessageDictionary&;
-    onOrder(Opcode::Move,
-            [](Skirmish& battle, Combatant& ship, Order order) { battle.Move(ship, order.Required<Vector2>("target")); });
+    onOrder(Opcode::Move, [](Skirmish& battle, Combatant& ship, Order order) {
+        battle.Move(ship, order.Required<Vector2>("target"));
+    });
     onOrder(Opcode::Target,
             [](Skirmish& battle, Combatant& ship, Order order) { battle.Target(ship, order.Required<int>("target")); });
-    onOrder(Opcode::Support,
-            [](Skirmish& battle, Combatant& ship, Order order) { battle.Support(ship, order.Required<int>("target")); });
+    onOrder(Opcode::Support, [](Skirmish& battle, Combatant& ship, Order order) {
+        battle.Support(ship, order.Required<int>("target"));
+    });
     onOrder(Opcode::Attack, [](Skirmish& battle, Combatant& ship, Order order) {
         battle.UseAbility(ship, order.Required<int>("hardpoint"), order.Required<int>("target"));
     });
-    onOrder(Opcode::ActivateSubsystem, [](Skirmish& battle, Combatant& ship, Order) { battle.SwitchSubsystem(ship, true); });
+    onOrder(Opcode::ActivateSubsystem,
+            [](Skirmish& battle, Combatant& ship, Order) { battle.SwitchSubsystem(ship, true); });
     onOrder(Opcode::DeactivateSubsystem,
             [](Skirmish& battle, Combatant& ship, Order) { battle.SwitchSubsystem(ship, false); });
 }
@@ -128,11 +149,6 @@ Skirmish& BattleServer::Start(BattlePlan plan) {
 Skirmish& BattleServer::StartClash(const Account* player) {
     const World::CodexInUse lent(world);
     return Start(BattlePlan::Clash(player));
-}
-
-void BattleServer::Join(Skirmish& battle, FleetPlan fleet) {
-    Engage(battle, fleet);
-    battle.Join(std::move(fleet));
 }
 
 Skirmish* BattleServer::Find(std::string_view battleId) {
@@ -242,7 +258,10 @@ void BattleServer::Release(const Skirmish& battle, const FleetPlan& fleet) {
     home.missions.complete |= battle.Plan().isMission && result.WasVictory();
 
     player->status.battleFleetStatus.reset();
-    OnFleetReleased(*player, result);
+    if (std::optional<RegionFleetStatus>& flight = player->status.regionFleetStatus) {
+        flight->action = FleetAction::Moving;
+        regions.Get(flight->sectorId).EndBattle(battle.Id());
+    }
     PushStatus(*player);
 }
 
@@ -293,6 +312,30 @@ void BattleServer::JoinInstantBattle(Request& request) {
         .rewards = isMission ? Inventory() : enemy.rewards,
         .isMission = isMission,
     });
+}
+
+void BattleServer::JoinRegionBattle(Account& player, const BattleOverview& overview, BattleSide side) {
+    const FleetPlan own = FleetPlan::OfPlayer(player, player.status.regionFleetStatus.value().stationFleetId, side);
+    if (Skirmish* battle = Find(overview._id)) {
+        battle->Join(own);
+        Engage(*battle, own);
+        return;
+    }
+    BattlePlan plan{
+        .id = overview._id,
+        .type = overview.type,
+        .fleets = {own},
+        .attackingCorpId = overview.attackingCorpId,
+        .defendingCorpId = overview.defendingCorpId,
+        .rewards = {{ItemIds::Ore, 1800}, {ItemIds::Pyrite, 600}},
+    };
+    for (const BattleFleetInfo& fleet : overview.fleets) {
+        if (fleet.owner != player.Id()) {
+            const bool isBuilding = overview.type == BattleType::Building && fleet.side == BattleSide::Defender;
+            plan.fleets.push_back(Beatable(FleetPlan::OfHulls(fleet.owner, fleet.side, HullsFor(fleet, isBuilding))));
+        }
+    }
+    Start(std::move(plan));
 }
 
 void BattleServer::GetBattleStatus(Request& request) {

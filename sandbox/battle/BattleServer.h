@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/battles/BattleOverview.h"
 #include "model/battles/BattleReplayInfo.h"
 #include "sandbox/battle/Skirmish.h"
 #include "sandbox/servers/GameServer.h"
@@ -8,6 +9,7 @@
 
 namespace Com::Brenmoor::Talvane::Sandbox {
 
+class RegionService;
 struct WebContent;
 
 /// Runs the live battles for those who observe them, takes the players' orders, and publishes each battle's replay
@@ -19,18 +21,13 @@ public:
     /// The battle that the demo's mail reports on.
     static constexpr const char* DemoReplayId = "battle1";
 
-    BattleServer(World& world, GameServer& station, GameServer& server, WebContent& content);
+    BattleServer(World& world, GameServer& station, GameServer& server, RegionService& regions, WebContent& content);
     BattleServer(const BattleServer&) = delete;
     BattleServer& operator=(const BattleServer&) = delete;
-
-    /// Raised for each player whose fleet has come out of a battle, before they are sent their status.
-    Event<Account&, const BattleResult&> OnFleetReleased;
 
     /// Tells the players in it that their fleets are in battle. The skirmish is destroyed when it is over.
     Skirmish& Start(BattlePlan plan);
     Skirmish& StartClash(const Account* player = nullptr);
-    /// Brings a fleet into a running battle.
-    void Join(Skirmish& battle, FleetPlan fleet);
     /// Null unless it is running.
     Skirmish* Find(std::string_view battleId);
 
@@ -49,6 +46,7 @@ private:
     void Observe(Request& request);
     void CallForAid(Request& request);
     void JoinInstantBattle(Request& request);
+    void JoinRegionBattle(Account& player, const BattleOverview& overview, BattleSide side);
     void GetBattleStatus(Request& request);
     void GetReplay(Request& request);
 
@@ -66,6 +64,7 @@ private:
     World& world;
     GameServer& station;
     GameServer& server;
+    RegionService& regions;
     WebContent& content;
     std::list<Skirmish> running;
     /// The id of the battle that each client observes.

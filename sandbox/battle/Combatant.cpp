@@ -93,7 +93,8 @@ void Arm(Combatant& combatant, const std::string& itemId, Vector2 mount, float f
 
     BattleEntityData& entity = *combatant.entity;
     if (hardpoint->autoAttack) {
-        const float range = combatant.weapons.emplace_back(weapon(family.fire, *hardpoint->autoAttack)).stats.targetRange;
+        const float range =
+            combatant.weapons.emplace_back(weapon(family.fire, *hardpoint->autoAttack)).stats.targetRange;
         if (std::ranges::count(entity.RangesComponent->Ranges, range) == 0) {
             entity.RangesComponent->Ranges.push_back(range);
         }

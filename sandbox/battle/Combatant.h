@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Vectors.h"
 #include "model/ships/HardpointStats.h"
 #include "sandbox/battle/BattlePlan.h"
 #include "world/battle/AnimationEffect.h"

@@ -79,8 +79,8 @@ BattleInitData Skirmish::Snapshot() const {
 
 void Skirmish::Deploy(const FleetPlan& fleet) {
     const bool isAttacker = fleet.side == BattleSide::Attacker;
-    auto place = static_cast<int>(
-        std::ranges::count(ships, fleet.side, [](const Combatant& ship) { return ship.Core().Side; }));
+    auto place =
+        static_cast<int>(std::ranges::count(ships, fleet.side, [](const Combatant& ship) { return ship.Core().Side; }));
     for (const Ship& ship : fleet.ships) {
         Combatant& added = ships.emplace_back(static_cast<int>(ships.size()) + 1, ship, fleet);
         const int row = place % ShipsInColumn;
@@ -250,8 +250,8 @@ void Skirmish::RunSubsystem(Combatant& ship) {
 void Skirmish::Judge() {
     const auto isFighting = [this](BattleSide side) {
         return std::ranges::count(arrivals, side, &FleetPlan::side) > 0 ||
-               std::ranges::any_of(ships,
-                                   [side](const Combatant& ship) { return ship.IsAlive() && ship.Core().Side == side; });
+               std::ranges::any_of(
+                   ships, [side](const Combatant& ship) { return ship.IsAlive() && ship.Core().Side == side; });
     };
     const bool attackers = isFighting(BattleSide::Attacker);
     const bool defenders = isFighting(BattleSide::Defender);

@@ -104,7 +104,8 @@ void Skirmish::Fire(const Combatant& ship, const Weapon& weapon, const Combatant
     const int damage = weapon.Repairs() ? -weapon.stats.damage : weapon.stats.damage;
     Hit& hit = hits.emplace_back(Hit{Now() + weapon.flightSeconds, target.Id(), damage});
     if (const auto* shot = std::get_if<AnimationEffect>(&weapon.look)) {
-        Record(TickShipFireData{*shot, {ship.Id(), weapon.mount.x, weapon.mount.y}, {target.Id()}, weapon.flightSeconds});
+        Record(
+            TickShipFireData{*shot, {ship.Id(), weapon.mount.x, weapon.mount.y}, {target.Id()}, weapon.flightSeconds});
         return;
     }
     const Vector2 origin = ship.ToWorld(weapon.mount);
