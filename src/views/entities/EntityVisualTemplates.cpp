@@ -17,6 +17,7 @@ using Type = BattleEntityVisualAssetType;
 
 /// The size of a cloud or a bubble until an aura says otherwise.
 constexpr float FieldRadius = 10;
+constexpr float RemainsDamage = 0.7F;
 
 /// A child of the given radius that shows a model.
 SceneObject& AddSized(SceneObject& parent, const std::string& modelName, float radius) {
@@ -57,16 +58,24 @@ void BuildShip(EntityVisual& visual, const ModelPtr& model) {
     ShipVisualAsset& ship = body.Add<ShipVisualAsset>();
     ship.shipTransform = &hull;
     ship.wreakageTransform = &Hidden(AddSized(body, "Remains", model->radius * 0.8F));
+    ship.wreakageTransform->GetInChildren<EntityPainter>()->SetDamage(RemainsDamage);
     ship.thrusters = {shown.lamps};
 }
 
-/// A building or a rock, which breaks up when it is destroyed. Returns what is shown until then.
-SceneObject& BuildStructure(EntityVisual& visual, const ModelPtr& model, const std::string& remains) {
+/// A destroyed building is left standing, burnt and with its lights out. Returns what is shown only until then.
+SceneObject& BuildStructure(EntityVisual& visual, const ModelPtr& model) {
     SceneObject& body = SceneObject::Create("Structure", &visual.Object());
-    SceneObject& intact = SceneObject::Create("Intact", &body);
-    AddSolid(visual, intact, model);
-    body.Add<EntityVisualDestroyedState>(intact, Hidden(AddSized(body, remains, model->radius * 0.8F)));
-    return intact;
+    const ModelObject shown = AddSolid(visual, body, model);
+    SceneObject& working = shown.lamps ? *shown.lamps : SceneObject::Create("Lamps", &body);
+    body.Add<EntityVisualDestroyedState>(working, Hidden(AddSized(body, "Embers", model->radius * 0.7F)));
+    return working;
+}
+
+void BuildRock(EntityVisual& visual, const ModelPtr& model) {
+    visual.visualAsset->useColorPaint = false;
+    SceneObject& body = SceneObject::Create("Rock", &visual.Object());
+    SceneObject& whole = *AddSolid(visual, body, model).object;
+    body.Add<EntityVisualDestroyedState>(whole, Hidden(AddSized(body, "Rubble", model->radius)));
 }
 
 /// A model of radius 1 that is scaled to the entity's aura.
@@ -110,19 +119,18 @@ void BuildEntity(EntityVisual& visual, Type type) {
     case Type::ShieldFieldGenerator:
     case Type::SapFieldGenerator: {
         const ModelPtr field = ModelLibrary::Get(type == Type::SapFieldGenerator ? "SapField" : "ShieldField");
-        Hidden(AddField(BuildStructure(visual, model, "Remains"), field));
+        Hidden(AddField(BuildStructure(visual, model), field));
         break;
     }
     case Type::Asteroid:
     case Type::OxiliumAsteroid:
-        visual.visualAsset->useColorPaint = false;
-        BuildStructure(visual, model, "Rubble");
+        BuildRock(visual, model);
         break;
     default:
         if (model->Engine()) {
             BuildShip(visual, model);
         } else {
-            BuildStructure(visual, model, "Remains");
+            BuildStructure(visual, model);
         }
     }
 }

@@ -14,6 +14,7 @@ namespace {
 using Polygon = ModelBuilder::Polygon;
 
 constexpr float SmallestArea = 1e-7F;
+constexpr float UndersideSlope = -0.55F;
 constexpr int OutlineCorners = 24;
 /// Hull plates across a model one unit wide; a larger one gets more, but also larger, plates.
 constexpr float PlatesPerRootUnit = 8;
@@ -107,7 +108,7 @@ void ModelBuilder::Face(Polygon corners, const Surface& surface) {
     }
     if (HasArea(corners)) {
         const Vector3 normal = glm::normalize(AreaVector(corners));
-        facets.push_back({std::move(corners), normal, surface, buildingFine});
+        facets.push_back({std::move(corners), normal, surface, detail});
     }
 }
 
@@ -148,10 +149,10 @@ void ModelBuilder::Repaint(const std::vector<Vector2>& outline, const Surface& s
             facets.push_back(std::move(facet));
             continue;
         }
-        facets.push_back({std::move(inside), facet.normal, surface, facet.fine});
+        facets.push_back({std::move(inside), facet.normal, surface, facet.detail});
         for (Polygon& rest : outside) {
             if (HasArea(rest)) {
-                facets.push_back({std::move(rest), facet.normal, facet.surface, facet.fine});
+                facets.push_back({std::move(rest), facet.normal, facet.surface, facet.detail});
             }
         }
     }
@@ -197,17 +198,17 @@ void ModelBuilder::Around(int count, const Steps& steps) {
     }
 }
 
-void ModelBuilder::Fine(const Steps& steps) {
-    const bool outer = std::exchange(buildingFine, true);
+void ModelBuilder::BuildFor(Detail only, const Steps& steps) {
+    const Detail outer = std::exchange(detail, only);
     steps();
-    buildingFine = outer;
+    detail = outer;
 }
 
 std::optional<Vector3> ModelBuilder::Top(Vector2 at) const {
     const Vector2 point(Placed({at, 0}));
     std::optional<float> highest;
     for (const Facet& facet : facets) {
-        if (facet.normal.z > 0.1F && !facet.fine && Covers(facet.corners, point)) {
+        if (facet.normal.z > 0.1F && facet.detail != Detail::Fine && Covers(facet.corners, point)) {
             const Vector3& corner = facet.corners.front();
             const float height = corner.z - glm::dot(Vector2(facet.normal), point - Vector2(corner)) / facet.normal.z;
             highest = std::max(highest.value_or(height), height);
@@ -237,7 +238,7 @@ bool ModelBuilder::IsPlated() const {
     return balance > 0;
 }
 
-MeshPtr ModelBuilder::BuildMesh(float scale, bool withFine) const {
+MeshPtr ModelBuilder::BuildMesh(float scale, Detail wanted) const {
     const Bounds extent = Extent();
     const float mottlesPerUnit = Ratio(7, glm::length(extent.Size()));
     const auto colorAt = [&](const Surface& surface, Vector3 at) {
@@ -253,7 +254,9 @@ MeshPtr ModelBuilder::BuildMesh(float scale, bool withFine) const {
     std::vector<MeshFinish> finishes;
     std::vector<std::uint32_t> indices;
     for (const Facet& facet : facets) {
-        if (facet.fine && !withFine) {
+        // From afar a model is only seen from above, so the coarse mesh needs no underside.
+        const bool isUnseen = wanted == Detail::Coarse && facet.normal.z < UndersideSlope;
+        if (isUnseen || (facet.detail != Detail::Any && facet.detail != wanted)) {
             continue;
         }
         const auto first = static_cast<std::uint32_t>(positions.size());
@@ -281,7 +284,7 @@ Model ModelBuilder::Build(std::optional<float> span) const {
     const Vector3 size = Extent().Size();
     const float scale = span && !facets.empty() ? *span / std::max(size.x, size.y) : 1;
 
-    Model model{.mesh = BuildMesh(scale, true), .coarseMesh = BuildMesh(scale, false), .lamps = lamps};
+    Model model{.mesh = BuildMesh(scale, Detail::Fine), .coarseMesh = BuildMesh(scale, Detail::Coarse), .lamps = lamps};
     model.outline = OutlineOf(*model.coarseMesh);
     for (const Vector3& position : model.mesh->Positions()) {
         model.radius = std::max(model.radius, glm::length(Vector2(position)));

@@ -42,7 +42,9 @@ public:
     /// `count` times, evenly turned about z.
     void Around(int count, const Steps& steps);
     /// What `steps` builds is left out of the coarse mesh.
-    void Fine(const Steps& steps);
+    void Fine(const Steps& steps) { BuildFor(Detail::Fine, steps); }
+    /// What `steps` builds is only in the coarse mesh, where it stands in for something fine.
+    void Coarse(const Steps& steps) { BuildFor(Detail::Coarse, steps); }
 
     /// The point of what has been built so far that is seen first from above, if there is any.
     std::optional<Vector3> Top(Vector2 at) const;
@@ -52,23 +54,26 @@ public:
     Model Build(std::optional<float> span = {}) const;
 
 private:
+    enum class Detail { Any, Fine, Coarse };
+
     struct Facet {
         Polygon corners;
         Vector3 normal;
         Surface surface;
-        bool fine;
+        Detail detail;
     };
 
     Vector3 Placed(Vector3 point) const { return Vector3(frame * Vector4(point, 1)); }
+    void BuildFor(Detail only, const Steps& steps);
     Bounds Extent() const;
     bool IsPlated() const;
-    MeshPtr BuildMesh(float scale, bool withFine) const;
+    MeshPtr BuildMesh(float scale, Detail wanted) const;
 
     std::vector<Facet> facets;
     std::vector<Lamp> lamps;
     std::vector<Vector3> mounts;
     Matrix4 frame{1};
-    bool buildingFine = false;
+    Detail detail = Detail::Any;
     Random random;
 };
 

@@ -10,6 +10,8 @@ namespace {
 
 /// The radius on the screen from which fine detail is drawn.
 constexpr float FinePixels = 26;
+/// In radii of the halo.
+constexpr float HaloLift = 0.5F;
 /// In radii of the nozzle.
 constexpr float PlumeLength = 7;
 constexpr float PlumeWidth = 2.6F;
@@ -45,6 +47,19 @@ void AddGlow(Batcher& batcher, const MaterialPtr& material, Vector3 centre, Vect
                       {centre - right + up, {0, 1}, tint},
                       {centre + right + up, {1, 1}, tint},
                       {centre + right - up, {1, 0}, tint}}});
+}
+
+/// A halo is drawn nearer to the camera than its lamp, so that the body it surrounds does not cut through it.
+void AddHalo(Batcher& batcher, Vector3 centre, float radius, Color color) {
+    const CameraView& view = batcher.View();
+    if (view.orthographic) {
+        centre -= view.forward * radius * HaloLift;
+    } else {
+        const float share = std::min(Ratio(radius * HaloLift, glm::distance(centre, view.position)), 0.5F);
+        centre = Lerp(centre, view.position, share);
+        radius *= 1 - share;
+    }
+    AddGlow(batcher, Glow::Dot(), centre, view.right * radius, view.up * radius, color);
 }
 
 /// A long coloured flame around a short white core. `forward` is as long as the nozzle's radius.
@@ -83,17 +98,14 @@ void LampRenderer::Draw(Batcher& batcher) {
     if (!batcher.MayShow(WorldBounds())) {
         return;
     }
-    const CameraView& view = batcher.View();
     const Matrix4& toWorld = Object().Parent()->WorldMatrix();
-    const float scale = glm::length(Vector3(toWorld[0]));
     for (const Lamp& lamp : model->lamps) {
         const Vector3 centre(toWorld * Vector4(lamp.position, 1));
         const Vector3 forward = Vector3(toWorld[0]) * lamp.radius;
         const Vector3 port = Vector3(toWorld[1]) * lamp.radius;
         switch (lamp.kind) {
         case Lamp::Kind::Halo:
-            AddGlow(batcher, Glow::Dot(), centre, view.right * lamp.radius * scale, view.up * lamp.radius * scale,
-                    lamp.color);
+            AddHalo(batcher, centre, glm::length(forward), lamp.color);
             break;
         case Lamp::Kind::Plume:
             AddPlume(batcher, centre, forward * Object().LocalScale().x, lamp.color);

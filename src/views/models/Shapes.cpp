@@ -9,6 +9,8 @@ namespace {
 
 using Polygon = ModelBuilder::Polygon;
 
+constexpr int CoarseRefinements = 2;
+
 Vector2 Heading(float degrees) {
     return {std::cos(degrees * RadiansPerDegree), std::sin(degrees * RadiansPerDegree)};
 }
@@ -79,6 +81,45 @@ std::vector<Polygon> Sphere(int refinements) {
     }
     return triangles;
 }
+
+/// A unit ball with flat chips knocked off it and craters sunk into it.
+class RockForm {
+public:
+    explicit RockForm(Random& dice) {
+        for (Scar& chip : chips) {
+            chip = {dice.OnUnitSphere(), dice.Range(0.7F, 0.95F)};
+        }
+        for (Scar& crater : craters) {
+            crater = {dice.OnUnitSphere(), dice.Range(0.16F, 0.4F)};
+        }
+    }
+
+    float Reach(Vector3 direction) const {
+        float distance = 1.15F;
+        for (const Scar& chip : chips) {
+            distance = std::min(distance, chip.size / std::max(glm::dot(direction, chip.direction), 0.01F));
+        }
+        return distance - CraterDepth(direction);
+    }
+
+    float CraterDepth(Vector3 direction) const {
+        float depth = 0;
+        for (const Scar& crater : craters) {
+            const float offCentre = glm::distance(direction, crater.direction) / crater.size;
+            depth = std::max(depth, SmoothStep(crater.size * 0.4F, 0, InverseLerp(0.5F, 1, offCentre)));
+        }
+        return depth;
+    }
+
+private:
+    struct Scar {
+        Vector3 direction;
+        float size;
+    };
+
+    std::array<Scar, 16> chips;
+    std::array<Scar, 20> craters;
+};
 
 } // namespace
 
@@ -190,35 +231,22 @@ void Ball(ModelBuilder& model, const Surface& surface, Vector3 centre, Vector3 r
 }
 
 void Rock(ModelBuilder& model, const Surface& surface, Vector3 centre, Vector3 radii, int refinements) {
-    struct Scar {
-        Vector3 direction;
-        float size;
+    const RockForm form(model.Dice());
+    const auto addFaces = [&](int level) {
+        for (Polygon& triangle : Sphere(level)) {
+            const float dust = form.CraterDepth(Normalized(triangle[0] + triangle[1] + triangle[2]));
+            for (Vector3& corner : triangle) {
+                corner = centre + corner * form.Reach(corner) * radii;
+            }
+            model.Face(std::move(triangle), surface.Shaded(std::max(1.05F - dust * 3, 0.55F)));
+        }
     };
-    std::array<Scar, 16> chips;
-    std::array<Scar, 22> craters;
-    for (Scar& chip : chips) {
-        chip = {model.Dice().OnUnitSphere(), model.Dice().Range(0.68F, 0.95F)};
+    if (refinements <= CoarseRefinements) {
+        addFaces(refinements);
+        return;
     }
-    for (Scar& crater : craters) {
-        crater = {model.Dice().OnUnitSphere(), model.Dice().Range(0.16F, 0.4F)};
-    }
-    const auto reach = [&](Vector3 direction) {
-        float distance = 1.15F;
-        for (const Scar& chip : chips) {
-            distance = std::min(distance, chip.size / std::max(glm::dot(direction, chip.direction), 0.01F));
-        }
-        for (const Scar& crater : craters) {
-            const float offCentre = glm::distance(direction, crater.direction) / crater.size;
-            distance -= SmoothStep(crater.size * 0.36F, 0, InverseLerp(0.6F, 1, offCentre));
-        }
-        return distance;
-    };
-    for (Polygon& triangle : Sphere(refinements)) {
-        for (Vector3& corner : triangle) {
-            corner = centre + corner * reach(corner) * radii;
-        }
-        model.Face(std::move(triangle), surface.Shaded(model.Dice().Range(0.93F, 1.05F)));
-    }
+    model.Fine([&] { addFaces(refinements); });
+    model.Coarse([&] { addFaces(CoarseRefinements); });
 }
 
 } // namespace Com::Brenmoor::Talvane::Models::Shapes

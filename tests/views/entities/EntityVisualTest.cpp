@@ -2,7 +2,10 @@
 
 #include "battle/GameWorld.h"
 #include "engine/render/Renderer.h"
+#include "model/codex/CodexDefinition.h"
+#include "support/model/SampleMessages.h"
 #include "support/ui/InterfaceTest.h"
+#include "ui/render/RenderTemplates.h"
 #include "ui/render/ShipResources.h"
 #include "views/entities/EntityModelParts.h"
 #include "views/entities/EntityVisualAbilityAttachment.h"
@@ -24,6 +27,8 @@ using Coloration = EntityVisual::Coloration;
 class EntityVisuals : public InterfaceTest {
 protected:
     EntityVisuals() {
+        CodexDefinition::instance = MakeShared<CodexDefinition>(CodexDefinition::Read(SampleCodexMessage()));
+        RegisterRenderTemplates();
         RegisterEntityVisuals();
         RegisterEntityAttachments();
         core = {.MaxHealth = 1000, .Health = 1000};
