@@ -14,6 +14,7 @@
 #include "startup/GooglePlayManager.h"
 #include "startup/Init.h"
 #include "startup/home/HomeScreen.h"
+#include "startup/settings/SettingsTemplates.h"
 #include "startup/signin/AuthWindow.h"
 #include "ui/render/RenderTemplates.h"
 #include "ui/windows/GameWindowController.h"
@@ -71,6 +72,7 @@ void MainScene::Create() {
     Camera::Main()->Add<Battles::CameraRenderToggle>(Battles::CameraRenderToggle::RenderLayerType::BattleOverlayUI);
     CreateWorld();
     Regions::CreateRegionView();
+    Startup::RegisterSettingsWindows();
     SceneObject& gameWindow = Startup::CreateHomeScreen();
     // The windows come and go with the session.
     GameWindowController::instance->Object().SetParent(&gameWindow);

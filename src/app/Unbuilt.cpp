@@ -174,14 +174,6 @@ void GameWindowController::OpenGuide() {
     Unbuilt::Warn();
 }
 
-void GameWindowController::OpenReview() {
-    Unbuilt::Warn();
-}
-
-void GameWindowController::OpenSettings() {
-    Unbuilt::Warn();
-}
-
 void GameWindowController::OpenFleet(int) {
     Unbuilt::Warn();
 }

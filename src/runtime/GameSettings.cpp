@@ -14,6 +14,14 @@ void GameSettings::SetAudioVolume(float volume) {
     Preferences::SetFloat(AudioVolumeKey, volume);
 }
 
+std::optional<std::string> GameSettings::Language() {
+    return Preferences::GetString(LanguageKey);
+}
+
+void GameSettings::SetLanguage(const std::string& isoCode) {
+    Preferences::SetString(LanguageKey, isoCode);
+}
+
 bool GameSettings::GetBoolPref(std::string_view name) {
     return Preferences::GetInt(name, 1) == 1;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace Com::Brenmoor::Talvane {
@@ -24,6 +26,10 @@ public:
     static float AudioVolume();
     static void SetAudioVolume(float volume);
 
+    /// The code of the language that the player chose over the device's, if they have.
+    static std::optional<std::string> Language();
+    static void SetLanguage(const std::string& isoCode);
+
     static bool GetBoolPref(std::string_view name);
     static void SetBoolPref(std::string_view name, bool value);
 
@@ -33,6 +39,7 @@ private:
     static constexpr std::string_view GeneralVoiceKey = "PlayerSettings_GeneralVoiceEnabled";
     static constexpr std::string_view AutoSendChatKey = "PlayerSettings_AutoSendChat";
     static constexpr std::string_view AudioVolumeKey = "PlayerSettings_AudioVolume";
+    static constexpr std::string_view LanguageKey = "PlayerSettings_Language";
 };
 
 } // namespace Com::Brenmoor::Talvane

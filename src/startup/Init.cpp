@@ -21,6 +21,7 @@
 #include "tutorials/TutorialBehaviour.h"
 #include "ui/text/DefaultTranslations.h"
 #include "ui/text/RealtimeTranslation.h"
+#include "ui/text/Translation.h"
 #include "ui/windows/GameWindowController.h"
 #include "ui/windows/WindowController.h"
 #include "views/WorldController.h"
@@ -45,7 +46,7 @@ void Init::OnCreate() {
     Console::Info(Format("IsLittleEndian:{0}", std::endian::native == std::endian::little ? "True" : "False"));
     Tracking::Init();
     MemoryManager::Init();
-    DefaultTranslations::Init();
+    InitLanguage();
     ServicesHelper::Init();
     InitStore();
     RealtimeTranslation::Init(PlatformBuildSettings::RealtimeTranslationURL());
@@ -58,6 +59,13 @@ void Init::OnCreate() {
     CoroutineSurrigate::TickEverySecond.Add(WaitForAskReview);
     CoroutineSurrigate::TickEverySecond.Add(WaitForDailyDrop);
     FocusManager::OnNewSession.Add([] { NotificationFlags::NewSession(); });
+}
+
+void Init::InitLanguage() {
+    DefaultTranslations::Init();
+    if (const std::optional<std::string> chosen = GameSettings::Language()) {
+        Translation::SetCurrentLanguage(*chosen);
+    }
 }
 
 void Init::InitStore() {

@@ -11,6 +11,7 @@ protected:
     void OnCreate() override;
 
 private:
+    static void InitLanguage();
     static void InitStore();
 
     // Both run once a second for the life of the process.

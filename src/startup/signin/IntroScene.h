@@ -4,6 +4,13 @@
 
 namespace Com::Brenmoor::Talvane::Startup {
 
+/// Runs the battle clock from zero, so that what is made for battles also plays where there is none.
+class IntroController final : public Component {
+protected:
+    void OnStart() override;
+    void OnUpdate() override;
+};
+
 /// Lets the children of its object drift towards a point, in real time and with their backs to a camera.
 class IntroBackgroundShips final : public Component {
 public:

@@ -143,7 +143,7 @@ Node SignInScreen(AuthWindow& window) {
         View(window.newVersionView, NewVersionTemplate),
     });
     const Node stage = Row({
-        Column({Wordmark(), views.Padding(4).On(Skin::Window)}).Gap(5).Padding(0, 15, 0, 0).Width(PanelWidth),
+        Column({Wordmark(), views.Padding(4).On(Skin::Window)}).Gap(5).Padding(0, 21, 0, 0).Width(PanelWidth),
         Spacer(),
         Column({Spacer(), LoginNotice().Bind(window.loginNotices)}),
     });

@@ -8,6 +8,7 @@
 #include "platform/UrlOpener.h"
 #include "platform/services/VendorServices.h"
 #include "support/base/TemporaryFolder.h"
+#include "support/platform/SeparateStarts.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@ std::vector<std::string> openedUrls;
 
 class IsolatedDevice final : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override {
-        AppFolders::Use(folder.emplace().Path());
+        AppFolders::Use(FolderOfSeparateStart().value_or(folder.emplace().Path()));
         Configuration::SetCurrent({});
         Preferences::Unload();
         CredentialStore::UseKeyring(nullptr);

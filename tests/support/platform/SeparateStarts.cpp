@@ -1,0 +1,57 @@
+#include "support/platform/SeparateStarts.h"
+
+#include "base/Format.h"
+#include "support/base/TemporaryFolder.h"
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace Com::Brenmoor {
+namespace {
+
+constexpr const char* StartVariable = "TALVANE_TEST_START";
+constexpr const char* FolderVariable = "TALVANE_TEST_FOLDER";
+
+/// Whether the running test passes in a new process.
+bool PassesAsStart(std::size_t index, const std::filesystem::path& folder) {
+    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+    std::string program = std::filesystem::read_symlink("/proc/self/exe");
+    std::string filter = Format("--gtest_filter={0}.{1}", test.test_suite_name(), test.name());
+    char* arguments[] = {program.data(), filter.data(), nullptr};
+
+    std::string startSetting = Format("{0}={1}", StartVariable, index);
+    std::string folderSetting = Format("{0}={1}", FolderVariable, folder.string());
+    std::vector<char*> environment{startSetting.data(), folderSetting.data()};
+    for (char** setting = environ; *setting; ++setting) {
+        environment.push_back(*setting);
+    }
+    environment.push_back(nullptr);
+
+    pid_t child = 0;
+    int status = 0;
+    return posix_spawn(&child, program.c_str(), nullptr, nullptr, arguments, environment.data()) == 0 &&
+           waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
+}
+
+} // namespace
+
+void RunAsSeparateStarts(const std::vector<std::function<void()>>& starts) {
+    if (const char* const index = std::getenv(StartVariable)) {
+        starts.at(std::stoul(index))();
+        return;
+    }
+    const TemporaryFolder folder;
+    for (std::size_t index = 0; index < starts.size(); ++index) {
+        ASSERT_TRUE(PassesAsStart(index, folder.Path())) << "Start " << index + 1 << " failed";
+    }
+}
+
+std::optional<std::filesystem::path> FolderOfSeparateStart() {
+    const char* const folder = std::getenv(FolderVariable);
+    return folder ? std::optional<std::filesystem::path>(folder) : std::nullopt;
+}
+
+} // namespace Com::Brenmoor

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace Com::Brenmoor {
+
+/// Runs each function in a process of its own, one after the other and all on the same data folder, so that nothing
+/// but the files passes from one start of the client to the next. A failure in any of them fails the test.
+///
+/// Each process runs the whole test again, fixture included, and skips the other functions: a test calls this once.
+void RunAsSeparateStarts(const std::vector<std::function<void()>>& starts);
+
+/// The shared data folder, in one of those processes.
+std::optional<std::filesystem::path> FolderOfSeparateStart();
+
+} // namespace Com::Brenmoor
