@@ -41,7 +41,7 @@ float Plating() {
     vec2 pixelsToSeam = (0.5 - abs(fract(at) - 0.5)) / (perPixel * vec2(stretch, 1.0));
     float seam = clamp(1.1 - min(pixelsToSeam.x, pixelsToSeam.y), 0.0, 1.0);
     float visible = clamp(1.4 - 5.0 * max(perPixel.x, perPixel.y), 0.0, 1.0) * step(0.0001, _PanelScale);
-    return 1.0 + visible * ((Scatter(floor(at)) - 0.5) * 0.2 - seam * 0.36);
+    return 1.0 + visible * ((Scatter(floor(at)) - 0.5) * 0.17 - seam * 0.22);
 }
 
 void main() {

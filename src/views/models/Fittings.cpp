@@ -21,10 +21,20 @@ void InRow(ModelBuilder& model, Vector2 from, Vector2 to, int count, const Model
 } // namespace
 
 void Engine(ModelBuilder& model, const Surface& flame) {
-    constexpr int Sides = 6;
+    constexpr int Sides = 10;
+    constexpr int CoarseSides = 4;
+    const Surface core{Lerp(flame.color, Color::White(), 0.75F), flame.finish};
     model.Along({}, {-1, 0, 0}, [&] {
-        Lathe(model, Surfaces::Dark, {{0.8F, -2.2F}, {1.15F, -0.9F}, {1, -0.15F}}, Sides);
-        Lathe(model, flame, {{1, -0.15F}, {0.75F, 0.2F}, {0, 0.2F}}, Sides);
+        model.Fine([&] {
+            Lathe(model, Surfaces::Dark, {{0.8F, -2.2F}, {1.12F, -0.8F}}, Sides);
+            Lathe(model, Surfaces::Grey, {{1.12F, -0.8F}, {1, 0}, {0.85F, 0}}, Sides);
+            Lathe(model, flame, {{0.85F, 0}, {0.55F, -0.15F}}, Sides);
+            Lathe(model, core, {{0.55F, -0.15F}, {0, 0.5F}}, Sides);
+        });
+        model.Coarse([&] {
+            Lathe(model, Surfaces::Dark, {{1, -2.2F}, {1.25F, -0.2F}}, CoarseSides);
+            Lathe(model, flame, {{1.25F, -0.2F}, {0, 0.6F}}, CoarseSides);
+        });
     });
     model.AddLamp({Lamp::Kind::Plume, {-0.2F, 0, 0}, 1, flame.color});
 }

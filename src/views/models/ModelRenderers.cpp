@@ -68,6 +68,7 @@ void AddPlume(Batcher& batcher, Vector3 nozzle, Vector3 forward, Color color) {
     AddGlow(batcher, Glow::Dot(), nozzle - forward * 1.6F, forward * PlumeLength, across, color);
     AddGlow(batcher, Glow::Dot(), nozzle - forward * 0.5F, forward * 3.6F, across * 0.8F,
             Lerp(color, Color::White(), 0.55F));
+    AddHalo(batcher, nozzle, glm::length(forward) * PlumeWidth, color.WithAlpha(0.6F));
 }
 
 } // namespace

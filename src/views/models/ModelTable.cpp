@@ -109,8 +109,8 @@ const std::map<std::string_view, Surface> SurfacesByName{
     {"green", Surface::Light(0x7CFF78)},
     {"violet", Surface::Light(0xC468FF)},
     {"void", Surface::Light(0x010103)},
-    {"sunfire", Natural(Surface::Light(0xFFB648), 0.3F)},
-    {"starfire", Natural(Surface::Light(0x8CC4FF), 0.3F)},
+    {"sunfire", Natural(Surface::Light(0xC8681C), 0.7F)},
+    {"starfire", Natural(Surface::Light(0x3C78C8), 0.7F)},
 };
 
 void AddHull(const Part& part) {
