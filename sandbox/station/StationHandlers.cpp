@@ -14,6 +14,7 @@ void Welcome(Request& request) {
         .Add("pendingRewards", ToMessage(account.pendingRewards))
         .Add("warpAccess", ToMessage(account.warpAccess))
         .Add("chatGroups", ChatGroupsOf(account))
+        .Add("newsTicker", request.world.newsTicker)
         .Add("availableHunts", DemoHuntsMessage());
 
     request.session.Push(Opcode::PlayerStatusPush, ToMessage(account.status));

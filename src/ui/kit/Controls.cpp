@@ -100,7 +100,11 @@ Node Chip(std::string caption) {
 Node HudIcon(const char* icon, std::string caption) {
     return Widget("HudButton", [icon, caption](const Site& site) {
         HudButton& button = site.object.Add<HudButton>();
-        std::vector<Node> face{Icon(icon).Size(caption.empty() ? 48 : 52).Bind(button.icon)};
+        // A disabled icon goes black, and is then seen only against this light.
+        const Node light = Swatch(Skin::Halo).Tint(Tone::Accent, 0.5F).Size(96).At(Anchor::Center);
+        const float side = caption.empty() ? 48 : 52;
+        const Node picture = Icon(icon).Size(side).At(Anchor::Center).Bind(button.icon);
+        std::vector<Node> face{Node("Face").Height(side).Over(light).Over(picture)};
         if (!caption.empty()) {
             face.push_back(Caption(caption).Centred().Tint(Tone::Text));
         }

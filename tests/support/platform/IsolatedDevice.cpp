@@ -7,7 +7,6 @@
 #include "platform/Preferences.h"
 #include "platform/UrlOpener.h"
 #include "platform/services/VendorServices.h"
-#include "support/base/TemporaryFolder.h"
 #include "support/platform/SeparateStarts.h"
 
 #include <gtest/gtest.h>
@@ -17,9 +16,22 @@ namespace {
 
 std::vector<std::string> openedUrls;
 
-class IsolatedDevice final : public testing::EmptyTestEventListener {
-    void OnTestStart(const testing::TestInfo&) override {
-        AppFolders::Use(FolderOfSeparateStart().value_or(folder.emplace().Path()));
+class DeviceForEachTest final : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override { device.emplace(); }
+    void OnTestEnd(const testing::TestInfo&) override { device.reset(); }
+
+    std::optional<IsolatedDevice> device;
+};
+
+[[maybe_unused]] const bool installed = [] {
+    testing::UnitTest::GetInstance()->listeners().Append(new DeviceForEachTest);
+    return true;
+}();
+
+} // namespace
+
+IsolatedDevice::IsolatedDevice() {
+        AppFolders::Use(FolderOfSeparateStart().value_or(folder.Path()));
         Configuration::SetCurrent({});
         Preferences::Unload();
         CredentialStore::UseKeyring(nullptr);
@@ -29,22 +41,11 @@ class IsolatedDevice final : public testing::EmptyTestEventListener {
             openedUrls.push_back(url);
             return true;
         });
-    }
+}
 
-    void OnTestEnd(const testing::TestInfo&) override {
-        HttpClient::CancelAll();
-        folder.reset();
-    }
-
-    std::optional<TemporaryFolder> folder;
-};
-
-[[maybe_unused]] const bool installed = [] {
-    testing::UnitTest::GetInstance()->listeners().Append(new IsolatedDevice);
-    return true;
-}();
-
-} // namespace
+IsolatedDevice::~IsolatedDevice() {
+    HttpClient::CancelAll();
+}
 
 const std::vector<std::string>& OpenedUrls() {
     return openedUrls;

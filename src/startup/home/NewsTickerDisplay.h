@@ -1,0 +1,39 @@
+#pragma once
+
+#include "ui/text/BaseTextDisplay.h"
+
+namespace Com::Brenmoor::Talvane::Startup {
+
+/// Types the server's news lines out one after another. Each stays for a moment, and slides away until the next is due.
+class NewsTickerDisplay final : public Component {
+public:
+    /// Shown at local y 0, and hidden above that. Its layout keeps it centred.
+    Ref<SceneObject> container;
+    Ref<BaseTextDisplay> label;
+    /// Characters a second.
+    float typeSpeed = 4;
+    /// How far up the container hides, in its parent's units.
+    float hiddenHeight = 3;
+
+protected:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnUpdate() override;
+
+private:
+    void Restart();
+    void NextLine();
+    void Type(float seconds);
+    void SlideTo(float y, float seconds);
+
+    std::string current;
+    std::size_t tickerIndex = 0;
+    /// How many bytes of the line have been typed. It always lies between two characters.
+    std::size_t index = 0;
+    /// The progress towards the next character.
+    float t = 0;
+    /// The seconds since the line was complete.
+    float holdTime = 0;
+};
+
+} // namespace Com::Brenmoor::Talvane::Startup

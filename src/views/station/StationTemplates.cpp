@@ -1,0 +1,143 @@
+#include "views/station/StationTemplates.h"
+
+#include "engine/canvas/UiRect.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Resources.h"
+#include "runtime/StaticCameras.h"
+#include "ui/kit/Kit.h"
+#include "views/station/StationModels.h"
+#include "views/station/StationModuleVisual.h"
+#include "views/station/StationScenery.h"
+
+namespace Com::Brenmoor::Talvane {
+namespace {
+
+using namespace Kit;
+
+/// Behind the home screen's panels.
+constexpr float LabelDepth = 10;
+/// What the banners and the fleet's card take of the upper corners, which labels keep out of.
+constexpr float SidePanelWidth = 376 / Theme::PixelsPerUnit;
+
+/// Keeps its object, a piece of the interface, level and over the place where a point of its parent is seen.
+class LabelAnchor final : public Component {
+public:
+    explicit LabelAnchor(const Vector3& point) : point(point) {}
+
+    void OnRender() override {
+        const Ref<Camera> world = StaticCameras::World_Camera();
+        if (!world) {
+            return;
+        }
+        const Vector3 seenAt = world->WorldToViewport(Object().Parent()->LocalToWorld(point));
+        const Camera& screen = *StaticCameras::UI_Camera();
+        Vector2 place = screen.ViewportToWorld(seenAt);
+        if (place.y > 0) {
+            const float room = screen.OrthographicSize() * screen.Aspect() - SidePanelWidth - Get<UiRect>()->Width() / 2;
+            place.x = std::min(std::max(place.x, -room), room);
+        }
+        Object().SetPosition({place, LabelDepth});
+        Object().SetEulerAngles({0, 0, 0});
+    }
+
+private:
+    Vector3 point;
+};
+
+struct ModuleLook {
+    ModuleType module;
+    const char* icon;
+    /// From the middle of the deck: below the modules in front, and above those at the back.
+    Vector3 labelPlace;
+};
+
+constexpr std::array Looks{
+    ModuleLook{ModuleType::ControlCenter, "command", {0, -1.3F, -2.9F}},
+    ModuleLook{ModuleType::ShipYard, "shipyard", {0, -0.9F, -2.9F}},
+    ModuleLook{ModuleType::WorkShop, "workshop", {0, -0.9F, -2.9F}},
+    ModuleLook{ModuleType::ResearchLab, "research", {0, 4.1F, 0}},
+    ModuleLook{ModuleType::DroneBay, "drone", {0, 4.1F, 0}},
+};
+
+Node ModuleLabel(const char* icon) {
+    return Widget("Label", [icon](const Site& site) {
+        auto& label = site.object.Add<StationModuleNameAttachment>();
+        const Node text = Column({Body().Bind(label.nameLabel), Caption().Bind(label.stateLabel)}).Gap(0);
+        const Node alert = Stack({Icon("check").Tint(Tone::Plain).Size(22).At(Anchor::Center)})
+                               .Size(34)
+                               .On(Skin::Disc)
+                               .Tint(Tone::Good);
+        return Row({Icon(icon).Tint(Tone::Accent), text})
+            .Gap(1.5F)
+            .Padding(1.5F, 0.75F, 2.5F, 0.75F)
+            .On(Skin::Panel)
+            .Tappable()
+            .Over(alert.At(Anchor::TopRight, 12, 12).Hidden().Bind(label.alertIcon));
+    });
+}
+
+constexpr int CircleTexels = 256;
+
+/// A thin line of light along the edge of the picture.
+Bitmap PaintCircle() {
+    constexpr float Middle = (CircleTexels - 1) / 2.0F;
+    constexpr float Softness = 3;
+    Bitmap bitmap(CircleTexels, CircleTexels);
+    for (int y = 0; y < CircleTexels; ++y) {
+        for (int x = 0; x < CircleTexels; ++x) {
+            const float offLine = std::abs(glm::length(Vector2(x, y) - Middle) - (Middle - Softness));
+            bitmap.At(x, y) = Color32::From({1, 1, 1, 1 - glm::smoothstep(0.0F, Softness, offLine)});
+        }
+    }
+    return bitmap;
+}
+
+SpriteRenderer& AddCircle(SceneObject& container, float height) {
+    static const SpritePtr ring = Sprite::Create(Texture::Create(CircleTexels, CircleTexels, PaintCircle, {.mipLevels = 2}));
+    SceneObject& object = SceneObject::Create("Circle", &container);
+    object.SetLocalPosition({0, height, 0});
+    object.SetLocalEulerAngles({90, 0, 0});
+    SpriteRenderer& circle = object.Add<SpriteRenderer>(ring);
+    circle.SetMaterial(Material::DefaultAdditive());
+    circle.SetSize(Vector2(2.25F * StationModels::DeckRadius));
+    return circle;
+}
+
+StationModuleVisualAttachment& AddCircles(SceneObject& root) {
+    SceneObject& container = SceneObject::Create("Circles", &root);
+    auto& circles = container.Add<StationModuleVisualAttachment>();
+    circles.circleContainer = container;
+    circles.circleA = AddCircle(container, -0.1F);
+    circles.circleB = AddCircle(container, 0.1F);
+    return circles;
+}
+
+/// Builds one stage of a module. The model is made on first use, and kept for the player's next visit.
+auto ModuleTemplate(const ModuleLook& look, int stage) {
+    return [look, stage, model = std::make_shared<Models::ModelPtr>()](StationModuleVisual& visual) {
+        if (!*model) {
+            *model = std::make_shared<const Models::Model>(StationModels::Module(look.module, stage));
+        }
+        SceneObject& root = visual.Object();
+        root.SetLayer(Layer::World);
+        AddUprightModel(root, *model);
+        visual.visualAttachment = AddCircles(root);
+
+        SceneObject& label = Instantiate(ModuleLabel(look.icon), &root);
+        label.Add<LabelAnchor>(look.labelPlace);
+        visual.nameAttachment = label.Get<StationModuleNameAttachment>();
+    };
+}
+
+} // namespace
+
+void RegisterStationModules() {
+    for (const ModuleLook& look : Looks) {
+        for (int stage = 1; stage <= StationModels::StageCount; ++stage) {
+            Resources::Register<StationModuleVisual>(StationModuleVisual::ResourceName(look.module, stage),
+                                                     ModuleTemplate(look, stage));
+        }
+    }
+}
+
+} // namespace Com::Brenmoor::Talvane

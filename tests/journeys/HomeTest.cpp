@@ -1,0 +1,233 @@
+#include "base/Format.h"
+#include "client/managers/MailNotificationCache.h"
+#include "engine/render/Display.h"
+#include "model/codex/ItemIds.h"
+#include "net/client/Opcode.h"
+#include "sandbox/wire/RecordWriters.h"
+#include "startup/home/FleetStatusArea.h"
+#include "startup/home/GameMenu.h"
+#include "startup/home/NewsTickerDisplay.h"
+#include "support/journeys/JourneyTest.h"
+#include "ui/controls/Buttons.h"
+#include "ui/controls/NotificationPip.h"
+#include "views/WorldController.h"
+#include "views/station/StationModuleSprite.h"
+
+namespace Com::Brenmoor::Talvane {
+namespace {
+
+using namespace Startup;
+using State = GenericButton::State;
+using JobState = StationModuleVisualAttachment::State;
+
+class Home : public JourneyTest {
+protected:
+    void Publish() {
+        sandbox.station.PushChanges();
+        player.Wait(0.3);
+    }
+
+    void PushStatus(const PlayerStatus& status) {
+        sandbox.station.Push(Opcode::PlayerStatusPush, Sandbox::ToMessage(status));
+        player.Wait(FrameSeconds);
+    }
+
+    void PushTicker(const std::vector<std::string>& lines) {
+        sandbox.station.Push(Opcode::FleetEnd, {{"newsTicker", lines}});
+        Settle();
+    }
+
+    static StationModuleVisual& VisualOf(ModuleType module) {
+        for (const Ref<StationModuleSprite>& sprite : Scene::FindAll<StationModuleSprite>()) {
+            if (sprite->stationModule == module) {
+                return *sprite->current;
+            }
+        }
+        throw std::logic_error("The station has no place for the module");
+    }
+
+    /// Empty while it is hidden.
+    static std::string PipOf(const Ref<GenericButton>& button) {
+        const NotificationPip& pip = *button.As<HudButton>()->notificationPip;
+        return pip.Object().IsActiveSelf() ? pip.countText->Text() : "";
+    }
+
+    static RegionFleetStatus Flying(FleetAction action) {
+        return {.hostname = Sandbox::GameServer::Host, .sectorId = "nowhere", .action = action};
+    }
+};
+
+TEST_F(Home, EveryButtonIsWithinReachOnScreensOfAnyShape) {
+    StartAtHome();
+    player.Wait(8);
+    const std::tuple<const char*, int, int> screens[] = {{"home", 1920, 1080}, {"home-5x4", 1280, 1024}, {"home-21x9", 1680, 720}};
+    for (const auto& [name, width, height] : screens) {
+        Display::SetSize(width, height);
+        player.Screenshot(name);
+        for (const Ref<HudButton>& button : Scene::FindAll<HudButton>()) {
+            EXPECT_TRUE(player.CanTap(button->Object())) << name << ": " << button->Object().Path();
+        }
+        for (const ModuleType module : EnumValues<ModuleType>()) {
+            const StationModuleVisual& visual = VisualOf(module);
+            EXPECT_TRUE(player.CanTap(visual.nameAttachment->Object())) << name << ": " << EnumName(module);
+            EXPECT_TRUE(player.CanTap(visual.GetInParents<StationModuleSprite>()->Object())) << name << ": " << EnumName(module);
+        }
+    }
+}
+
+TEST_F(Home, ModulesGrowWithTheirLevels) {
+    Station& station = StartAtHome().station;
+    const std::pair<int, const char*> stages[] = {{0, "01"}, {1, "01"}, {2, "02"},  {4, "02"}, {5, "03"},
+                                                  {8, "03"}, {9, "04"}, {13, "04"}, {14, "05"}};
+    for (const auto& [level, stage] : stages) {
+        for (StationModule& module : station.modules) {
+            module.level = level;
+        }
+        Publish();
+        for (const ModuleType module : EnumValues<ModuleType>()) {
+            EXPECT_EQ(VisualOf(module).Object().Name(), Format("Station_{0}_{1}", EnumName(module), stage));
+        }
+        EXPECT_TRUE(player.Sees(Format("({0})", level + 1)));
+        EXPECT_EQ(Scene::FindAll<StationModuleVisual>().size(), 5);
+    }
+    player.Screenshot("home-grown");
+}
+
+TEST_F(Home, AModuleShowsItsFurthestJobUntilThatIsDone) {
+    Station& station = Remember().station;
+    station.production = {};
+    StartAtHome();
+    const StationModuleVisual& bay = VisualOf(ModuleType::DroneBay);
+    EXPECT_EQ(bay.nameAttachment->stateLabel->Text(), "IDLE");
+
+    const auto mission = [now = DateTime::UtcNow()](double minutesAgo, double minutesLeft) {
+        return DroneProduction{{now - TimeSpan::FromMinutes(minutesAgo), now + TimeSpan::FromMinutes(minutesLeft)},
+                               EnumValues<DroneMissionType>().front()};
+    };
+    station.production.droneL = mission(100, 300);
+    station.production.droneS = mission(300, 100);
+    Publish();
+    EXPECT_EQ(bay.nameAttachment->stateLabel->Text(), "75%");
+    EXPECT_EQ(bay.visualAttachment->CurrentState(), JobState::Busy);
+    EXPECT_FALSE(bay.nameAttachment->alertIcon->IsActiveSelf());
+
+    station.production.droneM = mission(0.1, 0.1);
+    Publish();
+    player.WaitForText("100%");
+    EXPECT_EQ(bay.visualAttachment->CurrentState(), JobState::Complete);
+    EXPECT_TRUE(bay.nameAttachment->alertIcon->IsActiveSelf());
+}
+
+TEST_F(Home, PipsAndTheHeaderFollowTheServer) {
+    Sandbox::Account& ann = StartAtHome();
+    const Ref<GameMenu> menu = player.Find<GameMenu>();
+    const std::string crate = ItemIds::Compose(ItemIds::ShipRewardTechCommonID, ItemQuality::Normal);
+
+    ann.station.inventory = {};
+    ann.station.inventory[crate] = 50;
+    ann.station.inventory[ItemIds::Ore] = 1234567;
+    ann.station.score = 76543;
+    Publish();
+    EXPECT_EQ(PipOf(menu->inventoryButton), "50");
+    EXPECT_EQ(menu->inventoryButton->CurrentState(), State::Highlight);
+    EXPECT_TRUE(player.Sees("1,234,567"));
+    EXPECT_TRUE(player.Sees("76,543"));
+    const auto rewards = static_cast<int>(ann.pendingRewards.size());
+    EXPECT_EQ(PipOf(menu->mailboxButton), Format("{0}+", MailNotificationCache::NewMailCount() + rewards));
+
+    ann.station.inventory[crate] = 51;
+    Publish();
+    EXPECT_EQ(PipOf(menu->inventoryButton), "");
+    EXPECT_EQ(menu->inventoryButton->CurrentState(), State::Enabled);
+}
+
+TEST_F(Home, TheFleetPanelFollowsTheFleetOutAndBack) {
+    Station& station = Remember().station;
+    const Shared<StationFleet> fleet = station.GetFleet(0);
+    fleet->info->name = "";
+    fleet->ships.at(0)->repair = 74;
+    fleet->ships.at(1)->repair = 100;
+    fleet->ships.at(2)->fleet = Ship::NoFleetIndex;
+    StartAtHome();
+    PushStatus({._id = station._id});
+    const Ref<FleetStatusArea> area = player.Find<FleetStatusArea>();
+    EXPECT_FALSE(player.Sees("My Fleet"));
+    EXPECT_EQ(area->viewFleetButton->CurrentState(), State::Disabled);
+
+    PushStatus({._id = station._id, .regionFleetStatus = Flying(FleetAction::WarpOut)});
+    EXPECT_TRUE(player.Sees("My Fleet"));
+    EXPECT_EQ(area->shipRows[0].repair->OriginalText(), "<color=#FFEB04>26%</color>");
+    EXPECT_EQ(area->shipRows[1].repair->OriginalText(), "<color=#FF0000>DESTROYED</color>");
+    EXPECT_FALSE(area->shipRows[2].container->IsActiveSelf());
+    EXPECT_TRUE(area->warpWarning->IsActiveSelf());
+
+    PushStatus({._id = station._id,
+                .regionFleetStatus = Flying(FleetAction::WarpOut),
+                .battleFleetStatus = BattleFleetStatus{.battleId = "skirmish"}});
+    EXPECT_TRUE(area->attackWarning->IsActiveSelf());
+    EXPECT_FALSE(area->warpWarning->IsActiveSelf());
+    EXPECT_EQ(area->viewAttackButton->CurrentState(), State::Highlight);
+    EXPECT_EQ(area->recallFleetButton->CurrentState(), State::Disabled);
+    player.Screenshot("home-fleet");
+
+    PushStatus({._id = station._id, .regionFleetStatus = Flying(FleetAction::Moving)});
+    EXPECT_EQ(area->fleetStripe->Color(), (Color{0, 1, 0}));
+    sandbox.station.Answer(Opcode::FleetEnd, {});
+    player.Tap("Recall");
+    EXPECT_EQ(sandbox.station.Received(Opcode::FleetEnd).size(), 1);
+
+    PushStatus({._id = station._id});
+    EXPECT_EQ(area->recallFleetButton->CurrentState(), State::Disabled);
+}
+
+TEST_F(Home, TheTickerTypesWholeCharactersAndTakesTurns) {
+    StartAtHome();
+    const Ref<NewsTickerDisplay> ticker = player.Find<NewsTickerDisplay>();
+    PushTicker({"First", "¡Ñu€!"});
+
+    std::vector<std::string> shown{ticker->label->Text()};
+    for (int frame = 0; frame < 100; ++frame) {
+        Step();
+        if (ticker->label->Text() != shown.back()) {
+            shown.push_back(ticker->label->Text());
+        }
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{" ", "¡", "¡Ñ", "¡Ñu", "¡Ñu€", "¡Ñu€!"}));
+
+    player.Wait(4);
+    EXPECT_TRUE(player.Sees("¡Ñu€!"));
+    player.Wait(2);
+    EXPECT_FALSE(player.Sees("¡Ñu€!"));
+    player.Wait(12);
+    EXPECT_EQ(ticker->label->Text(), "¡Ñu€!");
+    player.WaitForText("First", 4);
+}
+
+TEST_F(Home, IsReachedWithNothingButTheRequiredKeys) {
+    sandbox.world.codexMessage = MessageDictionary::FromJson(R"({
+        "hash": "bare", "spc": 1, "sprc": 1, "items": {}, "shipDefinitions": {}, "hardpointDefinitions": {},
+        "consumableDefinitions": {}, "moduleDefinitions": {}, "riggingDefinitions": [], "craftingDefinition": [],
+        "researchDefinitions": [], "achievementDefinitions": [], "shipPurchaseDefinitions": [],
+        "shipUpgradeDefinitions": [], "instantMissions": [], "fleetSlotDefinitions": [], "forgeItemDefinitions": [],
+        "buildings": {"modules": [], "citadels": []},
+        "subsystemCodex": {"equipCosts": [], "equipMulti": [], "mergeCosts": [], "mergeQualityMulti": []},
+        "dailyMissionDefinitions": {"dgd": [], "mrr": 0, "drl": []}, "craftingQualitySettings": [],
+        "diplomacySettings": {"minAgeSecs": 0, "minMembers": 0, "maxWarsOut": 0, "maxAlliances": 0,
+                              "minRepeatRequestSecs": 0},
+        "leagueDefinition": {"b": []}, "shipRepairCostMulti": 1, "shipRepairTimeMulti": 1, "r_baow": false,
+        "mfl": 1, "mfoe": 0, "src": 0, "fbminp": 0, "fbmaxp": 0, "fbt": 0})").value();
+    Sandbox::Account& ann = Remember("Ann", Sandbox::AccountKind::NewPlayer);
+    ann.station = {._id = ann.Id()};
+    sandbox.station.On(Opcode::Auth, [](Sandbox::Request&) {});
+
+    StartAtHome();
+    player.Wait(3);
+
+    EXPECT_TRUE(WorldController::IsViewingHome());
+    EXPECT_TRUE(player.Sees("ResearchLab (0)"));
+    player.Screenshot("home-bare");
+}
+
+} // namespace
+
+} // namespace Com::Brenmoor::Talvane
