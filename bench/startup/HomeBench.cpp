@@ -17,7 +17,10 @@ void AtHome(benchmark::State& state, void (BenchedJourney::*frame)()) {
 }
 
 BENCHMARK_CAPTURE(AtHome, Frame, &BenchedJourney::RunFrame)->Name("Frame/Home")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(AtHome, Draw, &BenchedJourney::DrawFrame)->Name("Draw/Home")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(AtHome, Draw, &BenchedJourney::DrawFrame)
+    ->Name("Draw/Home")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace
 

@@ -63,8 +63,8 @@ public:
     std::vector<FeedItem> feed;
     /// The lines of all channels, oldest first.
     std::vector<ChatMessage> chat;
-    std::vector<std::string> newsTicker{"Miners report rich pyrite seams beyond the gates", "Iron Meridian is on the move",
-                                        "Xeno signals are growing stronger on the rim"};
+    std::vector<std::string> newsTicker{"Miners report rich pyrite seams beyond the gates",
+                                        "Iron Meridian is on the move", "Xeno signals are growing stronger on the rim"};
     /// The running event comes first.
     std::vector<GoalEvent> events;
     std::vector<StoreGroup> stores;

@@ -60,7 +60,8 @@ protected:
 TEST_F(Home, EveryButtonIsWithinReachOnScreensOfAnyShape) {
     StartAtHome();
     player.Wait(8);
-    const std::tuple<const char*, int, int> screens[] = {{"home", 1920, 1080}, {"home-5x4", 1280, 1024}, {"home-21x9", 1680, 720}};
+    const std::tuple<const char*, int, int> screens[] = {
+        {"home", 1920, 1080}, {"home-5x4", 1280, 1024}, {"home-21x9", 1680, 720}};
     for (const auto& [name, width, height] : screens) {
         Display::SetSize(width, height);
         player.Screenshot(name);
@@ -70,7 +71,8 @@ TEST_F(Home, EveryButtonIsWithinReachOnScreensOfAnyShape) {
         for (const ModuleType module : EnumValues<ModuleType>()) {
             const StationModuleVisual& visual = VisualOf(module);
             EXPECT_TRUE(player.CanTap(visual.nameAttachment->Object())) << name << ": " << EnumName(module);
-            EXPECT_TRUE(player.CanTap(visual.GetInParents<StationModuleSprite>()->Object())) << name << ": " << EnumName(module);
+            EXPECT_TRUE(player.CanTap(visual.GetInParents<StationModuleSprite>()->Object()))
+                << name << ": " << EnumName(module);
         }
     }
 }
@@ -215,7 +217,8 @@ TEST_F(Home, IsReachedWithNothingButTheRequiredKeys) {
         "diplomacySettings": {"minAgeSecs": 0, "minMembers": 0, "maxWarsOut": 0, "maxAlliances": 0,
                               "minRepeatRequestSecs": 0},
         "leagueDefinition": {"b": []}, "shipRepairCostMulti": 1, "shipRepairTimeMulti": 1, "r_baow": false,
-        "mfl": 1, "mfoe": 0, "src": 0, "fbminp": 0, "fbmaxp": 0, "fbt": 0})").value();
+        "mfl": 1, "mfoe": 0, "src": 0, "fbminp": 0, "fbmaxp": 0, "fbt": 0})")
+                                     .value();
     Sandbox::Account& ann = Remember("Ann", Sandbox::AccountKind::NewPlayer);
     ann.station = {._id = ann.Id()};
     sandbox.station.On(Opcode::Auth, [](Sandbox::Request&) {});

@@ -29,7 +29,8 @@ constexpr float AboveMenu = ButtonHeight / Theme::Step + 3;
 /// Keeps its children a little off the edges of the screen.
 Node HudScreen(std::vector<Node> children) {
     return Widget("Hud", [children](const Site& site) {
-        return CanvasScreen(Depth::Hud, {}).Over(Stack(children).Padding(2).Bind(site.object.Add<SafeAreaRect>().SafeRect));
+        return CanvasScreen(Depth::Hud, {})
+            .Over(Stack(children).Padding(2).Bind(site.object.Add<SafeAreaRect>().SafeRect));
     });
 }
 
@@ -46,7 +47,9 @@ Node HeaderTemplate(HomeHeader& header) {
 
 Node Stock(const char* itemId, std::string caption, Ref<BaseTextDisplay>& count) {
     const Node picture = Art(SpriteExtensions::LoadAnyIconSprite(itemId)).Size(48);
-    return Row({picture, Column({Caption(std::move(caption)), Value().Bind(count)}).Gap(0).Grow()}).Gap(1.5F).Width(196);
+    return Row({picture, Column({Caption(std::move(caption)), Value().Bind(count)}).Gap(0).Grow()})
+        .Gap(1.5F)
+        .Width(196);
 }
 
 Node ResourcesTemplate(ResourceDisplay& resources) {

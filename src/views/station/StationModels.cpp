@@ -99,8 +99,15 @@ Model StationModels::HabitatRing() {
     constexpr int Spokes = 6;
     ModelBuilder model;
     Lathe(model, Dark, {{1.45F, -0.3F}, {1.45F, 0.3F}, {1.1F, 0.4F}}, 12);
-    Lathe(model, Steel, {{Radius + 0.2F, -0.45F}, {Radius + 0.45F, -0.3F}, {Radius + 0.45F, 0.2F}, {Radius + 0.25F, 0.36F},
-                         {Radius - 0.3F, 0.36F}, {Radius - 0.45F, 0.2F}, {Radius - 0.45F, -0.45F}}, 48);
+    Lathe(model, Steel,
+          {{Radius + 0.2F, -0.45F},
+           {Radius + 0.45F, -0.3F},
+           {Radius + 0.45F, 0.2F},
+           {Radius + 0.25F, 0.36F},
+           {Radius - 0.3F, 0.36F},
+           {Radius - 0.45F, 0.2F},
+           {Radius - 0.45F, -0.45F}},
+          48);
     Lathe(model, Cyan, {{Radius + 0.03F, 0.37F}, {Radius - 0.03F, 0.37F}}, 48);
     WindowBand(model, Radius + 0.45F, 0.06F, 0.11F);
     WindowBand(model, Radius + 0.45F, -0.16F, 0.11F);

@@ -79,7 +79,8 @@ void ShipYard(ModelBuilder& model, int stage) {
     for (int gantry = 0; gantry < gantries; ++gantry) {
         const float x = Lerp(0.3F - half, half - 0.3F, Ratio(gantry, gantries - 1));
         model.Mirrored([&] {
-            Tube(model, Hazard, {{{x, 1.15F, 0.3F}, 0.13F}, {{x, 1.15F, 1.4F}, 0.11F}, {{x, 0.6F, 2}, 0.1F}, {{x, 0, 2}, 0.1F}}, 4);
+            Tube(model, Hazard,
+                 {{{x, 1.15F, 0.3F}, 0.13F}, {{x, 1.15F, 1.4F}, 0.11F}, {{x, 0.6F, 2}, 0.1F}, {{x, 0, 2}, 0.1F}}, 4);
         });
         Block(model, Window, {x, 0, 2.05F}, {0.16F, 0.3F, 0.08F});
     }
@@ -87,7 +88,9 @@ void ShipYard(ModelBuilder& model, int stage) {
         Hull(model, White, {{-2.1F, 0.5F, 0.36F}, {-1.2F, 0.68F, 0.46F}, {0.7F, 0.55F, 0.38F}, {2.6F, 0.12F, 0.1F}});
         Hull(model, Navy, {{-1.7F, 0.3F, 0.2F, 0, 0.4F}, {0.2F, 0.3F, 0.2F, 0, 0.38F}, {1.4F, 0.1F, 0.08F, 0, 0.28F}});
         model.At({-1, 0, 0.62F}, 0, 0.28F, [&] { Bridge(model, White); });
-        model.Mirrored([&] { Hull(model, Grey, {{-2.3F, 0.2F, 0.2F, 0.72F}, {-0.7F, 0.2F, 0.2F, 0.72F}, {-0.3F, 0.08F, 0.08F, 0.68F}}); });
+        model.Mirrored([&] {
+            Hull(model, Grey, {{-2.3F, 0.2F, 0.2F, 0.72F}, {-0.7F, 0.2F, 0.2F, 0.72F}, {-0.3F, 0.08F, 0.08F, 0.68F}});
+        });
         Halo(model, Cyan, {1, 0.6F, 0.2F}, 0.6F);
     });
     if (stage >= 2) {
@@ -124,14 +127,19 @@ void WorkShop(ModelBuilder& model, int stage) {
     }
     for (int index = 0; index < stage; ++index) {
         const auto step = static_cast<float>(index);
-        model.At({-1.5F + 0.66F * step, 1.4F, 0}, 0, 1, [&] { Chimney(model, height + (index % 2 == 0 ? 1.1F : 1.7F)); });
+        model.At({-1.5F + 0.66F * step, 1.4F, 0}, 0, 1,
+                 [&] { Chimney(model, height + (index % 2 == 0 ? 1.1F : 1.7F)); });
         const Surface& freight = index % 3 == 0 ? Hazard : index % 3 == 1 ? Navy : White;
-        Box(model, freight, {-0.9F + 0.8F * static_cast<float>(index % 3), -1.95F, index < 3 ? 0.16F : 0.48F}, {0.7F, 0.36F, 0.32F});
+        Box(model, freight, {-0.9F + 0.8F * static_cast<float>(index % 3), -1.95F, index < 3 ? 0.16F : 0.48F},
+            {0.7F, 0.36F, 0.32F});
     }
     for (int tank = 0; tank < (stage + 1) / 2; ++tank) {
         const Vector3 foot{1.85F, 0.85F * static_cast<float>(tank - 1), 0.25F};
         model.At(foot, 0, 0.42F, [&] { Tank(model, White); });
-        Tube(model, Hazard, {{foot + Vector3(0, 0, 0.7F), 0.06F}, {foot + Vector3(-0.1F, 0, 1), 0.06F}, {{1, foot.y * 0.8F, height}, 0.06F}});
+        Tube(model, Hazard,
+             {{foot + Vector3(0, 0, 0.7F), 0.06F},
+              {foot + Vector3(-0.1F, 0, 1), 0.06F},
+              {{1, foot.y * 0.8F, height}, 0.06F}});
     }
 }
 

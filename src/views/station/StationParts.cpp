@@ -21,7 +21,8 @@ void StationParts::WindowBand(ModelBuilder& model, float radius, float z, float 
     });
 }
 
-void StationParts::LightBand(ModelBuilder& model, const Surface& light, float radius, float z, float height, int sides) {
+void StationParts::LightBand(ModelBuilder& model, const Surface& light, float radius, float z, float height,
+                             int sides) {
     Shapes::Lathe(model, light, {{radius, z - height / 2}, {radius, z + height / 2}}, sides);
 }
 

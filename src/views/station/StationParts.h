@@ -15,7 +15,8 @@ void Pane(Models::ModelBuilder& model, const Models::Surface& light, Vector3 cen
 /// A row of windows around z, a few of them dark.
 void WindowBand(Models::ModelBuilder& model, float radius, float z, float height = 0.13F);
 /// An unbroken line of light around z.
-void LightBand(Models::ModelBuilder& model, const Models::Surface& light, float radius, float z, float height, int sides = 16);
+void LightBand(Models::ModelBuilder& model, const Models::Surface& light, float radius, float z, float height,
+               int sides = 16);
 void Halo(Models::ModelBuilder& model, const Models::Surface& light, Vector3 position, float radius);
 
 } // namespace StationParts

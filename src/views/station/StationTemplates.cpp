@@ -33,7 +33,8 @@ public:
         const Camera& screen = *StaticCameras::UI_Camera();
         Vector2 place = screen.ViewportToWorld(seenAt);
         if (place.y > 0) {
-            const float room = screen.OrthographicSize() * screen.Aspect() - SidePanelWidth - Get<UiRect>()->Width() / 2;
+            const float room =
+                screen.OrthographicSize() * screen.Aspect() - SidePanelWidth - Get<UiRect>()->Width() / 2;
             place.x = std::min(std::max(place.x, -room), room);
         }
         Object().SetPosition({place, LabelDepth});
@@ -93,7 +94,8 @@ Bitmap PaintCircle() {
 }
 
 SpriteRenderer& AddCircle(SceneObject& container, float height) {
-    static const SpritePtr ring = Sprite::Create(Texture::Create(CircleTexels, CircleTexels, PaintCircle, {.mipLevels = 2}));
+    static const SpritePtr ring =
+        Sprite::Create(Texture::Create(CircleTexels, CircleTexels, PaintCircle, {.mipLevels = 2}));
     SceneObject& object = SceneObject::Create("Circle", &container);
     object.SetLocalPosition({0, height, 0});
     object.SetLocalEulerAngles({90, 0, 0});

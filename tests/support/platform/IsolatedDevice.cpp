@@ -31,16 +31,16 @@ class DeviceForEachTest final : public testing::EmptyTestEventListener {
 } // namespace
 
 IsolatedDevice::IsolatedDevice() {
-        AppFolders::Use(FolderOfSeparateStart().value_or(folder.Path()));
-        Configuration::SetCurrent({});
-        Preferences::Unload();
-        CredentialStore::UseKeyring(nullptr);
-        VendorServices::Current() = VendorServices::Unavailable();
-        openedUrls.clear();
-        UrlOpener::SetLauncher([](const std::string& url) {
-            openedUrls.push_back(url);
-            return true;
-        });
+    AppFolders::Use(FolderOfSeparateStart().value_or(folder.Path()));
+    Configuration::SetCurrent({});
+    Preferences::Unload();
+    CredentialStore::UseKeyring(nullptr);
+    VendorServices::Current() = VendorServices::Unavailable();
+    openedUrls.clear();
+    UrlOpener::SetLauncher([](const std::string& url) {
+        openedUrls.push_back(url);
+        return true;
+    });
 }
 
 IsolatedDevice::~IsolatedDevice() {
