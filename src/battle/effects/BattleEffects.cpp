@@ -4,6 +4,7 @@
 #include "battle/effects/looks/BattleSounds.h"
 #include "battle/effects/looks/Sprays.h"
 #include "battle/effects/looks/WeaponLooks.h"
+#include "battle/effects/WeaponEffectManager.h"
 #include "engine/render/MeshRenderer.h"
 
 #include <map>
@@ -54,13 +55,14 @@ void AddWormhole(SceneObject& parent) {
 } // namespace
 
 void RegisterBattleEffects() {
-    RegisterShotLooks();
+    WeaponEffectManager::ClearEffectCache();
+RegisterShotLooks();
     RegisterProjectileLooks();
 }
 
 ParticalEffectPtr DeathEffect(float radius) {
     static std::map<int, ParticalEffectPtr> bySize;
-    const int size = Clamp(RoundToInt(4 + 2.5F * radius), SmallestDeath, LargestDeath);
+    const int size = Clamp(RoundToInt(5 + 3 * radius), SmallestDeath, LargestDeath);
     ParticalEffectPtr& effect = bySize[size];
     if (!effect) {
         effect = BurstEffect(Death(static_cast<float>(size)), "Death");

@@ -25,6 +25,13 @@ void EntityVisualHealthAttachment::OnUpdate() {
     container->SetActive(showHull || showShield);
 }
 
+void EntityVisualHealthAttachment::OnLateUpdate() {
+// Every ship carries one of these, and most have nothing to show.
+if (container->IsActiveSelf()) {
+Place();
+}
+}
+
 bool EntityVisualHealthAttachment::UpdateSubsystemIcon() {
     const auto& subsystem = Entity().SubsystemComponent;
     const bool isActive = subsystem && subsystem->IsActiveState();

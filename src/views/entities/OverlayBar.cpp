@@ -9,7 +9,7 @@ namespace Com::Brenmoor::Talvane::Battles {
 namespace {
 
 constexpr float Rim = 0.012F;
-constexpr float TrackOpacity = 0.8F;
+constexpr float TrackOpacity = 0.7F;
 constexpr float FillDepth = -0.01F;
 
 } // namespace
@@ -19,7 +19,7 @@ OverlayBar::OverlayBar(SceneObject& parent, float y, Color color)
     track->SetLocalPosition({0, y, 0});
     SpriteRenderer& back = track->Add<SpriteRenderer>(MarkerSprites::Block());
     back.SetSize(Size + 2 * Rim);
-    back.SetTint(Kit::Theme::Raised.WithAlpha(TrackOpacity));
+    back.SetTint(Kit::Theme::Line.WithAlpha(TrackOpacity));
 
     fill->SetLocalPosition({-Size.x / 2, 0, FillDepth});
     SpriteRenderer& front = fill->Add<SpriteRenderer>(MarkerSprites::Block());

@@ -14,6 +14,7 @@ constexpr int TextureWidth = 32;
 constexpr std::int16_t TrailOrder = 10;
 constexpr float TrailSpacing = 1.5F;
 constexpr float TrailOpacity = 0.85F;
+constexpr float HaloPerCore = 1.6F;
 
 /// Light from 0 to about 1.5, where anything above a half starts to turn white. `u` runs from 0 to 1 along the beam,
 /// and `v` from -1 to 1 across it.
@@ -68,12 +69,13 @@ std::int16_t NextOrder() {
 
 } // namespace
 
-BeamLook::BeamLook(BeamPattern pattern, std::uint32_t color, float width, float repeats)
+BeamLook::BeamLook(BeamPattern pattern, std::uint32_t color, float width, float repeats, float exposure)
     : width(width), order(NextOrder()) {
     const auto paint = [pattern, color] { return Paint(pattern, Color::FromRgb(color)); };
     material =
         Material::Additive(Texture::Create(TextureLength, TextureWidth, paint, {.repeat = true, .mipLevels = 2}));
     material->SetTiling({repeats, 1});
+material->SetColor("_Color", Color::White().Scaled(exposure));
 }
 
 LineRenderer& BeamLook::AddTo(SceneObject& parent, std::vector<Vector3> localPoints) const {
@@ -95,8 +97,8 @@ void TrailLook::AddTo(SceneObject& object) const {
     trail.SetSortingOrder(TrailOrder);
     trail.SetLifetime(seconds);
     trail.SetSpacing(TrailSpacing);
-    trail.SetStartWidth(width);
-    trail.SetEndWidth(width / 2);
+    trail.SetStartWidth(width * HaloPerCore);
+    trail.SetEndWidth(width);
     trail.SetStartColor(Color::FromRgb(color, TrailOpacity));
     trail.SetEndColor(Color::FromRgb(color, 0));
 }

@@ -10,8 +10,8 @@ enum class BeamPattern { Plain, Pulses, Helix, Plasma, Coils, Arcs, Lance, Pelle
 /// A beam with a white-hot core in a coloured glow. All lines of one look share a material and are drawn together.
 class BeamLook {
 public:
-    /// `repeats` is how often the pattern fits along a line.
-    BeamLook(BeamPattern pattern, std::uint32_t color, float width, float repeats = 1);
+    /// `repeats` is how often the pattern fits along a line, and `exposure` multiplies its light.
+    BeamLook(BeamPattern pattern, std::uint32_t color, float width, float repeats = 1, float exposure = 1.3F);
 
     /// A line on a new child. Without points it is in world space, and empty until it is laid.
     LineRenderer& AddTo(SceneObject& parent, std::vector<Vector3> localPoints = {}) const;

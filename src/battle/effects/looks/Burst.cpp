@@ -13,6 +13,8 @@ constexpr float FullTurn = 2 * Pi;
 constexpr float CoolingTime = 0.3F;
 constexpr float SlowestSpark = 0.3F;
 constexpr float ShortestLife = 0.65F;
+/// Sparks are drawn this much nearer to the camera, so that the hull they come from does not hide them.
+constexpr float Lift = 4;
 
 /// Where a burst is, for one frame.
 struct Stage {
@@ -106,7 +108,8 @@ void Burst::OnUpdate() {
 void Burst::Draw(Batcher& batcher) {
     const Matrix4& toWorld = Object().WorldMatrix();
     const Vector3 forward(toWorld * Vector4(axis, 0));
-    const Stage stage{batcher, Vector3(toWorld[3]), std::atan2(forward.y, forward.x), glm::length(forward)};
+    const Vector3 origin = MoveTowards(Object().Position(), batcher.View().position, Lift);
+    const Stage stage{batcher, origin, std::atan2(forward.y, forward.x), glm::length(forward)};
     Random seeds(seed);
     for (const Spray& spray : *sprays) {
         const std::uint64_t spraySeed = seeds.Next();

@@ -17,6 +17,9 @@ using namespace Hue;
 using enum BeamPattern;
 using Look = WeaponEffectFactoryPtr;
 
+/// A laser dims from its first moment, so it starts blinding.
+constexpr float LaserExposure = 3;
+
 constexpr Vector3 Ahead(float distance) {
     return {distance, 0, 0};
 }
@@ -113,32 +116,32 @@ Look Custom(const SoundPtr& sound, Sprays muzzle, Fill fill) {
 
 Look RocketPod(const SoundPtr& sound) {
     return Fired(sound, {.path = Round::Path::Arch,
-                         .body = Rocket(Fire, 2),
+                         .body = Rocket(Fire, 2.6F),
                          .trail = {0xC8A08C, 1.3F, 0.45F},
                          .muzzle = Flash(Fire, 3),
-                         .impact = Fireball(Fire, 5.5F),
+                         .impact = Fireball(Fire, 7),
                          .impactSound = "Detonation"});
 }
 
 Look PulseBomb(const SoundPtr& sound) {
-    return Fired(sound, {.body = Orb(Violet, 4) + Throb(Violet, 5),
+    return Fired(sound, {.body = Orb(Violet, 5.5F) + Throb(Violet, 6.5F),
                          .muzzle = ShockRing(Violet, 6),
                          .impact = Flash(Violet, 9) + ShockRing(Violet, 14) + ShockRing(Magenta, 9, 0.12F),
                          .impactSound = "Detonation"});
 }
 
 Look PulseRay(const SoundPtr& sound) {
-    return Streamed(sound, {.beam = {Pulses, Cyan, 2.2F}, .tip = Welding(Cyan, 3)}, Cyan, 6, 9);
+    return Streamed(sound, {.beam = {Pulses, Cyan, 2.2F}, .tip = Welding(Cyan, 4.5F)}, Cyan, 6, 9);
 }
 
 Look Railgun(const SoundPtr& sound) {
     return Fired(
         sound,
-        {.body = Tracer(Amber, 1, 7), .muzzle = Flash(Amber, 3), .impact = Flash(Amber, 3.5F) + Sparks(Amber, 6, 7)});
+        {.body = Tracer(Amber, 1.5F, 9), .muzzle = Flash(Amber, 4.5F), .impact = Flash(Amber, 5) + Sparks(Amber, 6, 7)});
 }
 
 Look RailgunHuge(const SoundPtr& sound) {
-    return Fired(sound, {.body = Tracer(Ice, 2, 13),
+    return Fired(sound, {.body = Tracer(Ice, 2.4F, 14),
                          .trail = {Blue, 2.4F, 0.4F},
                          .muzzle = Flash(Ice, 6) + ShockRing(Ice, 7),
                          .impact = Flash(Ice, 9) + Sparks(Ice, 14, 14) + ShockRing(Blue, 11),
@@ -147,7 +150,7 @@ Look RailgunHuge(const SoundPtr& sound) {
 
 Look RepairRay(const SoundPtr& sound) {
     return Lased(
-        sound, {.beam = {Helix, Green, 2, 5}, .muzzle = Flash(Green, 3), .tip = Mending(Green, 5), .isHostile = false});
+        sound, {.beam = {Helix, Green, 2, 5, LaserExposure}, .muzzle = Flash(Green, 3), .tip = Mending(Green, 5), .isHostile = false});
 }
 
 Look TurtleShield(const SoundPtr& sound) {
@@ -174,7 +177,7 @@ Look XenoRay(const SoundPtr& sound) {
 }
 
 Look AntiMissileLaser(const SoundPtr& sound) {
-    return Lased(sound, {.beam = {Plain, Red, 0.9F}, .muzzle = Flash(Red, 2), .tip = Welding(Red, 2)});
+    return Lased(sound, {.beam = {Plain, Red, 1.1F, 1, LaserExposure}, .muzzle = Flash(Red, 2), .tip = Welding(Red, 3)});
 }
 
 Look Flack(const SoundPtr& sound) {
@@ -226,8 +229,8 @@ Look XenoRevive(const SoundPtr& sound) {
 }
 
 Look SwarmRocket(const SoundPtr& sound) {
-    const ParticalEffectPtr hit = BurstEffect(Fireball(Rose, 3.5F), "Strike");
-    return Custom<SwarmRocketEffect>(sound, Orb(Rose, 2.4F), [=](auto& rocket, SceneObject& object) {
+    const ParticalEffectPtr hit = BurstEffect(Fireball(Rose, 4.5F), "Strike");
+    return Custom<SwarmRocketEffect>(sound, Orb(Rose, 3.2F), [=](auto& rocket, SceneObject& object) {
         TrailLook{Rose, 1.2F, 0.5F}.AddTo(object);
         rocket.hitEffect = hit;
     });
@@ -235,7 +238,7 @@ Look SwarmRocket(const SoundPtr& sound) {
 
 Look X10RapidFire(const SoundPtr& sound) {
     constexpr int Bolts = 5;
-    const SpraysPtr bolt = Share(Tracer(Yellow, 0.8F, 3));
+    const SpraysPtr bolt = Share(Tracer(Yellow, 1.2F, 3.6F));
     const Spray stutter{.shape = SparkShape::Star, .color = Yellow, .size = {5, 2}, .life = 0.09F, .loop = true};
     return Custom<X10RapidFireEffect>(sound, {stutter}, [=](auto& gun, SceneObject& object) {
         for (int index = 0; index < Bolts; ++index) {
@@ -255,11 +258,11 @@ Look MassDriver(const SoundPtr& sound) {
 
 Look LightningGun(const SoundPtr& sound) {
     return Lased(sound,
-                 {.beam = {Plain, Ice, 1.4F}, .muzzle = Discharge(Ice, 4), .tip = Crackling(Ice, 5), .zigzag = true});
+                 {.beam = {Plain, Ice, 1.6F, 1, LaserExposure}, .muzzle = Discharge(Ice, 4), .tip = Crackling(Ice, 5), .zigzag = true});
 }
 
 Look LightningGunAbility(const SoundPtr& sound) {
-    return Lased(sound, {.beam = {Plain, Violet, 3},
+    return Lased(sound, {.beam = {Arcs, Violet, 4, 3, LaserExposure},
                          .muzzle = Discharge(Violet, 9),
                          .tip = Crackling(Violet, 11) + Throb(Violet, 9),
                          .zigzag = true});

@@ -8,6 +8,8 @@ namespace {
 
 constexpr int CellSide = 128;
 constexpr int Columns = 4;
+/// More than full brightness, so that the heart of a spark burns out as it would on film.
+constexpr float Exposure = 1.35F;
 constexpr int SheetSide = CellSide * Columns;
 
 /// 1 inside a shape and 0 outside, from the distance beyond its edge.
@@ -43,7 +45,7 @@ float Brightness(SparkShape shape, Vector2 at) {
     case SparkShape::Star:
         return Bell(radius, 0.2F) + falloff * (Bell(away.y, 0.05F) + Bell(away.x, 0.05F) + falloff * falloff * 0.5F);
     case SparkShape::Ring:
-        return 0.75F * Bell(radius - 0.88F, 0.035F) + 0.4F * std::pow(radius / 0.88F, 7.0F) * Inside(radius - 0.88F);
+        return 0.4F * Bell(radius - 0.88F, 0.025F) + std::pow(radius / 0.88F, 5.0F) * Inside(radius - 0.88F) * (0.32F + 0.6F * Noise::Fractal(at.x * 4 + 7, at.y * 4 + 7, 2));
     case SparkShape::Puff:
         return SmoothStep(0, 1, falloff * (1.15F + 1.9F * Noise::Fractal(at.x * 2.2F + 9, at.y * 2.2F + 9, 3)));
     case SparkShape::Comet:
@@ -91,8 +93,11 @@ Bitmap PaintSheet() {
 } // namespace
 
 const MaterialPtr& SparkSheet::Material() {
-    static const MaterialPtr material =
-        Brenmoor::Material::Additive(Texture::Create(SheetSide, SheetSide, PaintSheet, {.mipLevels = 4}));
+    static const MaterialPtr material = [] {
+MaterialPtr sheet = Brenmoor::Material::Additive(Texture::Create(SheetSide, SheetSide, PaintSheet, {.mipLevels = 4}));
+sheet->SetColor("_Color", Color::White().Scaled(Exposure));
+return sheet;
+}();
     return material;
 }
 
