@@ -46,6 +46,7 @@ foreach(folder IN LISTS lower_folders)
 endforeach()
 
 target_link_libraries(platform_tests PRIVATE PkgConfig::httplib OpenSSL::SSL)
+add_test_program(developer "developer;engine_support")
 
 set(whole_client)
 foreach(folder IN LISTS upper_folders)

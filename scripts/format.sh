@@ -6,5 +6,5 @@ cd "$(dirname "$0")/.."
 mode=(-i)
 [[ ${1:-} == --check ]] && mode=(--dry-run --Werror)
 
-find bench cmake fuzz sandbox src tests \( -name '*.h' -o -name '*.cpp' \) -print0 |
+find bench cmake developer fuzz sandbox src tests \( -name '*.h' -o -name '*.cpp' \) -print0 |
   xargs -0 -n 50 -P "$(nproc)" clang-format-16 "${mode[@]}"
