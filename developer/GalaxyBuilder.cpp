@@ -19,7 +19,8 @@ constexpr Color RouteColor{1, 0.7F, 0.2F};
 constexpr float PatrolMarkWidth = 2.5F;
 constexpr float BarbDegrees = 25;
 /// By sector type.
-constexpr std::array<Color, 5> SectorColors{{{1, 1, 1}, {0.8F, 0.6F, 0.3F}, {1, 0.3F, 0.3F}, {0.3F, 1, 0.5F}, {0.7F, 0.4F, 1}}};
+constexpr std::array<Color, 5> SectorColors{
+    {{1, 1, 1}, {0.8F, 0.6F, 0.3F}, {1, 0.3F, 0.3F}, {0.3F, 1, 0.5F}, {0.7F, 0.4F, 1}}};
 
 void DrawAround(const GBSector& sector, PhysicsShape&& mark, Color color) {
     mark.position = Vector2(sector.Object().Position());
@@ -50,7 +51,11 @@ MessageDictionary GBFleet::GetJson() const {
     for (const Ref<GBSector>& sector : patrol) {
         route.Add(sector->_id);
     }
-    return {{"type", EnumName(type)}, {"move", EnumName(move)}, {"amount", amount}, {"strength", strength}, {"patrol", route}};
+    return {{"type", EnumName(type)},
+            {"move", EnumName(move)},
+            {"amount", amount},
+            {"strength", strength},
+            {"patrol", route}};
 }
 
 void GBFleet::DrawSelected() {

@@ -37,7 +37,8 @@ protected:
             test->useRaycastAABB = !test->useRaycastAABB;
         } else if (InputState::WentDown(Key::Enter)) {
             Logger::GetLogger<ShapeBench>().Info(Format("{0} rounds, bounding boxes {1}: rays {2} ms, contacts {3} ms",
-                test->loops, test->useRaycastAABB ? "on" : "off", test->RaycastMS, test->RectMS));
+                                                        test->loops, test->useRaycastAABB ? "on" : "off",
+                                                        test->RaycastMS, test->RectMS));
         }
     }
 

@@ -1,10 +1,10 @@
 #include "battle/effects/BattleEffects.h"
 
 #include "battle/effects/EffectComponents.h"
+#include "battle/effects/WeaponEffectManager.h"
 #include "battle/effects/looks/BattleSounds.h"
 #include "battle/effects/looks/Sprays.h"
 #include "battle/effects/looks/WeaponLooks.h"
-#include "battle/effects/WeaponEffectManager.h"
 #include "engine/render/MeshRenderer.h"
 
 #include <map>
@@ -56,7 +56,7 @@ void AddWormhole(SceneObject& parent) {
 
 void RegisterBattleEffects() {
     WeaponEffectManager::ClearEffectCache();
-RegisterShotLooks();
+    RegisterShotLooks();
     RegisterProjectileLooks();
 }
 

@@ -29,7 +29,7 @@ SceneObject& AddOverlay(Component& owner, const char* name) {
 void HealthTemplate(EntityVisualHealthAttachment& health) {
     SceneObject& bars = AddOverlay(health, "Bars");
     bars.SetLocalPosition({0, BarPitch, MarkerDepth});
-health.container = bars;
+    health.container = bars;
     health.healthBar = {bars, BarPitch, Theme::Good};
     health.hullBar = {bars, BarPitch, Theme::Warning};
     health.shieldBar = {bars, 2 * BarPitch, Theme::Accent};
@@ -56,10 +56,10 @@ void SelectionTemplate(EntityVisualSelectionAttachment& selection) {
     const auto corner = [&selection](float degrees) -> SpriteRenderer& {
         SceneObject& object = AddOverlay(selection, "Corner");
         object.SetLocalEulerAngles({0, 0, degrees});
-// The player's own plain blue would be lost against the sky.
-SceneObject& highlight = SceneObject::Create("Highlight", &object);
-highlight.SetLocalPosition({0, 0, -0.01F});
-highlight.Add<SpriteRenderer>(MarkerSprites::Corner()).SetTint(Theme::Text.WithAlpha(0.4F));
+        // The player's own plain blue would be lost against the sky.
+        SceneObject& highlight = SceneObject::Create("Highlight", &object);
+        highlight.SetLocalPosition({0, 0, -0.01F});
+        highlight.Add<SpriteRenderer>(MarkerSprites::Corner()).SetTint(Theme::Text.WithAlpha(0.4F));
         return object.Add<SpriteRenderer>(MarkerSprites::Corner());
     };
     selection.TLSprite = corner(0);

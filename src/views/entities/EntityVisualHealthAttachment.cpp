@@ -26,10 +26,10 @@ void EntityVisualHealthAttachment::OnUpdate() {
 }
 
 void EntityVisualHealthAttachment::OnLateUpdate() {
-// Every ship carries one of these, and most have nothing to show.
-if (container->IsActiveSelf()) {
-Place();
-}
+    // Every ship carries one of these, and most have nothing to show.
+    if (container->IsActiveSelf()) {
+        Place();
+    }
 }
 
 bool EntityVisualHealthAttachment::UpdateSubsystemIcon() {

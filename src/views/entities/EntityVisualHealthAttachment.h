@@ -17,7 +17,7 @@ public:
 
 protected:
     void OnUpdate() override;
-void OnLateUpdate() override;
+    void OnLateUpdate() override;
 
 private:
     /// Says whether the icon is shown.

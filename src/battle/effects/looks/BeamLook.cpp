@@ -75,7 +75,7 @@ BeamLook::BeamLook(BeamPattern pattern, std::uint32_t color, float width, float 
     material =
         Material::Additive(Texture::Create(TextureLength, TextureWidth, paint, {.repeat = true, .mipLevels = 2}));
     material->SetTiling({repeats, 1});
-material->SetColor("_Color", Color::White().Scaled(exposure));
+    material->SetColor("_Color", Color::White().Scaled(exposure));
 }
 
 LineRenderer& BeamLook::AddTo(SceneObject& parent, std::vector<Vector3> localPoints) const {

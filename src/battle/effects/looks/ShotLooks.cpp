@@ -135,9 +135,9 @@ Look PulseRay(const SoundPtr& sound) {
 }
 
 Look Railgun(const SoundPtr& sound) {
-    return Fired(
-        sound,
-        {.body = Tracer(Amber, 1.5F, 9), .muzzle = Flash(Amber, 4.5F), .impact = Flash(Amber, 5) + Sparks(Amber, 6, 7)});
+    return Fired(sound, {.body = Tracer(Amber, 1.5F, 9),
+                         .muzzle = Flash(Amber, 4.5F),
+                         .impact = Flash(Amber, 5) + Sparks(Amber, 6, 7)});
 }
 
 Look RailgunHuge(const SoundPtr& sound) {
@@ -149,8 +149,10 @@ Look RailgunHuge(const SoundPtr& sound) {
 }
 
 Look RepairRay(const SoundPtr& sound) {
-    return Lased(
-        sound, {.beam = {Helix, Green, 2, 5, LaserExposure}, .muzzle = Flash(Green, 3), .tip = Mending(Green, 5), .isHostile = false});
+    return Lased(sound, {.beam = {Helix, Green, 2, 5, LaserExposure},
+                         .muzzle = Flash(Green, 3),
+                         .tip = Mending(Green, 5),
+                         .isHostile = false});
 }
 
 Look TurtleShield(const SoundPtr& sound) {
@@ -177,7 +179,8 @@ Look XenoRay(const SoundPtr& sound) {
 }
 
 Look AntiMissileLaser(const SoundPtr& sound) {
-    return Lased(sound, {.beam = {Plain, Red, 1.1F, 1, LaserExposure}, .muzzle = Flash(Red, 2), .tip = Welding(Red, 3)});
+    return Lased(sound,
+                 {.beam = {Plain, Red, 1.1F, 1, LaserExposure}, .muzzle = Flash(Red, 2), .tip = Welding(Red, 3)});
 }
 
 Look Flack(const SoundPtr& sound) {
@@ -257,8 +260,10 @@ Look MassDriver(const SoundPtr& sound) {
 }
 
 Look LightningGun(const SoundPtr& sound) {
-    return Lased(sound,
-                 {.beam = {Plain, Ice, 1.6F, 1, LaserExposure}, .muzzle = Discharge(Ice, 4), .tip = Crackling(Ice, 5), .zigzag = true});
+    return Lased(sound, {.beam = {Plain, Ice, 1.6F, 1, LaserExposure},
+                         .muzzle = Discharge(Ice, 4),
+                         .tip = Crackling(Ice, 5),
+                         .zigzag = true});
 }
 
 Look LightningGunAbility(const SoundPtr& sound) {

@@ -45,7 +45,8 @@ float Brightness(SparkShape shape, Vector2 at) {
     case SparkShape::Star:
         return Bell(radius, 0.2F) + falloff * (Bell(away.y, 0.05F) + Bell(away.x, 0.05F) + falloff * falloff * 0.5F);
     case SparkShape::Ring:
-        return 0.4F * Bell(radius - 0.88F, 0.025F) + std::pow(radius / 0.88F, 5.0F) * Inside(radius - 0.88F) * (0.32F + 0.6F * Noise::Fractal(at.x * 4 + 7, at.y * 4 + 7, 2));
+        return 0.4F * Bell(radius - 0.88F, 0.025F) + std::pow(radius / 0.88F, 5.0F) * Inside(radius - 0.88F) *
+                                                         (0.32F + 0.6F * Noise::Fractal(at.x * 4 + 7, at.y * 4 + 7, 2));
     case SparkShape::Puff:
         return SmoothStep(0, 1, falloff * (1.15F + 1.9F * Noise::Fractal(at.x * 2.2F + 9, at.y * 2.2F + 9, 3)));
     case SparkShape::Comet:
@@ -94,10 +95,11 @@ Bitmap PaintSheet() {
 
 const MaterialPtr& SparkSheet::Material() {
     static const MaterialPtr material = [] {
-MaterialPtr sheet = Brenmoor::Material::Additive(Texture::Create(SheetSide, SheetSide, PaintSheet, {.mipLevels = 4}));
-sheet->SetColor("_Color", Color::White().Scaled(Exposure));
-return sheet;
-}();
+        MaterialPtr sheet =
+            Brenmoor::Material::Additive(Texture::Create(SheetSide, SheetSide, PaintSheet, {.mipLevels = 4}));
+        sheet->SetColor("_Color", Color::White().Scaled(Exposure));
+        return sheet;
+    }();
     return material;
 }
 
