@@ -1,6 +1,7 @@
 #include "app/MainScene.h"
 
 #include "battle/effects/BattleEffects.h"
+#include "battle/screen/GameWindow.h"
 #include "battle/stream/BattleClient.h"
 #include "battle/stream/ReplayLoaderWindow.h"
 #include "client/ClientManager.h"
@@ -72,6 +73,7 @@ void MainScene::Create() {
     Camera::Main()->Add<Battles::CameraRenderToggle>(Battles::CameraRenderToggle::RenderLayerType::BattleOverlayUI);
     CreateWorld();
     Regions::CreateRegionView();
+    Battles::CreateBattleScreen();
     Startup::RegisterSettingsWindows();
     SceneObject& gameWindow = Startup::CreateHomeScreen();
     // The windows come and go with the session.

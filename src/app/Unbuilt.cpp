@@ -36,6 +36,14 @@ bool HelpPrompts::IsShowingHelp() {
     return false;
 }
 
+void TutorialBehaviour::Begin(bool) {
+    Unbuilt::Warn();
+}
+
+void TutorialBehaviour::End() {
+    Unbuilt::Warn();
+}
+
 bool TutorialBehaviour::ImportantTutorialsComplete() {
     Unbuilt::Warn();
     return true;
@@ -88,10 +96,6 @@ Ref<Windows::MarketWindow> GameWindowController::OpenMarket(bool) {
 }
 
 void GameWindowController::OpenCreditsRequired(int) {
-    Unbuilt::Warn();
-}
-
-void GameWindowController::OpenBattleResultPopup(const BattleResult&) {
     Unbuilt::Warn();
 }
 
