@@ -12,7 +12,8 @@ option(TALVANE_FUZZ "Build the libFuzzer targets (needs clang)" OFF)
 # The servers compare prices computed in wrapping integers and in strict single precision.
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -fwrapv -ffp-contract=off)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-  add_compile_options(-Werror -Wno-restrict)
+  # When it optimises, g++ 12 sees overlaps and overruns in std::string's own code that cannot happen.
+  add_compile_options(-Werror -Wno-restrict "$<$<CONFIG:Release>:-Wno-array-bounds;-Wno-stringop-overflow>")
 endif()
 add_compile_definitions(GLM_FORCE_LEFT_HANDED GLM_FORCE_CTOR_INIT ASIO_STANDALONE ASIO_NO_DEPRECATED)
 add_link_options(-fuse-ld=mold)
