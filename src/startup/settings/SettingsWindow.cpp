@@ -26,9 +26,9 @@ constexpr double FigureRefreshSeconds = 0.1;
 
 constexpr double SlowestGoodPing = 150;
 constexpr double SlowestFairPing = 500;
-constexpr std::string_view GoodPingColor = "00FF00";
-constexpr std::string_view FairPingColor = "FFEB04";
-constexpr std::string_view PoorPingColor = "FF0000";
+constexpr std::string_view GoodPingColor = "#00FF00";
+constexpr std::string_view FairPingColor = "#FFEB04";
+constexpr std::string_view PoorPingColor = "#FF0000";
 
 std::string English() {
     return LanguageCode::ISOCode(SystemLanguage::English);
