@@ -91,6 +91,7 @@ void PlayShieldRipple(SceneObject& parent, const Vector3& ship, float radius, co
                                             .size = {0.94F, 1.04F},
                                             .life = RippleSeconds,
                                             .cone = 0,
+                                            .opacity = 0.6F,
                                             .flat = true}});
     SceneObject& object = AddBurst(parent, ripple);
     object.SetPosition(ship);

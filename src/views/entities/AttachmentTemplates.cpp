@@ -48,7 +48,8 @@ void AbilityTemplate(EntityVisualAbilityAttachment& ability) {
         Caption().Tint(Tone::Text).Bind(ability.nameLabel),
         Caption().Tint(Tone::Warning).Bind(ability.timeLabel),
     });
-    Instantiate(labels.Origin(Anchor::Top), &timer).SetLocalPosition({0, -2 * BarPitch, 0});
+    Instantiate(labels.Padding(1, 0).On(Skin::Well).Origin(Anchor::Top), &timer)
+        .SetLocalPosition({0, -2 * BarPitch, 0});
     timer.SetActive(false);
 }
 
