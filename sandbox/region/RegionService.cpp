@@ -199,7 +199,6 @@ void RegionService::JoinBattle(Request& request) {
 
 void RegionService::EnterBattle(Account& account, LiveRegion& region, const std::string& battleId, BattleSide side) {
     SetAction(account, FleetAction::Attacking);
-    schedule.emplace(server.Now().AddSeconds(BattleSeconds), [&region, battleId] { region.EndBattle(battleId); });
     OnBattleJoined(account, BattleOverview(region.FindBattle(battleId)->BattleComponent->overview), side);
 }
 

@@ -17,14 +17,12 @@ class World;
 class RegionService {
 public:
     static constexpr double WarpSeconds = 3;
-    /// How long a player's battle lasts on the map, unless `LiveRegion::EndBattle` ends it first.
-    static constexpr double BattleSeconds = 60;
 
     RegionService(World& world, GameServer& station, GameServer& server);
     RegionService(const RegionService&) = delete;
     RegionService& operator=(const RegionService&) = delete;
 
-    /// The player's fleet has started or joined that battle, on that side.
+    /// The player's fleet has started or joined that battle, on that side. Whoever fights it out ends it in the region.
     Event<Account&, const BattleOverview&, BattleSide> OnBattleJoined;
 
     /// Refuses an id that the world does not have.

@@ -60,7 +60,7 @@ SpriteRenderer& AddRing(SceneObject& parent, const char* name, const SpritePtr& 
 }
 
 void AddHighlights(RegionEntityVisual& visual, float radius) {
-    static const SpritePtr whole = RingSprite(0.42F, 0);
+    static const SpritePtr whole = RingSprite(0.6F, 0);
     static const SpritePtr dashed = RingSprite(0.9F, 8);
     visual.highlight = AddRing(visual.Object(), "Highlight", whole, radius * 1.15F + 0.5F);
     visual.warHighlight = AddRing(visual.Object(), "WarHighlight", dashed, radius * 1.15F + 1.2F);

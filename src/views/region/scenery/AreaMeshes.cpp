@@ -19,7 +19,7 @@ using namespace Models;
 constexpr float HazeDepth = 3;
 /// The region units after which the haze repeats.
 constexpr float HazeSpan = 260;
-constexpr float HazeOpacity = 0.3F;
+constexpr float HazeOpacity = 0.13F;
 constexpr float RimOpacity = 0.45F;
 constexpr float RimWidth = 1.4F;
 
@@ -101,8 +101,8 @@ Model BuildRubble(int pieces, bool isScrap, std::uint64_t seed) {
     for (int piece = 0; piece < pieces; ++piece) {
         const float depth = dice.Value();
         const Vector3 place(dice.InsideUnitCircle() * PatchSize * 0.65F, -Lerp(7, 55, depth));
-        const float size = Lerp(0.35F, 1.5F + depth, dice.Value() * dice.Value());
-        const float light = Lerp(0.62F, 0.26F, depth);
+        const float size = Lerp(0.5F, 2.2F + 2.5F * depth, dice.Value() * dice.Value() * dice.Value());
+        const float light = Lerp(0.95F, 0.5F, depth);
         model.Along(place, dice.OnUnitSphere(), [&] {
             if (isScrap) {
                 Shapes::Box(model, Surfaces::Grey.Shaded(light), Vector3(0),
@@ -118,9 +118,9 @@ Model BuildRubble(int pieces, bool isScrap, std::uint64_t seed) {
 
 /// Null where nothing drifts.
 const Model* RubbleOf(SectorType type) {
-    static const Model rocks = BuildRubble(26, false, 1);
-    static const Model scrap = BuildRubble(16, true, 2);
-    static const Model strays = BuildRubble(4, false, 3);
+    static const Model rocks = BuildRubble(34, false, 1);
+    static const Model scrap = BuildRubble(22, true, 2);
+    static const Model strays = BuildRubble(3, false, 3);
     switch (type) {
     case SectorType::AsteroidField:
         return &rocks;

@@ -1,0 +1,45 @@
+#include "support/journeys/RegionJourney.h"
+
+#include "engine/render/Camera.h"
+
+namespace Com::Brenmoor::Talvane::Regions {
+
+void RegionJourney::StartInRegion(const std::string& regionId, std::optional<Vector2> position) {
+    Launch(regionId, position);
+    ViewFleet();
+}
+
+void RegionJourney::StartInEmptyRegion(const std::string& regionId) {
+    Launch(regionId, Vector2(0));
+    region->ClearAllBut(ann->Id());
+    ViewFleet();
+}
+
+Ref<RegionEntityVisual> RegionJourney::Spawn(RegionEntity entity) {
+    const int id = region->Add(std::move(entity));
+    Settle();
+    return view->GetEntity(id);
+}
+
+Vector2 RegionJourney::OnScreen(Vector2 point) const {
+    return Vector2(view->gameCamera->WorldToScreen({point, 0}));
+}
+
+void RegionJourney::TapEntity(const Ref<RegionEntityVisual>& visual) {
+    player.TapAt(OnScreen(Vector2(visual->Object().Position())));
+}
+
+void RegionJourney::Launch(const std::string& regionId, std::optional<Vector2> position) {
+    ann = &Remember();
+    region = &sandbox.regions.Launch(*ann, 0, regionId, position);
+}
+
+void RegionJourney::ViewFleet() {
+    StartAtHome();
+    player.Tap("Fleet");
+    view = player.WaitFor<RegionView>();
+    player.WaitUntil("the own fleet", [this] { return static_cast<bool>(view->OwnFleet()); });
+    Step();
+}
+
+} // namespace Com::Brenmoor::Talvane::Regions
