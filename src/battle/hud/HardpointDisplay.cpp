@@ -32,7 +32,7 @@ void HardpointDisplay::Set(const ShipAbilityData& ability, float battleTime, boo
 }
 
 void HardpointDisplay::HighLight(bool show) {
-    highlight->SetVisible(show);
+    highlight->SetActive(show);
 }
 
 void HardpointDisplay::Fire(bool show) {

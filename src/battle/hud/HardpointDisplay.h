@@ -20,7 +20,7 @@ public:
     int hardpointIndex = 0;
     Ref<BaseTextDisplay> label;
     Ref<ItemDisplay> icon;
-    Ref<Picture> highlight;
+    Ref<SceneObject> highlight;
     Ref<Picture> firing;
     Ref<BaseTextDisplay> energyCost;
 

@@ -69,10 +69,11 @@ Node GroupTemplate(BattlePlayerGroup& group) {
 Node PipTemplate(HardpointDisplay& pip) {
     const Node key = Stack({Caption(std::to_string(pip.hardpointIndex + 1)).Centred()}).Size(28).On(Skin::Bubble);
     const Node tile = ItemTile().Size(PipSide).Bind(pip.icon);
+    const Node aimed = Swatch(Skin::Plate).Tint(Tone::Accent, 0.3F).Over(Swatch(Skin::Outline).Tint(Tone::Plain));
     const Node face = Stack({tile})
                           .Over(Swatch(Skin::Plate).Tint(Tone::Warning, 0.4F).Bind(pip.firing))
                           .Over(Title().Centred().Bind(pip.label))
-                          .Over(Swatch(Skin::Glow).Bind(pip.highlight))
+                          .Over(aimed.Bind(pip.highlight))
                           .Over(key.At(Anchor::BottomRight, 4, -4));
     const Node cost = Row({Icon("bolt").Tint(Tone::Warning).Size(18), Caption().Bind(pip.energyCost)});
     return Column({face, cost.Gap(0.5F).Justify(Place::Center).Height(PipFooter)}).Gap(0.5F).Tappable();
@@ -134,23 +135,25 @@ Node InfoHeaderTemplate(BattleInfoHeader& header) {
     return Row({
                    Emblem().Size(56).Bind(header.attackingCorpIcon),
                    Literal(Body()).Grow().Bind(header.attackingCorpName),
-                   middle.Gap(0).Width(168),
+                   middle.Gap(0).Width(136),
                    Literal(Body()).RightAligned().Grow().Bind(header.defendingCorpName),
                    Emblem().Size(56).Bind(header.defendingCorpIcon),
                })
         .Padding(1.5F, 0)
-        .Size(672, 80)
+        .Size(688, 80)
         .On(Skin::Panel)
         .Tappable();
 }
 
 Node ShipListTemplate(BattleShipList& list) {
-    return Stack({Scroll(Column({Rows(list.groups, GroupTemplate)}))}).Width(284);
+    return Stack({Scroll(Column({Rows(list.groups, GroupTemplate)}))}).Width(312);
 }
 
 Node ShipHudTemplate(ShipHud& hud) {
-    return Panel(Column({View(hud.apBar, EnergyTemplate), View(hud.hardpoints, HardpointBarTemplate)}))
-        .Padding(2, 1.5F, 2, 1);
+    const Node panel = Panel(Column({View(hud.apBar, EnergyTemplate), View(hud.hardpoints, HardpointBarTemplate)}))
+                           .Padding(2, 1.5F, 2, 1);
+    // The energy bar fills the panel, but must not make it wider than the buttons.
+    return Row({panel.Grow(0)});
 }
 
 Node ReplayControlsTemplate(BattleReplayUI& controls) {

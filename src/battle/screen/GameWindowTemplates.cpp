@@ -24,6 +24,8 @@ using namespace Kit;
 // The room that the header and the ship's controls take at the edges of the screen, in steps.
 constexpr float BelowHeader = 11;
 constexpr float AboveControls = 24;
+/// The right list keeps its scroll bar in the margin, so that its rows end where the buttons above them do.
+constexpr float ScrollBarRoom = 1.5F;
 
 Node Banner(const char* icon, std::string text, Tone tone) {
     return Row({Icon(icon).Tint(tone).Size(28), Body(std::move(text)).Tint(tone)})
@@ -61,7 +63,7 @@ Node HudTemplate(GameWindow& window) {
         ui.replayController = window.world->replayController;
     });
     const Node content = Stack({
-        lists.Align(Place::Stretch).Padding(0, BelowHeader, 0, AboveControls),
+        lists.Align(Place::Stretch).Padding(0, BelowHeader, -ScrollBarRoom, AboveControls),
         TopRow(window),
         View(window.selfShip, ShipHudTemplate).At(Anchor::Bottom).Hidden(),
         replayControls.At(Anchor::Bottom).Hidden().Bind(window.battleReplayUI),

@@ -132,7 +132,7 @@ void SetHints(const Site& site, UiRect& rect, Axis axis, Arrangement parent) {
     if (style.grow && (isAlongRow || isAlongColumn)) {
         hints.flexible = style.grow;
         hints.max = inUnits(length.max);
-        if (isAlongRow) {
+        if (isAlongRow && *style.grow > 0) { // With no share, it keeps the width of its content.
             hints.min = hints.preferred = inUnits(length.min).value_or(0);
         }
     }

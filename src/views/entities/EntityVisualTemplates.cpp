@@ -40,7 +40,9 @@ ModelObject AddSolid(EntityVisual& visual, SceneObject& body, const ModelPtr& mo
     EntityVisualAsset& asset = *visual.visualAsset;
     asset.entityPainters = {shown.painter};
     asset.boundingRadius = model->radius;
-    asset.bounds = glm::max(box.max, -box.min) * 2.0F;
+    // A hull leaves the corners of its box empty, so markers around the whole box would seem to belong to a neighbour.
+    constexpr float FilledShare = 0.72F;
+    asset.bounds = glm::max(box.max, -box.min) * 2.0F * FilledShare;
     AddHullCollider(visual.Object(), *model);
     visual.deathEffect = DeathEffect(model->radius);
     visual.tacticalCircle = &EntityVisualTactialCircle::Create(visual.Object());
