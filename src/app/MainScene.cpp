@@ -28,6 +28,9 @@
 #include "views/region/RegionClient.h"
 #include "views/region/RegionView.h"
 #include "windows/social/chat/ChatTemplates.h"
+#include "views/dispatch/DispatchTemplates.h"
+#include "views/maps/galaxy/GalaxyTemplates.h"
+#include "views/maps/overview/OverviewTemplates.h"
 
 namespace Com::Brenmoor::Talvane {
 namespace {
@@ -75,6 +78,9 @@ void MainScene::Create() {
     Regions::CreateRegionView();
     Battles::CreateBattleScreen();
     Startup::RegisterSettingsWindows();
+    Maps::CreateGalaxyMap();
+    Maps::CreateRegionMap();
+    Maps::CreateFleetDispatch();
     SceneObject& gameWindow = Startup::CreateHomeScreen();
     // The windows come and go with the session.
     GameWindowController::instance->Object().SetParent(&gameWindow);

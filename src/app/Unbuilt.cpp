@@ -4,6 +4,7 @@
 #include "base/Format.h"
 #include "base/Logger.h"
 #include "tutorials/HelpPrompts.h"
+#include "tutorials/RegionMapTutorial.h"
 #include "tutorials/TutorialBehaviour.h"
 #include "ui/windows/GameWindowController.h"
 #include "views/WorldController.h"
@@ -28,6 +29,10 @@ struct Unbuilt {
 } // namespace
 
 void Windows::Missions::DailyMissionsView::RefreshIfRequired() {
+    Unbuilt::Warn();
+}
+
+void RegionMapTutorial::Begin(bool) {
     Unbuilt::Warn();
 }
 
@@ -102,18 +107,6 @@ void GameWindowController::OpenCreditsRequired(int) {
 Ref<Windows::FleetBattleReportWindow> GameWindowController::OpenFleetBattleReport() {
     Unbuilt::Warn();
     return {};
-}
-
-void GameWindowController::OpenInstantBattleWindow(const Shared<InstantMissionDefinition>&) {
-    Unbuilt::Warn();
-}
-
-void GameWindowController::OpenInstantBattleWindow(const Shared<InstantHuntDefinition>&) {
-    Unbuilt::Warn();
-}
-
-void GameWindowController::DispatchFleet(const FleetDispatchSettings&, const FleetSelected&) {
-    Unbuilt::Warn();
 }
 
 void GameWindowController::OpenBuildingInfoWidow(const RegionBuilding&) {

@@ -60,6 +60,10 @@ Shared<OnlineStatus> OnlineStatusManager::GetStatus(const std::string& playerId)
     return onlineCache.Get(playerId);
 }
 
+std::vector<Shared<OnlineStatus>> OnlineStatusManager::AllStatuses() {
+    return onlineCache.All();
+}
+
 void OnlineStatusManager::GetOnlineStatus(std::vector<std::string> playerIds) {
     std::erase_if(playerIds, [](const std::string& id) { return static_cast<bool>(GetStatus(id)); });
     if (playerIds.empty()) {

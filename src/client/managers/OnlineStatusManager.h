@@ -25,6 +25,7 @@ public:
 
     /// Empty for a player whose status is not known.
     static Shared<OnlineStatus> GetStatus(const std::string& playerId);
+    static std::vector<Shared<OnlineStatus>> AllStatuses();
     /// Asks the server about those of the players whose status is not known.
     static void GetOnlineStatus(std::vector<std::string> playerIds);
     static void ClearAll();
