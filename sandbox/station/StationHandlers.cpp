@@ -26,6 +26,7 @@ void Welcome(Request& request) {
 void AddStationHandlers(GameServer& server) {
     AddProductionHandlers(server);
     AddFleetHandlers(server);
+    AddMapHandlers(server);
     AddItemHandlers(server);
     AddRewardHandlers(server);
     AddShopHandlers(server);

@@ -15,6 +15,7 @@ void AddStationHandlers(GameServer& server);
 // The parts of `AddStationHandlers`, feature by feature.
 void AddProductionHandlers(GameServer& server);
 void AddFleetHandlers(GameServer& server);
+void AddMapHandlers(GameServer& server);
 void AddItemHandlers(GameServer& server);
 void AddRewardHandlers(GameServer& server);
 void AddShopHandlers(GameServer& server);

@@ -81,10 +81,9 @@ MessageList FleetLevelBonuses() {
     return levels;
 }
 
-/// A place on a spiral that winds outward from the middle of the galaxy map.
-Vector2 MapPosition(int step, float startAngle) {
-    const float angle = startAngle + 2.4f * static_cast<float>(step);
-    return Vector2(std::cos(angle), 0.6f * std::sin(angle)) * (4 + 0.25f * static_cast<float>(step));
+/// A place on the innermost orbit of the galaxy map, which the regions leave free.
+Vector2 MapPosition(float degrees) {
+    return Vector2(std::cos(degrees * RadiansPerDegree), std::sin(degrees * RadiansPerDegree)) * 5.6f;
 }
 
 /// An enemy fleet that grows in number and in class of hull with its difficulty, which counts from 0.
@@ -105,7 +104,7 @@ MessageList Missions() {
         const Inventory rewards{{"ore", 1500 * (id + 1)}, {"credits", 10 + 5 * id}, {Crate("ctech", id / 5), 1}};
         missions.Add(
             MessageDictionary{{"i", id},
-                              {"p", MapPosition(id, 0)},
+                              {"p", MapPosition(static_cast<float>(255 + id * 13 % 30))},
                               {"b", Battle("mission" + std::to_string(id), InstantBattleType::Mission, id, rewards)}});
     }
     return missions;
@@ -122,13 +121,13 @@ void AddProgression(CodexDraft& draft) {
 }
 
 MessageList DemoHuntsMessage() {
-    constexpr std::pair<const char*, int> Hunts[] = {
-        {"tinypirate1", 1}, {"pulsetheif1", 5}, {"catapult1", 12}, {"battleship1", 18}};
+    constexpr std::tuple<const char*, int, float> Hunts[] = {
+        {"tinypirate1", 1, 205}, {"pulsetheif1", 5, 135}, {"catapult1", 12, 55}, {"battleship1", 18, -25}};
     return MessageList::From(Hunts, [](const auto& hunt) {
-        const auto& [id, level] = hunt;
+        const auto& [id, level, degrees] = hunt;
         const Inventory rewards{{"chips", 40 * level}, {Crate("cbountyreward", level / 5), 1}};
         return MessageDictionary{{"i", id},
-                                 {"p", MapPosition(level, 1)},
+                                 {"p", MapPosition(degrees)},
                                  {"l", level},
                                  {"b", Battle(id, InstantBattleType::Hunt, level, rewards)}};
     });

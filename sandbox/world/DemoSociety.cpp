@@ -4,7 +4,7 @@
 
 namespace Com::Brenmoor::Talvane::Sandbox {
 
-// The other players, their corporations and regions, and what they have written to a veteran.
+// The other players, their corporations, and what they have written to a veteran.
 
 namespace {
 
@@ -218,35 +218,6 @@ void AddResidents(World& world) {
     });
     AddOutposts(world);
     AddResidentFeed(world);
-}
-
-void AddRegions(World& world) {
-    using Flags = RegionOverview::RegionFlags;
-    world.regions = {
-        {._id = RegionOverview::TutorialID, .X = -9, .Y = -4, .flags = Flags::NoPvP},
-        {._id = RegionOverview::TinyID, .X = -6, .Y = 1, .flags = Flags::SoloBattlesOnly},
-        {._id = RegionOverview::BronzeID, .X = -3, .Y = -3},
-        {._id = RegionOverview::DeltaID},
-        {._id = RegionOverview::BeltId, .X = -1, .Y = 5, .flags = Flags::NoPvP},
-        {._id = RegionOverview::WarID, .X = 5, .Y = -3},
-        {._id = RegionOverview::PvPAll, .X = 5, .Y = 3},
-        {._id = RegionOverview::XenoID, .X = 10, .requiresWarpKey = true},
-    };
-    for (const Corporation& corporation : world.corporations) {
-        for (const RegionBuilding& building : corporation.buildings) {
-            if (!building.IsParent()) {
-                continue;
-            }
-            RegionOverview& region = *std::ranges::find(world.regions, building.regionId, &RegionOverview::_id);
-            const int id = static_cast<int>(region.items.size()) + 1;
-            region.items.push_back({id, RegionVisualType::Outpost_1, building.position, corporation._id});
-            region.areas.push_back({id, building.position, corporation._id, building.name, 110});
-            if (!region.regionControl) {
-                region.regionControl.emplace();
-            }
-            region.regionControl->topCorps.push_back({corporation._id, 45 - 10 * id, 2700 - 600 * id});
-        }
-    }
 }
 
 void AddCorrespondence(World& world, Account& account) {

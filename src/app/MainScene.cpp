@@ -21,16 +21,16 @@
 #include "ui/windows/GameWindowController.h"
 #include "ui/windows/InterfaceRoot.h"
 #include "views/WorldController.h"
+#include "views/dispatch/DispatchTemplates.h"
 #include "views/entities/CameraRenderToggle.h"
 #include "views/entities/EntityVisual.h"
 #include "views/entities/EntityVisualAttachment.h"
+#include "views/maps/galaxy/GalaxyTemplates.h"
+#include "views/maps/overview/OverviewTemplates.h"
 #include "views/models/ModelObjects.h"
 #include "views/region/RegionClient.h"
 #include "views/region/RegionView.h"
 #include "windows/social/chat/ChatTemplates.h"
-#include "views/dispatch/DispatchTemplates.h"
-#include "views/maps/galaxy/GalaxyTemplates.h"
-#include "views/maps/overview/OverviewTemplates.h"
 
 namespace Com::Brenmoor::Talvane {
 namespace {

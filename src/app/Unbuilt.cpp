@@ -4,7 +4,6 @@
 #include "base/Format.h"
 #include "base/Logger.h"
 #include "tutorials/HelpPrompts.h"
-#include "tutorials/RegionMapTutorial.h"
 #include "tutorials/TutorialBehaviour.h"
 #include "ui/windows/GameWindowController.h"
 #include "views/WorldController.h"
@@ -29,10 +28,6 @@ struct Unbuilt {
 } // namespace
 
 void Windows::Missions::DailyMissionsView::RefreshIfRequired() {
-    Unbuilt::Warn();
-}
-
-void RegionMapTutorial::Begin(bool) {
     Unbuilt::Warn();
 }
 

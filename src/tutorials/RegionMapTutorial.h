@@ -1,13 +1,10 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "tutorials/TutorialBehaviour.h"
 
 namespace Com::Brenmoor::Talvane {
 
 /// A camera tour of the first region's map.
-class RegionMapTutorial final : public Component {
-public:
-    void Begin(bool force);
-};
+class RegionMapTutorial final : public TutorialBehaviour {};
 
 } // namespace Com::Brenmoor::Talvane

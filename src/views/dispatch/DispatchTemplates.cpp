@@ -52,10 +52,10 @@ Node Obstacle(const char* icon, Tone tone, std::string text) {
 
 Node FleetRowTemplate(DispatchFleetItem& row) {
     const Node faces = Stack({
-        TextButton("{T:Dispatch_Button}").Primary().Bind(row.dispatchButton).Bind(row.readyContainer),
-        TextButton("{T:Fleetbay_RepairButton}").Dangerous().Bind(row.repairButton).Bind(row.damagedContainer),
-        Obstacle("block", Tone::Danger, "{T:Dispatch_Restricted}").Bind(row.restrictedContainer),
-        Obstacle("hourglass", Tone::Warning, "{T:Dispatch_Busy}").Bind(row.busyContainer),
+        TextButton("{T:Dispatch_Button}").Primary().Bind(row.dispatchButton).Hidden().Bind(row.readyContainer),
+        TextButton("{T:Fleetbay_RepairButton}").Dangerous().Bind(row.repairButton).Hidden().Bind(row.damagedContainer),
+        Obstacle("block", Tone::Danger, "{T:Dispatch_Restricted}").Hidden().Bind(row.restrictedContainer),
+        Obstacle("hourglass", Tone::Warning, "{T:Dispatch_Busy}").Hidden().Bind(row.busyContainer),
     });
     return Card(Row({View(row.summary, SmallFleetTemplate).Grow(), faces.Width(232)}).Gap(4)).Padding(3, 1.5F);
 }
@@ -78,7 +78,7 @@ Node DispatchFleetTemplate(DispatchFleetWindow& window) {
                                       busy.Justify(Place::Center).Hidden().Bind(window.busyContainer),
                                       restricted.Justify(Place::Center).Hidden().Bind(window.restrictedContainer),
                                   })
-                                .Height(512),
+                                .Height(464),
                         })
                      .Gap(2));
 }
@@ -98,7 +98,7 @@ Node InstantBattleTemplate(InstantBattleWindow& window) {
         window, WindowLayer::Back, FrameSize::Wide, "",
         Column(
             {
-                Row({briefing.Grow(), enemies.Grow()}).Align(Place::Stretch).Gap(4).Height(408),
+                Row({briefing.Grow(), enemies.Grow()}).Align(Place::Stretch).Gap(4).Height(376),
                 TextButton("{T:Dispatch_Button}").Primary().Width(320).At(Anchor::Center).Bind(window.dispatchButton),
             })
             .Gap(2)
@@ -142,7 +142,7 @@ Node Windows::OpponentShipTemplate(InstantBattleShipDisplay& display) {
     return Card(Row({
                         Art().Size(88).Bind(display.shipIcon),
                         Value().Grow().Bind(display.shipType),
-                        Figure("attack", Tone::Accent, Value().Bind(display.shipStrength)),
+                        Figure("battle", Tone::Accent, Value().Bind(display.shipStrength)),
                     })
                     .Gap(2))
         .Padding(2, 1);
@@ -150,7 +150,7 @@ Node Windows::OpponentShipTemplate(InstantBattleShipDisplay& display) {
 
 Node Maps::SmallFleetTemplate(SmallFleetItem& item) {
     const Node figures = Row({
-        Figure("attack", Tone::Accent, Value().Bind(item.strengthText)).MinWidth(112),
+        Figure("battle", Tone::Accent, Value().Bind(item.strengthText)).MinWidth(112),
         Figure("repair", Tone::Warning, Value().Bind(item.repairText)),
     });
     return Row({

@@ -98,8 +98,9 @@ Node SunMarker(float pixels) {
     return Node("Sun")
         .Size(pixels)
         .Over(Shine(Color::FromRgb(0xFF7A28, 0.55F), pixels * 4.6F))
+        .Over(Shine(Color::FromRgb(0xFFC870), pixels * 2.4F))
         .Over(Art(SunSprite()))
-        .Over(Shine(Color::FromRgb(0xFFD890, 0.8F), pixels * 2.2F));
+        .Over(Shine(Color::FromRgb(0xFFD890, 0.25F), pixels * 1.8F));
 }
 
 Node MapBadge(const Node& icon, float pixels, const Node& rim) {

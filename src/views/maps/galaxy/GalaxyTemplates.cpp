@@ -43,24 +43,24 @@ struct RegionPlace {
 };
 
 constexpr RegionPlace Regions[] = {
-    {RegionOverview::DeltaID, 10.2F, 14, Color::FromRgb(0x3FA9F5), 104},
-    {RegionOverview::TinyID, 16.6F, 146, Color::FromRgb(0x4FD8C0), 64},
-    {RegionOverview::TutorialID, 10.2F, 204, Color::FromRgb(0x7FD86A), 76},
-    {RegionOverview::WarID, 13.4F, -32, Color::FromRgb(0xF0604A), 92},
-    {RegionOverview::XenoID, 16.6F, 42, Color::FromRgb(0xB060F0), 88},
-    {RegionOverview::PvPAll, 13.4F, 112, Color::FromRgb(0xF05C9C), 80},
-    {RegionOverview::BronzeID, 10.2F, 172, Color::FromRgb(0xE0A060), 88},
-    {RegionOverview::BeltId, BeltRadius, 72, Color::FromRgb(0xC8BC9C), 72},
+    {RegionOverview::DeltaID, 10.2F, 2, Color::FromRgb(0x3FA9F5), 104},
+    {RegionOverview::TinyID, 13.4F, 129, Color::FromRgb(0x4FD8C0), 64},
+    {RegionOverview::TutorialID, 10.2F, 166, Color::FromRgb(0x7FD86A), 76},
+    {RegionOverview::WarID, 10.2F, 207, Color::FromRgb(0xF0604A), 92},
+    {RegionOverview::XenoID, 16.6F, 41, Color::FromRgb(0xB060F0), 88},
+    {RegionOverview::PvPAll, 10.2F, 102, Color::FromRgb(0xF05C9C), 80},
+    {RegionOverview::BronzeID, 10.2F, 168, Color::FromRgb(0xE0A060), 88},
+    {RegionOverview::BeltId, BeltRadius, 65, Color::FromRgb(0xC8BC9C), 72},
 };
 
 constexpr float Orbits[] = {5.6F, 10.2F, 13.4F, 16.6F, 21, 27};
 
 constexpr std::pair<const char*, const char*> Lanes[] = {
     {RegionOverview::TutorialID, RegionOverview::TinyID}, {RegionOverview::BronzeID, RegionOverview::TinyID},
-    {RegionOverview::BronzeID, RegionOverview::PvPAll},   {RegionOverview::TinyID, RegionOverview::PvPAll},
+    {RegionOverview::TutorialID, RegionOverview::WarID},  {RegionOverview::TinyID, RegionOverview::PvPAll},
     {RegionOverview::PvPAll, RegionOverview::BeltId},     {RegionOverview::BeltId, RegionOverview::DeltaID},
     {RegionOverview::BeltId, RegionOverview::XenoID},     {RegionOverview::DeltaID, RegionOverview::XenoID},
-    {RegionOverview::DeltaID, RegionOverview::WarID},
+    {RegionOverview::BronzeID, RegionOverview::WarID},
 };
 
 /// The line between the gates of two regions, drawn only while both are on the map.
@@ -95,14 +95,21 @@ Node OwnershipTemplate(MapRegionOwnership& tab) {
 
 Node PipsTemplate(MapItemPips& pips) {
     return Node("Pips").Then([&pips](const Site& site) {
-        const auto build = [](SceneObject& pip) { pip.Add<SpriteRenderer>(SpriteOf(Skin::Disc)).SetSize(Vector2(0.14F)); };
+        const auto build = [](SceneObject& pip) {
+            pip.Add<SpriteRenderer>(SpriteOf(Skin::Disc)).SetSize(Vector2(0.14F));
+        };
         pips.allyPip = AddMapTemplate(site.object, "Pip", build).Get<SpriteRenderer>();
     });
 }
 
 Node RegionTemplate(MapRegionIcon& icon, const RegionPlace& place, int seed) {
-    const Node alert = Swatch(Skin::Disc).Size(44).Bind(icon.alertSprite).Bind(icon.alertIcon).Over(
-        Icon("warning").Size(28).At(Anchor::Center).Configure<Picture>([](Picture& sign) { sign.SetColor(Theme::Space); }));
+    const Node alert = Swatch(Skin::Disc)
+                           .Size(44)
+                           .Bind(icon.alertSprite)
+                           .Bind(icon.alertIcon)
+                           .Over(Icon("warning").Size(28).At(Anchor::Center).Configure<Picture>([](Picture& sign) {
+                               sign.SetColor(Theme::Space);
+                           }));
     const Node plate = Plate({
         Value().Bind(icon.nameLabel),
         Caption().Bind(icon.subLabel),

@@ -50,7 +50,8 @@ void MapView::OnEnable() {
     WhileEnabled(BountyManager::OnBountysUpdate, &MapView::UpdateAllIcons);
     WhileEnabled(RegionOverviewManager::OnUpdate, &MapView::UpdateAllIcons);
     for (const auto& [id, icon] : regionIcons) {
-        WhileEnabled(icon->HandleSelect, [](MapRegionIcon& tapped) { WorldController::ViewRegionMap(tapped.Overview()); });
+        WhileEnabled(icon->HandleSelect,
+                     [](MapRegionIcon& tapped) { WorldController::ViewRegionMap(tapped.Overview()); });
     }
     UpdateAllIcons();
 }
@@ -114,7 +115,8 @@ void MapView::OnSelectInstantBattle(InstantBattleIcon& icon) {
 }
 
 Ref<InstantBattleIcon> MapView::FirstIconOf(InstantBattleType type) const {
-    const auto* found = FindIf(instantBattles, [type](const auto& icon) { return icon->BattleDefinition.type == type; });
+    const auto* found =
+        FindIf(instantBattles, [type](const auto& icon) { return icon->BattleDefinition.type == type; });
     return found ? *found : nullptr;
 }
 

@@ -109,7 +109,8 @@ void BuildDesign(SceneObject& design, const RegionAreaMap& map) {
 
 void RegisterMapDesigns() {
     for (const std::string& id : RegionAreaMap::RegionIds()) {
-        Resources::Register("MapDesign_" + id, [id](SceneObject& design) { BuildDesign(design, RegionAreaMap::Get(id)); });
+        Resources::Register("MapDesign_" + id,
+                            [id](SceneObject& design) { BuildDesign(design, RegionAreaMap::Get(id)); });
     }
 }
 

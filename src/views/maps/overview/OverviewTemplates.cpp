@@ -20,7 +20,7 @@ namespace {
 
 using namespace Kit;
 
-constexpr Viewpoint Nearest{.height = 14, .tilt = 24};
+constexpr Viewpoint Nearest{.height = 11, .tilt = 24};
 constexpr Viewpoint Farthest{.height = 50, .tilt = 8};
 
 /// Behind the home screen's own controls.
@@ -78,7 +78,7 @@ void BuildItemIcon(SceneObject& object, const ItemLook& look) {
     const Node rim = Swatch(Skin::Ring).Tint(look.tone).Bind(icon.bottomColor);
     BuildMarker(object,
                 MapBadge(Icon(look.icon).Tint(look.tone).Bind(icon.topColor), look.pixels, rim)
-                    .Over(AlertBadge("attack", Tone::Danger).Bind(icon.attackAlertContainer))
+                    .Over(AlertBadge("battle", Tone::Danger).Bind(icon.attackAlertContainer))
                     .Over(AlertBadge("shields", Tone::Warning).Bind(icon.shieldAlertContainer)),
                 std::max(look.pixels, Theme::TouchTarget));
 }
@@ -89,7 +89,8 @@ void BuildSunIcon(SceneObject& object) {
 }
 
 MeshRenderer& AddFlatMesh(SceneObject& parent, MeshPtr mesh, MaterialPtr material) {
-    MeshRenderer& renderer = SceneObject::Create("Shape", &parent).Add<MeshRenderer>(std::move(mesh), std::move(material));
+    MeshRenderer& renderer =
+        SceneObject::Create("Shape", &parent).Add<MeshRenderer>(std::move(mesh), std::move(material));
     renderer.SetSortingOrder(AreaOrder);
     return renderer;
 }
@@ -134,7 +135,7 @@ Node UnlockTemplate(RegionKeyUnlockView& view) {
     return Panel(Column({
                             heading.Justify(Place::Center),
                             Paragraph("{T:Map_LockedText}").Centred().Tint(Tone::Muted),
-                            keys.Height(288),
+                            keys.Height(240),
                         })
                      .Gap(2))
         .Padding(3)
@@ -142,15 +143,14 @@ Node UnlockTemplate(RegionKeyUnlockView& view) {
 }
 
 Node PanelsTemplate(RegionMapWorld& map) {
-    const Node title = Panel(Column({Title().Bind(map.nameLabel), Caption().Bind(map.descriptionLabel)})
-                                 .Gap(0)
-                                 .Align(Place::Center))
-                           .Padding(5, 1.5F);
+    const Node title =
+        Panel(Column({Heading().Bind(map.nameLabel), Caption().Bind(map.descriptionLabel)}).Gap(0)).Padding(3, 1);
     const Node access = Panel(Row({Icon("unlock").Size(32).Tint(Tone::Good), Body().Bind(map.warpKeyTimer)}))
                             .Padding(3, 1)
                             .Bind(map.warpKeyNoticeContainer);
     return WorldScreen(PanelDepth, {
-                                       Column({title, access}).Align(Place::Center).Padding(0, 13).At(Anchor::Top),
+                                       Stack({title}).Padding(2).At(Anchor::TopLeft),
+                                       Stack({access}).Padding(0, 22).At(Anchor::Top),
                                        View(map.warpLockedView, UnlockTemplate).At(Anchor::Center).Hidden(),
                                    });
 }
@@ -162,12 +162,14 @@ void BuildRegionMap(SceneObject& root) {
     map.mapCamera = camera;
 
     for (const ItemLook& look : ItemLooks) {
-        map.itemTemplates[look.type] = AddMapTemplate(root, "Item", [look](SceneObject& icon) { BuildItemIcon(icon, look); });
+        map.itemTemplates[look.type] =
+            AddMapTemplate(root, "Item", [look](SceneObject& icon) { BuildItemIcon(icon, look); });
     }
     map.itemTemplates[RegionVisualType::YellowSun] = AddMapTemplate(root, "Sun", BuildSunIcon);
     map.areaTemplate = AddMapTemplate(root, "Area", BuildArea);
     map.warpTemplate = AddMapTemplate(root, "Warp", BuildWarpMarker);
-    map.allyTemplate = AddMapTemplate(root, "Ally", [](SceneObject& ally) { BuildFleetMarker(ally, Theme::Accent, 0.14F); });
+    map.allyTemplate =
+        AddMapTemplate(root, "Ally", [](SceneObject& ally) { BuildFleetMarker(ally, Theme::Accent, 0.14F); });
     map.selfIcon = AddMapTemplate(root, "Self", [](SceneObject& self) { BuildFleetMarker(self, Theme::Good, 0.2F); });
     Instantiate(PanelsTemplate(map), &root);
 }

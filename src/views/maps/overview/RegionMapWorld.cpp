@@ -75,7 +75,8 @@ void RegionMapWorld::Set(const Shared<RegionOverview>& regionOverview) {
     UpdateColors();
     LoadDesign();
 
-    const Vector2 start = IsShowingFleetRegion() ? PlayerStatusManager::CurrentRegionFleetStatus()->position : Vector2(0);
+    const Vector2 start =
+        IsShowingFleetRegion() ? PlayerStatusManager::CurrentRegionFleetStatus()->position : Vector2(0);
     mapCamera->SetTarget(ToMap(start), false, true);
 
     warpLockedView->RegionId = overview->_id;
@@ -148,7 +149,8 @@ void RegionMapWorld::SecondTick() {
     warpLockedView->Object().SetActive(overview && overview->requiresWarpKey && !access);
     warpKeyNoticeContainer->SetActive(access.has_value());
     if (access) {
-        warpKeyTimer->SetText("Warp Access Closing In: " + DateTimeExtensions::NiceCountdown(access->endDate - Clock::UtcNow(), false, true));
+        warpKeyTimer->SetText("Warp Access Closing In: " +
+                              DateTimeExtensions::NiceCountdown(access->endDate - Clock::UtcNow(), false, true));
     }
 }
 

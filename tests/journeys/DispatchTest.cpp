@@ -1,0 +1,159 @@
+#include "battle/screen/GameWindow.h"
+#include "client/SecondaryClient.h"
+#include "client/StaticClients.h"
+#include "engine/render/Display.h"
+#include "net/client/Opcode.h"
+#include "support/journeys/MapJourney.h"
+#include "ui/controls/GenericButton.h"
+#include "ui/windows/GenericPopup.h"
+#include "views/WorldController.h"
+#include "views/dispatch/DispatchFleetWindow.h"
+#include "views/dispatch/FleetDispatchFlow.h"
+#include "views/dispatch/InstantBattleWindow.h"
+#include "views/maps/galaxy/InstantBattleIcon.h"
+
+namespace Com::Brenmoor::Talvane::Maps {
+namespace {
+
+using Windows::DispatchFleetItem;
+using Windows::DispatchFleetWindow;
+
+class Dispatch : public MapJourney {
+protected:
+    std::vector<Ref<DispatchFleetItem>> Rows() {
+        return player.WaitFor<DispatchFleetWindow>()->GetAllInChildren<DispatchFleetItem>();
+    }
+
+    void ChooseFirstFleet() { player.Tap(Rows().at(0)->dispatchButton); }
+
+    void DispatchToHunt() {
+        player.Tap(OpenGalaxy()->HuntIcon());
+        player.Tap(player.WaitFor<Windows::InstantBattleWindow>()->dispatchButton);
+        ChooseFirstFleet();
+    }
+};
+
+TEST_F(Dispatch, AFleetGoesThroughAGateIntoItsRegionAndIsRecalled) {
+    Sandbox::Account& ann = StartAtHome();
+    const int gateId = TapGate(*OpenRegion(RegionOverview::DeltaID));
+    player.Tap(Rows().at(1)->dispatchButton);
+    player.WaitUntil("the region view", WorldController::IsViewingRegion);
+
+    const MessageDictionary request = sandbox.station.Received(Opcode::FleetStart).at(0);
+    EXPECT_EQ(request.Required<int>("fleet_id"), 1);
+    EXPECT_EQ(request.Required<std::string>("sector_id"), "r_delta");
+    EXPECT_EQ(request.Required<int>("warpTargetId"), gateId);
+
+    player.Tap("Recall");
+    player.WaitUntil("home", WorldController::IsViewingHome);
+    EXPECT_TRUE(ann.status.IsFleetAvailable());
+}
+
+TEST_F(Dispatch, OnlyTheMapOfItsOwnRegionSteersAFleet) {
+    Sandbox::Account& ann = StartAtHome();
+    sandbox.regions.Launch(ann, 0, RegionOverview::DeltaID, Vector2(0, -60));
+    player.Wait(1);
+    player.Tap("Fleet");
+    player.WaitUntil("the region's server", [] { return StaticClients::Region->IsConnected(); });
+    const Vector2 openSpace = Display::Size() * Vector2(0.3F, 0.15F);
+
+    const Ref<RegionMapWorld> map = OpenRegion(RegionOverview::WarID);
+    ASSERT_TRUE(StaticClients::Region->IsConnected());
+    player.TapAt(openSpace);
+    EXPECT_TRUE(sandbox.region.Received(RegionOpcode::Move).empty());
+    TapGate(*map);
+    player.WaitForText("already out");
+    EXPECT_TRUE(Rows().empty());
+    player.Screenshot("dispatch-busy");
+    player.Back();
+
+    OpenRegion(RegionOverview::DeltaID);
+    player.WaitUntil("the fleet's marker", [&] { return map->selfIcon->IsActiveSelf(); });
+    player.Screenshot("region-overview-fleet");
+    player.TapAt(player.PositionOf(*map->selfIcon) + Vector2(0, 120));
+    EXPECT_EQ(sandbox.region.Received(RegionOpcode::Move).size(), 1);
+    const int gateId = TapGate(*map);
+    EXPECT_EQ(sandbox.region.Received(RegionOpcode::FleetJump).at(0).Required<int>("t"), gateId);
+}
+
+TEST_F(Dispatch, FleetsThatCannotGoShowWhy) {
+    Station& station = Remember().station;
+    const Shared<StationFleet> wrecked = station.GetFleet(2);
+    for (const Shared<Ship>& ship : wrecked->ships) {
+        ship->repair = 100;
+    }
+    FindBy(sandbox.world.regions, &RegionOverview::_id, RegionOverview::DeltaID)->restriction = {
+        .ValidShips = {ShipCategory::Corvette, ShipCategory::Destroyer, ShipCategory::Utility}};
+    StartAtHome();
+    TapGate(*OpenRegion(RegionOverview::DeltaID));
+
+    const std::vector<Ref<DispatchFleetItem>> rows = Rows();
+    ASSERT_EQ(rows.size(), 3) << "the fleet without ships has no row";
+    player.Screenshot("dispatch-faces");
+    EXPECT_TRUE(rows[0]->restrictedContainer->IsActiveSelf());
+    EXPECT_FALSE(player.Find<DispatchFleetWindow>()->HasFirstItemAvailable());
+    EXPECT_TRUE(player.CanTap(rows[1]->dispatchButton->Object()));
+    EXPECT_TRUE(player.CanTap(rows[2]->repairButton->Object()));
+
+    station.production.fleet = {Production{}, 1};
+    sandbox.station.PushChanges();
+    Settle();
+    EXPECT_FALSE(rows[1]->dispatchButton->Object().IsActiveInHierarchy());
+    EXPECT_TRUE(player.Sees("Outriders"));
+}
+
+TEST_F(Dispatch, ALeagueThatIsNotAdmittedSeesNoFleets) {
+    StartAtHome();
+    TapGate(*OpenRegion(RegionOverview::BronzeID));
+    player.WaitForText("You are in the Gold League.");
+    player.Screenshot("dispatch-league");
+    EXPECT_TRUE(Rows().empty());
+}
+
+TEST_F(Dispatch, ARefusalShowsItsText) {
+    StartAtHome();
+    sandbox.station.Refuse(Opcode::JoinBattle, RequestError(400, "The trail has gone cold"));
+    player.Tap(OpenGalaxy()->MissionIcon());
+    player.WaitFor<Windows::InstantBattleWindow>();
+    player.Screenshot("instant-battle");
+    player.Tap("Dispatch");
+    player.WaitFor<DispatchFleetWindow>();
+    player.Screenshot("dispatch");
+    ChooseFirstFleet();
+
+    player.WaitForText("The trail has gone cold");
+    player.Tap("Accept");
+    player.Wait(10);
+    EXPECT_FALSE(GenericPopup::IsOpen());
+}
+
+TEST_F(Dispatch, AFleetThatNeverShowsUpIsReportedOnce) {
+    StartAtHome();
+    sandbox.station.Answer(Opcode::JoinBattle, {});
+    DispatchToHunt();
+    player.WaitFor<FleetDispatchLoader>();
+    player.Screenshot("dispatch-overlay");
+    player.Wait(5);
+    EXPECT_FALSE(GenericPopup::IsOpen());
+
+    player.WaitForText("Failed to dispatch fleet");
+    player.Tap("Accept");
+    player.Wait(10);
+    EXPECT_FALSE(GenericPopup::IsOpen());
+    EXPECT_FALSE(player.Find<FleetDispatchLoader>());
+}
+
+TEST_F(Dispatch, MovingTheMapEndsTheWaitWithoutAMessage) {
+    StartAtHome();
+    sandbox.station.Answer(Opcode::JoinBattle, {});
+    DispatchToHunt();
+    player.WaitFor<FleetDispatchLoader>();
+    player.Drag({300, 100}, {500, 100});
+
+    EXPECT_FALSE(player.Find<FleetDispatchLoader>());
+    player.Wait(10);
+    EXPECT_FALSE(GenericPopup::IsOpen());
+}
+
+} // namespace
+} // namespace Com::Brenmoor::Talvane::Maps

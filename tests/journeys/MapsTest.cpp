@@ -1,0 +1,191 @@
+#include "client/managers/RegionOverviewManager.h"
+#include "engine/render/Display.h"
+#include "net/client/Opcode.h"
+#include "sandbox/station/OverviewEditor.h"
+#include "sandbox/wire/RecordWriters.h"
+#include "support/journeys/MapJourney.h"
+#include "ui/controls/ProgressBars.h"
+#include "ui/input/TextInputElement.h"
+#include "ui/render/Picture.h"
+#include "views/maps/MapCamera.h"
+#include "views/maps/galaxy/InstantBattleIcon.h"
+#include "views/maps/overview/RegionKeyUnlockView.h"
+#include "views/maps/overview/RegionMapArea.h"
+
+namespace Com::Brenmoor::Talvane::Maps {
+namespace {
+
+using Alert = RegionOverviewItem::AlertState;
+using Sandbox::World;
+
+class GalaxyMaps : public MapJourney {
+protected:
+    Sandbox::OverviewEditor Edit(const char* regionId) { return {sandbox.world, sandbox.station, regionId}; }
+
+    static int CountShown(const Component& map, std::string_view name) {
+        return CountIf(map.Object().Children(),
+                       [name](const auto& child) { return child->Name() == name && child->IsActiveSelf(); });
+    }
+
+    static Vector2 OpenSpace() { return Display::Size() * Vector2(0.3F, 0.15F); }
+
+    void HoldKey(Key key, double seconds) {
+        Send(KeyEvent{key, true});
+        Advance(seconds);
+        Send(KeyEvent{key, false});
+    }
+};
+
+TEST_F(GalaxyMaps, TheGalaxyShowsRegionsHuntsAndTheMission) {
+    StartAtHome();
+    const Ref<MapView> galaxy = OpenGalaxy();
+    player.Screenshot("galaxy");
+
+    for (const char* text : {"Delta Expanse", "Outposts: 3", "Xeno Alert", "PvP", "Scrap Rats", "HUNT", "MISSION"}) {
+        EXPECT_TRUE(player.Sees(text)) << text;
+    }
+    EXPECT_FALSE(player.Sees("Training Grounds"));
+    const auto& bars = galaxy->regionIcons.At(RegionOverview::WarID)->controlTab->progress;
+    EXPECT_FLOAT_EQ(bars[0]->value, 0.35F);
+    EXPECT_FALSE(bars[1]->Object().IsActiveSelf());
+
+    Display::SetSize(1280, 1024);
+    player.Screenshot("galaxy-5x4");
+}
+
+TEST_F(GalaxyMaps, TheTutorialRegionIsForTheFirstTwoDaysUnlessTheBronzeOneIsOpen) {
+    std::erase_if(sandbox.world.regions, [](const auto& region) { return region._id == RegionOverview::BronzeID; });
+    Sandbox::Account& ann = Remember();
+    ann.station.dateAdded = clock.UtcNow().AddHours(-47);
+    ann.station.missions.complete = true;
+    StartAtHome();
+    const Ref<MapView> galaxy = OpenGalaxy();
+    EXPECT_TRUE(player.Sees("Training Grounds"));
+    EXPECT_FALSE(galaxy->MissionIcon());
+
+    ann.station.dateAdded = clock.UtcNow().AddHours(-48);
+    sandbox.station.PushChanges();
+    Settle();
+    EXPECT_FALSE(player.Sees("Training Grounds"));
+}
+
+TEST_F(GalaxyMaps, ARegionWarnsOnlyOfTroubleAtTheOwnCorporationsBuildings) {
+    StartAtHome();
+    const Ref<MapRegionIcon> icon = OpenGalaxy()->regionIcons.At(RegionOverview::WarID);
+    const auto report = [&](int id, const char* owner, Alert alert) {
+        Edit(RegionOverview::WarID).Put(RegionOverviewItem{id, RegionVisualType::Outpost_1, {}, owner, alert});
+        Settle();
+        return icon->alertIcon->IsActiveSelf() ? icon->alertSprite->Color().ToHex() : "none";
+    };
+
+    EXPECT_EQ(report(50, World::EnemyCorporation, Alert::UnderAttack), "none");
+    EXPECT_EQ(report(51, World::HomeCorporation, Alert::LowShield), "#FFEB04");
+    EXPECT_EQ(report(52, World::HomeCorporation, Alert::UnderAttack), "#FF0000");
+}
+
+TEST_F(GalaxyMaps, TheMapDragsZoomsAndGlidesBack) {
+    StartAtHome();
+    MapCamera& camera = *OpenGalaxy()->mapCamera;
+
+    player.Drag(OpenSpace(), OpenSpace() + Display::Size() * Vector2(0.25F, 0));
+    EXPECT_NEAR(camera.softTarget.x, -3, 0.01);
+    player.TurnWheel(OpenSpace(), -2);
+    EXPECT_FLOAT_EQ(camera.camZoom, 0.3F);
+    player.Pinch(Display::Size() / 2.0F, 400, 100);
+    EXPECT_FLOAT_EQ(camera.camZoom, 1);
+
+    for (int drags = 0; drags < 5; ++drags) {
+        player.Drag(OpenSpace(), OpenSpace() + Display::Size() * Vector2(0.5F, 0));
+    }
+    EXPECT_GT(glm::length(camera.softTarget), 50);
+    player.Wait(3);
+    EXPECT_NEAR(glm::length(camera.softTarget), 45, 0.1);
+}
+
+TEST_F(GalaxyMaps, KeysMoveTheMapUnlessThePlayerIsTyping) {
+    StartAtHome();
+    MapCamera& camera = *OpenGalaxy()->mapCamera;
+    HoldKey(Key::W, 1);
+    const Vector3 moved = camera.softTarget;
+    EXPECT_NEAR(moved.y, 6, 0.3);
+
+    SceneObject::Create("Field").Add<TextInputElement>().StartInput();
+    HoldKey(Key::D, 1);
+    EXPECT_EQ(camera.softTarget, moved);
+}
+
+TEST_F(GalaxyMaps, TheOverviewFollowsTheServerAndKeepsItemsAndAreasApart) {
+    StartAtHome();
+    const Ref<RegionMapWorld> map = OpenRegion(RegionOverview::DeltaID);
+    player.Screenshot("region-overview");
+    EXPECT_TRUE(player.Sees("First Light"));
+    // Two gates, the own area and the ally's.
+    EXPECT_EQ(CountShown(*map, "Warp"), 4);
+
+    Sandbox::OverviewEditor delta = Edit(RegionOverview::DeltaID);
+    delta.Put(RegionOverviewItem{70, RegionVisualType::UnstableWarpGate, {0, 300}, {}, Alert::UnderAttack});
+    delta.Put(RegionOverviewArea{70, {0, -300}, World::HomeCorporation, "Second Light", 170});
+    Edit(RegionOverview::WarID).Put(RegionOverviewArea{71, {}, World::HomeCorporation, "Elsewhere", 170});
+    Settle();
+    EXPECT_EQ(CountShown(*map, "Warp"), 6);
+    EXPECT_TRUE(map->IconOf(70)->attackAlertContainer->IsActiveSelf());
+    EXPECT_FALSE(player.Sees("Elsewhere"));
+
+    delta.RemoveItem(70);
+    Settle();
+    EXPECT_EQ(CountShown(*map, "Warp"), 5);
+    EXPECT_FALSE(map->IconOf(70));
+
+    delta.Put(RegionOverviewArea{70, {0, -300}, World::EnemyCorporation, "Taken", 170});
+    Settle();
+    EXPECT_EQ(std::pair(CountShown(*map, "Warp"), CountShown(*map, "Area")), std::pair(4, 4));
+
+    player.TurnWheel(OpenSpace(), -8);
+    Display::SetSize(1680, 720);
+    player.Screenshot("region-overview-21x9");
+}
+
+TEST_F(GalaxyMaps, ALateDesignTintsOnlyWhatItsCorporationStillHolds) {
+    StartAtHome();
+    sandbox.station.StaySilent(Opcode::CorporationGet);
+    const Ref<RegionMapWorld> map = OpenRegion(RegionOverview::WarID);
+    Sandbox::OverviewEditor war = Edit(RegionOverview::WarID);
+    war.Put(RegionOverviewArea{9, {-300, 0}, World::AlliedCorporation, "Claim", 170});
+    war.Put(RegionOverviewArea{9, {-300, 0}, std::nullopt, "Abandoned", 170});
+    Settle();
+    sandbox.station.Resume(Opcode::CorporationGet);
+    Settle();
+
+    const Color enemy = sandbox.world.FindCorporation(World::EnemyCorporation)->design.PrimaryColor();
+    for (const Ref<RegionMapArea>& circle : map->GetAllInChildren<RegionMapArea>()) {
+        EXPECT_EQ(circle->primaryColor, circle->OverviewArea().id == 9 ? Color::White() : enemy);
+    }
+    EXPECT_EQ(map->IconOf(1)->topColor->Color(), enemy);
+}
+
+TEST_F(GalaxyMaps, AKeyUnlocksARegionUntilItsAccessRunsOut) {
+    Sandbox::Account& ann = Remember();
+    ann.station.inventory = {{"warpkeyc", 2}, {"retired-item", 1}, {"warpkeyr", 1}, {"ore", 5}};
+    StartAtHome();
+    const Ref<RegionMapWorld> map = OpenRegion(RegionOverview::XenoID);
+    player.Screenshot("region-locked");
+    EXPECT_EQ(map->GetAllInChildren<RegionKeyUnlockItem>().size(), 2);
+
+    sandbox.station.Refuse(Opcode::UnlockRegion, RequestError(400, "The gate is jammed"));
+    player.Tap("Use");
+    player.WaitForText("The gate is jammed");
+    player.Tap("Accept");
+
+    sandbox.station.Resume(Opcode::UnlockRegion);
+    player.Tap("Use");
+    player.WaitUntilGone<RegionKeyUnlockView>();
+    EXPECT_TRUE(player.Sees("Warp Access Closing In: "));
+    EXPECT_EQ(ann.station.inventory.CountOf("warpkeyc"), 1);
+    EXPECT_EQ(ann.warpAccess.at(0).regionId, "r_xeno");
+
+    RegionOverviewManager::warpAccess.at(0).endDate = clock.UtcNow().AddSeconds(3);
+    player.WaitFor<RegionKeyUnlockView>();
+}
+
+} // namespace
+} // namespace Com::Brenmoor::Talvane::Maps
