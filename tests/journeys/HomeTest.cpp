@@ -1,12 +1,14 @@
 #include "base/Format.h"
 #include "client/managers/MailNotificationCache.h"
 #include "engine/render/Display.h"
+#include "engine/scene/Resources.h"
 #include "model/codex/ItemIds.h"
 #include "net/client/Opcode.h"
 #include "sandbox/wire/RecordWriters.h"
 #include "startup/home/FleetStatusArea.h"
 #include "startup/home/GameMenu.h"
 #include "startup/home/NewsTickerDisplay.h"
+#include "startup/home/TinyFleetItem.h"
 #include "support/journeys/JourneyTest.h"
 #include "ui/controls/Buttons.h"
 #include "ui/controls/NotificationPip.h"
@@ -180,6 +182,23 @@ TEST_F(Home, TheFleetPanelFollowsTheFleetOutAndBack) {
 
     PushStatus({._id = station._id});
     EXPECT_EQ(area->recallFleetButton->CurrentState(), State::Disabled);
+}
+
+TEST_F(Home, AShipEntryBlinksOnlyWhenTheShipIsHurt) {
+    Ship ship = *StartAtHome().station.GetFleet(0)->ships.at(0);
+    const Ref<TinyFleetItem> item = Resources::Instantiate<TinyFleetItem>("TinyFleetItem");
+    // The least green of a blink tells white, yellow and red apart.
+    for (const auto& [damage, leastGreen] : {std::pair{49, 1.0F}, {50, 0.92F}, {75, 0.0F}}) {
+        ship.repair = damage;
+        item->Set(ship);
+        float green = 1;
+        for (int frame = 0; frame < 50; ++frame) {
+            Step();
+            green = std::min(green, item->repairText->Color().g);
+        }
+        EXPECT_EQ(item->repairText->Text(), Format("{0}%", 100 - damage));
+        EXPECT_NEAR(green, leastGreen, 0.03) << damage;
+    }
 }
 
 TEST_F(Home, TheTickerTypesWholeCharactersAndTakesTurns) {

@@ -17,7 +17,7 @@ using namespace Kit;
 /// Behind the home screen's panels.
 constexpr float LabelDepth = 10;
 /// What the banners and the fleet's card take of the upper corners, which labels keep out of.
-constexpr float SidePanelWidth = 376 / Theme::PixelsPerUnit;
+constexpr float SidePanelWidth = 352 / Theme::PixelsPerUnit;
 
 /// Keeps its object, a piece of the interface, level and over the place where a point of its parent is seen.
 class LabelAnchor final : public Component {
@@ -50,14 +50,16 @@ struct ModuleLook {
     const char* icon;
     /// From the middle of the deck: below the modules in front, and above those at the back.
     Vector3 labelPlace;
+    /// How far a label above its module rises with each stage.
+    float labelRise = 0;
 };
 
 constexpr std::array Looks{
     ModuleLook{ModuleType::ControlCenter, "command", {0, -1.3F, -2.9F}},
     ModuleLook{ModuleType::ShipYard, "shipyard", {0, -0.9F, -2.9F}},
     ModuleLook{ModuleType::WorkShop, "workshop", {0, -0.9F, -2.9F}},
-    ModuleLook{ModuleType::ResearchLab, "research", {0, 4.1F, 0}},
-    ModuleLook{ModuleType::DroneBay, "drone", {0, 4.1F, 0}},
+    ModuleLook{ModuleType::ResearchLab, "research", {0, 2.9F, 0}, 0.3F},
+    ModuleLook{ModuleType::DroneBay, "drone", {0, 2.9F, 0}, 0.3F},
 };
 
 Node ModuleLabel(const char* icon) {
@@ -126,7 +128,7 @@ auto ModuleTemplate(const ModuleLook& look, int stage) {
         visual.visualAttachment = AddCircles(root);
 
         SceneObject& label = Instantiate(ModuleLabel(look.icon), &root);
-        label.Add<LabelAnchor>(look.labelPlace);
+        label.Add<LabelAnchor>(look.labelPlace + Vector3(0, look.labelRise * static_cast<float>(stage), 0));
         visual.nameAttachment = label.Get<StationModuleNameAttachment>();
     };
 }
