@@ -130,17 +130,20 @@ Node FleetStatusTemplate(FleetStatusArea& area) {
             .Over(WarningMark("warning", Tone::Danger, area.galaxyWarning))
             .Bind(area.viewGalaxyButton),
     });
+    const Node stripe = Swatch(Skin::Plate).Size(5, 56).At(Anchor::Left).Bind(area.fleetStripe);
     const Node fleet = Column({
-        FleetButton(area).Over(WarningMark("warp", Tone::Accent, area.warpWarning)).Bind(area.viewFleetButton),
+        FleetButton(area)
+            .Over(stripe)
+            .Over(WarningMark("warp", Tone::Accent, area.warpWarning))
+            .Bind(area.viewFleetButton),
         MenuButton("battle", "{T:Home_Battle}")
             .Over(WarningMark("warning", Tone::Danger, area.attackWarning))
             .Bind(area.viewAttackButton),
         MenuButton("retreat", "{T:Home_Recall}").Bind(area.recallFleetButton),
     });
-    const Node stripe = Swatch(Skin::Plate).Size(4, 3 * ButtonHeight).At(Anchor::Left, -10, 0).Bind(area.fleetStripe);
     return Stack({
                      FleetCard(area).At(Anchor::TopRight).Hidden().Bind(area.fleetShipContainer),
-                     Column({fleet.Over(stripe), views}).Gap(3).At(Anchor::BottomRight),
+                     Column({fleet, views}).Gap(3).At(Anchor::BottomRight),
                  })
         .Padding(0, BelowTopBar, 0, AboveMenu);
 }
