@@ -66,8 +66,13 @@ FleetPlan FleetPlan::OfHulls(std::string owner, BattleSide side, const std::vect
 
 BattlePlan BattlePlan::Clash(const Account* player) {
     using enum BattleSide;
-    FleetPlan xenos = FleetPlan::OfHulls("_Xeno", Defender, {XenoDestroyer_1, XenoCorvette_1});
-    xenos.arrivesAt = 12;
+    const auto enemy = [](const char* owner, const std::vector<ShipHull>& hulls, float arrivesAt = 0) {
+        FleetPlan fleet = FleetPlan::OfHulls(owner, Defender, hulls);
+        fleet.arrivesAt = arrivesAt;
+        // So that the attackers win, though not without losses.
+        fleet.firepower = 0.5F;
+        return fleet;
+    };
     return {
         .sector = SectorType::AsteroidField,
         .fleets =
@@ -75,9 +80,9 @@ BattlePlan BattlePlan::Clash(const Account* player) {
                 player ? FleetPlan::OfPlayer(*player, 0)
                        : FleetPlan::OfHulls("Tobiah", Attacker, {Hyperion_5, Hammerhead_5, Protector_4}),
                 FleetPlan::OfHulls("Marisol", Attacker, {Imperator_2, Enkar_3, Predator_4}),
-                FleetPlan::OfHulls("_Red Sun", Defender, {Nemesis_1, Catapult_2, Corsair_3}),
-                FleetPlan::OfHulls("_Night Raven", Defender, {Kingsword_1, Avenger_1, Spirit_2}),
-                std::move(xenos),
+                enemy("_Red Sun", {Nemesis_1, Catapult_2, Corsair_3}),
+                enemy("_Night Raven", {Kingsword_1, Avenger_1, Spirit_2}),
+                enemy("_Xeno", {XenoDestroyer_1, XenoCorvette_1}, 12),
             },
         .attackingCorpId = World::HomeCorporation,
         .defendingCorpId = World::EnemyCorporation,

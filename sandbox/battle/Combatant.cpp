@@ -6,9 +6,11 @@ namespace Com::Brenmoor::Talvane::Sandbox {
 namespace {
 
 /// The codex's ranges and speeds are stretched, so that a fight fills the screen.
-constexpr float RangeScale = 1.6F;
+constexpr float RangeScale = 1.9F;
 constexpr float SpeedScale = 1.4F;
 constexpr float Agility = 1.5F;
+/// Indexed by `ShipCategory`.
+constexpr std::array Radii{3.5F, 4.5F, 6.5F, 9.5F, 4.0F, 10.0F, 2.0F};
 
 using Shot = AnimationEffect;
 using Missile = ProjectileEffect;
@@ -122,6 +124,7 @@ Combatant::Combatant(int id, const Ship& ship, const FleetPlan& fleet)
           .ActionsComponent = BattleEntityActionsComponent{},
       })),
       isPlayers(fleet.stationFleetId.has_value()),
+      radius(Radii.at(ToUnderlying(ship.Definition()->category))),
       topSpeed(ship.BattleMovementSpeed() * SpeedScale),
       turnRate(ship.BattleRotationSpeed()) {
     const std::vector<Vector2>& mounts = ship.Definition()->weaponPositions;
@@ -161,6 +164,18 @@ void Combatant::Fly(Vector2 course, float seconds) {
     velocity = glm::mix(velocity, Heading(core.rotation) * topSpeed * throttle, Clamp01(Agility * seconds));
     core.x += velocity.x * seconds;
     core.y += velocity.y * seconds;
+}
+
+void Combatant::GiveWay(const Combatant& other, float seconds) {
+    const float distance = DistanceTo(other);
+    const float overlap = radius + other.radius - distance;
+    if (overlap > 0 && distance > 0 && topSpeed > 0) {
+        // The smaller ship yields more.
+        const float share = other.radius / (radius + other.radius);
+        const Vector2 step = (Position() - other.Position()) / distance * overlap * share * Clamp01(Agility * seconds);
+        Core().x += step.x;
+        Core().y += step.y;
+    }
 }
 
 void Combatant::Take(int damage) {

@@ -44,6 +44,8 @@ struct Combatant {
 
     /// Turns towards the course and flies along its heading. A course shorter than 1 means less than full speed.
     void Fly(Vector2 course, float seconds);
+    /// Eases sideways out of another ship's circle.
+    void GiveWay(const Combatant& other, float seconds);
     /// Shields first. Negative damage repairs.
     void Take(int damage);
 
@@ -52,6 +54,8 @@ struct Combatant {
     /// In the order of the entity's abilities.
     std::vector<Weapon> abilities;
     bool isPlayers = false;
+    /// Of the circle that other ships stay out of.
+    float radius = 0;
     float topSpeed = 0;
     float turnRate = 0;
     Vector2 velocity{0};

@@ -8,9 +8,9 @@ constexpr float ResultDelay = 2;
 constexpr float LingerSeconds = 12;
 
 // The two sides line up facing each other, in columns that grow outwards from the middle.
-constexpr float FrontLine = 24;
-constexpr int ShipsInColumn = 7;
-constexpr float ShipSpacing = 9;
+constexpr float FrontLine = 26;
+constexpr int ShortestColumn = 5;
+constexpr float ShipSpacing = 12;
 
 constexpr int FirstSceneryId = 10'000;
 
@@ -22,7 +22,7 @@ std::pair<BattleEntityVisualAssetType, int> SceneryOf(SectorType sector) {
     using enum BattleEntityVisualAssetType;
     switch (sector) {
     case SectorType::AsteroidField:
-        return {Asteroid, 16};
+        return {Asteroid, 12};
     case SectorType::DebrisField:
         return {Debris, 12};
     case SectorType::GasCloud:
@@ -81,12 +81,13 @@ void Skirmish::Deploy(const FleetPlan& fleet) {
     const bool isAttacker = fleet.side == BattleSide::Attacker;
     auto place =
         static_cast<int>(std::ranges::count(ships, fleet.side, [](const Combatant& ship) { return ship.Core().Side; }));
+    const int shipsInColumn = std::max(ShortestColumn, CeilToInt(std::sqrt(2 * fleet.ships.size())));
     for (const Ship& ship : fleet.ships) {
         Combatant& added = ships.emplace_back(static_cast<int>(ships.size()) + 1, ship, fleet);
-        const int row = place % ShipsInColumn;
-        const int column = place++ / ShipsInColumn;
+        const int row = place % shipsInColumn;
+        const int column = place++ / shipsInColumn;
         const auto fromMiddle = static_cast<float>((row + 1) / 2);
-        const float depth = FrontLine + ShipSpacing * (static_cast<float>(column) + fromMiddle / 2) * 0.6F;
+        const float depth = FrontLine + ShipSpacing * (static_cast<float>(column) + fromMiddle / 3);
         added.Core().x = isAttacker ? -depth : depth;
         added.Core().y = ShipSpacing * (row % 2 == 0 ? fromMiddle : -fromMiddle);
         added.Core().rotation = isAttacker ? 0 : 180;
@@ -97,7 +98,7 @@ void Skirmish::Deploy(const FleetPlan& fleet) {
 }
 
 void Skirmish::AddScenery() {
-    constexpr float ClearRadius = 42;
+    constexpr float ClearRadius = 52;
     const auto [asset, count] = SceneryOf(plan.sector);
     for (int index = 0; index < count; ++index) {
         const float angle = 2 * Pi * (static_cast<float>(index) + random.Range(0.0F, 0.6F)) / static_cast<float>(count);
@@ -180,6 +181,11 @@ void Skirmish::MoveShips() {
     for (Combatant& ship : ships) {
         if (ship.entity->IsSimulated()) {
             ship.Fly(ship.IsAlive() ? CourseOf(ship) : Vector2(0), TickSeconds);
+            for (const Combatant& other : ships) {
+                if (other.IsAlive()) {
+                    ship.GiveWay(other, TickSeconds);
+                }
+            }
             pack.Movements.push_back({ship.Id(), ship.Core().x, ship.Core().y, ship.Core().rotation});
         }
     }
@@ -217,7 +223,7 @@ Vector2 Skirmish::CourseOf(Combatant& ship) {
 Vector2 Skirmish::Elbowroom(const Combatant& ship) const {
     Vector2 push{0};
     for (const Combatant& other : ships) {
-        const float closeness = 1 - ship.DistanceTo(other) / (1.3F * ShipSpacing);
+        const float closeness = 1 - ship.DistanceTo(other) / (1.6F * (ship.radius + other.radius));
         if (closeness > 0 && other.entity->IsSimulated()) {
             push += Direction(ship.Position() - other.Position()) * 2.0F * closeness;
         }

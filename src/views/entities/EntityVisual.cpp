@@ -27,6 +27,10 @@ bool NeedsHealthBars(const BattleEntityData& entity) {
 }
 
 float DamageLook(const BattleEntityData& entity) {
+    // Scenery has no health to lose, which must not read as having lost it all.
+    if (entity.IsIntangible()) {
+        return 0;
+    }
     return entity.IsDestroyed() ? 1 : Clamp01(1 - entity.CoreComponent.HealthDamage() / BurningHealth);
 }
 
