@@ -1,5 +1,5 @@
-#include "battle/BattleScene.h"
 #include "battle/GameWorld.h"
+#include "battle/BattleScene.h"
 #include "battle/effects/BattleEffects.h"
 #include "battle/effects/ParticalEffect.h"
 #include "support/ui/GameViewTest.h"
@@ -167,7 +167,8 @@ TEST_F(BattleWorld, ShipsFollowTheirPosesAndProjectilesExpire) {
     Load(false);
     battle->AppendActions(std::array{
         TickActionData{1, TickMovementData{{Own, 0, 0, 0}}},
-        TickActionData{1, TickCreateProjectileData{{.Id = 7, .Effect = ProjectileEffect::RedPulse, .DestroyTimeStamp = 2.5F}}},
+        TickActionData{
+            1, TickCreateProjectileData{{.Id = 7, .Effect = ProjectileEffect::RedPulse, .DestroyTimeStamp = 2.5F}}},
         TickActionData{3, TickMovementData{{Own, 20, 0, 0}}},
     });
     world->replayController->SetTimeScale(1);
