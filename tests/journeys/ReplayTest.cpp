@@ -1,0 +1,201 @@
+#include "battle/GameWorld.h"
+#include "battle/effects/ProjectileVisual.h"
+#include "battle/hud/BattleReplayUI.h"
+#include "battle/screen/GameWindow.h"
+#include "battle/stream/ReplayLoaderWindow.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/Time.h"
+#include "runtime/FileCache.h"
+#include "runtime/URIHandler.h"
+#include "sandbox/world/World.h"
+#include "support/journeys/JourneyTest.h"
+#include "ui/input/InputElement.h"
+#include "ui/windows/GenericPopup.h"
+#include "views/WorldController.h"
+
+#include <malloc.h>
+
+namespace Com::Brenmoor::Talvane::Battles {
+namespace {
+
+std::size_t CountObjects(const std::vector<std::unique_ptr<SceneObject>>& objects = Scene::Roots()) {
+    std::size_t count = objects.size();
+    for (const auto& object : objects) {
+        count += CountObjects(object->Children());
+    }
+    return count;
+}
+
+std::size_t BytesInUse() {
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+}
+
+class Replay : public JourneyTest {
+protected:
+    Replay() { StartAtHome(); }
+
+    /// A fight that is in full swing from its eighth second until it is cut off.
+    std::string Record(float seconds) {
+        const Sandbox::World::CodexInUse lent(sandbox.world);
+        return sandbox.battles.Record(Sandbox::BattlePlan::Melee(10), seconds)._id;
+    }
+
+    void FollowLink(const std::string& battleId) {
+        URIHandler::Handle("internal/battle/" + battleId);
+        Settle();
+    }
+
+    GameWorld& Open(const std::string& battleId) {
+        FollowLink(battleId);
+        GameWorld& world = *player.WaitFor<GameWindow>()->world;
+        Step(2);
+        return world;
+    }
+
+    void Leave() {
+        player.Tap("Leave");
+        player.WaitUntil("home", WorldController::IsViewingHome);
+    }
+
+    float BattleSecondsInOne() {
+        const float before = GameWorld::CurrentOffset;
+        Advance(1);
+        return GameWorld::CurrentOffset - before;
+    }
+
+    std::size_t Downloads() const { return sandbox.web.Received("/replay/").size(); }
+};
+
+TEST_F(Replay, ItPausesRunsFasterStopsAtItsEndAndIsDownloadedOnce) {
+    const std::string id = Record(30);
+    GameWorld& world = Open(id);
+    const Ref<BattleReplayUI> controls = player.WaitFor<BattleReplayUI>();
+    EXPECT_FALSE(Player::Find<ReplayLoaderWindow>());
+    EXPECT_NEAR(BattleSecondsInOne(), 1, 0.01);
+
+    player.WaitUntil("a few shots", [&] { return world.ProjectileVisuals().size() > 3; });
+    player.Tap(controls->slowerButton);
+    Step(2);
+    const Ref<ProjectileVisual> shot = world.ProjectileVisuals().Values().at(0);
+    const Vector3 frozenAt = shot->Object().Position();
+    EXPECT_EQ(BattleSecondsInOne(), 0);
+    EXPECT_EQ(shot->Object().Position(), frozenAt);
+    EXPECT_EQ(Time::Scale(), 0);
+
+    for (const int speed : {1, 2, 5}) {
+        player.Tap(controls->fasterButton);
+        player.WaitForText("x" + std::to_string(speed));
+        EXPECT_NEAR(BattleSecondsInOne(), speed, 0.01);
+    }
+    player.Wait(6);
+    EXPECT_NEAR(GameWorld::CurrentOffset, 30.4, 0.01);
+    EXPECT_EQ(BattleSecondsInOne(), 0);
+
+    Leave();
+    Open(id);
+    EXPECT_LT(GameWorld::CurrentOffset, 2);
+    EXPECT_EQ(Downloads(), 1);
+}
+
+TEST_F(Replay, ABadFileIsReportedAndNotKept) {
+    const std::string id = Record(3);
+    const Bytes whole = sandbox.content.replays.at(id);
+    Bytes older = whole;
+    --older.at(0);
+    const Bytes cut(whole.begin(), whole.end() - 1);
+
+    for (const Bytes& file : {older, cut}) {
+        sandbox.content.replays[id] = file;
+        FollowLink(id);
+        player.WaitForText("Failed to open replay");
+        EXPECT_FALSE(Player::Find<ReplayLoaderWindow>());
+        ExpectError("ReplayLoaderWindow");
+        GenericPopup::Close();
+    }
+    EXPECT_TRUE(log.Contains("version:7 compression:0 - Invalid Version - Required:8"));
+
+    sandbox.content.replays[id] = whole;
+    Open(id);
+}
+
+TEST_F(Replay, AnUnknownBattleOrAFailedDownloadIsNotFound) {
+    sandbox.web.Fail("/replay/");
+    for (const std::string& id : {std::string("nonsense"), Record(3)}) {
+        FollowLink(id);
+        player.WaitForText("Replay not found");
+        GenericPopup::Close();
+    }
+    EXPECT_EQ(Downloads(), 1);
+}
+
+TEST_F(Replay, ADownloadThatThePlayerGaveUpOnIsKeptButNotShown) {
+    const std::string id = Record(3);
+    sandbox.web.StaySilent("/replay/");
+    FollowLink(id);
+    player.WaitForText("Loading Replay");
+    player.Screenshot("replay-loader");
+    player.Back();
+
+    sandbox.web.Resume("/replay/");
+    player.Wait(1);
+    EXPECT_TRUE(FileCache::Exists("replays/" + id));
+    EXPECT_TRUE(WorldController::IsViewingHome());
+}
+
+TEST_F(Replay, ALinkToARunningBattleJoinsItAndASecondStartRecordIsFollowed) {
+    Sandbox::Skirmish& battle = sandbox.battles.StartClash();
+    GameWorld& world = Open(battle.Id());
+    EXPECT_TRUE(world.IsLive());
+    EXPECT_FALSE(Player::Find<ReplayLoaderWindow>());
+    EXPECT_THAT(sandbox.station.Received(Opcode::BattleReplaysGetSingle), testing::IsEmpty());
+
+    sandbox.battle.Push(battle.StartPush());
+    player.Wait(5);
+    EXPECT_LT(glm::distance(Vector2(world.GetEntityData(1)->PositionX(), world.GetEntityData(1)->PositionY()),
+                            battle.Find(1)->Position()),
+              2);
+
+    // The link is still wanted after leaving, and its loss must not end the next thing that is watched.
+    Leave();
+    Open(Record(30));
+    sandbox.battle.DropConnections();
+    player.Wait(1);
+    EXPECT_TRUE(WorldController::IsViewingBattle());
+}
+
+TEST_F(Replay, TwentyBattlesLeftInMidFightLeaveNothingBehind) {
+    constexpr int WarmUps = 3;
+    constexpr std::size_t Slack = 512 * 1024;
+    const std::string id = Record(30);
+    const auto watchAndLeave = [&] {
+        GameWorld& world = Open(id);
+        world.replayController->SetTimeScale(5);
+        Advance(2);
+        EXPECT_FALSE(world.effectContainer->Children().empty());
+        Leave();
+
+        EXPECT_EQ(Time::Scale(), 1);
+        EXPECT_EQ(CountObjects(world.Object().Children()), 1) << "Only the empty container of effects";
+        // The last shots may ring out.
+        Advance(5, 0.5);
+        for (const Ref<AudioSource>& sound : Scene::FindAll<AudioSource>()) {
+            EXPECT_FALSE(sound->group == AudioGroup::Effects && sound->IsPlaying()) << sound->Object().Path();
+        }
+    };
+
+    for (int round = 0; round < WarmUps; ++round) {
+        watchAndLeave();
+    }
+    const std::size_t objects = CountObjects();
+    const std::size_t bytes = BytesInUse();
+    for (int round = WarmUps; round < 20; ++round) {
+        watchAndLeave();
+    }
+    EXPECT_EQ(CountObjects(), objects);
+    EXPECT_LT(BytesInUse(), bytes + Slack);
+}
+
+} // namespace
+
+} // namespace Com::Brenmoor::Talvane::Battles
