@@ -1,3 +1,4 @@
+#include "battle/screen/BattleResultPopup.h"
 #include "battle/screen/GameWindow.h"
 #include "client/SecondaryClient.h"
 #include "client/StaticClients.h"
@@ -49,6 +50,21 @@ TEST_F(Dispatch, AFleetGoesThroughAGateIntoItsRegionAndIsRecalled) {
     EXPECT_TRUE(ann.status.IsFleetAvailable());
 }
 
+TEST_F(Dispatch, AHuntLeadsIntoItsBattleOnceAndBackHome) {
+    Sandbox::Account& ann = StartAtHome();
+    DispatchToHunt();
+    player.WaitFor<Battles::GameWindow>();
+    player.Wait(2);
+    EXPECT_EQ(sandbox.station.Received(Opcode::JoinBattle).at(0).Required<std::string>("battle_id"), "tinypirate1");
+    EXPECT_EQ(sandbox.battle.Received(Opcode::ObserveBattle).size(), 1);
+
+    sandbox.battles.Find(ann.status.battleFleetStatus.value().battleId)->Defeat(BattleSide::Defender);
+    EXPECT_TRUE(player.WaitFor<Windows::BattleResultPopup>()->victoryAnimation->IsActiveSelf());
+    player.Tap("Accept");
+    player.WaitUntil("home", WorldController::IsViewingHome, 30);
+    EXPECT_FALSE(GenericPopup::IsOpen());
+}
+
 TEST_F(Dispatch, OnlyTheMapOfItsOwnRegionSteersAFleet) {
     Sandbox::Account& ann = StartAtHome();
     sandbox.regions.Launch(ann, 0, RegionOverview::DeltaID, Vector2(0, -60));
@@ -56,6 +72,10 @@ TEST_F(Dispatch, OnlyTheMapOfItsOwnRegionSteersAFleet) {
     player.Tap("Fleet");
     player.WaitUntil("the region's server", [] { return StaticClients::Region->IsConnected(); });
     const Vector2 openSpace = Display::Size() * Vector2(0.3F, 0.15F);
+
+    const Ref<MapView> galaxy = OpenGalaxy();
+    player.Screenshot("galaxy-fleet");
+    EXPECT_EQ(galaxy->fleetPositionIcon->Position(), galaxy->regionIcons.At("r_delta")->Object().Position());
 
     const Ref<RegionMapWorld> map = OpenRegion(RegionOverview::WarID);
     ASSERT_TRUE(StaticClients::Region->IsConnected());
@@ -100,6 +120,18 @@ TEST_F(Dispatch, FleetsThatCannotGoShowWhy) {
     Settle();
     EXPECT_FALSE(rows[1]->dispatchButton->Object().IsActiveInHierarchy());
     EXPECT_TRUE(player.Sees("Outriders"));
+}
+
+TEST_F(Dispatch, OutpostsTakeFleetsOnlyFromTheirFriends) {
+    StartAtHome();
+    const Ref<RegionMapWorld> map = OpenRegion(RegionOverview::DeltaID);
+    for (const auto& [owner, isFriend] :
+         {std::pair(Sandbox::World::AlliedCorporation, true), std::pair(Sandbox::World::EnemyCorporation, false)}) {
+        player.Tap(map->IconOf(FindBy(map->Overview()->items, &RegionOverviewItem::corporationId, owner)->id));
+        EXPECT_EQ(static_cast<bool>(player.Find<DispatchFleetWindow>()), isFriend) << owner;
+        player.Back();
+        player.Wait(2);
+    }
 }
 
 TEST_F(Dispatch, ALeagueThatIsNotAdmittedSeesNoFleets) {

@@ -72,7 +72,7 @@ Node DispatchFleetTemplate(DispatchFleetWindow& window) {
     });
     return Frame(window, WindowLayer::Middle, FrameSize::Wide, "{T:Dispatch_Title}",
                  Column({
-                            Well(View(window.restrictionDisplay, RestrictionsTemplate)).Padding(3, 1.5F),
+                            Card(View(window.restrictionDisplay, RestrictionsTemplate)).Padding(3, 1.5F),
                             Stack({
                                       list.Bind(window.listContainer),
                                       busy.Justify(Place::Center).Hidden().Bind(window.busyContainer),
@@ -119,11 +119,14 @@ Node LoaderTemplate(FleetDispatchLoader& loader) {
                      })
                      .Gap(4))
         .Padding(4, 3)
-        .Width(600);
+        .On(Skin::Bubble)
+        .Width(520);
 }
 
 Node FlowTemplate(FleetDispatchFlow& flow) {
-    return WorldScreen(Depth::Hud - 1, {View(flow.disptachContainer, LoaderTemplate).At(Anchor::Center).Hidden()});
+    // The camera has put the target in the middle of the screen, so the overlay stays above that.
+    const Node loader = View(flow.disptachContainer, LoaderTemplate).Hidden();
+    return WorldScreen(Depth::Hud - 1, {Stack({loader}).Padding(0, 0, 0, 40).At(Anchor::Center)});
 }
 
 } // namespace
@@ -142,7 +145,7 @@ Node Windows::OpponentShipTemplate(InstantBattleShipDisplay& display) {
     return Card(Row({
                         Art().Size(88).Bind(display.shipIcon),
                         Value().Grow().Bind(display.shipType),
-                        Figure("battle", Tone::Accent, Value().Bind(display.shipStrength)),
+                        Figure("bolt", Tone::Warning, Value().Bind(display.shipStrength)),
                     })
                     .Gap(2))
         .Padding(2, 1);
@@ -150,8 +153,8 @@ Node Windows::OpponentShipTemplate(InstantBattleShipDisplay& display) {
 
 Node Maps::SmallFleetTemplate(SmallFleetItem& item) {
     const Node figures = Row({
-        Figure("battle", Tone::Accent, Value().Bind(item.strengthText)).MinWidth(112),
-        Figure("repair", Tone::Warning, Value().Bind(item.repairText)),
+        Figure("bolt", Tone::Warning, Value().Bind(item.strengthText)).MinWidth(112),
+        Figure("repair", Tone::Muted, Value().Bind(item.repairText)),
     });
     return Row({
         Column({Heading().Bind(item.nameText), figures.Gap(2)}).Grow(),

@@ -21,7 +21,7 @@ namespace {
 using namespace Kit;
 
 constexpr Viewpoint Nearest{.height = 11, .tilt = 24};
-constexpr Viewpoint Farthest{.height = 50, .tilt = 8};
+constexpr Viewpoint Farthest{.height = 38, .tilt = 8};
 
 /// Behind the home screen's own controls.
 constexpr float PanelDepth = Depth::Hud + 3;
