@@ -1,5 +1,6 @@
 #include "client/managers/LeagueManager.h"
 
+#include "engine/scene/RunGuarded.h"
 #include "client/ClientManager.h"
 #include "client/web/LeaderboardApi.h"
 #include "client/web/LeaderboardApiCached.h"
@@ -83,16 +84,19 @@ void LeagueManager::TryReloadSelf() {
 }
 
 void LeagueManager::FinishLoadingSelf(const Shared<LeaderboardEntry>& entry) {
-    // Taken first, so that a listener that asks again starts a load of its own.
-    const std::vector<OnEntry> waiting = std::exchange(pending, {});
+    // The load still counts as under way here: a listener that asks shares this answer, where a load of its own would
+    // raise the events again without end.
     if (entry) {
-        if (const auto previous = std::exchange(lastItem, entry)) {
-            OnLeaderboardRankChanged(previous, entry);
-        }
-        OnLeaderboardChanged(entry);
+        RunGuarded("announcing the league entry", [&] {
+            if (const auto previous = std::exchange(lastItem, entry)) {
+                OnLeaderboardRankChanged(previous, entry);
+            }
+            OnLeaderboardChanged(entry);
+        });
     }
-    for (const OnEntry& onResponse : waiting) {
-        onResponse(entry);
+    // Taken first, so that a caller that asks again starts a load of its own.
+    for (const OnEntry& onResponse : std::exchange(pending, {})) {
+        RunGuarded("a caller waiting for the league entry", [&] { onResponse(entry); });
     }
 }
 

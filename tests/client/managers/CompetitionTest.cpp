@@ -84,6 +84,30 @@ TEST_F(Competition, CallersShareOneLeagueLoadAndMayAskAgainFromTheirCallback) {
     EXPECT_EQ(sandbox.web.Received("/leaderboard").size(), 2);
 }
 
+TEST_F(Competition, AListenerThatAsksForTheLeagueEntrySharesTheOneBeingAnnounced) {
+    SignIn();
+    int announcements = 0;
+    int answers = 0;
+    const ScopedSubscription listener = LeagueManager::OnLeaderboardChanged.Add([&] {
+        if (++announcements < 10) {
+            LeagueManager::GetSelf([&](const auto&) { ++answers; }, true);
+        }
+    });
+    LeagueManager::GetSelf([](const auto&) {}, true);
+    Settle();
+    EXPECT_EQ(announcements, 1);
+    EXPECT_EQ(answers, 1);
+}
+
+TEST_F(Competition, ALeaguePageIsAskedOfItsOwnBoard) {
+    SignIn();
+    std::vector<LeaderboardEntry> page;
+    LeagueManager::GetLeaguePage(LeagueClass::Gold, 1, 2, [&](const auto& entries, int) { page = entries; });
+    Settle();
+    EXPECT_EQ(sandbox.web.Received("/leaderboard/league-gold/2/2").size(), 1);
+    EXPECT_EQ(page.at(0).rank, 2);
+}
+
 TEST_F(Competition, AChallengeIsAnnouncedOnceAndStaysUntilItExpires) {
     SignInAsNewPlayer();
     EventCount updates(PvPChallengeManager::OnUpdate);
