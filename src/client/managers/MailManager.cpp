@@ -105,7 +105,8 @@ void MailManager::MarkAsRead(const std::string& mailboxId) {
     if (!mailbox || mailbox->lastRead >= mailbox->lastMessage) {
         return;
     }
-    mailbox->lastRead = DateTime::UtcNow();
+    // The message was dated by the server, whose clock may be ahead of the device's.
+    mailbox->lastRead = std::max(DateTime::UtcNow(), mailbox->lastMessage);
     MailNotificationCache::SetViewed(mailboxId, mailbox->lastRead);
     ClientManager::Send(MailboxMarkReadRequest{mailboxId});
 }

@@ -81,6 +81,13 @@ std::vector<Shared<PendingPurchase>>& Purchases() {
     return purchases;
 }
 
+/// A send that lies well in the future was dated by a clock that has since been put back. Waiting for that date could
+/// hold a paid purchase up for years.
+bool IsDue(const PendingPurchase& purchase, DateTime now) {
+    return !purchase.isDone &&
+           (now - purchase.dateSent > IAPCache::ResendInterval || purchase.dateSent - now > IAPCache::ResendInterval);
+}
+
 void WritePreference() {
     std::vector<std::string> records;
     for (const Shared<PendingPurchase>& purchase : Purchases()) {
@@ -108,11 +115,10 @@ Shared<PendingPurchase> IAPCache::Add(IAPPurchaseInfo info) {
 
 Shared<PendingPurchase> IAPCache::GetPending() {
     Shared<PendingPurchase> next;
-    DateTime sentBefore = DateTime::UtcNow() - ResendInterval;
+    const DateTime now = DateTime::UtcNow();
     for (const Shared<PendingPurchase>& purchase : Purchases()) {
-        if (!purchase->isDone && purchase->dateSent < sentBefore) {
+        if (IsDue(*purchase, now) && (!next || purchase->dateSent < next->dateSent)) {
             next = purchase;
-            sentBefore = purchase->dateSent;
         }
     }
     return next;

@@ -79,8 +79,12 @@ TEST_F(Mail, AConversationIsNewUntilReadAndNeverFromABlockedPlayer) {
     Settle();
     MailNotificationCache::Load();
     EXPECT_EQ(MailNotificationCache::NewMailCount(), 0);
-    Deliver("Bob", "bob", Message("m3", clock.UtcNow().AddSeconds(1)));
+    Deliver("Bob", "bob", Message("m3", clock.UtcNow().AddMinutes(5)));
     EXPECT_EQ(MailNotificationCache::NewMailCount(), 1);
+
+    // That message is dated after the device's present.
+    MailManager::MarkAsRead("bob");
+    EXPECT_EQ(MailNotificationCache::NewMailCount(), 0);
 }
 
 TEST_F(Mail, ADamagedFileOfViewedTimesIsReplaced) {

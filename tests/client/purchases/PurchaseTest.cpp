@@ -128,19 +128,20 @@ TEST_F(Purchases, AnUnreadableReceiptStaysOpenWhileAnUnsignedOneIsLeftToTheServe
     EXPECT_EQ(Stored(), NothingStored);
 }
 
-TEST_F(Purchases, ABadStoredRecordHoldsNoOtherBack) {
+TEST_F(Purchases, NeitherABadStoredRecordNorAWrongDateHoldsAReceiptBack) {
     const auto record = [](const std::string& receipt, const std::string& dateSent) {
         return R"({"store":"S","isoCurrencyCode":"EUR","price":99,"cartType":"shop","customId":null,"receipt":")" +
                receipt + R"(","itemType":"a.b","dateAdded":"","dateSent":")" + dateSent + R"(","isDone":false})";
     };
     Preferences::SetString("Purchases", R"({ "purchases":[)" + record("sent", "2026-01-01T00:00:00.0000000Z") +
-                                            R"(,{"price":"?"},7,)" + record("undated", "14.03.2026 11:00") + "]}");
+                                            R"(,{"price":"?"},7,)" + record("ahead", "2099-01-01T00:00:00.0000000Z") + "," + record("undated", "14.03.2026 11:00") + "]}");
     OpenShop();
 
     ExpectError("Skipping a stored purchase");
-    ASSERT_EQ(Receipts().size(), 2);
+    ASSERT_EQ(Receipts().size(), 3);
     EXPECT_EQ(Receipts()[0].Required<std::string>("receipt"), "undated");
     EXPECT_EQ(Receipts()[1].Required<std::string>("receipt"), "sent");
+    EXPECT_EQ(Receipts()[2].Required<std::string>("receipt"), "ahead");
 }
 
 TEST_F(Purchases, OnlyWhatTheStoreSellsIsOfferedAndNewProductsAreFetched) {
