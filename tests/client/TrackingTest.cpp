@@ -1,5 +1,6 @@
 #include "runtime/analytics/Tracking.h"
 
+#include "client/ClientManager.h"
 #include "client/web/ApiClient.h"
 #include "model/DeviceInfo.h"
 #include "model/TrackableResourceFlow.h"
@@ -53,6 +54,32 @@ TEST_F(Analytics, EachServiceGetsItsOwnFormOfAReport) {
                                  R"(usage bounty.complete {"bountyId":"b1","success":false})",
                                  "sink 250 credits forge Gun",
                              }));
+}
+
+TEST_F(Analytics, TheSessionReportsOnlyActionsThatSucceededButEveryResourceFlow) {
+    SignIn();
+    Start();
+    const MessageDictionary rewards{{"ore", 1}};
+    sandbox.station.Answer(Opcode::ConsumeItem, {{"rewards", rewards}});
+    sandbox.station.Answer(Opcode::CollectAchievement, {{"achievement_id", "Victor"}, {"achievement_level", 2}});
+    sandbox.station.Answer(Opcode::CollectMission, {{"mission_id", 12}});
+    sandbox.station.Answer(Opcode::DispatchDrones, {});
+    const auto ignore = [](const auto&...) {};
+    ClientManager::ConsumeItem("crate", 3, ignore);
+    ClientManager::CollectAchievement("asked", ignore);
+    ClientManager::CollectMission(ignore);
+    ClientManager::DispatchDrones("small", DroneMissionType::Resources, ignore);
+    Settle();
+    sandbox.station.Refuse(Opcode::DispatchDrones);
+    ClientManager::DispatchDrones("refused", DroneMissionType::Resources, ignore);
+    const MessageDictionary flow{{"c", 1}, {"t", 2}, {"i", "gun"}, {"a", 5}};
+    sandbox.station.Push(Opcode::StorePurchase, {{"trackR", flow}}, RequestError::ServerError);
+    Settle();
+
+    Sandbox::Journal metrics = TakeJournal();
+    std::erase_if(metrics, [](const std::string& line) { return line.starts_with("event") || line.starts_with("usage"); });
+    EXPECT_THAT(metrics, ElementsAre("design item:consume:crate 3", "design achievement:victor 2", "design mission:mission_012",
+                                     "design drone:dispatch:small", "source 5 chips store gun"));
 }
 
 TEST_F(Analytics, AFailingEventServiceDisturbsNeitherTheCallerNorTheOthers) {

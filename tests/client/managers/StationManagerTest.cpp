@@ -1,4 +1,5 @@
 #include "client/managers/StationManager.h"
+#include "platform/Configuration.h"
 #include "base/TimeSpan.h"
 #include "client/GameEventBehaviour.h"
 #include "client/managers/NotificationFlags.h"
@@ -90,6 +91,26 @@ TEST_F(StationState, AnAchievementCountsFromReachedUntilCollected) {
         EXPECT_EQ(StationManager::CompletedAchievements(), 0);
         EXPECT_EQ(StationManager::AchievementProgress(*StationManager::station, "victor").percent, 100);
     }
+}
+
+TEST_F(StationState, MilestonesAndChangedBattleFiguresReachTheGamingAccount) {
+    Configuration configuration = Configuration::Current();
+    configuration.gameServicesIds = {{"intro", "I"}, {"corporation", "C"}, {"legendary", "L"}, {"battles", "B"}, {"battleLeaderboard", "S"}};
+    Configuration::SetCurrent(configuration);
+    Sandbox::ScriptedGameServices& services = sandbox.vendors.gameServices;
+    services.isSignedIn = true;
+
+    PushStation({{"c", 100}, {"s", MessageDictionary{{"bt", 7}, {"bhs", 900}}}});
+    EXPECT_THAT(services.unlocked, testing::IsEmpty());
+    EXPECT_EQ(services.progress["B"], 7);
+    EXPECT_EQ(std::exchange(services.scores["S"], 0), 900);
+
+    PushStation({{"c", 101},
+                 {"s", MessageDictionary{{"bt", 8}, {"bhs", 900}, {"icl", 1}}},
+                 {"o", MessageDictionary{{"i", "Acme"}, {"r", 0}, {"d", 1}}}});
+    EXPECT_THAT(services.unlocked, testing::ElementsAre("C", "I", "L"));
+    EXPECT_EQ(services.progress["B"], 8);
+    EXPECT_EQ(services.scores["S"], 0);
 }
 
 TEST_F(StationState, AComparisonThatTheCodexCannotMakeIsSkipped) {
