@@ -77,9 +77,11 @@ TEST_F(Analytics, TheSessionReportsOnlyActionsThatSucceededButEveryResourceFlow)
     Settle();
 
     Sandbox::Journal metrics = TakeJournal();
-    std::erase_if(metrics, [](const std::string& line) { return line.starts_with("event") || line.starts_with("usage"); });
-    EXPECT_THAT(metrics, ElementsAre("design item:consume:crate 3", "design achievement:victor 2", "design mission:mission_012",
-                                     "design drone:dispatch:small", "source 5 chips store gun"));
+    std::erase_if(metrics,
+                  [](const std::string& line) { return line.starts_with("event") || line.starts_with("usage"); });
+    EXPECT_THAT(metrics,
+                ElementsAre("design item:consume:crate 3", "design achievement:victor 2", "design mission:mission_012",
+                            "design drone:dispatch:small", "source 5 chips store gun"));
 }
 
 TEST_F(Analytics, AFailingEventServiceDisturbsNeitherTheCallerNorTheOthers) {

@@ -51,6 +51,13 @@ void AnnounceChanges(const Corporation& before, const Corporation& after) {
     }
 }
 
+/// Only the corporation's own window puts these out, and a player outside it cannot open that.
+void ClearBadges() {
+    NotificationFlags::CorporationProjectFlag.SetActive(false);
+    NotificationFlags::CorporationDiplomacyFlag.SetActive(false);
+    NotificationFlags::CorporationMembersFlag.SetActive(false);
+}
+
 void Set(const Shared<Corporation>& next) {
     if (CorporationManager::corporation && next) {
         AnnounceChanges(*CorporationManager::corporation, *next);
@@ -59,6 +66,8 @@ void Set(const Shared<Corporation>& next) {
     CorporationManager::OnCorporationUpdate();
     if (next) {
         NotificationFlags::CorporationProjectFlag.SetCount(static_cast<int>(next->projects.size()));
+    } else {
+        ClearBadges();
     }
 }
 
@@ -100,6 +109,7 @@ Color CorporationManager::GetSectorDefaultColor(const std::optional<std::string>
 void CorporationManager::OnEnable() {
     WhileEnabled(ClientManager::HandleData, &HandleData);
     WhileEnabled(ClientManager::HandleDisconnect, [] { corporation = nullptr; });
+    WhileEnabled(ClientManager::HandleAccountChanged, &ClearBadges);
     // Leaving shows only in the station: the server sends no empty corporation.
     WhileEnabled(StationManager::OnStationUpdate, [] {
         if (StationManager::station && !StationManager::station->CorporationID()) {

@@ -115,6 +115,10 @@ void FeedManager::Reload() {
 void FeedManager::OnEnable() {
     WhileEnabled(ClientManager::HandleLogin, &Reload);
     WhileEnabled(ClientManager::HandleData, &HandleData);
+    WhileEnabled(ClientManager::HandleAccountChanged, [] {
+        NotificationFlags::FeedPersonalFlag.SetActive(false);
+        NotificationFlags::FeedCorporationFlag.SetActive(false);
+    });
 }
 
 } // namespace Com::Brenmoor::Talvane

@@ -1,9 +1,9 @@
 #include "client/managers/LeagueManager.h"
 
-#include "engine/scene/RunGuarded.h"
 #include "client/ClientManager.h"
 #include "client/web/LeaderboardApi.h"
 #include "client/web/LeaderboardApiCached.h"
+#include "engine/scene/RunGuarded.h"
 #include "model/station/Station.h"
 
 #include <utility>

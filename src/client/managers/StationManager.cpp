@@ -3,6 +3,7 @@
 #include "base/Numbers.h"
 #include "base/Ranges.h"
 #include "client/ClientManager.h"
+#include "client/managers/NotificationFlags.h"
 #include "client/managers/StationProgress.h"
 #include "engine/scene/Routine.h"
 #include "model/Inventory.h"
@@ -119,6 +120,11 @@ AchievementStanding StationManager::AchievementProgress(const Station& station, 
 void StationManager::OnEnable() {
     WhileEnabled(ClientManager::HandleData, &HandleData);
     WhileEnabled(ClientManager::HandleDisconnect, [] { station = nullptr; });
+    WhileEnabled(ClientManager::HandleAccountChanged, [] {
+        NotificationFlags::DroneLevelUp.reset();
+        NotificationFlags::DailyGoalProgress.reset();
+        NotificationFlags::AchievementProgress.reset();
+    });
     WhileEnabled(NotificationManager::OnTokenUpdate, [] {
         if (station) {
             SendToken();

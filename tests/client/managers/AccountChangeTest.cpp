@@ -4,6 +4,7 @@
 #include "client/managers/LeagueManager.h"
 #include "client/managers/MailManager.h"
 #include "client/managers/NewsTickerManager.h"
+#include "client/managers/NotificationFlags.h"
 #include "client/managers/PlayerStatusManager.h"
 #include "client/managers/PvPChallengeManager.h"
 #include "client/managers/RewardManager.h"
@@ -51,12 +52,18 @@ TEST_F(Reconnecting, AnotherAccountSeesNothingOfThePreviousOne) {
     const ScopedSubscription watch =
         ClientManager::HandleLogin.Add([&] { fleetAtLogin = PlayerStatusManager::FleetID(); });
     sandbox.station.Refuse(Opcode::GetMailBox);
+    NotificationFlags::FeedPersonalFlag.IncCount(2);
+    NotificationFlags::CorporationMembersFlag.Alert();
+    NotificationFlags::AddDailyGoalProgress(0, 100);
     SignIn("Bea");
 
     EXPECT_EQ(fleetAtLogin, PlayerStatusManager::NoFleet);
     EXPECT_FALSE(MailManager::mailCollection);
     EXPECT_FALSE(PvPChallengeManager::Get("c1"));
     EXPECT_EQ(rankChanges.Take(), 0);
+    EXPECT_FALSE(NotificationFlags::FeedPersonalFlag.IsAlerting());
+    EXPECT_FALSE(NotificationFlags::CorporationMembersFlag.IsAlerting());
+    EXPECT_FALSE(NotificationFlags::DailyGoalProgress);
 }
 
 } // namespace

@@ -27,8 +27,10 @@ TEST_F(CorporationState, KnowsFriendFromFoeUntilThePlayerLeaves) {
     EXPECT_FALSE(NotificationFlags::CorporationDiplomacyFlag.IsAlerting());
     EXPECT_FALSE(NotificationFlags::CorporationMembersFlag.IsAlerting());
 
+    NotificationFlags::CorporationProjectFlag.Alert();
     account.station.corporation.reset();
     Publish();
+    EXPECT_FALSE(NotificationFlags::CorporationProjectFlag.IsAlerting());
     EXPECT_EQ(CorporationManager::CorporationId(), std::nullopt);
     EXPECT_FALSE(CorporationManager::IsWarTarget(World::EnemyCorporation));
     EXPECT_FALSE(CorporationManager::IsSameCorp(std::nullopt));

@@ -1,11 +1,11 @@
 #include "client/managers/StationManager.h"
-#include "platform/Configuration.h"
 #include "base/TimeSpan.h"
 #include "client/GameEventBehaviour.h"
 #include "client/managers/NotificationFlags.h"
 #include "engine/scene/SceneObject.h"
 #include "model/codex/CodexDefinition.h"
 #include "model/station/Station.h"
+#include "platform/Configuration.h"
 #include "runtime/NotificationManager.h"
 #include "runtime/sound/SoundManager.h"
 #include "support/model/SampleMessages.h"
@@ -95,7 +95,8 @@ TEST_F(StationState, AnAchievementCountsFromReachedUntilCollected) {
 
 TEST_F(StationState, MilestonesAndChangedBattleFiguresReachTheGamingAccount) {
     Configuration configuration = Configuration::Current();
-    configuration.gameServicesIds = {{"intro", "I"}, {"corporation", "C"}, {"legendary", "L"}, {"battles", "B"}, {"battleLeaderboard", "S"}};
+    configuration.gameServicesIds = {
+        {"intro", "I"}, {"corporation", "C"}, {"legendary", "L"}, {"battles", "B"}, {"battleLeaderboard", "S"}};
     Configuration::SetCurrent(configuration);
     Sandbox::ScriptedGameServices& services = sandbox.vendors.gameServices;
     services.isSignedIn = true;

@@ -134,7 +134,8 @@ TEST_F(Purchases, NeitherABadStoredRecordNorAWrongDateHoldsAReceiptBack) {
                receipt + R"(","itemType":"a.b","dateAdded":"","dateSent":")" + dateSent + R"(","isDone":false})";
     };
     Preferences::SetString("Purchases", R"({ "purchases":[)" + record("sent", "2026-01-01T00:00:00.0000000Z") +
-                                            R"(,{"price":"?"},7,)" + record("ahead", "2099-01-01T00:00:00.0000000Z") + "," + record("undated", "14.03.2026 11:00") + "]}");
+                                            R"(,{"price":"?"},7,)" + record("ahead", "2099-01-01T00:00:00.0000000Z") +
+                                            "," + record("undated", "14.03.2026 11:00") + "]}");
     OpenShop();
 
     ExpectError("Skipping a stored purchase");
