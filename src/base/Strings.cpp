@@ -103,9 +103,11 @@ std::optional<double> ParseDouble(std::string_view text) {
 }
 
 std::string PercentEncode(std::string_view text) {
+    // Left as they are, these two would name a folder of the address.
+    const bool isDotSegment = text == "." || text == "..";
     std::string encoded;
     for (const char character : text) {
-        if (IsUnreserved(character)) {
+        if (IsUnreserved(character) && !isDotSegment) {
             encoded += character;
         } else {
             encoded += Format("%{0:X2}", static_cast<std::uint8_t>(character));

@@ -69,6 +69,7 @@ TEST(Downloads, AnIdFromTheServerCannotLeaveItsPathSegment) {
               "https://replays.test/replay/v3/abc");
     EXPECT_EQ((BattleReplayInfo{._id = "../x?y#z", .version = 8}.SourceUrl()),
               "https://replays.test/replay/v8/..%2Fx%3Fy%23z");
+    EXPECT_EQ((BattleReplayInfo{._id = "..", .version = 8}.SourceUrl()), "https://replays.test/replay/v8/%2E%2E");
 
     PurchaseItemDefinition offer{._id = "a/b.c"};
     EXPECT_EQ(offer.StorePromoBarImage(), std::nullopt);
