@@ -10,7 +10,7 @@
 
 namespace Com::Brenmoor::Talvane {
 
-/// The slots of a building at one level, and the price of going up from it.
+/// The slots of a building at one level, and the price of reaching that level.
 struct BuildingLevelDefinition {
     Cost upgradeCost;
     int weaponSlots = 0;

@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "base/Strings.h"
 #include "model/Clock.h"
+#include "model/codex/ItemIds.h"
 #include "net/messaging/MessageDictionary.h"
 #include "platform/Configuration.h"
 
@@ -42,7 +43,7 @@ PurchaseItemDefinition::Type PurchaseItemDefinition::SaleType() const {
 }
 
 int PurchaseItemDefinition::CreditAmount() const {
-    return inventory.CountOf("credits");
+    return inventory.CountOf(ItemIds::Credits);
 }
 
 std::optional<std::string> PurchaseItemDefinition::StorePanelSmallImage() const {

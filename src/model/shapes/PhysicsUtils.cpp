@@ -1,5 +1,6 @@
 #include "model/shapes/PhysicsUtils.h"
 
+#include "base/Numbers.h"
 #include "model/shapes/PhysicsCircle.h"
 #include "model/shapes/PhysicsRect.h"
 
@@ -11,8 +12,6 @@
 namespace Com::Brenmoor::Talvane {
 
 namespace {
-
-constexpr float RadiansPerDegree = 0.017453292f;
 
 float Cross(Vector2 a, Vector2 b) {
     return a.x * b.y - a.y * b.x;
