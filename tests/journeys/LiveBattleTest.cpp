@@ -97,11 +97,21 @@ TEST_F(LiveBattle, AFightIsWatchedToItsResultAndLeft) {
         };
         player.WaitUntil(what, withSteadyClock, 60);
     };
-    watchUntil("the thick of the fight", [&] { return latest > 8; });
-    player.Screenshot("battle");
-
     const int groups = screen->rightShipList->groups.Count();
     watchUntil("a new owner in the list", [&] { return screen->rightShipList->groups.Count() > groups; });
+    player.TurnWheel(OnScreen(1), -2);
+    player.Tap(Bar().pips.at(3));
+    player.Tap(Bar().pips.at(3));
+    watchUntil("damage", [&] { return Ship(1)->Entity->CoreComponent.ShieldDamage() < 1; });
+
+    // The picture is taken as the flagship's target blows up.
+    Sandbox::Combatant& victim = *battle.Find(battle.Find(1)->Orders().AttackTargetId);
+    victim.Core().Shield = victim.Core().ShieldRegenSec = 0;
+    victim.Core().Health = 1;
+    watchUntil("a kill", [&] { return Ship(victim.Id())->Entity->IsWreakage(); });
+    player.Wait(0.3);
+    Screenshot("battle");
+
     player.TurnWheel(OnScreen(1), -15);
     player.Wait(1.5);
     EXPECT_TRUE(screen->gameCamera->isOrtho);
@@ -221,7 +231,7 @@ TEST_F(LiveBattle, ADoubleTapFiresAtTheStandingTargetAndTheSubsystemSwitches) {
 TEST_F(LiveBattle, LosingTheShipThatAimsTakesItsControlsAway) {
     Sandbox::Skirmish& battle = sandbox.battles.StartClash(&ann);
     Enter();
-    player.Wait(4);
+    player.Wait(4.5);
     player.PressKey(Key::Digit1);
     player.Screenshot("battle-ability");
     EXPECT_FALSE(screen->cameraTracker->allowMovement);

@@ -26,6 +26,8 @@ constexpr float BelowHeader = 11;
 constexpr float AboveControls = 24;
 /// The right list keeps its scroll bar in the margin, so that its rows end where the buttons above them do.
 constexpr float ScrollBarRoom = 1.5F;
+/// In world units: keeps the nearest ships clear of the controls, towards which the tilted view pushes them.
+constexpr float LookBelowShips = -8;
 
 Node Banner(const char* icon, std::string text, Tone tone) {
     return Row({Icon(icon).Tint(tone).Size(28), Body(std::move(text)).Tint(tone)})
@@ -93,6 +95,7 @@ void BuildBattleScreen(SceneObject& root) {
     window.world = scene.world;
     window.gameCamera = scene.gameCamera;
     window.cameraTracker = scene.cameraTracker;
+    window.cameraTracker->centerOffset = LookBelowShips;
     Instantiate(HudTemplate(window), &root);
 
     window.generalInteraction = AddInteraction<GeneralInteractionManager>(window);
