@@ -58,7 +58,7 @@ void ChangeShipFleet(Request& request) {
 
 /// A quarter of the price of the hull, and the hardpoints themselves.
 Inventory ScrapValue(const Ship& ship) {
-    Inventory value = CodexDefinition::GetHullRepairCost(ship.hull).value_or(Cost{}).items * 0.25f;
+    Inventory value("chips", 10 * ship.Rating());
     for (const std::string& id : ship.hardpoints) {
         value.Inc(id, 1);
     }

@@ -36,7 +36,9 @@ void AddVeteranShips(Account& account) {
                   .rigging = ShipRigging{"rigdedau", 64},
                   .cells = {{"celdedar", 40}, {"celdarc", 12}},
                   .subsystem = Subsystem{SubsystemId::Destroyer_HopDrive_Good, {{{BattleSpeedBoostPercent, 6}}}}},
-                 {.hull = "protector2", .hardpoints = {"repairraym2r", "repairraym1u", "pulsecannonm2u", "shieldm2r"}},
+                 {.hull = "protector2",
+                  .name = "Good Hope",
+                  .hardpoints = {"repairraym2r", "repairraym1u", "pulsecannonm2u", "shieldm2r"}},
              });
     AddFleet(account, "Outriders", 13,
              {
@@ -44,23 +46,28 @@ void AddVeteranShips(Account& account) {
                   .name = "Magpie",
                   .repair = 45,
                   .hardpoints = {"vulcancannonm2r", "vulcancannonm2u", "gaussm1u", "aftm1r"}},
-                 {.hull = "corsair3", .repair = 100, .hardpoints = {"pulsecannonm2u", "missilem1r", "armorm1u"}},
+                 {.hull = "corsair3",
+                  .name = "Jackdaw",
+                  .repair = 100,
+                  .hardpoints = {"pulsecannonm2u", "missilem1r", "armorm1u"}},
                  {.hull = "enkar2",
+                  .name = "Ember",
                   .repair = 20,
                   .hardpoints = {"pulseraym1r", "pulseraym1u", "pulsecannonm2c", "shieldm1r"}},
              });
-    AddFleet(account, "Prospectors", 7,
-             {
-                 {.hull = "plank2", .hardpoints = {"pulsecannonm1u", "armorm1c"}},
-                 {.hull = "arbiter2", .hardpoints = {"vulcancannonm1c", "missilem1u", "shieldm1c"}},
-             });
+    AddFleet(
+        account, "Prospectors", 7,
+        {
+            {.hull = "plank2", .name = "Dust Devil", .hardpoints = {"pulsecannonm1u", "armorm1c"}},
+            {.hull = "arbiter2", .name = "First Light", .hardpoints = {"vulcancannonm1c", "missilem1u", "shieldm1c"}},
+        });
     account.station.fleetBay.fleets.back()->primarySlot = FleetSlot{"fsresaddr", HoursAgo(0.5)};
     AddFleet(account, "Reserve", 0, {});
 
     account.AddShip(
         {.hull = "goliath", .name = "Old Faithful", .hardpoints = {"railgunm1u", "missilem2c", "armorm2u"}});
-    account.AddShip({.hull = "catapult", .hardpoints = {"javm1u"}});
-    account.AddShip({.hull = "spirit"});
+    account.AddShip({.hull = "catapult", .name = "Long Shot", .hardpoints = {"javm1u"}});
+    account.AddShip({.hull = "spirit", .name = "Wisp"});
 }
 
 Inventory VeteranStock(const CodexDefinition& codex) {

@@ -30,6 +30,9 @@
 #include "views/models/ModelObjects.h"
 #include "views/region/RegionClient.h"
 #include "views/region/RegionView.h"
+#include "windows/economy/fleets/FleetTemplates.h"
+#include "windows/economy/modules/ModuleTemplates.h"
+#include "windows/economy/ships/ShipTemplates.h"
 #include "windows/social/chat/ChatTemplates.h"
 
 namespace Com::Brenmoor::Talvane {
@@ -71,6 +74,9 @@ void MainScene::Create() {
     Models::RegisterShipModels();
     Battles::RegisterEntityVisuals();
     Battles::RegisterReplayLoader();
+    Windows::RegisterModuleWindows();
+    Windows::RegisterShipWindows();
+    Windows::Fleets::RegisterFleetWindows();
     CreateServices();
     CreateInterfaceRoot();
     Camera::Main()->Add<Battles::CameraRenderToggle>(Battles::CameraRenderToggle::RenderLayerType::BattleOverlayUI);

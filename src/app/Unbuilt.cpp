@@ -166,18 +166,6 @@ void GameWindowController::OpenGuide() {
     Unbuilt::Warn();
 }
 
-void GameWindowController::OpenFleet(int) {
-    Unbuilt::Warn();
-}
-
-void GameWindowController::OpenHanger() {
-    Unbuilt::Warn();
-}
-
-void GameWindowController::OpenMoveShipToFleet(int) {
-    Unbuilt::Warn();
-}
-
 void GameWindowController::OpenBuildShip(int) {
     Unbuilt::Warn();
 }
@@ -191,14 +179,6 @@ void GameWindowController::OpenShipbuild(int, int) {
 }
 
 void GameWindowController::OpenShipUpgrade(int, int) {
-    Unbuilt::Warn();
-}
-
-void GameWindowController::OpenShipInspector(const Shared<Ship>&) {
-    Unbuilt::Warn();
-}
-
-void GameWindowController::OpenScrapShip(int) {
     Unbuilt::Warn();
 }
 
@@ -244,10 +224,6 @@ void GameWindowController::OpenSubsystemItemInfo(const std::string&) {
 }
 
 void GameWindowController::OpenItemInfo(const std::string&) {
-    Unbuilt::Warn();
-}
-
-void GameWindowController::OpenControlCenter() {
     Unbuilt::Warn();
 }
 

@@ -87,7 +87,9 @@ std::optional<DroneInfo> Station::GetDroneInfo(QueueType type) const {
 
 int Station::GetBonus(StationBonus bonus) const {
     return Sum(modules, [bonus](const StationModule& module) {
-        return CodexDefinition::GetModuleDefinition(module.type)->levels.at(module.level).bonuses.Get(bonus);
+        const Shared<ModuleDefinition> definition = CodexDefinition::GetModuleDefinition(module.type);
+        const bool isKnownLevel = module.level >= 0 && module.level < std::ssize(definition->levels);
+        return isKnownLevel ? definition->levels[module.level].bonuses.Get(bonus) : 0;
     });
 }
 

@@ -48,6 +48,8 @@ public:
 
     /// Measures and places the content again, keeping the scroll position. Call it after refilling.
     void AlignContent();
+    /// The same before the frame is drawn, so that content which is emptied and refilled meanwhile keeps its position.
+    void AlignSoon() { lateAlign.Arm(); }
     /// Takes the window's size anew, then aligns the content.
     void UpdateAnchors();
 

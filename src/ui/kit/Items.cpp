@@ -208,6 +208,10 @@ Node StatLines() {
     return View(StatLinesTemplate);
 }
 
+Node Strength(Node label) {
+    return Row({Icon("bolt").Size(30).Tint(Tone::Warning), label});
+}
+
 Node ShipPicture() {
     return Art().Size(TileSide).With<ShipIcon>();
 }

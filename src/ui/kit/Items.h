@@ -56,6 +56,9 @@ Node RevealedItems();
 /// A `StatsList`.
 Node StatLines();
 
+/// The sign of strength before the label that gives it.
+Node Strength(Node label);
+
 /// A `ShipIcon`, 96 pixels unless it is given a size.
 Node ShipPicture();
 /// A `CorporationFactionIcon`, 96 pixels unless it is given a size.

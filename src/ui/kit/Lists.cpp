@@ -60,7 +60,7 @@ void AddScrollingArea(const Site& site, Direction direction) {
     area.target = content;
     area.allowVerticalScroll = runsDown;
     area.allowHorizonalScroll = !runsDown;
-    contentRect.OnSizeChanged.Add(&area, &ScrollingArea::AlignContent);
+    contentRect.OnSizeChanged.Add(&area, &ScrollingArea::AlignSoon);
 
     // The area hears of a press before the rows do, so it moves to the front and leaves its content where it was.
     area.zOffset = ThicknessOf(content) + site.Units(LeastDepth);

@@ -1,6 +1,7 @@
 #include "base/Format.h"
 #include "base/TypeName.h"
 #include "ui/kit/NodeData.h"
+#include "ui/text/BaseTextDisplay.h"
 
 namespace Com::Brenmoor::Talvane::Kit {
 
@@ -126,6 +127,10 @@ Node Node::RightAligned() const {
 Node Node::WithLinks() const {
     data->style.hasLinks = true;
     return *this;
+}
+
+Node Node::Literal() const {
+    return Configure<BaseTextDisplay>([](BaseTextDisplay& label) { label.SetLiteral(true); });
 }
 
 Node Node::Tappable() const {

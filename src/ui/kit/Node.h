@@ -86,6 +86,8 @@ public:
     Node RightAligned() const;
     /// Makes the names and links in the text tappable.
     Node WithLinks() const;
+    /// For what a player wrote, whose markup must not take effect.
+    Node Literal() const;
 
     // Behaviour.
     /// Gives it an `InputElement` over its whole area, which stops taps from reaching what is behind.

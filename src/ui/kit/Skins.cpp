@@ -121,6 +121,8 @@ Recipe RecipeOf(Skin skin) {
         return {.shape = Shape::Hexagon, .side = 64, .top = White};
     case Skin::Pointer:
         return {.shape = Shape::Pointer, .side = 26, .top = White};
+    case Skin::Pip:
+        return {.side = 16, .topCorner = 3, .slice = 5, .top = White.WithAlpha(0.22F), .line = White.WithAlpha(0.6F)};
     case Skin::Halo:
         break;
     }

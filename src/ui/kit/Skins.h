@@ -43,6 +43,8 @@ enum class Skin {
     Disc,
     Ring,
     Hexagon,
+    /// A step of a level: a lit outline around a dim fill.
+    Pip,
     /// A triangle that hangs from the middle of its square.
     Pointer,
     /// A round light that fades to nothing.

@@ -114,7 +114,9 @@ void GameWindowController::OnLateUpdate() {
 }
 
 void GameWindowController::Open(Window& window) {
-    WindowController::Open(window);
+    if (!window.IsDiscarded()) {
+        WindowController::Open(window);
+    }
 }
 
 void GameWindowController::URIHandler_OnInternalURI(std::string_view target) {

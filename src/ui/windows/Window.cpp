@@ -28,6 +28,10 @@ void Window::SetTitle(const std::string& title, const std::optional<std::string>
 }
 
 void Window::Close() {
+    if (isResource && !Object().IsActiveSelf()) {
+        isDiscarded = true;
+        Object().Destroy();
+    }
     Object().SetActive(false);
 }
 

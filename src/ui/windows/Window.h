@@ -22,6 +22,9 @@ public:
     WindowLayer Layer() const final { return layer; }
     SceneObject& AttachedObject() const final { return Object(); }
 
+    /// A window that closed itself while it was being filled is never opened.
+    bool IsDiscarded() const { return isDiscarded; }
+
     void SetTitle(const std::string& title, const std::optional<std::string>& subTitle = std::nullopt);
 
     /// What the close button does.
@@ -35,6 +38,8 @@ protected:
 
 private:
     void AlignZToLayer();
+
+    bool isDiscarded = false;
 };
 
 } // namespace Com::Brenmoor::Talvane

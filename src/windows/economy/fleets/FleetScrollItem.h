@@ -1,0 +1,72 @@
+#pragma once
+
+#include "client/GameEventBehaviour.h"
+
+namespace Com::Brenmoor::Talvane {
+class BaseTextDisplay;
+class ItemDisplay;
+class SpriteProgressBar;
+class TextInputElement;
+class TimerCollectDisplay;
+struct StationFleet;
+} // namespace Com::Brenmoor::Talvane
+
+namespace Com::Brenmoor::Talvane::Windows::Fleets {
+
+class FleetFormationIcon;
+class FleetRepairPanel;
+class FleetShipItem;
+
+/// The card of one fleet: its ships, level, boost and formation, and whether it is being worked on, in space, damaged
+/// or ready.
+class FleetScrollItem : public GameEventBehaviour {
+public:
+    Ref<BaseTextDisplay> idText;
+    Ref<TextInputElement> nameText;
+    Ref<BaseTextDisplay> repairText;
+    Ref<BaseTextDisplay> strengthText;
+    /// By their place in the fleet.
+    std::vector<Ref<FleetShipItem>> shipItems;
+    Ref<FleetFormationIcon> fleetFormationIcon;
+
+    Ref<BaseTextDisplay> levelText;
+    Ref<BaseTextDisplay> levelProgressText;
+    Ref<SpriteProgressBar> levelProgressBar;
+
+    Ref<ItemDisplay> slotItem;
+    Ref<BaseTextDisplay> slotTimer;
+    Ref<BaseTextDisplay> slotBonus;
+
+    Ref<SceneObject> productionContainer;
+    Ref<TimerCollectDisplay> timeDisplay;
+    Ref<SceneObject> spaceContainer;
+    Ref<FleetRepairPanel> damagedContainer;
+    Ref<SceneObject> readyContainer;
+    Ref<SceneObject> lockedContainer;
+
+    const Shared<StationFleet>& Fleet() const { return fleet; }
+    void Set(Shared<StationFleet> value);
+    void UpdateState();
+
+    bool IsFleetUnderRepair() const;
+    /// Collects a finished build or repair, or pays to finish it.
+    void CollectProduction();
+    /// Inspects the place's ship, or offers to build one for it.
+    void SelectShip(FleetShipItem& item);
+
+protected:
+    void OnEnable() override;
+    void OnUpdate() override { UpdateState(); }
+
+private:
+    void ShowLevel();
+    void ShowCondition();
+    void ShowBoost();
+    void ShowFormation();
+    void Rename();
+    void OpenFormations();
+
+    Shared<StationFleet> fleet;
+};
+
+} // namespace Com::Brenmoor::Talvane::Windows::Fleets

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Com::Brenmoor::Talvane::Windows::Fleets {
+
+void RegisterFleetWindows();
+
+} // namespace Com::Brenmoor::Talvane::Windows::Fleets

@@ -1,0 +1,253 @@
+#include "windows/economy/fleets/FleetWindow.h"
+
+#include "client/managers/PlayerStatusManager.h"
+#include "model/station/Station.h"
+#include "support/journeys/JourneyTest.h"
+#include "ui/controls/TimerCollectDisplay.h"
+#include "ui/controls/UISubmenuButton.h"
+#include "ui/input/ScrollingArea.h"
+#include "ui/input/TextInputElement.h"
+#include "ui/items/ShipIcon.h"
+#include "ui/text/BaseTextDisplay.h"
+#include "ui/windows/GameWindowController.h"
+#include "windows/economy/fleets/FleetFormationIcon.h"
+#include "windows/economy/fleets/FleetFormationPopup.h"
+#include "windows/economy/fleets/FleetHangerList.h"
+#include "windows/economy/fleets/FleetRepairPanel.h"
+#include "windows/economy/fleets/FleetShipItem.h"
+#include "windows/economy/fleets/FleetSkillsItem.h"
+#include "windows/economy/fleets/FleetSkillsView.h"
+#include "windows/economy/fleets/SelectFleetFromHangerWindow.h"
+#include "windows/economy/fleets/ShipHangerView.h"
+#include "windows/economy/ships/ScrapShipWindow.h"
+#include "windows/economy/ships/ShipInspectorPopup.h"
+
+namespace Com::Brenmoor::Talvane::Windows::Fleets {
+namespace {
+
+/// The veteran's first fleet is whole and full, and the second damaged.
+class FleetBay : public JourneyTest {
+protected:
+    void Open() {
+        StartAtHome();
+        player.Tap("Shipyard (7)");
+        window = player.WaitFor<FleetWindow>();
+        player.Wait(0.2);
+    }
+
+    FleetScrollItem& Card(std::size_t fleet) const { return *window->hangerList->All().at(fleet); }
+    FleetShipItem& Slot(std::size_t fleet, std::size_t place) const { return *Card(fleet).shipItems.at(place); }
+
+    /// Keeps the finger on the target while the list scrolls under it.
+    void DragShip(FleetShipItem& from, FleetShipItem& to) {
+        Press(player.PositionOf(from.Object()));
+        for (int frame = 0; frame < 3; ++frame) {
+            MovePointer(player.PositionOf(to.Object()));
+        }
+        Release();
+        player.Wait(0.5);
+    }
+
+    void MendSecondFleet() {
+        const Shared<StationFleet> fleet = ann.station.GetFleet(1);
+        for (const Shared<Ship>& ship : fleet->ships) {
+            ship->repair = 0;
+        }
+    }
+
+    Ref<ShipInspectorPopup> InspectHangarShip(std::size_t place) {
+        player.Tap(window->hangerButton);
+        player.Tap(player.WaitFor<ShipHangerView>()->Places().at(place));
+        return player.WaitFor<ShipInspectorPopup>();
+    }
+
+    Ref<FleetSkillsItem> OpenFirstSkill() {
+        player.Tap(window->skillsButton);
+        return player.WaitFor<FleetSkillsView>()->Rows().front();
+    }
+
+    std::size_t Sent(Opcode opCode) const { return sandbox.station.Received(opCode).size(); }
+    static int DamageSkill() { return StationManager::station->skills.GetLevel(SkillType::AllDamage); }
+
+    Sandbox::Account& ann = Remember();
+    Ref<FleetWindow> window;
+};
+
+} // namespace
+
+TEST_F(FleetBay, AShipIsDraggedIntoAnotherFleet) {
+    MendSecondFleet();
+    Open();
+    const int shipId = Slot(0, 0).HeldShip()->_id;
+    DragShip(Slot(0, 0), Slot(0, 0));
+    EXPECT_EQ(Sent(Opcode::ChangeShipFleet), 0);
+    player.Back();
+
+    DragShip(Slot(0, 0), Slot(1, 2));
+    EXPECT_EQ(Slot(1, 2).HeldShip()->_id, shipId);
+    EXPECT_EQ(ann.station.GetShip(shipId)->fleet, 1);
+    EXPECT_FALSE(window->hangerList->dragIcon->Object().IsActiveSelf());
+}
+
+TEST_F(FleetBay, ADamagedAbsentOrLockedFleetTakesNoShip) {
+    Open();
+    player.Screenshot("fleets");
+    const auto expectRefused = [&](const char* why) {
+        sandbox.station.PushChanges();
+        player.Wait(0.1);
+        window->ScrollToTop();
+        DragShip(Slot(0, 0), Slot(1, 0));
+        EXPECT_EQ(Sent(Opcode::ChangeShipFleet), 0) << why;
+    };
+    expectRefused("damaged");
+
+    MendSecondFleet();
+    PlayerStatusManager::SetStatus({.regionFleetStatus = RegionFleetStatus{.stationFleetId = 1}});
+    expectRefused("absent");
+    EXPECT_TRUE(Card(1).spaceContainer->IsActiveSelf());
+
+    PlayerStatusManager::SetStatus({});
+    ann.station.modules = {{ModuleType::ControlCenter, 0}, {ModuleType::ShipYard, 0}};
+    expectRefused("locked");
+    EXPECT_TRUE(Card(1).lockedContainer->IsActiveSelf());
+}
+
+TEST_F(FleetBay, AFleetIsRenamedAndRegrouped) {
+    Open();
+    player.Fill(*Card(0).nameText, "Home Guard");
+    EXPECT_EQ(ann.station.fleetBay.fleets[0]->name, "Home Guard");
+    EXPECT_EQ(Sent(Opcode::RenameFleet), 1);
+
+    player.Tap(Card(0).fleetFormationIcon);
+    const Ref<FleetFormationPopup> popup = player.WaitFor<FleetFormationPopup>();
+    player.Screenshot("fleet-formation");
+    player.Tap(popup->formations[1]);
+    EXPECT_FALSE(popup);
+    EXPECT_EQ(ann.station.fleetBay.fleets[0]->formation, (std::vector<Vector2>{{0, 0.45F}, {0, 0}, {0, -0.45F}}));
+}
+
+TEST_F(FleetBay, ADamagedFleetIsRepairedWithoutTheListMoving) {
+    Open();
+    player.TurnWheel({640, 360}, -2);
+    player.Wait(2);
+    const float scrolled = window->scrollingArea->ScrollPositionMulti().y;
+    ASSERT_GT(scrolled, 0);
+
+    player.Tap(Card(1).damagedContainer->repairButton);
+    player.Screenshot("fleets-repairing");
+    EXPECT_TRUE(Card(1).IsFleetUnderRepair());
+    player.Tap(Card(1).timeDisplay->button);
+    player.Wait(0.1);
+
+    EXPECT_TRUE(Card(1).readyContainer->IsActiveSelf());
+    EXPECT_EQ(Slot(1, 1).repairText->Text(), "100%");
+    EXPECT_NEAR(window->scrollingArea->ScrollPositionMulti().y, scrolled, 0.01);
+
+    player.Back();
+    player.Tap("Shipyard (7)");
+    EXPECT_NEAR(player.WaitFor<FleetWindow>()->scrollingArea->ScrollPositionMulti().y, scrolled, 0.01);
+}
+
+TEST_F(FleetBay, ShipsAndFormationsThatDoNotFitTheCardAreLeftOut) {
+    ann.station.GetFleet(0)->ships[0]->fleetIndex = 7;
+    ann.station.fleetBay.fleets[0]->formation.resize(1);
+    Open();
+
+    EXPECT_FALSE(Slot(0, 0).HeldShip());
+    EXPECT_TRUE(Slot(0, 1).HeldShip());
+}
+
+TEST_F(FleetBay, SkillPointsAreSpentByHoldingAndBoughtBack) {
+    Open();
+    const Ref<FleetSkillsItem> skill = OpenFirstSkill();
+    player.Screenshot("fleet-skills");
+    player.Tap(skill->incrementButton);
+    EXPECT_EQ(ann.station.skills.GetLevel(SkillType::AllDamage), 5);
+    player.Hold(skill->incrementButton->Object(), 0.6);
+    EXPECT_EQ(ann.station.skills.GetLevel(SkillType::AllDamage), 7);
+
+    player.Tap(player.Find<FleetSkillsView>()->resetButton);
+    player.Tap("Accept");
+    EXPECT_EQ(DamageSkill(), 0);
+}
+
+TEST_F(FleetBay, APressThatSlidesOffASkillIsUndoneAndAnUpdateDoesNotRaiseIt) {
+    Open();
+    const Vector2 button = player.PositionOf(OpenFirstSkill()->incrementButton->Object());
+    Press(button);
+    Step();
+    StationManager::DispatchUpdate();
+    Step();
+    EXPECT_EQ(DamageSkill(), 5);
+
+    MovePointer(button - Vector2(200, 0));
+    Advance(2);
+    Release();
+    Settle();
+    EXPECT_EQ(DamageSkill(), 4);
+    EXPECT_EQ(Sent(Opcode::SetSkills), 0);
+}
+
+TEST_F(FleetBay, AShipIsRenamedOnceAndMovedToTheHangar) {
+    Open();
+    player.Tap(Slot(0, 0));
+    const Ref<ShipInspectorPopup> inspector = player.WaitFor<ShipInspectorPopup>();
+    player.Screenshot("ship-inspector");
+    const int shipId = inspector->ShownShip()->_id;
+
+    player.Tap(inspector->nameInputText);
+    player.Type("Short");
+    player.Type(" Temper");
+    EXPECT_EQ(Sent(Opcode::RenameShip), 0);
+    player.PressKey(Key::Enter);
+    EXPECT_EQ(ann.station.GetShip(shipId)->name, "Short Temper");
+
+    sandbox.station.Refuse(Opcode::ChangeShipFleet, {600, "The hangar is full"});
+    player.Tap(inspector->moveToHangerButton);
+    player.WaitForText("The hangar is full");
+    player.Tap("Accept");
+    sandbox.station.Resume(Opcode::ChangeShipFleet);
+    player.Tap(inspector->moveToHangerButton);
+    player.WaitUntilGone<ShipInspectorPopup>();
+    EXPECT_FALSE(Slot(0, 0).HeldShip());
+}
+
+TEST_F(FleetBay, AHangarShipJoinsAFleetThatHasRoom) {
+    Open();
+    player.Tap(window->hangerButton);
+    player.Screenshot("hangar");
+    const Ref<ShipInspectorPopup> inspector = InspectHangarShip(0);
+    const int shipId = inspector->ShownShip()->_id;
+    player.Tap(inspector->moveToFleetButton);
+
+    const std::vector<Ref<SelectFleetMoveItem>> rows = player.WaitFor<SelectFleetFromHangerWindow>()->FleetItems();
+    player.Screenshot("select-fleet");
+    EXPECT_TRUE(rows[0]->invalidContainer->IsActiveSelf());
+    player.Tap(rows[2]->moveButton);
+
+    player.WaitUntilGone<SelectFleetFromHangerWindow>();
+    window = player.WaitFor<FleetWindow>();
+    EXPECT_EQ(Slot(2, 2).HeldShip()->_id, shipId);
+    EXPECT_TRUE(player.CanTap(Slot(2, 2).Object()));
+}
+
+TEST_F(FleetBay, AScrappedShipPaysOutAndCannotBeScrappedAgain) {
+    Open();
+    const Ref<ShipInspectorPopup> inspector = InspectHangarShip(1);
+    const int shipId = inspector->ShownShip()->_id;
+    player.Tap(inspector->scrapButton);
+    const Ref<ScrapShipWindow> scrap = player.WaitFor<ScrapShipWindow>();
+    player.Screenshot("scrap-ship");
+    EXPECT_NE(scrap->warCreditCount->Text(), "x0");
+
+    player.Tap(scrap->sellButton);
+    player.Tap("Accept");
+    player.WaitForText("You have received");
+    EXPECT_FALSE(scrap);
+    EXPECT_FALSE(ann.station.GetShip(shipId));
+
+    GameWindowController::OpenScrapShip(shipId);
+    EXPECT_FALSE(player.Find<ScrapShipWindow>());
+}
+
+} // namespace Com::Brenmoor::Talvane::Windows::Fleets

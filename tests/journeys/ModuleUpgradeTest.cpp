@@ -1,0 +1,87 @@
+#include "model/station/Station.h"
+#include "support/journeys/JourneyTest.h"
+#include "ui/controls/NotificationPip.h"
+#include "ui/controls/TimerCollectDisplay.h"
+#include "ui/controls/UISubmenuButton.h"
+#include "ui/text/BaseTextDisplay.h"
+#include "windows/economy/fleets/FleetWindow.h"
+#include "windows/economy/modules/ControlCenterWindow.h"
+#include "windows/economy/modules/StationModuleInfoPopup.h"
+
+namespace Com::Brenmoor::Talvane::Windows {
+namespace {
+
+class ModuleUpgrade : public JourneyTest {
+protected:
+    template <class WindowType>
+    Ref<StationModuleInfoPopup> OpenUpgradePage(std::string_view label) {
+        player.Tap(label);
+        player.Tap(player.WaitFor<WindowType>()->upgradeButton);
+        return player.WaitFor<StationModuleInfoPopup>();
+    }
+
+    static void SetLevel(Sandbox::Account& account, ModuleType type, int level) {
+        std::ranges::find(account.station.modules, type, &StationModule::type)->level = level;
+    }
+};
+
+} // namespace
+
+TEST_F(ModuleUpgrade, TheControlCentreIsUpgradedWaitedForAndCollected) {
+    StartAtHome();
+    player.Tap("Control Center (8)");
+    const Ref<ControlCenterWindow> window = player.WaitFor<ControlCenterWindow>();
+    player.Screenshot("control-center");
+
+    player.Tap(window->upgradeButton);
+    const Ref<StationModuleInfoPopup> page = window->infoView;
+    player.Screenshot("control-center-upgrade");
+    player.Tap(page->upgradeButton);
+    EXPECT_TRUE(page->productionContainer->IsActiveSelf());
+    EXPECT_FALSE(page->upgradeContainer->IsActiveSelf());
+
+    const std::string countdown = page->busyTimeDisplay->timeText->Text();
+    player.Wait(2);
+    EXPECT_NE(page->busyTimeDisplay->timeText->Text(), countdown);
+    player.Screenshot("control-center-busy");
+
+    player.WaitUntil(
+        "the end of the upgrade", [] { return StationManager::station->production.upgrade->IsComplete(); }, 900);
+    player.Wait(1);
+    player.Tap(page->busyTimeDisplay->button);
+    player.WaitForText("Level 10");
+    EXPECT_FALSE(window->upgradeButton->notificationPip->Object().IsActiveSelf());
+
+    player.Back();
+    player.WaitForText("Control Center (9)");
+}
+
+TEST_F(ModuleUpgrade, ThePageSaysWhatStandsInTheWay) {
+    Sandbox::Account& ann = Remember();
+    SetLevel(ann, ModuleType::ControlCenter, 0);
+    StartAtHome();
+    const Ref<StationModuleInfoPopup> page = OpenUpgradePage<Fleets::FleetWindow>("Shipyard (7)");
+    EXPECT_TRUE(player.Sees("Upgrade the Control Center first."));
+    EXPECT_FALSE(player.CanTap(page->upgradeButton->Object()));
+
+    SetLevel(ann, ModuleType::ControlCenter, 7);
+    ann.station.inventory.Set("ore", 0);
+    sandbox.station.PushChanges();
+    player.Wait(0.1);
+    EXPECT_EQ(page->upgradeButton->CurrentState(), GenericButton::State::Disabled);
+
+    ann.station.production.upgrade = {{DateTime::UtcNow(), DateTime::UtcNow().AddHours(1)}, ModuleType::DroneBay};
+    sandbox.station.PushChanges();
+    player.WaitForText("Another module is being upgraded.");
+}
+
+TEST_F(ModuleUpgrade, ALevelBeyondTheCodexCountsAsTheLast) {
+    SetLevel(Remember(), ModuleType::ControlCenter, 98);
+    StartAtHome();
+    const Ref<StationModuleInfoPopup> page = OpenUpgradePage<ControlCenterWindow>("Control Center (99)");
+
+    EXPECT_TRUE(player.Sees("Max level"));
+    EXPECT_EQ(page->upgradeButton->CurrentState(), GenericButton::State::Disabled);
+}
+
+} // namespace Com::Brenmoor::Talvane::Windows
