@@ -62,11 +62,12 @@ TEST_F(StationTest, BonusesComeFromTheCurrentLevelOfEachModule) {
     EXPECT_EQ(station.GetFleetRepairCost(0).time, 112 / 2);
     EXPECT_EQ(station.GetFleetRepairCost(0).items, Inventory("ore", 110));
 
-    for (const StationModule unknown :
-         {StationModule{ModuleType::ShipYard, 1}, {ModuleType::ShipYard, -1}, {ModuleType::DroneBay, 0}}) {
-        station.modules = {unknown};
-        EXPECT_THROW(station.FleetCap(), std::exception);
+    for (const int unknownLevel : {1, -1}) {
+        station.modules = {{ModuleType::ShipYard, unknownLevel}};
+        EXPECT_EQ(station.GetBonus(StationBonus::FleetCap), 0);
     }
+    station.modules = {{ModuleType::DroneBay, 0}};
+    EXPECT_THROW(station.FleetCap(), std::exception);
 }
 
 TEST_F(StationTest, FleetsGatherTheShipsThatNameThem) {
