@@ -12,6 +12,7 @@
 #include "views/region/RegionEntityVisual.h"
 #include "views/region/RegionView.h"
 #include "views/region/RegionWorld.h"
+#include "views/region/sector/SectorInfoDisplay.h"
 
 namespace Com::Brenmoor::Talvane::Regions {
 namespace {
@@ -80,6 +81,7 @@ void RegionCamera::OnUpdate() {
             Glide(1);
         }
         UpdateSector();
+        UpdateOwner();
     }
     if (lockTarget && glm::distance(lockTarget->Position(), Target) > LockRange) {
         ClearSelection();
@@ -136,6 +138,7 @@ void RegionCamera::Glide(float factor) {
 
 void RegionCamera::UpdateSector() {
     const std::optional<std::string> sectorId = PlayerStatusManager::SectorID();
+    sectorInfoDisplay->SetFlags(RegionOverviewManager::Get(sectorId));
     if (sectorId == RegionOverview::XenoID) {
         // Starting the fade anew in every frame would keep it from ever ending.
         if (SkyboxManager::Type() != SectorType::Nebula) {
@@ -150,7 +153,24 @@ void RegionCamera::UpdateSector() {
 void RegionCamera::ShowArea(const AreaDefinition* area) {
     currentArea = area;
     const SectorType type = area ? area->Type : SectorType::Space;
+    sectorInfoDisplay->Set(EnumName(type));
+    sectorInfoDisplay->typeIcon->SetSectorTypeIcon(type);
     SkyboxManager::Set(type, 0);
+}
+
+void RegionCamera::UpdateOwner() {
+    const Vector2 point(CameraTarget());
+    std::optional<std::string> owner;
+    for (const Shared<RegionTotem>& totem : RegionView::Store().AllTotems()) {
+        if (totem->HasInfluenceAt(point)) {
+            owner = totem->InfluenceAreaComponent->corporationId;
+            break;
+        }
+    }
+    // Each call asks for the emblem, which is too much for every frame.
+    if (owner != sectorInfoDisplay->corpIcon->CorporationId()) {
+        sectorInfoDisplay->SetCorporation(owner);
+    }
 }
 
 } // namespace Com::Brenmoor::Talvane::Regions

@@ -8,6 +8,9 @@
 #include "views/models/ModelObjects.h"
 #include "views/region/RegionClient.h"
 #include "views/region/RegionView.h"
+#include "views/region/effects/EntityBeamVisual.h"
+#include "views/region/effects/EntityBombardmentVisual.h"
+#include "views/region/effects/EntityStateVisuals.h"
 
 namespace Com::Brenmoor::Talvane::Regions {
 namespace {
@@ -75,6 +78,7 @@ void RegionEntityVisual::LerpRotation(float amount) {
 }
 
 void RegionEntityVisual::Reload() {
+    UpdateActivities();
     UpdatePaint();
     UpdateHighlight();
 }
@@ -93,6 +97,46 @@ void RegionEntityVisual::TriggerWarpOutEffect() const {
 
 Vector3 RegionEntityVisual::GetRaycastPointOnHull(Vector3 fromPosition, Vector2 offset) const {
     return Models::PointOnHull(Object(), fromPosition, offset);
+}
+
+template <class Effect>
+bool RegionEntityVisual::Keep(Ref<Effect>& effect) {
+    const bool isRequired = Effect::IsRequired(*this);
+    if (isRequired && !effect) {
+        effect = Effect::Create(Object());
+        return static_cast<bool>(effect);
+    }
+    if (!isRequired && effect) {
+        std::exchange(effect, {})->Object().Destroy();
+    }
+    return false;
+}
+
+void RegionEntityVisual::OnUpdate() {
+    // Protection runs out without a word from the server.
+    Keep(protectionVisual);
+}
+
+void RegionEntityVisual::UpdateActivities() {
+    const int targetId = Entity->AnimationComponent ? Entity->AnimationComponent->targetEntity : 0;
+    if (Keep(miningVisual)) {
+        miningVisual->Set(*World, *this, targetId);
+    }
+    if (Keep(bombardmentVisual)) {
+        bombardmentVisual->Set(*World, *this, targetId);
+    }
+    if (Keep(shieldVisual)) {
+        shieldVisual->Set(*this);
+    }
+    if (Keep(salvageVisual)) {
+        salvageVisual->Set(*World, *this, targetId);
+    }
+    if (warpVisual && !Entities::EntityWarpVisual::IsRequired(*this)) {
+        // It fades where it is, whatever becomes of this visual.
+        warpVisual->Object().SetParent(Object().Parent(), Brenmoor::Keep::World);
+        std::exchange(warpVisual, {})->Remove();
+    }
+    Keep(warpVisual);
 }
 
 void RegionEntityVisual::UpdatePaint() const {

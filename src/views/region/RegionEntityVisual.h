@@ -82,7 +82,14 @@ public:
     Ref<SpriteRenderer> highlight;
     Ref<SpriteRenderer> warHighlight;
 
+protected:
+    void OnUpdate() override;
+
 private:
+    /// Creates or destroys an effect as the entity requires, and says whether it is new.
+    template <class Effect>
+    bool Keep(Ref<Effect>& effect);
+    void UpdateActivities();
     void UpdatePaint() const;
     void UpdateHighlight() const;
     void Play(const std::shared_ptr<const Battles::ParticalEffect>& effect) const;

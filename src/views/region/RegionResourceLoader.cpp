@@ -4,6 +4,7 @@
 #include "engine/scene/Resources.h"
 #include "runtime/StrippingLogger.h"
 #include "views/region/RegionEntityVisual.h"
+#include "views/region/totems/RegionTotemVisual.h"
 
 namespace Com::Brenmoor::Talvane::Regions {
 namespace {
@@ -36,6 +37,10 @@ Ref<SceneObject> RegionResourceLoader::LoadDesign(std::string_view sectorId, Sce
         return {};
     }
     return Resources::Instantiate(name, &parent);
+}
+
+Ref<RegionTotemVisual> RegionResourceLoader::LoadTotem(SceneObject& parent) {
+    return Resources::Instantiate<RegionTotemVisual>(RegionTotemVisual::ResourceName, &parent);
 }
 
 } // namespace Com::Brenmoor::Talvane::Regions

@@ -17,6 +17,7 @@ public:
     /// Each of these two logs an error and gives an empty Ref when there is no such template.
     static Ref<RegionEntityVisual> LoadVisual(RegionVisualType type, SceneObject& parent);
     static Ref<SceneObject> LoadDesign(std::string_view sectorId, SceneObject& parent);
+    static Ref<RegionTotemVisual> LoadTotem(SceneObject& parent);
 };
 
 } // namespace Com::Brenmoor::Talvane::Regions

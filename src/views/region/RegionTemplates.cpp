@@ -15,6 +15,9 @@
 #include "views/region/RegionEntityVisual.h"
 #include "views/region/RegionResourceLoader.h"
 #include "views/region/RegionView.h"
+#include "views/region/effects/ActivityEffect.h"
+#include "views/region/overlays/RegionOverlays.h"
+#include "views/region/totems/TotemTemplates.h"
 #include "views/region/scenery/AreaMeshes.h"
 #include "views/region/scenery/RegionBackground.h"
 #include "views/region/scenery/SceneryOrder.h"
@@ -130,6 +133,7 @@ void BuildView(SceneObject& root) {
     view.movementLine = TargetLine::Create(&root, Theme::Accent);
     view.movementLine->Object().SetActive(false);
 
+    AddRegionOverlays(view);
     Instantiate(StatusTemplate(view), &root);
 }
 
@@ -141,6 +145,8 @@ void CreateRegionView() {
                                                 [type](RegionEntityVisual& visual) { BuildEntity(visual, type); });
     }
     RegisterAreaMeshes();
+    RegisterTotems();
+    Entities::RegisterActivityEffects();
     WorldController::Attach(WorldView::Region, SceneObject::Build("RegionView", BuildView));
 }
 

@@ -10,6 +10,10 @@
 #include "views/region/RegionEntityVisual.h"
 #include "views/region/RegionResourceLoader.h"
 #include "views/region/SoftPush.h"
+#include "views/region/overlays/OffscreenIconOverlay.h"
+#include "views/region/overlays/OverlayManager.h"
+#include "views/region/totems/BattleJoinPanel.h"
+#include "views/region/totems/RegionTotemVisual.h"
 
 namespace Com::Brenmoor::Talvane::Regions {
 namespace {
@@ -47,7 +51,11 @@ void RegionView::OnEnable() {
     WhileEnabled(store.OnAddEntity, &RegionView::CreateEntity);
     WhileEnabled(store.OnUpdateEntity, &RegionView::RegionWorld_OnUpdateEntity);
     WhileEnabled(store.OnRemoveEntity, &RegionView::RegionWorld_OnRemoveEntity);
+    WhileEnabled(store.OnAddTotem, &RegionView::CreateTotem);
+    WhileEnabled(store.OnUpdateTotem, &RegionView::RegionWorld_OnUpdateTotem);
+    WhileEnabled(store.OnRemoveTotem, &RegionView::RegionWorld_OnRemoveTotem);
     WhileEnabled(store.OnUnloadAll, &RegionView::Unload);
+    WhileEnabled(CorporationManager::OnCorporationUpdate, &RegionView::CorporationManager_OnCorporationUpdate);
     SubscribeSelection();
 
     RegionClient::Instance().SetConnectionRequest(true);
@@ -68,6 +76,7 @@ void RegionView::OnUpdate() {
         visual->UpdateVisual(SoftOffsetLerp);
         visual->SoftOffset = Vector2(0);
     }
+    RefreshInteractionDisplays();
 }
 
 void RegionView::OnLateUpdate() {
@@ -87,6 +96,9 @@ void RegionView::Load() {
     for (const Shared<RegionEntity>& entity : Store().AllEntities()) {
         CreateEntity(entity, AddEntityReason::None);
     }
+    for (const Shared<RegionTotem>& totem : Store().AllTotems()) {
+        CreateTotem(totem);
+    }
     LoadDesign(PlayerStatusManager::SectorID().value_or(""));
 }
 
@@ -99,6 +111,9 @@ void RegionView::LoadDesign(const std::string& sectorId) {
 }
 
 void RegionView::Unload() {
+    for (const auto& [id, visual] : totems) {
+        visual->Object().Destroy();
+    }
     for (const auto& [id, visual] : entities) {
         visual->Object().Destroy();
     }
@@ -106,6 +121,9 @@ void RegionView::Unload() {
     entities.Clear();
     sortedEntities.clear();
     interactionTarget = nullptr;
+    overlayManager->Clear();
+    offscreenIconManager->Clear();
+    battleJoinPanel->Close();
 }
 
 void RegionView::CreateEntity(const Shared<RegionEntity>& entity, AddEntityReason reason) {
@@ -119,14 +137,29 @@ void RegionView::CreateEntity(const Shared<RegionEntity>& entity, AddEntityReaso
     sortedEntities.push_back(visual);
     visual->MoveImmediate();
     visual->Reload();
+    overlayManager->Add(*visual);
+    offscreenIconManager->Add(*visual);
     if (reason == AddEntityReason::Warp) {
         visual->TriggerWarpInEffect();
     }
 }
 
+void RegionView::CreateTotem(const Shared<RegionTotem>& totem) {
+    const Ref<RegionTotemVisual> visual = RegionResourceLoader::LoadTotem(*totemContainer);
+    visual->World = this;
+    visual->Totem = totem;
+    visual->MoveImmediate();
+    visual->Reload();
+    totems.Add(totem->Id(), visual);
+    offscreenIconManager->Add(*visual);
+}
+
 void RegionView::RegionWorld_OnUpdateEntity(const Shared<RegionEntity>& entity) {
     if (const Ref<RegionEntityVisual> visual = GetEntity(entity->Id())) {
         visual->Reload();
+        overlayManager->Refresh(entity->Id());
+        offscreenIconManager->Add(*visual);
+        RefreshInteractionTarget();
     }
 }
 
@@ -142,7 +175,30 @@ void RegionView::RegionWorld_OnRemoveEntity(int id, RemoveEntityReason reason) {
         visual->Object().Destroy();
         if (interactionTarget == visual) {
             interactionTarget = nullptr;
+            RefreshInteractionDisplays();
         }
+    }
+    overlayManager->Remove(id);
+    offscreenIconManager->RemoveEntity(id);
+}
+
+void RegionView::RegionWorld_OnUpdateTotem(int id) {
+    if (const Ref<RegionTotemVisual> visual = GetTotem(id)) {
+        visual->Reload();
+    }
+}
+
+void RegionView::RegionWorld_OnRemoveTotem(int id) {
+    if (const Ref<RegionTotemVisual> visual = GetTotem(id)) {
+        totems.Remove(id);
+        visual->Object().Destroy();
+    }
+    offscreenIconManager->RemoveTotem(id);
+}
+
+void RegionView::CorporationManager_OnCorporationUpdate() {
+    for (const auto& [id, visual] : entities) {
+        overlayManager->Add(*visual);
     }
 }
 

@@ -1,0 +1,32 @@
+#include "views/region/overlays/InfoOverlay.h"
+
+#include "base/Format.h"
+#include "model/ColorPallet.h"
+#include "model/UsernameUtils.h"
+#include "ui/text/TextTools.h"
+#include "ui/text/TranslationConsts.h"
+#include "views/region/RegionEntityVisual.h"
+
+namespace Com::Brenmoor::Talvane::Regions {
+
+namespace {
+
+std::string WithLevel(const std::string& name, std::string_view level) {
+    return name + " " + ColorPallet::SetColorTag(level, ColorPallet::Level);
+}
+
+} // namespace
+
+std::string FleetTitle(const RegionEntityVisual& visual) {
+    const RegionEntity& entity = *visual.Entity;
+    const std::string owner = TextTools::AsLiteral(UsernameUtils::Pretty(entity.CoreComponent.owner.value_or("")));
+    return entity.BattleComponent ? WithLevel(owner, Format("{0:N0}", entity.BattleComponent->strength)) : owner;
+}
+
+std::string BuildingTitle(const RegionEntityVisual& visual) {
+    const RegionEntity& entity = *visual.Entity;
+    const std::string name = TranslationConsts::RegionVisualName(entity.VisualType());
+    return entity.BuildingComponent ? WithLevel(name, std::to_string(entity.BuildingComponent->level + 1)) : name;
+}
+
+} // namespace Com::Brenmoor::Talvane::Regions

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "base/OrderedMap.h"
+#include "engine/canvas/Canvas.h"
+#include "views/region/overlays/InfoLabels.h"
+
+namespace Com::Brenmoor::Talvane::Regions {
+
+/// Keeps a label under every building and every fleet but the player's own, and shows those that are on the screen.
+class OverlayManager final : public Component {
+public:
+    Canvas& OverlayCanvas() const { return *canvas; }
+    Ref<FleetInfoLabel> GetFleetOverlay(int entityId) const { return fleetOverlays.ValueOr(entityId); }
+    Ref<BuildingInfoLabel> GetBuildingOverlay(int entityId) const { return buildingOverlays.ValueOr(entityId); }
+
+    /// Creates the label that the entity is due, or refreshes the one it has.
+    void Add(RegionEntityVisual& visual);
+    void Remove(int entityId);
+    void Clear();
+    void Refresh(int entityId) const;
+    /// Moves the item to its place, or hides it if that is off the screen.
+    void Refresh(IOverlayItem& item, bool allowVisible) const;
+    /// For the selected entity, whose display says more than its label. One is hidden at a time.
+    void Hide(const Ref<RegionEntityVisual>& visual) { hiddenItem = visual; }
+
+    // Set by the template.
+    Ref<Canvas> canvas;
+    Ref<Camera> worldCamera;
+    Ref<FleetInfoLabel> fleetLabelTemplate;
+    Ref<BuildingInfoLabel> buildingLabelTemplate;
+
+protected:
+    void OnLateUpdate() override;
+
+private:
+    void Place(InfoLabel& label) const;
+
+    OrderedMap<int, Ref<FleetInfoLabel>> fleetOverlays;
+    OrderedMap<int, Ref<BuildingInfoLabel>> buildingOverlays;
+    Ref<RegionEntityVisual> hiddenItem;
+};
+
+/// Whether a viewport point is in front of the camera and inside the screen. The border is outside.
+bool IsOnScreen(const Vector3& viewportPoint);
+
+} // namespace Com::Brenmoor::Talvane::Regions

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "views/region/totems/InvasionTotemOverlay.h"
+#include "views/region/totems/RegionTotemVisual.h"
+
+namespace Com::Brenmoor::Talvane::Regions::Totems {
+
+/// Marks the totem of an invasion. It lends its label to the overlay canvas, and takes it along when it goes.
+class TotemInvasionVisual final : public Component {
+public:
+    static constexpr char ResourceName[] = "Region/TotemInvasionVisual";
+
+    static bool IsRequired(const RegionTotemVisual& visual) { return visual.Totem->HasInvasionComponent(); }
+    static Ref<TotemInvasionVisual> Create(SceneObject& parent);
+
+    void Set(RegionView& view, RegionTotemVisual& visual);
+
+    Ref<InvasionTotemOverlay> overlay;
+
+protected:
+    void OnLateUpdate() override;
+    void OnDestroy() override;
+
+private:
+    Ref<RegionView> world;
+};
+
+} // namespace Com::Brenmoor::Talvane::Regions::Totems

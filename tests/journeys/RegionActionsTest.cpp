@@ -1,0 +1,323 @@
+#include "client/managers/RegionOverviewManager.h"
+#include "engine/render/Display.h"
+#include "model/Clock.h"
+#include "model/codex/CodexDefinition.h"
+#include "sandbox/wire/RegionWriters.h"
+#include "support/journeys/RegionJourney.h"
+#include "views/region/RegionCamera.h"
+#include "views/region/effects/EntityBeamVisual.h"
+#include "views/region/effects/EntityBombardmentVisual.h"
+#include "views/region/effects/EntityStateVisuals.h"
+#include "views/region/overlays/FleetInfoOverlay.h"
+#include "views/region/overlays/OverlayManager.h"
+#include "views/region/totems/BattleJoinPanel.h"
+
+namespace Com::Brenmoor::Talvane::Regions {
+namespace {
+
+using namespace Entities;
+using Sandbox::ComputerFleet;
+using Sandbox::ShieldedBuilding;
+using Sandbox::ToPush;
+using Sandbox::World;
+using Resource = RegionEntityResourceComponent::RegionEntityResourceType;
+
+class RegionActions : public RegionJourney {
+protected:
+    RegionEntityVisual& Own() const { return *view->OwnFleet(); }
+    int TargetOf(RegionOpcode order) const { return sandbox.region.Received(order).back().Required<int>("t"); }
+
+    template <class Payload>
+    void Push(const Payload& payload) {
+        sandbox.region.Push(ToPush(payload));
+        player.Wait(0.15);
+    }
+
+    /// Taps it, and waits for the camera to settle on it.
+    void Select(const Ref<RegionEntityVisual>& visual) {
+        TapEntity(visual);
+        player.Wait(1.5);
+    }
+
+    static RegionEntity Rival(int strength, Vector2 position) {
+        RegionEntity fleet = ComputerFleet("Mako#7", ShipHull::Goliath_1, strength, position);
+        fleet.CoreComponent.corporationId = World::EnemyCorporation;
+        return fleet;
+    }
+};
+
+TEST_F(RegionActions, AnAsteroidsButtonStartsABeamThatEndsOnItsHull) {
+    StartInRegion();
+    const Ref<RegionEntityVisual> rock = view->GetEntity(region->Nearest(RegionVisualType::OreAsteroid).Id());
+    Select(rock);
+    EXPECT_TRUE(player.Sees("ASTEROID\nOre: 24,000"));
+    player.Screenshot("region-asteroid");
+
+    player.Tap("Mine");
+    EXPECT_EQ(TargetOf(RegionOpcode::Mine), rock->EntityId());
+    EXPECT_FALSE(view->InteractionTarget());
+    const Ref<EntityMiningVisual> beam = Own().miningVisual;
+    ASSERT_TRUE(beam);
+    player.Wait(1.5);
+
+    const Vector3 start = beam->Object().LocalToWorld(beam->beamEffect->Points().at(0));
+    const Vector3 end = beam->Object().LocalToWorld(beam->beamEffect->Points().at(1));
+    EXPECT_LT(glm::distance(start, Own().Object().Position()), 0.01F);
+    EXPECT_NEAR(glm::distance(end, rock->Object().Position()) / rock->VisualRadius, 0.75F, 0.3F);
+    EXPECT_LT(glm::distance(start, end), glm::distance(start, rock->Object().Position()));
+    EXPECT_EQ(beam->beamEffect->WidthScale(), 1);
+    player.Screenshot("region-mining");
+
+    Push(RemoveEntityPayload{rock->EntityId()});
+    EXPECT_FALSE(beam->beamEffect->Object().IsActiveSelf());
+    region->FlyTo(Own().EntityId(), region->hub);
+    player.Wait(0.2);
+    EXPECT_FALSE(beam);
+}
+
+TEST_F(RegionActions, ASalvageBeamFlowsToTheFleetAndPulses) {
+    StartInEmptyRegion();
+    const Ref<RegionEntityVisual> wreck = Spawn(Sandbox::Wreck(RegionVisualType::Debris_Ship_1, {15, 3}));
+    Select(wreck);
+    EXPECT_TRUE(player.Sees("DEBRIS\nSalvage: Research"));
+
+    player.Tap("Salvage");
+    EXPECT_EQ(TargetOf(RegionOpcode::Salvage), wreck->EntityId());
+    const Ref<LineRenderer> line = Own().salvageVisual->beamEffect;
+    // Half a second, two seconds and three and a half into the cycle.
+    for (const auto& [wait, width] : {std::pair(0.5, 1.5), {1.5, 3}, {1.5, 1.5}}) {
+        player.Wait(wait);
+        EXPECT_NEAR(line->WidthScale(), width, 0.4);
+    }
+    EXPECT_LT(glm::length(line->Points().at(1)), 0.01F);
+    player.Wait(1.5);
+    player.Screenshot("region-salvage");
+}
+
+TEST_F(RegionActions, ABaseIsBombardedUntilItsShieldFallsAndThenAttacked) {
+    StartInEmptyRegion();
+    const auto base = Spawn(ShieldedBuilding(RegionVisualType::NightRavenBase, "_Night Raven", {24, 0}));
+    Select(base);
+    EXPECT_TRUE(player.Sees("8,400/10,000"));
+
+    const Ref<BuildingInfoOverlay> display = view->buildingInteractionDisplay;
+    EXPECT_EQ(display->electric.at(0)->Color().a, 0);
+    Push(UpdateShieldPayload{base->EntityId(), 12'500, 10'000});
+    EXPECT_EQ(display->shieldAmount->Text(), "12,500");
+    EXPECT_GT(display->electric.at(0)->Color().a, 0);
+    player.Screenshot("region-building");
+
+    sandbox.region.StaySilent(RegionOpcode::BombardTarget);
+    player.Tap("Bombard");
+    EXPECT_EQ(TargetOf(RegionOpcode::BombardTarget), base->EntityId());
+    Push(SetAnimationPayload{Own().EntityId(), RegionEntityAnimationType::Bombardment, base->EntityId()});
+    player.Wait(2.5);
+
+    // Flying along +x, the first swerves to the right and the second to the left.
+    const auto missiles = view->GetAllInChildren<BombardmentMissile>();
+    ASSERT_EQ(missiles.size(), 2);
+    EXPECT_LT(missiles[0]->Object().Position().y, -1);
+    EXPECT_GT(missiles[1]->Object().Position().y, 1);
+    player.Screenshot("region-bombardment");
+
+    const Ref<BombardmentMissile> last = view->GetAllInChildren<BombardmentMissile>().back();
+    Push(RemoveComponentPayload{Own().EntityId(), RegionEntityComponentType::Animation});
+    EXPECT_TRUE(last);
+    player.Wait(4.1);
+    EXPECT_THAT(view->GetAllInChildren<BombardmentMissile>(), testing::IsEmpty());
+
+    EXPECT_TRUE(base->shieldVisual->shieldEffect->IsActiveSelf());
+    Push(UpdateShieldPayload{base->EntityId(), 0, 10'000});
+    EXPECT_FALSE(base->shieldVisual->shieldEffect->IsActiveSelf());
+    Select(base);
+    sandbox.region.StaySilent(RegionOpcode::StartBattle);
+    player.Tap("Attack");
+    EXPECT_EQ(TargetOf(RegionOpcode::StartBattle), base->EntityId());
+}
+
+TEST_F(RegionActions, WhoseBuildingsMayBeAttacked) {
+    StartInEmptyRegion();
+    const auto outpost = Spawn(ShieldedBuilding(RegionVisualType::Outpost_1, "_Red Sun", {20, 0}));
+    Select(outpost);
+    const struct {
+        const char* corporation;
+        bool onlyInWar;
+        bool isOffered;
+    } cases[] = {
+        {"_Red Sun", true, true},
+        {World::EnemyCorporation, true, true},
+        {"_Xeno", false, true},
+        {World::HomeCorporation, false, false},
+        {World::AlliedCorporation, false, false},
+        {"Bystanders", true, false},
+        {"Bystanders", false, true},
+    };
+
+    for (const auto& [corporation, onlyInWar, isOffered] : cases) {
+        CodexDefinition::instance->buildingAttackOnlyWar = onlyInWar;
+        Push(ChangeCorporationPayload{outpost->EntityId(), corporation});
+        EXPECT_EQ(player.Sees("Bombard"), isOffered) << corporation << onlyInWar;
+    }
+}
+
+TEST_F(RegionActions, AFleetIsAttackedOnlyWhenUnprotectedAndOfAMatchingStrength) {
+    StartInEmptyRegion();
+    RegionOverviewManager::Get(RegionOverview::DeltaID)->battleRestrictions = {0.2F, 0.5F, 90, 120};
+    const Ref<RegionEntityVisual> rival = Spawn(Rival(100, {18, 4}));
+    const Ref<FleetInfoOverlay> display = view->fleetInteractionDisplay;
+    Select(rival);
+
+    for (const auto& [strength, shown] : {std::pair(79, "too strong"), {151, "too weak"}, {150, ""}, {80, ""}}) {
+        SCOPED_TRACE(strength);
+        Push(UpdateBattlePayload{Own().EntityId(), strength});
+        EXPECT_EQ(player.Sees("too strong"), shown == std::string("too strong"));
+        EXPECT_EQ(player.Sees("too weak"), shown == std::string("too weak"));
+        EXPECT_EQ(display->attackButton->Object().IsActiveSelf(), *shown == '\0');
+    }
+
+    Push(UpdateBattlePayload{rival->EntityId(), 100, std::nullopt, Clock::UtcNow().AddSeconds(5)});
+    EXPECT_TRUE(rival->protectionVisual);
+    EXPECT_FALSE(display->attackButton->Object().IsActiveSelf());
+    player.Screenshot("region-protected");
+    player.Wait(5);
+    EXPECT_FALSE(rival->protectionVisual);
+
+    sandbox.region.StaySilent(RegionOpcode::StartBattle);
+    player.Tap("Attack");
+    EXPECT_EQ(TargetOf(RegionOpcode::StartBattle), rival->EntityId());
+}
+
+TEST_F(RegionActions, InTheTrainingGroundsOnlyComputerFleetsCanBeAttacked) {
+    StartInEmptyRegion(RegionOverview::TutorialID);
+    RegionOverviewManager::Get(RegionOverview::TutorialID)->battleRestrictions.emplace();
+    const Ref<RegionEntityVisual> rival = Spawn(Rival(25, {-18, 0}));
+    Select(rival);
+    EXPECT_FALSE(player.Sees("Attack"));
+    region->Remove(rival->EntityId());
+    player.Wait(2);
+
+    RegionEntity flagship = ComputerFleet("_Valliant", ShipHull::Valliant_1, 1400, {18, 0});
+    flagship.CoreComponent.corporationId = "_Vortec Inc";
+    flagship.BattleComponent->flags = RegionEntityBattleComponent::BattleFlags::NamedTarget;
+    flagship.FleetComponent->ships.push_back({static_cast<ShipHull>(250), 1});
+    Select(Spawn(flagship));
+    EXPECT_TRUE(player.Sees("Attack"));
+    EXPECT_TRUE(player.Sees("Valliant 1,400"));
+    EXPECT_TRUE(player.Sees("flagship of Vortec Inc."));
+    Display::SetSize(1280, 1024);
+    player.Screenshot("region-flagship-5x4");
+}
+
+TEST_F(RegionActions, ASelectionTakesThePlaceOfTheLabel) {
+    StartInRegion();
+    RegionEntity outlaw = Sandbox::PlayerFleet(*sandbox.world.FindAccount("Mako"), 0, region->hub + Vector2(-6, -16));
+    outlaw.BountyComponent = {1200};
+    const Ref<RegionEntityVisual> fleet = Spawn(outlaw);
+    player.Wait(0.1);
+    const Ref<FleetInfoLabel> label = view->overlayManager->GetFleetOverlay(fleet->EntityId());
+    EXPECT_TRUE(label->bountyIcon->IsActiveInHierarchy());
+    EXPECT_LT(glm::distance(player.PositionOf(label->Object()), OnScreen(Vector2(fleet->Object().Position()))), 2);
+    EXPECT_FALSE(view->overlayManager->GetFleetOverlay(Own().EntityId()));
+
+    Select(fleet);
+    EXPECT_FALSE(label->Object().IsActiveSelf());
+    EXPECT_TRUE(player.Sees("1,200"));
+    player.Screenshot("region-selection");
+
+    player.TapAt({400, 200});
+    Push(UpdateBattlePayload{fleet->EntityId(), 1234});
+    EXPECT_TRUE(player.Sees("Mako 1,234"));
+    Push(RemoveEntityPayload{fleet->EntityId()});
+    EXPECT_FALSE(label);
+}
+
+TEST_F(RegionActions, ALandmarkIsOnlyDescribed) {
+    StartInEmptyRegion();
+    Select(Spawn({.CoreComponent = {.visualType = RegionVisualType::SecurityWarpGate, .position = {20, 0}}}));
+    EXPECT_TRUE(player.Sees("Security Warp Gate:\nA guarded gate"));
+    Display::SetSize(1680, 720);
+    player.Screenshot("region-landmark-21x9");
+}
+
+TEST_F(RegionActions, WarpParticlesFadeWhereTheyWere) {
+    StartInEmptyRegion();
+    region->StartWarping(Own().EntityId());
+    player.Wait(1);
+    const Ref<EntityWarpVisual> warp = Own().warpVisual;
+    player.Screenshot("region-warp");
+
+    region->FlyTo(Own().EntityId(), {40, 0});
+    player.Wait(1);
+    EXPECT_FALSE(warp->warpEffect->IsEmitting());
+    EXPECT_LT(glm::length(warp->Object().Position()), 0.01F);
+    player.Wait(1.2);
+    EXPECT_FALSE(warp);
+}
+
+TEST_F(RegionActions, ARunningBattleOffersItsJoinPanel) {
+    StartInEmptyRegion();
+    const auto resident = [this](const char* name, Vector2 position) {
+        return Spawn(Sandbox::PlayerFleet(*sandbox.world.FindAccount(name), 0, position));
+    };
+    const Ref<RegionEntityVisual> friendly = resident("Kestrel", {18, 0});
+    const std::string battleId = region->StartBattle(resident("Mako", {26, 8})->EntityId(), friendly->EntityId());
+    const Ref<RegionEntityVisual> latecomer = resident("Okonkwo", {30, -6});
+    const Ref<BattleJoinPanel> panel = view->battleJoinPanel;
+    player.Screenshot("region-battle");
+
+    TapEntity(friendly);
+    player.Tap(panel->closeButton);
+    EXPECT_FALSE(panel->IsActiveAndEnabled());
+
+    TapEntity(friendly);
+    region->JoinBattle(latecomer->EntityId(), battleId, BattleSide::Neutral);
+    player.Wait(0.1);
+    EXPECT_EQ(panel->attackers.fleets.Count(), 1);
+    EXPECT_EQ(panel->defenders.fleets.Count(), 2);
+    player.Screenshot("region-join");
+
+    sandbox.region.StaySilent(RegionOpcode::JoinBattle);
+    player.Tap("Join Defense");
+    const MessageDictionary order = sandbox.region.Received(RegionOpcode::JoinBattle).at(0);
+    EXPECT_EQ(order.Required<std::string>("i"), battleId);
+    EXPECT_EQ(order.Required<BattleSide>("s"), BattleSide::Defender);
+    EXPECT_FALSE(panel->IsActiveAndEnabled());
+}
+
+TEST_F(RegionActions, WhichSidesCanBeJoined) {
+    StartInEmptyRegion();
+    const Ref<RegionEntityVisual> rival = Spawn(Rival(20, {18, 0}));
+    const std::string battleId = region->StartBattle(Spawn(Rival(20, {30, 0}))->EntityId(), rival->EntityId());
+    const int totemId = region->FindBattle(battleId)->Id();
+    Settle();
+    TapEntity(rival);
+    const struct {
+        BattleType type;
+        const char* corporation;
+        bool isOpen, hasCalledForAid;
+        bool canJoin, isAlliesOnly;
+    } cases[] = {
+        {BattleType::Normal, World::AlliedCorporation, true, false, true, false},
+        {BattleType::Normal, World::HomeCorporation, false, false, false, true},
+        {BattleType::Normal, World::HomeCorporation, false, true, false, false},
+        {BattleType::Normal, "_Vortec Inc", true, true, true, false},
+        {BattleType::Normal, "_Vortec Inc", true, false, false, true},
+        {BattleType::Normal, World::EnemyCorporation, true, true, false, false},
+        {BattleType::Building, "_Vortec Inc", true, true, false, false},
+        {BattleType::Building, World::HomeCorporation, true, false, true, false},
+    };
+
+    const BattleJoinPanel& panel = *view->battleJoinPanel;
+    for (const auto& row : cases) {
+        SCOPED_TRACE(&row - cases);
+        Push(TotemBattleUpdatePayload{totemId, {._id = battleId, .type = row.type, .attackingCorpId = row.corporation,
+                                                .attackerOpen = row.isOpen, .defenderOpen = false,
+                                                .attackerCalledForAid = row.hasCalledForAid}});
+        EXPECT_EQ(panel.attackers.joinButton->CurrentState() == GenericButton::State::Enabled, row.canJoin);
+        EXPECT_EQ(panel.attackers.alliesOnly->IsActiveSelf(), row.isAlliesOnly);
+        EXPECT_EQ(panel.defenders.joinButton->CurrentState(), GenericButton::State::Disabled);
+    }
+}
+
+} // namespace
+} // namespace Com::Brenmoor::Talvane::Regions

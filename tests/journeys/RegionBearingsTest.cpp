@@ -1,0 +1,116 @@
+#include "sandbox/wire/RegionWriters.h"
+#include "support/journeys/RegionJourney.h"
+#include "ui/render/shapes/RangeRing.h"
+#include "views/region/RegionCamera.h"
+#include "views/region/overlays/OffscreenIconOverlay.h"
+#include "views/region/sector/SectorInfoDisplay.h"
+#include "views/region/totems/TotemInvasionVisual.h"
+
+namespace Com::Brenmoor::Talvane::Regions {
+namespace {
+
+using Sandbox::ToPush;
+using Sandbox::World;
+
+class RegionBearings : public RegionJourney {
+protected:
+    Ref<OffscreenIcon> IconOfFleet(const char* corporation, Vector2 position, bool isWanted = false) {
+        RegionEntity fleet = Sandbox::ComputerFleet(corporation, ShipHull::Corsair_1, 10, position);
+        if (isWanted) {
+            fleet.BountyComponent = {500};
+        }
+        return view->offscreenIconManager->GetEntityOverlay(Spawn(fleet)->EntityId());
+    }
+
+    static RegionTotem Invasion(int id, Vector2 position) {
+        const DateTime now = DateTime::UtcNow();
+        return {.CoreComponent = {id, position, 30}, .InvasionComponent = {{now, now.AddSeconds(2 * 3600 + 330)}}};
+    }
+
+    void Send(const Sandbox::ServerPush& push) {
+        sandbox.region.Push(push);
+        player.Wait(0.15);
+    }
+};
+
+TEST_F(RegionBearings, IconsPointTheWayToFriendsAndBounties) {
+    StartInEmptyRegion();
+    const Ref<OffscreenIcon> member = IconOfFleet(World::HomeCorporation, {-300, 0});
+    const Ref<OffscreenIcon> ally = IconOfFleet(World::AlliedCorporation, {0, 300});
+    // So far south that it is behind the tilted camera.
+    const Ref<OffscreenIcon> wanted = IconOfFleet(World::HomeCorporation, {0, -900}, true);
+    const Ref<OffscreenIcon> inSight = IconOfFleet(World::HomeCorporation, {15, 0});
+    EXPECT_FALSE(IconOfFleet(World::EnemyCorporation, {300, 0}));
+    player.Wait(1.5);
+
+    // The canvas is 1820 by 1024.
+    const std::tuple<Ref<OffscreenIcon>, Color, Vector2> expected[] = {
+        {member, {0, 1, 0}, {20, 512}}, {ally, {0, 0, 1}, {910, 1004}}, {wanted, {1, 0, 0}, {910, 20}}};
+    for (const auto& [icon, color, place] : expected) {
+        EXPECT_TRUE(icon->IsActiveAndEnabled());
+        EXPECT_EQ(icon->icon->Color(), color);
+        EXPECT_LT(glm::distance(icon->OverlayPosition(), place), 2) << place.x << ", " << place.y;
+    }
+    EXPECT_FALSE(inSight->IsActiveAndEnabled());
+
+    const auto idOf = [](const Ref<OffscreenIcon>& icon) { return icon->Target->Get<RegionEntityVisual>()->EntityId(); };
+    Send(ToPush(UpdateBountyPayload{idOf(member), 100}));
+    EXPECT_EQ(member->icon->Color(), Color(0, 1, 0));
+    Send(ToPush(ChangeCorporationPayload{idOf(ally), std::nullopt}));
+    EXPECT_FALSE(ally);
+}
+
+TEST_F(RegionBearings, ATotemAndAnEntityOfOneIdEachKeepTheirIcon) {
+    StartInEmptyRegion();
+    const Ref<OffscreenIcon> member = IconOfFleet(World::HomeCorporation, {-300, 0});
+    const int id = member->Target->Get<RegionEntityVisual>()->EntityId();
+
+    Send(ToPush(Invasion(id, {300, 0})));
+    const Ref<OffscreenIcon> invasion = view->offscreenIconManager->GetTotemOverlay(id);
+    EXPECT_EQ(invasion->icon->Color(), Color(1, 0, 1));
+
+    Send(ToPush(RemoveTotemPayload{id}));
+    EXPECT_FALSE(invasion);
+    EXPECT_EQ(member->icon->Color(), Color(0, 1, 0));
+}
+
+TEST_F(RegionBearings, AnInvasionCountsDownInItsRing) {
+    StartInEmptyRegion();
+    const auto gate = Spawn(Sandbox::ShieldedBuilding(RegionVisualType::XenoWarpGate, "_Xeno", {-20, 0}));
+    EXPECT_FALSE(gate->shieldVisual);
+    Send(ToPush(Invasion(90, {-20, 0})));
+
+    const Ref<RegionTotemVisual> totem = view->GetTotem(90);
+    EXPECT_EQ(totem->Get<RangeRing>()->radius, 30);
+    EXPECT_EQ(totem->Get<RangeRing>()->color, Color(0.5F, 0.16F, 0.88F, 0.2F));
+    EXPECT_TRUE(player.Sees("XENO INVASION"));
+    EXPECT_TRUE(player.Sees("2 hr 5 min"));
+    player.Screenshot("region-invasion");
+
+    const Ref<InvasionTotemOverlay> label = totem->invasionVisual->overlay;
+    Send(ToPush(RemoveTotemPayload{90}));
+    EXPECT_FALSE(label);
+}
+
+TEST_F(RegionBearings, TheSectorPanelFollowsTheCamera) {
+    StartInEmptyRegion(RegionOverview::TutorialID);
+    const Sector::SectorInfoDisplay& panel = *view->regionCamera->sectorInfoDisplay;
+    EXPECT_EQ(panel.nameText->Text(), "Space");
+    EXPECT_TRUE(panel.noPvPIcon->IsActiveInHierarchy());
+    EXPECT_FALSE(panel.soloBattleIcon->IsActiveInHierarchy());
+
+    region->Add(RegionTotem{.CoreComponent = {.range = 12}, .InfluenceAreaComponent = {{World::AlliedCorporation}}});
+    player.Wait(0.2);
+    EXPECT_TRUE(panel.corporationName->IsActiveAndEnabled());
+    EXPECT_EQ(panel.corporationName->AllianceId(), World::AlliedCorporation);
+    EXPECT_TRUE(panel.corpIcon->primaryIcon->IsVisible());
+    player.Screenshot("region-sector");
+
+    player.TapAt(OnScreen({-20, 0}));
+    player.Wait(3);
+    EXPECT_FALSE(panel.corporationName->IsActiveAndEnabled());
+    EXPECT_FALSE(panel.corpIcon->primaryIcon->IsVisible());
+}
+
+} // namespace
+} // namespace Com::Brenmoor::Talvane::Regions
