@@ -310,9 +310,13 @@ TEST_F(RegionActions, WhichSidesCanBeJoined) {
     const BattleJoinPanel& panel = *view->battleJoinPanel;
     for (const auto& row : cases) {
         SCOPED_TRACE(&row - cases);
-        Push(TotemBattleUpdatePayload{totemId, {._id = battleId, .type = row.type, .attackingCorpId = row.corporation,
-                                                .attackerOpen = row.isOpen, .defenderOpen = false,
-                                                .attackerCalledForAid = row.hasCalledForAid}});
+        Push(TotemBattleUpdatePayload{totemId,
+                                      {._id = battleId,
+                                       .type = row.type,
+                                       .attackingCorpId = row.corporation,
+                                       .attackerOpen = row.isOpen,
+                                       .defenderOpen = false,
+                                       .attackerCalledForAid = row.hasCalledForAid}});
         EXPECT_EQ(panel.attackers.joinButton->CurrentState() == GenericButton::State::Enabled, row.canJoin);
         EXPECT_EQ(panel.attackers.alliesOnly->IsActiveSelf(), row.isAlliesOnly);
         EXPECT_EQ(panel.defenders.joinButton->CurrentState(), GenericButton::State::Disabled);

@@ -53,7 +53,9 @@ TEST_F(RegionBearings, IconsPointTheWayToFriendsAndBounties) {
     }
     EXPECT_FALSE(inSight->IsActiveAndEnabled());
 
-    const auto idOf = [](const Ref<OffscreenIcon>& icon) { return icon->Target->Get<RegionEntityVisual>()->EntityId(); };
+    const auto idOf = [](const Ref<OffscreenIcon>& icon) {
+        return icon->Target->Get<RegionEntityVisual>()->EntityId();
+    };
     Send(ToPush(UpdateBountyPayload{idOf(member), 100}));
     EXPECT_EQ(member->icon->Color(), Color(0, 1, 0));
     Send(ToPush(ChangeCorporationPayload{idOf(ally), std::nullopt}));

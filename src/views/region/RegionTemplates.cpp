@@ -17,10 +17,10 @@
 #include "views/region/RegionView.h"
 #include "views/region/effects/ActivityEffect.h"
 #include "views/region/overlays/RegionOverlays.h"
-#include "views/region/totems/TotemTemplates.h"
 #include "views/region/scenery/AreaMeshes.h"
 #include "views/region/scenery/RegionBackground.h"
 #include "views/region/scenery/SceneryOrder.h"
+#include "views/region/totems/TotemTemplates.h"
 
 namespace Com::Brenmoor::Talvane::Regions {
 namespace {

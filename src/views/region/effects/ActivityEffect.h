@@ -9,7 +9,9 @@ namespace Com::Brenmoor::Talvane::Regions::Entities {
 /// whether a visual needs it; the visual creates and destroys it accordingly.
 template <class Effect>
 struct ActivityEffect {
-    static Ref<Effect> Create(SceneObject& parent) { return Resources::Instantiate<Effect>(Effect::ResourceName, &parent); }
+    static Ref<Effect> Create(SceneObject& parent) {
+        return Resources::Instantiate<Effect>(Effect::ResourceName, &parent);
+    }
 };
 
 /// An effect that shows one of the entity's animations.

@@ -30,7 +30,8 @@ float ToCellWall(Vector2 point) {
     return 0.5F - std::min(fromCentre(point), fromCentre(point + period / 2.0F));
 }
 
-/// A sphere of cells seen from above: clear in the middle, where it must not hide what it protects, and bright at the rim.
+/// A sphere of cells seen from above: clear in the middle, where it must not hide what it protects, and bright at the
+/// rim.
 Bitmap PaintCells() {
     Bitmap bitmap(Texels, Texels);
     for (int y = 0; y < Texels; ++y) {
@@ -39,8 +40,8 @@ Bitmap PaintCells() {
             const float radius = std::min(glm::length(at), 1.0F);
             const Vector2 onSphere = glm::normalize(at) * std::asin(radius * 0.97F);
             const float wall = Bell(ToCellWall(onSphere * CellsPerRadian), 0.045F);
-            const float light = 0.03F + 0.4F * std::pow(radius, 7.0F) + wall * (0.03F + 0.36F * std::pow(radius, 3.0F)) +
-                                0.5F * Bell(radius - 0.965F, 0.02F);
+            const float light = 0.03F + 0.4F * std::pow(radius, 7.0F) +
+                                wall * (0.03F + 0.36F * std::pow(radius, 3.0F)) + 0.5F * Bell(radius - 0.965F, 0.02F);
             bitmap.At(x, y) = Color32::From({1, 1, 1, Clamp01(light) * InverseLerp(0.995F, 0.975F, radius)});
         }
     }
@@ -76,7 +77,8 @@ MeshPtr MakeDome() {
 
 SceneObject& AddDome(SceneObject& parent, Color color) {
     static const MeshPtr mesh = MakeDome();
-    static const MaterialPtr material = Material::Additive(Texture::Create(Texels, Texels, PaintCells, {.mipLevels = 4}));
+    static const MaterialPtr material =
+        Material::Additive(Texture::Create(Texels, Texels, PaintCells, {.mipLevels = 4}));
 
     SceneObject& dome = SceneObject::Create("Dome", &parent);
     dome.Add<MeshRenderer>(mesh, material).Overrides().SetColor("_Color", color);

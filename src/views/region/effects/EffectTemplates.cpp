@@ -26,8 +26,14 @@ void BuildBeam(EntityBeamVisual& beam, const BeamLook& look, const SpraysPtr& so
 
 void BuildMining(EntityMiningVisual& beam) {
     static const BeamLook look(BeamPattern::Plasma, Hue::Amber, 1.7F, 2);
-    static const Spray dust{.shape = SparkShape::Puff, .color = Hue::Fire, .size = {1, 3.2F}, .life = 1.4F, .count = 5,
-                            .reach = 3, .opacity = 0.5F, .loop = true};
+    static const Spray dust{.shape = SparkShape::Puff,
+                            .color = Hue::Fire,
+                            .size = {1, 3.2F},
+                            .life = 1.4F,
+                            .count = 5,
+                            .reach = 3,
+                            .opacity = 0.5F,
+                            .loop = true};
     static const SpraysPtr source = Share(Orb(Hue::Amber, 3));
     static const SpraysPtr target = Share(Welding(Hue::Amber, 5) + Orb(Hue::Fire, 3) + dust);
     BuildBeam(beam, look, source, target);
@@ -35,8 +41,14 @@ void BuildMining(EntityMiningVisual& beam) {
 
 void BuildSalvage(EntitySalvageVisual& beam) {
     static const BeamLook look(BeamPattern::Coils, Hue::Teal, 0.9F, 7, 1);
-    static const Spray scrap{.shape = SparkShape::Shard, .color = Hue::Steel, .size = {0.7F, 0.3F}, .life = 1.2F,
-                             .count = 6, .reach = -4, .spin = 1, .loop = true};
+    static const Spray scrap{.shape = SparkShape::Shard,
+                             .color = Hue::Steel,
+                             .size = {0.7F, 0.3F},
+                             .life = 1.2F,
+                             .count = 6,
+                             .reach = -4,
+                             .spin = 1,
+                             .loop = true};
     static const SpraysPtr source = Share(Orb(Hue::Teal, 3));
     static const SpraysPtr target = Share(Orb(Hue::Teal, 4) + Throb(Hue::Teal, 5) + scrap);
     BuildBeam(beam, look, source, target);
@@ -85,8 +97,13 @@ void BuildWarp(EntityWarpVisual& warp) {
 }
 
 void BuildProtection(EntityProtectionVisual& protection) {
-    static const SpraysPtr pulse = Share({{.shape = SparkShape::Ring, .color = Hue::Green, .size = {1, 1.4F},
-                                           .life = 1.8F, .opacity = 0.5F, .flat = true, .loop = true}});
+    static const SpraysPtr pulse = Share({{.shape = SparkShape::Ring,
+                                           .color = Hue::Green,
+                                           .size = {1, 1.4F},
+                                           .life = 1.8F,
+                                           .opacity = 0.5F,
+                                           .flat = true,
+                                           .loop = true}});
     SceneObject& dome = AddDome(protection.Object(), Color::FromRgb(Hue::Green, 0.6F));
     dome.SetLocalScale(Vector3(2 * RadiusUnder(protection)));
     AddBurst(dome, pulse);

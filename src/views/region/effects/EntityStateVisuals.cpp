@@ -14,7 +14,8 @@ void EntityShieldVisual::Set(RegionEntityVisual& visual) {
 }
 
 void EntityShieldVisual::OnUpdate() {
-    shieldEffect->SetActive(parent && parent->Entity->ShieldComponent && !parent->Entity->ShieldComponent->IsDestroyed());
+    shieldEffect->SetActive(parent && parent->Entity->ShieldComponent &&
+                            !parent->Entity->ShieldComponent->IsDestroyed());
 }
 
 void EntityWarpVisual::Remove() {

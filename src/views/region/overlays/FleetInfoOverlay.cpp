@@ -54,7 +54,7 @@ Matchup MatchupWith(const RegionEntity& target) {
         return {};
     }
     const int ours = own->BattleComponent->strength;
-    return {false, ours < rules.StrongestAttacker(theirs), ours > rules.WeakestAttacker(theirs)};
+    return {false, ours<rules.StrongestAttacker(theirs), ours> rules.WeakestAttacker(theirs)};
 }
 
 } // namespace

@@ -121,7 +121,8 @@ Node ShieldGauge(ShieldedDisplay& display) {
 }
 
 Node ShieldTemplate(ShieldInfoOverlay& display) {
-    return Display(display, Tone::Warning, {Heading().Bind(display.infoLabel), ShieldGauge(display), AttackButton(display)});
+    return Display(display, Tone::Warning,
+                   {Heading().Bind(display.infoLabel), ShieldGauge(display), AttackButton(display)});
 }
 
 Node BuildingTemplate(BuildingInfoOverlay& display) {
@@ -139,7 +140,8 @@ Node ShipIconTemplate() {
 }
 
 Node Objection(std::string text) {
-    return Row({Icon("warning").Tint(Tone::Warning).Size(32), Caption(std::move(text)).Tint(Tone::Warning).Wrapped().Grow()})
+    return Row({Icon("warning").Tint(Tone::Warning).Size(32),
+                Caption(std::move(text)).Tint(Tone::Warning).Wrapped().Grow()})
         .Gap(1.5F);
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace Com::Brenmoor::Talvane::Regions {
 
 class RegionView;

@@ -51,7 +51,8 @@ void SelectionDisplay::SetSize(float size) {
 
 void GenericEntityInfoOverlay::Set(RegionEntityVisual& visual) {
     const RegionVisualType type = visual.Entity->VisualType();
-    infoLabel->SetText(TranslationConsts::RegionVisualName(type) + ":\n" + TranslationConsts::RegionVisualDescription(type));
+    infoLabel->SetText(TranslationConsts::RegionVisualName(type) + ":\n" +
+                       TranslationConsts::RegionVisualDescription(type));
 }
 
 void ResourceEntityInfoOverlay::Set(RegionEntityVisual& visual) {

@@ -39,10 +39,10 @@ void BattleJoinFleetItem::Set(const BattleFleetInfo& fleet) const {
 
 void BattleJoinPanel::Show(BattleOverview battle) {
     overview = std::move(battle);
-    const bool canAttack =
-        ShowSide(attackers, overview.type, overview.attackingCorpId, overview.attackerOpen, overview.attackerCalledForAid);
-    const bool canDefend =
-        ShowSide(defenders, overview.type, overview.defendingCorpId, overview.defenderOpen, overview.defenderCalledForAid);
+    const bool canAttack = ShowSide(attackers, overview.type, overview.attackingCorpId, overview.attackerOpen,
+                                    overview.attackerCalledForAid);
+    const bool canDefend = ShowSide(defenders, overview.type, overview.defendingCorpId, overview.defenderOpen,
+                                    overview.defenderCalledForAid);
     log.Warn(Format("canJoinAttack:{0} attackerCalledForAid:{1}", canAttack, overview.attackerCalledForAid));
     log.Warn(Format("canJoinDefense:{0} defenderCalledForAid:{1}", canDefend, overview.defenderCalledForAid));
 

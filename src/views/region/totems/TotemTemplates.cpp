@@ -32,7 +32,8 @@ Node SideColumn(BattleJoinPanel::SideView& side, std::string title, Node button)
         Emblem().Size(72).Bind(side.corpIcon),
         Column({Caption(std::move(title)), CorporationName(TextRole::Heading).Bind(side.corp)}).Gap(0).Grow(),
     });
-    const Node note = Row({Icon("lock").Tint(Tone::Warning).Size(24), Caption("{T:Region_AlliesOnly}").Tint(Tone::Warning)});
+    const Node note =
+        Row({Icon("lock").Tint(Tone::Warning).Size(24), Caption("{T:Region_AlliesOnly}").Tint(Tone::Warning)});
     return Column({
                       header.Gap(2).Height(80),
                       Well(Scroll(Column({Template(side.fleetItemTemplate, FleetItemTemplate)}))).Height(300),
@@ -69,10 +70,22 @@ Node InvasionLabelTemplate(InvasionTotemOverlay& label) {
 void BuildInvasion(Totems::TotemInvasionVisual& invasion) {
     using namespace Battles;
     static const SpraysPtr rift = Share({
-        {.shape = SparkShape::Ring, .color = Hue::Violet, .size = {10, 44}, .life = 4, .count = 2, .opacity = 0.45F,
-         .flat = true, .loop = true},
-        {.shape = SparkShape::Comet, .color = Hue::Magenta, .size = {0.9F, 0.4F}, .life = 2.5F, .count = 18,
-         .reach = -24, .stretch = 5, .loop = true},
+        {.shape = SparkShape::Ring,
+         .color = Hue::Violet,
+         .size = {10, 44},
+         .life = 4,
+         .count = 2,
+         .opacity = 0.45F,
+         .flat = true,
+         .loop = true},
+        {.shape = SparkShape::Comet,
+         .color = Hue::Magenta,
+         .size = {0.9F, 0.4F},
+         .life = 2.5F,
+         .count = 18,
+         .reach = -24,
+         .stretch = 5,
+         .loop = true},
     });
     AddBurst(invasion.Object(), rift);
     Instantiate(View(invasion.overlay, InvasionLabelTemplate), &invasion.Object(), Surface::Canvas);
