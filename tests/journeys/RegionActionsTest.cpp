@@ -199,10 +199,12 @@ TEST_F(RegionActions, InTheTrainingGroundsOnlyComputerFleetsCanBeAttacked) {
     RegionEntity flagship = ComputerFleet("_Valliant", ShipHull::Valliant_1, 1400, {18, 0});
     flagship.CoreComponent.corporationId = "_Vortec Inc";
     flagship.BattleComponent->flags = RegionEntityBattleComponent::BattleFlags::NamedTarget;
-    flagship.FleetComponent->ships.push_back({static_cast<ShipHull>(250), 1});
+    flagship.FleetComponent->ships.push_back({static_cast<ShipHull>(9999), 1});
     Select(Spawn(flagship));
     EXPECT_TRUE(player.Sees("Attack"));
     EXPECT_TRUE(player.Sees("Valliant 1,400"));
+    EXPECT_EQ(view->fleetInteractionDisplay->shipIconTemplate->Object().Parent()->GetAllInChildren<Picture>().size(),
+              2);
     EXPECT_TRUE(player.Sees("flagship of Vortec Inc."));
     Display::SetSize(1280, 1024);
     player.Screenshot("region-flagship-5x4");

@@ -81,11 +81,9 @@ void BuildShield(EntityShieldVisual& shield) {
 void BuildWarp(EntityWarpVisual& warp) {
     const float radius = RadiusUnder(warp);
     warp.warpEffect = warp.Add<ParticleEmitter>(ParticleSettings{
-        .rate = 70,
-        .shape = EmitterShape::Cone,
+        .rate = 110,
+        .shape = EmitterShape::Circle,
         .radius = radius,
-        .direction = {-1, 0, 0},
-        .coneDegrees = 3,
         .lifetime = {0.7F, 1.4F},
         .speed = {4, 12},
         .size = {0.4F, 1},
@@ -104,8 +102,8 @@ void BuildProtection(EntityProtectionVisual& protection) {
                                            .opacity = 0.5F,
                                            .flat = true,
                                            .loop = true}});
-    SceneObject& dome = AddDome(protection.Object(), Color::FromRgb(Hue::Green, 0.6F));
-    dome.SetLocalScale(Vector3(2 * RadiusUnder(protection)));
+    SceneObject& dome = AddDome(protection.Object(), Color::FromRgb(Hue::Green));
+    dome.SetLocalScale(Vector3(2.4F * RadiusUnder(protection)));
     AddBurst(dome, pulse);
 }
 

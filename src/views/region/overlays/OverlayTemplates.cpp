@@ -18,8 +18,9 @@ namespace {
 using namespace Kit;
 
 constexpr float LabelDepth = 12;
-constexpr float IconDepth = 11;
 constexpr float DisplayDepth = 10;
+/// The HUD lines the edges of the screen, and would hide most icons.
+constexpr float IconDepth = Depth::Hud - 0.6F;
 
 constexpr float CardWidth = 340;
 

@@ -16,15 +16,14 @@ namespace {
 using namespace Kit;
 
 /// Over the HUD, and under the profiles that its names open.
-constexpr float JoinPanelDepth = Depth::Hud - 1.2F;
+constexpr float JoinPanelDepth = Depth::Hud - 1.6F;
 
 Node FleetItemTemplate(BattleJoinFleetItem& item) {
     const Node names = Column({
         PlayerName().Bind(item.usernameLabel),
         CorporationName(TextRole::Caption).Bind(item.corporationLabel),
     });
-    return Card(Row({names.Gap(0).Grow(), Icon("bolt").Tint(Tone::Warning).Size(26), Value().Bind(item.strengthLabel)}))
-        .Padding(2, 1);
+    return Card(Row({names.Gap(0).Grow(), Strength(Value().Bind(item.strengthLabel))})).Padding(2, 1);
 }
 
 Node SideColumn(BattleJoinPanel::SideView& side, std::string title, Node button) {
