@@ -94,6 +94,27 @@ TEST_F(Chatting, BadgesCountUnreadLinesUntilTheirTabIsShown) {
     EXPECT_EQ(panel->toggleButton->CurrentState(), GenericButton::State::Enabled);
 }
 
+TEST_F(Chatting, TheCorporationTabFollowsTheMembershipWhileItIsShown) {
+    Sandbox::Account& ann = Remember();
+    const auto membership = std::exchange(ann.station.corporation, {});
+    StartAtHome();
+    panel = player.WaitFor<ChatPanel>();
+    Toggle();
+    player.Tap(panel->corpButton);
+    EXPECT_TRUE(panel->joinCorpContainer->IsActiveSelf());
+
+    ann.station.corporation = membership;
+    sandbox.station.PushChanges();
+    player.Fill(*panel->messageInput, "Glad to be aboard");
+    player.WaitForText("Glad to be aboard");
+    EXPECT_EQ(LastLine().Message().channel_id, "_corporation_Aurora Vanguard");
+
+    ann.station.corporation.reset();
+    sandbox.station.PushChanges();
+    player.Wait(0.1);
+    EXPECT_FALSE(panel->inputArea->IsActiveSelf());
+}
+
 TEST_F(Chatting, ANewPlayerIsWelcomedOnce) {
     Arrive(0);
     Toggle();

@@ -55,7 +55,7 @@ std::string TitleOf(ChannelType type, const ChatManager::ChannelId& channelId) {
 } // namespace
 
 void ChatPanel::SelectChannel(ChannelType type) {
-    const bool hasChanged = !currentChannelId || type != channel;
+    const bool hasChanged = !currentChannelId || type != channel || currentChannelId != ChannelOf(type);
     channel = type;
     currentChannelId = ChannelOf(type);
     channelName->SetText(TitleOf(type, currentChannelId));
@@ -105,8 +105,9 @@ void ChatPanel::OnEnable() {
 }
 
 void ChatPanel::OnUpdate() {
-    if (IsGroup(channel) && currentChannelId != ChannelOf(channel)) {
-        SelectChannel(ChannelType::Global);
+    if (currentChannelId != ChannelOf(channel)) {
+        // The corporation's tab stays, and follows the player into a corporation and out of it.
+        SelectChannel(IsGroup(channel) ? ChannelType::Global : channel);
     }
     UpdateNewMessages();
     Slide();
