@@ -51,6 +51,9 @@ TEST_F(GalaxyMaps, TheGalaxyShowsRegionsHuntsAndTheMission) {
 
     Display::SetSize(1280, 1024);
     player.Screenshot("galaxy-5x4");
+    for (const Ref<MapRegionIcon>& icon : galaxy->RegionIcons()) {
+        EXPECT_TRUE(!icon->IsActiveAndEnabled() || player.CanTap(icon->Object())) << icon->Object().Name();
+    }
 }
 
 TEST_F(GalaxyMaps, TheTutorialRegionIsForTheFirstTwoDaysUnlessTheBronzeOneIsOpen) {

@@ -64,7 +64,7 @@ void DispatchFleetWindow::OnDisable() {
 void DispatchFleetWindow::ListFleets(const Station& station) {
     fleetList.Clear();
     for (const Shared<StationFleet>& fleet : station.AllFleets()) {
-        if (!fleet->IsEmpty()) {
+        if (fleet && !fleet->IsEmpty()) {
             const Ref<DispatchFleetItem> row = fleetList.Add();
             row->Set(fleet->_id, settings->restrictions);
             row->Object().SetActive(true);

@@ -18,7 +18,7 @@ using namespace Windows;
 namespace {
 
 Node Figure(const char* icon, Tone tone, Node value) {
-    return Row({Icon(icon).Size(28).Tint(tone), value});
+    return Row({Icon(icon).Size(30).Tint(tone), value});
 }
 
 Node Captioned(std::string caption, Node content) {
@@ -145,7 +145,7 @@ Node Windows::OpponentShipTemplate(InstantBattleShipDisplay& display) {
     return Card(Row({
                         Art().Size(88).Bind(display.shipIcon),
                         Value().Grow().Bind(display.shipType),
-                        Figure("bolt", Tone::Warning, Value().Bind(display.shipStrength)),
+                        Strength(Value().Bind(display.shipStrength)),
                     })
                     .Gap(2))
         .Padding(2, 1);
@@ -153,11 +153,11 @@ Node Windows::OpponentShipTemplate(InstantBattleShipDisplay& display) {
 
 Node Maps::SmallFleetTemplate(SmallFleetItem& item) {
     const Node figures = Row({
-        Figure("bolt", Tone::Warning, Value().Bind(item.strengthText)).MinWidth(112),
+        Strength(Value().Bind(item.strengthText)).MinWidth(112),
         Figure("repair", Tone::Muted, Value().Bind(item.repairText)),
     });
     return Row({
-        Column({Heading().Bind(item.nameText), figures.Gap(2)}).Grow(),
+        Column({Heading().Literal().Bind(item.nameText), figures.Gap(2)}).Grow(),
         ShipPicture().Bind(item.ship1),
         ShipPicture().Bind(item.ship2),
         ShipPicture().Bind(item.ship3),

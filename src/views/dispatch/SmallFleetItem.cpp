@@ -18,7 +18,6 @@ void SmallFleetItem::OnStationUpdated() {
     if (!fleet) {
         return;
     }
-    nameText->SetLiteral(true);
     nameText->SetText(fleet->info->name);
     strengthText->SetText(Format("{0:N0}", fleet->RatingLevel()));
     repairText->SetText(Format("{0:N0}%", fleet->Damage()));

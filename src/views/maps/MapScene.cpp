@@ -1,6 +1,7 @@
 #include "views/maps/MapScene.h"
 
 #include "engine/physics/Collider3D.h"
+#include "engine/render/Display.h"
 #include "engine/render/Material.h"
 #include "runtime/StaticCameras.h"
 #include "ui/input/InputCamera.h"
@@ -24,6 +25,30 @@ float HeightSeenPerDistance() {
     return 2 * std::tan(FieldOfView / 2 * RadiansPerDegree);
 }
 
+/// The maps are laid out for a wide screen. On a narrower one the camera backs away until as much fits across, and
+/// looks down more steeply, so that the map spreads over the height that it has gained.
+class MapFraming final : public Component {
+public:
+    MapFraming(Viewpoint nearest, Viewpoint farthest) : nearest(nearest), farthest(farthest) {}
+
+private:
+    static constexpr float WideAspect = 16.0F / 9;
+
+    void OnEnable() override { OnUpdate(); }
+
+    void OnUpdate() override {
+        const float retreat = std::max(1.0F, WideAspect * Ratio(Display::Height(), Display::Width()));
+        MapCamera& camera = *Get<MapCamera>();
+        camera.minCamDistance = nearest.height * retreat / HeightSeenPerDistance();
+        camera.maxCamDistance = farthest.height * retreat / HeightSeenPerDistance();
+        camera.minCamAngle = -nearest.tilt / retreat;
+        camera.maxCamAngle = -farthest.tilt / retreat;
+    }
+
+    Viewpoint nearest;
+    Viewpoint farthest;
+};
+
 } // namespace
 
 MapCamera& AddMapCamera(SceneObject& root, Viewpoint nearest, Viewpoint farthest) {
@@ -40,10 +65,7 @@ MapCamera& AddMapCamera(SceneObject& root, Viewpoint nearest, Viewpoint farthest
     MapCamera& camera = root.Add<MapCamera>();
     camera.inputCamera = eye.Add<InputCamera>(Layer::World);
     camera.worldInteraction = plane.Add<InputElement>();
-    camera.minCamDistance = nearest.height / HeightSeenPerDistance();
-    camera.maxCamDistance = farthest.height / HeightSeenPerDistance();
-    camera.minCamAngle = -nearest.tilt;
-    camera.maxCamAngle = -farthest.tilt;
+    root.Add<MapFraming>(nearest, farthest);
     return camera;
 }
 

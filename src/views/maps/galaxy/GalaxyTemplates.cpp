@@ -44,11 +44,11 @@ struct RegionPlace {
 
 constexpr RegionPlace Regions[] = {
     {RegionOverview::DeltaID, 10.2F, 2, Color::FromRgb(0x3FA9F5), 104},
-    {RegionOverview::TinyID, 13.4F, 129, Color::FromRgb(0x4FD8C0), 64},
+    {RegionOverview::TinyID, 13.4F, 123, Color::FromRgb(0x4FD8C0), 64},
     {RegionOverview::TutorialID, 10.2F, 166, Color::FromRgb(0x7FD86A), 76},
     {RegionOverview::WarID, 10.2F, 207, Color::FromRgb(0xF0604A), 92},
     {RegionOverview::XenoID, 16.6F, 47, Color::FromRgb(0xB060F0), 88},
-    {RegionOverview::PvPAll, 10.2F, 102, Color::FromRgb(0xF05C9C), 80},
+    {RegionOverview::PvPAll, 10.2F, 97, Color::FromRgb(0xF05C9C), 80},
     {RegionOverview::BronzeID, 10.2F, 168, Color::FromRgb(0xE0A060), 88},
     {RegionOverview::BeltId, BeltRadius, 70, Color::FromRgb(0xC8BC9C), 72},
 };
