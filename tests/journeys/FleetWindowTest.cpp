@@ -1,6 +1,7 @@
 #include "windows/economy/fleets/FleetWindow.h"
 
 #include "client/managers/PlayerStatusManager.h"
+#include "engine/render/Display.h"
 #include "model/station/Station.h"
 #include "support/journeys/JourneyTest.h"
 #include "ui/controls/TimerCollectDisplay.h"
@@ -9,6 +10,7 @@
 #include "ui/input/TextInputElement.h"
 #include "ui/items/ShipIcon.h"
 #include "ui/text/BaseTextDisplay.h"
+#include "ui/text/Translation.h"
 #include "ui/windows/GameWindowController.h"
 #include "windows/economy/fleets/FleetFormationIcon.h"
 #include "windows/economy/fleets/FleetFormationPopup.h"
@@ -210,6 +212,29 @@ TEST_F(FleetBay, AShipIsRenamedOnceAndMovedToTheHangar) {
     player.Tap(inspector->moveToHangerButton);
     player.WaitUntilGone<ShipInspectorPopup>();
     EXPECT_FALSE(Slot(0, 0).HeldShip());
+}
+
+TEST_F(FleetBay, EveryPageCanBeWorkedInSpanishOnTheNarrowestScreen) {
+    Display::SetSize(1280, 1024);
+    Open();
+    Translation::SetCurrentLanguage("ES");
+    player.Back();
+    GameWindowController::OpenFleet(-1);
+    window = player.WaitFor<FleetWindow>();
+    player.Screenshot("fleets-5x4-es");
+    player.Tap(Card(1).damagedContainer->repairButton);
+    player.Screenshot("fleets-repairing-5x4-es");
+    player.Tap(OpenFirstSkill()->incrementButton);
+    player.Screenshot("fleet-skills-5x4-es");
+    player.Tap(window->upgradeButton);
+    player.Screenshot("shipyard-upgrade-5x4-es");
+    const Ref<ShipInspectorPopup> inspector = InspectHangarShip(0);
+    player.Screenshot("ship-inspector-5x4-es");
+    player.Tap(inspector->moveToFleetButton);
+    player.Screenshot("select-fleet-5x4-es");
+
+    EXPECT_EQ(Sent(Opcode::RepairFleet), 1);
+    EXPECT_EQ(Sent(Opcode::SetSkills), 1);
 }
 
 TEST_F(FleetBay, AHangarShipJoinsAFleetThatHasRoom) {

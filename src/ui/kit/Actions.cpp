@@ -17,7 +17,7 @@ Node ProductionTimerTemplate(TimerCollectDisplay& timer) {
         Row({Icon("clock").Tint(Tone::Muted).Size(26), Value().Grow().Bind(timer.timeText)}),
         Bar().Bind(timer.progressBar),
     });
-    return Row({progress.MinWidth(192).Grow(), ContentButton(price).MinWidth(176).Bind(timer.button)}).Gap(2);
+    return Row({progress.MinWidth(112).Grow(), ContentButton(price).MinWidth(144).Bind(timer.button)}).Gap(2);
 }
 
 } // namespace

@@ -24,10 +24,10 @@ using namespace Kit;
 Node ShipSlotTemplate(FleetShipItem& slot) {
     return Row({
                    Stack({
-                             ShipPicture().Size(104).Bind(slot.shipIcon).Bind(slot.fullContainer),
+                             ShipPicture().Size(88).Bind(slot.shipIcon).Bind(slot.fullContainer),
                              IconButton("plus").At(Anchor::Center).Bind(slot.addButton).Bind(slot.emptyContainer),
                          })
-                       .Size(104),
+                       .Size(88),
                    Column({
                               Value().Literal().Bind(slot.nameText),
                               Caption().Bind(slot.hullText),
@@ -36,7 +36,8 @@ Node ShipSlotTemplate(FleetShipItem& slot) {
                        .Gap(0)
                        .Grow(),
                })
-        .Padding(1, 0.5F)
+        .Padding(0.5F, 1.5F, 1, 1.5F)
+        .Gap(0.5F)
         .On(Skin::Well)
         .Tappable()
         .Bind(slot.containerInput);
@@ -114,7 +115,7 @@ Node FleetCardTemplate(FleetScrollItem& card) {
                         Column({
                                    Row({
                                            Heading().Tint(Tone::Accent).Bind(card.idText),
-                                           TextField().Then(Lengths(3, 24)).Grow().MaxWidth(440).Bind(card.nameText),
+                                           TextField().Then(Lengths(3, 24)).Grow(20).MaxWidth(440).Bind(card.nameText),
                                            Spacer(),
                                            Body().Tint(Tone::Muted).Bind(card.repairText),
                                            Strength(Heading().Bind(card.strengthText)),
@@ -124,8 +125,8 @@ Node FleetCardTemplate(FleetScrollItem& card) {
                                    Particulars(card),
                                })
                             .Gap(1.5F)
-                            .Grow(),
-                        Conditions(card).Width(416),
+                            .Grow(9),
+                        Conditions(card).Grow().MinWidth(248),
                     })
                     .Align(Place::Stretch)
                     .Gap(2))

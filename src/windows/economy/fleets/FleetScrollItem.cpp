@@ -69,7 +69,7 @@ void FleetScrollItem::UpdateState() {
 }
 
 bool FleetScrollItem::IsFleetUnderRepair() const {
-    return station->production.fleet && station->production.fleet->fleet_id == fleet->_id;
+    return station->IsFleetBeingRepaired(fleet->_id);
 }
 
 void FleetScrollItem::CollectProduction() {

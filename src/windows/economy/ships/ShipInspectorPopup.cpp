@@ -88,7 +88,7 @@ void ShipInspectorPopup::OnEnable() {
 void ShipInspectorPopup::SecondTick() {
     const bool isOwned = ship->_id != Ship::PreviewId;
     nameContainer->SetActive(isOwned);
-    subsystemIcon->Object().SetActive(isOwned);
+    subsystemContainer->SetActive(isOwned);
 
     const Ref<SceneObject> shown = StateObject();
     for (const Ref<SceneObject>& state : {shipInFleet, shipInHanger, shipDamaged, shipBusy, fighter}) {

@@ -35,6 +35,7 @@ public:
     Ref<SubsystemDisplay> subsystemIcon;
     Ref<SceneObject> cellContainer;
     Ref<SceneObject> riggingContainer;
+    Ref<SceneObject> subsystemContainer;
 
     // One of these five is shown.
     Ref<SceneObject> shipInFleet;

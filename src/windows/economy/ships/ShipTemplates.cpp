@@ -70,7 +70,8 @@ Node Equipment(ShipInspectorPopup& popup) {
                               SlotGroup("{T:Inspector_Rigging}", Slot().Bind(popup.riggingIcon))
                                   .Bind(popup.riggingContainer),
                               SlotGroup("{T:Inspector_Subsystem}",
-                                        SubsystemTile().Size(SlotSide).Bind(popup.subsystemIcon)),
+                                        SubsystemTile().Size(SlotSide).Bind(popup.subsystemIcon))
+                                  .Bind(popup.subsystemContainer),
                           })
                           .Gap(4),
                   })
