@@ -12,6 +12,8 @@ int main(int argc, char** argv) {
     setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("ALSOFT_DRIVERS", "null", 1);
+    // The game speaks the user's language, and the tests expect English.
+    setenv("LC_ALL", "C", 1);
 
     testing::InitGoogleMock(&argc, argv);
     return RUN_ALL_TESTS();
