@@ -75,7 +75,7 @@ void Engine::RunFrame(Rasterise rasterise) {
     Scene::Update();
     RunGuarded("layout", Canvas::PrepareFrame);
     Scene::PrepareToDraw();
-    Graphics::Batch();
+    RunGuarded("batching", Graphics::Batch);
     if (rasterise == Rasterise::Yes) {
         RunGuarded("rasterising", [] {
             Graphics::Rasterise();

@@ -1,6 +1,7 @@
 #include "engine/render/Batcher.h"
 
 #include "engine/render/Boxes.h"
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>

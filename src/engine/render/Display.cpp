@@ -1,5 +1,6 @@
 #include "engine/render/Display.h"
 
+#include "base/Logger.h"
 #include "engine/render/Graphics.h"
 
 #include <SDL.h>
@@ -14,6 +15,7 @@ namespace {
 
 constexpr int SmallestWidth = 480;
 constexpr int SmallestHeight = 320;
+constexpr const char* OffScreenDriver = "offscreen";
 
 struct DisplayState {
     DisplayOptions options{.offScreen = true};
@@ -48,10 +50,13 @@ void StartVideo(bool offScreen) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (offScreen) {
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, OffScreenDriver, SDL_HINT_OVERRIDE);
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Fail("Could not reach a display");
+    }
+    if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && SDL_GetCurrentVideoDriver() == std::string_view(OffScreenDriver)) {
+        Logger::GetLogger<Display>().Warn("No display was found, so the game runs without a window");
     }
 }
 

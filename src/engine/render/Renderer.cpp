@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/render/Boxes.h"
+
 namespace Com::Brenmoor {
 
 namespace {

@@ -194,8 +194,15 @@ bool SceneObject::IsSelfOrDescendantOf(const SceneObject& ancestor) const {
 }
 
 int SceneObject::SiblingIndex() const {
+    // Long lists are mostly taken down from one end or the other, so the search works inwards from both.
     const auto& siblings = Siblings();
-    return static_cast<int>(std::ranges::find(siblings, this, &std::unique_ptr<SceneObject>::get) - siblings.begin());
+    int front = 0;
+    int back = static_cast<int>(siblings.size()) - 1;
+    while (front < back && siblings[front].get() != this && siblings[back].get() != this) {
+        ++front;
+        --back;
+    }
+    return front < back && siblings[front].get() == this ? front : back;
 }
 
 void SceneObject::SetSiblingIndex(int index) {

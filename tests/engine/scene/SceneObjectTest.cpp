@@ -99,6 +99,16 @@ TEST_F(SceneObjects, SiblingsCanBeReorderedAndAnInactiveParentHearsOfEveryChange
     EXPECT_EQ(Probe::Take(), "a ab abc cab cba cba cb b");
 }
 
+TEST_F(SceneObjects, EachChildKnowsItsPlaceInListsOfOddAndEvenLength) {
+    SceneObject& parent = SceneObject::Create("parent");
+    for (int count = 1; count <= 5; ++count) {
+        SceneObject::Create("child", &parent);
+        for (int index = 0; index < count; ++index) {
+            EXPECT_EQ(parent.Children()[index]->SiblingIndex(), index) << "of " << count;
+        }
+    }
+}
+
 TEST_F(SceneObjects, SearchesSkipSwitchedOffChildrenUnlessAsked) {
     SceneObject& root = SceneObject::Create("root");
     Probe& off = Spawn("off", &root);
