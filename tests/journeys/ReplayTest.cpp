@@ -3,6 +3,8 @@
 #include "battle/hud/BattleReplayUI.h"
 #include "battle/screen/GameWindow.h"
 #include "battle/stream/ReplayLoaderWindow.h"
+#include "client/SecondaryClient.h"
+#include "client/StaticClients.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Time.h"
 #include "runtime/FileCache.h"
@@ -156,12 +158,15 @@ TEST_F(Replay, ALinkToARunningBattleJoinsItAndASecondStartRecordIsFollowed) {
                             battle.Find(1)->Position()),
               2);
 
-    // The link is still wanted after leaving, and its loss must not end the next thing that is watched.
+    // The link is still wanted after leaving, and neither its loss nor its return may end the next thing that is watched.
     Leave();
     Open(Record(30));
     sandbox.battle.DropConnections();
     player.Wait(1);
+    player.WaitUntil("the link", [] { return StaticClients::Battle->IsConnected(); }, 60);
+    player.Wait(1);
     EXPECT_TRUE(WorldController::IsViewingBattle());
+    EXPECT_FALSE(world.IsLive());
 }
 
 TEST_F(Replay, TwentyBattlesLeftInMidFightLeaveNothingBehind) {
@@ -177,8 +182,6 @@ TEST_F(Replay, TwentyBattlesLeftInMidFightLeaveNothingBehind) {
 
         EXPECT_EQ(Time::Scale(), 1);
         EXPECT_EQ(CountObjects(world.Object().Children()), 1) << "Only the empty container of effects";
-        // The last shots may ring out.
-        Advance(5, 0.5);
         for (const Ref<AudioSource>& sound : Scene::FindAll<AudioSource>()) {
             EXPECT_FALSE(sound->group == AudioGroup::Effects && sound->IsPlaying()) << sound->Object().Path();
         }

@@ -23,6 +23,7 @@ void BattleClient::ConnectAndView(const std::string& hostname, const std::string
     }
     requestedHostname = hostname;
     requestedBattleId = battleId;
+    hasLeftBattle = false;
     SetConnectionRequest(true);
     // A new connection observes once it has logged in.
     if (isOnThatServer) {
@@ -31,11 +32,13 @@ void BattleClient::ConnectAndView(const std::string& hostname, const std::string
     }
 }
 
-void BattleClient::ObserveBattle() const {
+void BattleClient::ObserveBattle() {
+    hasLeftBattle = false;
     Send(ObserveBattleRequest{requestedBattleId});
 }
 
-void BattleClient::UnobserveBattle() const {
+void BattleClient::UnobserveBattle() {
+    hasLeftBattle = true;
     Send(UnobserveBattleRequest{});
 }
 
@@ -65,6 +68,13 @@ void BattleClient::BattleDeactivateSubsystem(int ship_id) const {
 
 void BattleClient::CallForAid() const {
     Send(CallForAidRequest{});
+}
+
+void BattleClient::GameClient_HandleLogin() {
+    // The link outlives the visit, and its return must not pull the player back into a battle that they left.
+    if (!hasLeftBattle) {
+        ObserveBattle();
+    }
 }
 
 void BattleClient::GameClient_HandleDisconnect() {

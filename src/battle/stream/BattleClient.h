@@ -15,9 +15,9 @@ public:
     int Port() const override;
 
     void ConnectAndView(const std::string& hostname, const std::string& battleId);
-    void ObserveBattle() const;
+    void ObserveBattle();
     /// The server ends the stream in answer. The connection stays.
-    void UnobserveBattle() const;
+    void UnobserveBattle();
 
     // Ships and targets are named by their entity ids.
     void BattleMove(int ship_id, float x, float y) const;
@@ -29,13 +29,14 @@ public:
     void CallForAid() const;
 
 protected:
-    void GameClient_HandleLogin() override { ObserveBattle(); }
+    void GameClient_HandleLogin() override;
     void GameClient_HandleDisconnect() override;
     void GameClient_HandleData(std::uint8_t command, const MessageDictionary& message, const OptionalError&) override;
 
 private:
     std::optional<std::string> requestedHostname;
     std::string requestedBattleId;
+    bool hasLeftBattle = false;
 };
 
 } // namespace Com::Brenmoor::Talvane::Battles
