@@ -283,7 +283,7 @@ void Skirmish::Move(Combatant& ship, Vector2 destination) {
 
 void Skirmish::Target(Combatant& ship, int targetId) {
     const Combatant* target = Find(targetId);
-    if (target && target->entity->IsValidAttackTarget() && target->Core().Side != ship.Core().Side) {
+    if (targetId == NoEntity || (target && target->entity->IsValidAttackTarget() && target->Core().Side != ship.Core().Side)) {
         ship.Orders().AttackTargetId = targetId;
         ship.holdsPosition = false;
         RecordOrders(ship);
@@ -292,7 +292,7 @@ void Skirmish::Target(Combatant& ship, int targetId) {
 
 void Skirmish::Support(Combatant& ship, int allyId) {
     const Combatant* ally = Find(allyId);
-    if (ally && ally != &ship && ally->Core().Side == ship.Core().Side) {
+    if (allyId == NoEntity || (ally && ally != &ship && ally->Core().Side == ship.Core().Side)) {
         ship.Orders().SupportTargetId = allyId;
         ship.holdsPosition = false;
     }
