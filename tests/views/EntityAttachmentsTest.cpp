@@ -1,4 +1,5 @@
 #include "battle/GameWorld.h"
+#include "engine/canvas/UiRect.h"
 #include "engine/scene/Time.h"
 #include "model/codex/CodexDefinition.h"
 #include "support/battle/EffectStage.h"
@@ -73,6 +74,16 @@ TEST_F(EntityAttachments, TheTimerCountsDownAndBearsAnUnknownAbilityOfNoLength) 
     Tick();
     EXPECT_EQ(ship.abilityAsset->timeLabel->Text(), "3.0");
     EXPECT_EQ(ship.abilityAsset->timerBar.Fraction(), 0.75);
+}
+
+TEST_F(EntityAttachments, TheCaptionsOfNeighboursDoNotCoverEachOther) {
+    EntityVisual& neighbour = AddShip({-7.5F, 4}, 30);
+    entity.AbilityComponent = neighbour.Entity->AbilityComponent = {.ChargeEndTimeStamp = 2};
+    ship.UpdateTick();
+    neighbour.UpdateTick();
+    Step(2);
+    Screenshot("attachments-neighbours");
+    EXPECT_LT(neighbour.abilityAsset->caption->WorldCorners()[2].y, ship.abilityAsset->caption->WorldCorners()[0].y);
 }
 
 TEST_F(EntityAttachments, RingsFollowTheirComponents) {

@@ -1,3 +1,4 @@
+#include "engine/canvas/UiRect.h"
 #include "engine/scene/Resources.h"
 #include "ui/kit/Kit.h"
 #include "views/entities/EntityVisualAbilityAttachment.h"
@@ -17,6 +18,8 @@ using namespace Kit;
 
 /// Behind the HUD.
 constexpr float MarkerDepth = 12;
+/// In front of the bars of other ships.
+constexpr float CaptionDepth = -0.1F;
 constexpr float BarPitch = 0.075F;
 constexpr float IconSize = 0.26F;
 
@@ -48,8 +51,9 @@ void AbilityTemplate(EntityVisualAbilityAttachment& ability) {
         Caption().Tint(Tone::Text).Bind(ability.nameLabel),
         Caption().Tint(Tone::Warning).Bind(ability.timeLabel),
     });
-    Instantiate(labels.Padding(1, 0).On(Skin::Well).Origin(Anchor::Top), &timer)
-        .SetLocalPosition({0, -2 * BarPitch, 0});
+    SceneObject& place = SceneObject::Create("Caption", &timer);
+    place.SetLocalPosition({0, -2 * BarPitch, CaptionDepth});
+    ability.caption = Instantiate(labels.Padding(1, 0).On(Skin::Field).Origin(Anchor::Top), &place).Get<UiRect>();
     timer.SetActive(false);
 }
 
