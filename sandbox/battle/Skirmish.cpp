@@ -283,7 +283,8 @@ void Skirmish::Move(Combatant& ship, Vector2 destination) {
 
 void Skirmish::Target(Combatant& ship, int targetId) {
     const Combatant* target = Find(targetId);
-    if (targetId == NoEntity || (target && target->entity->IsValidAttackTarget() && target->Core().Side != ship.Core().Side)) {
+    if (targetId == NoEntity ||
+        (target && target->entity->IsValidAttackTarget() && target->Core().Side != ship.Core().Side)) {
         ship.Orders().AttackTargetId = targetId;
         ship.holdsPosition = false;
         RecordOrders(ship);

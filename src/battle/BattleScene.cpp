@@ -35,6 +35,7 @@ GameWorld& AddWorld(SceneObject& root) {
 TacticalCamera& AddCameraRig(SceneObject& root) {
     SceneObject& rig = AddWorldObject("BattleCamera", root);
     CameraStack::AddWorldCamera(rig);
+    rig.Add<UnturnedSky>();
     rig.Add<CameraRenderToggle>(CameraRenderToggle::RenderLayerType::BattleOverlayWorld);
     // Ships are picked by their distance from a touch, so it has no colliders to hit.
     rig.Add<InputCamera>();

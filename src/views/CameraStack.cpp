@@ -16,8 +16,9 @@ public:
             return;
         }
         Object().SetPosition(leader->Object().Position());
-        Object().SetRotation(leader->Object().Rotation());
         Camera& camera = *Get<Camera>();
+        const bool staysUnturned = camera.Clearing() == ClearMode::Sky && leader->Get<UnturnedSky>();
+        Object().SetRotation(staysUnturned ? Quaternion(1, 0, 0, 0) : leader->Object().Rotation());
         camera.SetOrthographic(leader->IsOrthographic());
         camera.SetOrthographicSize(leader->OrthographicSize());
         camera.SetFieldOfView(leader->FieldOfView());

@@ -4,6 +4,9 @@
 
 namespace Com::Brenmoor::Talvane {
 
+/// Marks a world camera whose turns the sky does not follow.
+class UnturnedSky final : public Component {};
+
 /// The cameras under the interface's, from the back: the one sky, and the world and overlay cameras of the view that is
 /// shown. Each view brings its own, as part of its tree.
 class CameraStack {

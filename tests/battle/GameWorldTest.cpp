@@ -2,6 +2,8 @@
 #include "battle/BattleScene.h"
 #include "battle/effects/BattleEffects.h"
 #include "battle/effects/ParticalEffect.h"
+#include "engine/audio/AudioSource.h"
+#include "platform/Configuration.h"
 #include "support/ui/GameViewTest.h"
 #include "views/entities/EntityVisual.h"
 #include "views/entities/EntityVisualAttachment.h"
@@ -50,7 +52,7 @@ protected:
         SignIn();
     }
 
-    void Load(bool isLive, const char* firstOwner = "Ann") {
+    void Load(bool isLive, const char* firstOwner = "Ann", BattleType type = {}) {
         const auto rock = MakeShared<BattleEntityData>(BattleEntityData{
             {.Id = Rock, .Asset = BattleEntityVisualAssetType::Asteroid, .MaxHealth = 10, .Health = 10}});
         battle = MakeShared<BattleReplayData>(BattleInitData{
@@ -58,6 +60,7 @@ protected:
             .entities = {ShipOf(Own, firstOwner, BattleSide::Defender), ShipOf(Ally, "Bo", BattleSide::Defender),
                          ShipOf(Enemy, "Cy", BattleSide::Attacker), rock},
         });
+        battle->initData.battleType = type;
         world->Load(battle, isLive);
     }
 
@@ -92,6 +95,32 @@ TEST_F(BattleWorld, AShipExplodesWhenItDiesAndAgainWhenItsWreckBreaksUp) {
     }
     EXPECT_EQ(world->GetEntityData(Enemy)->CoreComponent.Health, 7);
     EXPECT_EQ(world->GetEntityData(Rock)->CoreComponent.Health, 0);
+}
+
+TEST_F(BattleWorld, AnExplosionAndItsSoundGoWithTheBattle) {
+    Load(true);
+    Play(TickDamageData{.EntityId = Enemy});
+    EXPECT_TRUE(world->GetInChildren<AudioSource>());
+
+    world->Unload();
+    Step();
+    EXPECT_EQ(world->Object().Children().size(), 1) << "Only the container of effects";
+    EXPECT_TRUE(world->effectContainer->Children().empty());
+}
+
+TEST_F(BattleWorld, OnlyALiveAssaultOfThePlayersOwnUnlocksItsAchievement) {
+    Configuration configuration = Configuration::Current();
+    configuration.gameServicesIds = {{"outpostAssault", "O"}};
+    Configuration::SetCurrent(configuration);
+    Sandbox::ScriptedGameServices& services = sandbox.vendors.gameServices;
+    services.isSignedIn = true;
+
+    Load(true);
+    Load(false, "Ann", BattleType::Building);
+    Load(true, "Dee", BattleType::Building);
+    EXPECT_THAT(services.unlocked, testing::IsEmpty());
+    Load(true, "Ann", BattleType::Building);
+    EXPECT_THAT(services.unlocked, ElementsAre("O"));
 }
 
 TEST_F(BattleWorld, ActionsChangeAbilitiesOrdersAndRanges) {
@@ -131,6 +160,12 @@ TEST_F(BattleWorld, ActionsThatMakeNoSenseDoNoHarm) {
              TickAbilityActivateData{.EntityId = Own, .Hardpoint = -1},
              TickAbilityActivateData{.EntityId = Own, .Hardpoint = 1},
              TickShipFireData{AnimationEffect::SwarmRocket, {Gone, 3, 4}, {Gone}, NotANumber},
+             TickShipFireData{AnimationEffect::RocketPod, {Gone, 1e30F, NotANumber}, {Own}, 1},
+             TickCreateProjectileData{{.Id = 1,
+             .Effect = ProjectileEffect::RedMissile,
+             .DestroyTimeStamp = NotANumber,
+             .OriginX = 1e30F,
+             .VelocityY = NotANumber}},
              TickMovementData{{Own, NotANumber, 1e30F, NotANumber}},
              TickCreateEntityData{ShipOf(Enemy, "Cy", BattleSide::Attacker)},
          }) {

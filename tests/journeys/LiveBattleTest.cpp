@@ -138,7 +138,7 @@ TEST_F(LiveBattle, AFightIsWatchedToItsResultAndLeft) {
 }
 
 TEST_F(LiveBattle, WhereADragEndsDecidesTheOrder) {
-    Standoff();
+    Sandbox::Skirmish& battle = Standoff();
     Enter();
     player.Drag(OnScreen(Flagship), OnScreen({-15, -7.5F}));
     player.Drag(OnScreen({0, -14}), OnScreen({15, -14}));
@@ -158,7 +158,10 @@ TEST_F(LiveBattle, WhereADragEndsDecidesTheOrder) {
 
     player.Drag(OnScreen(Escort), OnScreen(Flagship));
     EXPECT_EQ(screen->SelectedShip(), Ship(Escort));
-    EXPECT_EQ(Orders(Opcode::Support), (Pairs{{Escort, Flagship}}));
+    EXPECT_EQ(battle.Find(Escort)->Orders().SupportTargetId, Flagship);
+    player.Drag(OnScreen(Escort), OnScreen(Flagship));
+    EXPECT_EQ(Orders(Opcode::Support), (Pairs{{Escort, Flagship}, {Escort, -1}}));
+    EXPECT_EQ(battle.Find(Escort)->Orders().SupportTargetId, NoEntity);
     EXPECT_EQ(sandbox.battle.Received(Opcode::Move).size(), 1);
 }
 
@@ -179,6 +182,19 @@ TEST_F(LiveBattle, ASecondFingerEndsADragWithoutAnOrder) {
     player.Tap(screen->cameraToggleButton);
     EXPECT_TRUE(sandbox.battle.Received(Opcode::Move).empty());
     EXPECT_EQ(screen->cameraTracker->mode, CameraTracker::CameraMode::FreeMove);
+}
+
+TEST_F(LiveBattle, ADragEndsWhenItsShipIsLost) {
+    Sandbox::Skirmish& battle = Standoff();
+    Enter();
+    Send(TouchEvent{0, OnScreen(Flagship), TouchPhase::Began});
+    Send(TouchEvent{0, OnScreen({-5, -12}), TouchPhase::Moved});
+    Step();
+    EXPECT_TRUE(IsDragLineShown());
+
+    battle.Defeat(BattleSide::Attacker);
+    player.WaitUntilGone<ShipHud>();
+    EXPECT_FALSE(IsDragLineShown());
 }
 
 TEST_F(LiveBattle, AnAbilityIsAimedByTapOrKeyAndFiredOnlyWithinRange) {

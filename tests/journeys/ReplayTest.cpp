@@ -158,12 +158,14 @@ TEST_F(Replay, ALinkToARunningBattleJoinsItAndASecondStartRecordIsFollowed) {
                             battle.Find(1)->Position()),
               2);
 
-    // The link is still wanted after leaving, and neither its loss nor its return may end the next thing that is watched.
+    // The link is still wanted after leaving, and neither its loss nor its return may end the next thing that is
+    // watched.
     Leave();
     Open(Record(30));
     sandbox.battle.DropConnections();
     player.Wait(1);
-    player.WaitUntil("the link", [] { return StaticClients::Battle->IsConnected(); }, 60);
+    player.WaitUntil(
+        "the link", [] { return StaticClients::Battle->IsConnected(); }, 60);
     player.Wait(1);
     EXPECT_TRUE(WorldController::IsViewingBattle());
     EXPECT_FALSE(world.IsLive());

@@ -49,7 +49,7 @@ void TranformBillboard::OnLateUpdate() {
 void ParticleSounds::OnUpdate() {
     const int count = targetParticleSystem->LiveCount();
     if (count != numberOfParticles) {
-        PlayOnce(count > numberOfParticles ? OnBirthSound : OnDeathSound, Object().Position());
+        PlayOnce(count > numberOfParticles ? OnBirthSound : OnDeathSound, Object().Parent(), Object().Position());
     }
     numberOfParticles = count;
 }

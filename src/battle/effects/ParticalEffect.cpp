@@ -1,12 +1,13 @@
 #include "battle/effects/ParticalEffect.h"
 
+#include "engine/audio/AudioSource.h"
 #include "runtime/sound/SoundManager.h"
 
 namespace Com::Brenmoor::Talvane::Battles {
 
-void PlayOnce(const SoundPtr& sound, const Vector3& position) {
-    if (sound) {
-        SoundManager::PlayEffect(sound, position, true);
+void PlayOnce(const SoundPtr& sound, SceneObject* parent, const Vector3& position) {
+    if (const Ref<AudioSource> source = sound ? SoundManager::PlayEffect(sound, position, true) : nullptr) {
+        source->Object().SetParent(parent, Keep::World);
     }
 }
 
@@ -17,7 +18,7 @@ void ExplosionEffect::Effect(SceneObject* parent, const Vector3& position, float
         object.SetEulerAngles({0, 0, 0});
         object.DestroyAfter(duration);
     }
-    PlayOnce(sound, position);
+    PlayOnce(sound, parent, position);
 }
 
 } // namespace Com::Brenmoor::Talvane::Battles

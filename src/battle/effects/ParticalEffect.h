@@ -11,8 +11,8 @@ namespace Com::Brenmoor::Talvane::Battles {
 
 using SoundPtr = Shared<const SoundProvider>;
 
-/// Plays a sound, if there is one, on the effects mixer.
-void PlayOnce(const SoundPtr& sound, const Vector3& position);
+/// Plays a sound, if there is one, on the effects mixer. It falls silent when `parent` is cleared or hidden.
+void PlayOnce(const SoundPtr& sound, SceneObject* parent, const Vector3& position);
 
 /// Something that happens at one place and then clears itself away: a muzzle flash, an impact, a death.
 class ParticalEffect {

@@ -47,7 +47,7 @@ void PointEffectFactory::Fire(SceneObject& parent, const Shot& shot) const {
         pieces.fireEffect->Effect(&parent, muzzle, shot.endTime - shot.startTime);
     }
     CoroutineSurrigate::StartNow(ImpactLater(parent, shot, pieces.hitEffect, pieces.isHostile));
-    PlayOnce(pieces.fireSound, muzzle);
+    PlayOnce(pieces.fireSound, &parent, muzzle);
 }
 
 void CustomWeaponEffectFactory::Fire(SceneObject& parent, const Shot& shot) const {

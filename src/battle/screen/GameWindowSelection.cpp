@@ -89,6 +89,7 @@ void GameWindow::EnsureSelectionsValid() {
         return ship && (!IsValidSelection(ship) || world->GetEntityVisual(IdOf(ship)) != ship);
     };
     if (isLost(selectedShip)) {
+        generalInteraction->EndMovement();
         SetSelectedShip(nullptr);
     }
     if (isLost(targettedShip)) {
@@ -101,7 +102,7 @@ void GameWindow::EnsureSelectionsValid() {
 
 void GameWindow::ChangeToAbilityMode() {
     if (!world->IsLiveAndMyBattle()) {
-        currentInteraction = replayInteraction.Get();
+        ChangeToGeneralMode();
         return;
     }
     // A key can pick an ability in the middle of a drag, whose release would then never reach it.
@@ -111,16 +112,14 @@ void GameWindow::ChangeToAbilityMode() {
 }
 
 void GameWindow::ChangeToGeneralMode() {
-    if (!world->IsLiveAndMyBattle()) {
-        cameraTracker->allowMovement = true;
-        currentInteraction = replayInteraction.Get();
-        return;
+    IBattleInteraction* wanted = replayInteraction.Get();
+    if (world->IsLiveAndMyBattle()) {
+        wanted = generalInteraction.Get();
     }
-    if (currentInteraction == generalInteraction.Get()) {
+    if (std::exchange(currentInteraction, wanted) == wanted) {
         return;
     }
     cameraTracker->allowMovement = true;
-    currentInteraction = generalInteraction.Get();
     abilityInteraction->ClearSelection();
     for (const auto& [id, visual] : world->EntityVisuals()) {
         SetSelection(*visual, visual == selectedShip || visual == targettedShip);

@@ -1,5 +1,6 @@
 #include "views/entities/EntityVisual.h"
 
+#include "battle/GameWorld.h"
 #include "battle/effects/ParticalEffect.h"
 #include "engine/scene/Resources.h"
 #include "views/entities/EntityVisualAbilityAttachment.h"
@@ -177,7 +178,9 @@ void EntityVisual::UpdateTacticalCircle(bool tacticalMode, float circleRadius) {
 
 void EntityVisual::TriggerDeathEffect() {
     if (deathEffect) {
-        deathEffect->Effect(Object().Parent(), Object().Position(), DeathEffectSeconds);
+        // With the other effects, so that it outlasts the ship but not the battle.
+        SceneObject* parent = World ? World->effectContainer.Get() : Object().Parent();
+        deathEffect->Effect(parent, Object().Position(), DeathEffectSeconds);
     }
 }
 

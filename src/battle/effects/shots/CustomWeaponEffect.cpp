@@ -39,7 +39,7 @@ void CustomWeaponEffect::WobbleLine(LineRenderer& line, const Vector3& end, floa
 void CustomWeaponEffect::Effect(Shot fired) {
     shot = std::move(fired);
     OnFire();
-    PlayOnce(fireSound, shot.start->GetWorldPosition());
+    PlayOnce(fireSound, Object().Parent(), shot.start->GetWorldPosition());
     OnUpdate();
 }
 
