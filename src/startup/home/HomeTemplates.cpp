@@ -89,10 +89,9 @@ Node ShipLine(Ref<BaseTextDisplay>& hull, Ref<BaseTextDisplay>& health) {
 }
 
 Node FleetCard(FleetStatusArea& area) {
-    const auto literal = [](BaseTextDisplay& label) { label.SetLiteral(true); };
     std::vector<Node> lines{
         Row({
-            Value().Grow().Configure<BaseTextDisplay>(literal).Bind(area.fleetName),
+            Value().Grow().Literal().Bind(area.fleetName),
             Icon("bolt").Tint(Tone::Warning).Size(22),
             Value().Bind(area.fleetStrength),
         }),
@@ -101,7 +100,8 @@ Node FleetCard(FleetStatusArea& area) {
     for (FleetStatusArea::ShipRow& row : area.shipRows) {
         lines.push_back(ShipLine(row.hull, row.repair).Bind(row.container));
     }
-    return Column(std::move(lines)).Gap(0.5F).Padding(2, 1.5F).Width(344).On(Skin::Panel).Tappable();
+    const Node stripe = Swatch(Skin::Plate).Size(5, 56).At(Anchor::Left).Bind(area.fleetStripe);
+    return Column(std::move(lines)).Gap(0.5F).Padding(2, 1.5F).Width(344).On(Skin::Panel).Tappable().Over(stripe);
 }
 
 Node WarningMark(const char* icon, Tone tone, Ref<SceneObject>& field) {
@@ -130,10 +130,8 @@ Node FleetStatusTemplate(FleetStatusArea& area) {
             .Over(WarningMark("warning", Tone::Danger, area.galaxyWarning))
             .Bind(area.viewGalaxyButton),
     });
-    const Node stripe = Swatch(Skin::Plate).Size(5, 56).At(Anchor::Left).Bind(area.fleetStripe);
     const Node fleet = Column({
         FleetButton(area)
-            .Over(stripe)
             .Over(WarningMark("warp", Tone::Accent, area.warpWarning))
             .Bind(area.viewFleetButton),
         MenuButton("battle", "{T:Home_Battle}")

@@ -35,10 +35,9 @@ Node ConnectionRow(ConnectionView& view, const char* icon, std::string name, Nod
 }
 
 Node EmailRow(EmailView& view) {
-    const auto asTyped = [](BaseTextDisplay& label) { label.SetLiteral(true); };
     return ConnectionRow(view, "mail", "{T:Account_Email}",
                          Row({
-                             Body().Grow().Configure<BaseTextDisplay>(asTyped).Bind(view.emailAddress),
+                             Body().Grow().Literal().Bind(view.emailAddress),
                              CompactButton("{T:Settings_Logout}").Width(RowButtonWidth).Bind(view.logoutButton),
                          }));
 }
