@@ -105,6 +105,11 @@ void WebContent::AddRoutes(WebServer& web) {
     web.Get("/news", [this](const WebRequest&) { return WebResponse::Json({{"items", news}}); });
     web.Get("/roadmap", [this](const WebRequest&) { return WebResponse::Json(Roadmap()); });
     web.Get("/alerts/*/*", [this](const WebRequest&) { return WebResponse::Json({{"alerts", alerts}}); });
+    for (const char* page : {"/terms", "/privacy"}) {
+        web.Get(page, [](const WebRequest&) {
+            return WebResponse{.body = "This demo runs on your computer alone. It has no terms and collects nothing."};
+        });
+    }
     web.Post("/translate", Translate);
     web.Get("/email/subscribe", [this](const WebRequest& request) {
         subscribers.push_back(request.query.at("address"));
