@@ -58,6 +58,9 @@ foreach(folder IN LISTS upper_folders)
   add_fuzzers(${folder} "${game_folders}")
 endforeach()
 
+# One of these tests starts the program itself.
+add_dependencies(app_tests talvane)
+
 # This test reads the sources, to find the translation tags that they use.
 set_source_files_properties(tests/ui/text/LanguagePacksTest.cpp PROPERTIES
   COMPILE_DEFINITIONS TALVANE_SOURCE_DIR="${CMAKE_SOURCE_DIR}")

@@ -1,5 +1,6 @@
 #include "base/Format.h"
 #include "client/managers/MailNotificationCache.h"
+#include "client/web/ApiClient.h"
 #include "engine/render/Display.h"
 #include "engine/scene/Resources.h"
 #include "model/codex/ItemIds.h"
@@ -9,6 +10,7 @@
 #include "startup/home/GameMenu.h"
 #include "startup/home/NewsTickerDisplay.h"
 #include "startup/home/TinyFleetItem.h"
+#include "startup/settings/SettingsWindow.h"
 #include "support/journeys/JourneyTest.h"
 #include "ui/controls/Buttons.h"
 #include "ui/controls/NotificationPip.h"
@@ -145,6 +147,28 @@ TEST_F(Home, PipsAndTheHeaderFollowTheServer) {
     EXPECT_EQ(menu->inventoryButton->CurrentState(), State::Enabled);
 }
 
+TEST_F(Home, TheBannersFollowTheServerAndTheAccount) {
+    StartAtHome();
+    for (const char* banner : {"EVENT ACTIVE", "SALE ACTIVE", "SECURE YOUR ACCOUNT"}) {
+        player.WaitForText(banner);
+    }
+    EXPECT_FALSE(player.Sees("LATEST NEWS"));
+
+    // Events and offers are asked for anew at every login.
+    sandbox.world.events.clear();
+    sandbox.world.offers.clear();
+    sandbox.station.DropConnections();
+    player.WaitForText("LATEST NEWS:\n" + sandbox.content.news.front().title);
+    EXPECT_FALSE(player.Sees("EVENT ACTIVE"));
+    EXPECT_FALSE(player.Sees("SALE ACTIVE"));
+
+    player.Tap("SECURE YOUR ACCOUNT");
+    player.WaitFor<SettingsWindow>();
+    ApiClient::LinkWithEmail("ann@example.org", "secret", [](const JsonData&, const OptionalError&) {});
+    player.Back();
+    player.WaitUntil("the end of the reminder", [this] { return !player.Sees("SECURE YOUR ACCOUNT"); });
+}
+
 TEST_F(Home, TheFleetPanelFollowsTheFleetOutAndBack) {
     Station& station = Remember().station;
     const Shared<StationFleet> fleet = station.GetFleet(0);
@@ -238,12 +262,23 @@ TEST_F(Home, IsReachedWithNothingButTheRequiredKeys) {
         "leagueDefinition": {"b": []}, "shipRepairCostMulti": 1, "shipRepairTimeMulti": 1, "r_baow": false,
         "mfl": 1, "mfoe": 0, "src": 0, "fbminp": 0, "fbmaxp": 0, "fbt": 0})")
                                      .value();
-    Sandbox::Account& ann = Remember("Ann", Sandbox::AccountKind::NewPlayer);
-    ann.station = {._id = ann.Id()};
-    sandbox.station.On(Opcode::Auth, [](Sandbox::Request&) {});
+    const MessageDictionary station = MessageDictionary::FromJson(R"({
+        "i": "Ann", "ml": 0, "c": 0, "d": 639000000000000000, "s": {}, "p": {}, "v": {}, "su": [], "m": [], "h": {},
+        "ah": {}, "r": {"expS": 0, "expM": 0, "expL": 0}, "fb": {"s": {}, "f": []}, "k": [], "bf": 0, "o": null,
+        "mi": {"_id": 0, "complete": false}, "dm": [0, 0, false, 0, 0, 0, ["ore", 0]]})")
+                                          .value();
+    sandbox.station.OnCollectChanges.Add([station](Sandbox::Session&, MessageDictionary& message) {
+        if (message.ContainsKey("station")) {
+            message.Set("station", station);
+        }
+    });
+    // Beyond the login, this server knows no request at all.
+    for (int opCode = 0; opCode <= UINT8_MAX; ++opCode) {
+        sandbox.station.On(static_cast<Opcode>(opCode), nullptr);
+    }
 
     StartAtHome();
-    player.Wait(3);
+    player.Wait(10);
 
     EXPECT_TRUE(WorldController::IsViewingHome());
     EXPECT_TRUE(player.Sees("ResearchLab (0)"));

@@ -1,6 +1,7 @@
 #include "client/ClientManager.h"
 #include "client/web/ApiClient.h"
 #include "engine/render/Display.h"
+#include "platform/services/VendorServices.h"
 #include "runtime/FocusManager.h"
 #include "sandbox/web/WebServer.h"
 #include "startup/signin/LoadingView.h"
@@ -52,6 +53,8 @@ TEST_F(SignIn, ANewPlayerIsRefusedBadAndTakenNamesAndThenReachesHome) {
     Start();
     const Ref<RegisterView> view = player.WaitFor<RegisterView>();
     player.Screenshot("register");
+    EXPECT_THAT(player.Find<AuthWindow>()->buildInfoLabel->Text(),
+                testing::MatchesRegex("googleplay v[0-9.]+( <i>DEVELOPMENT</i>)? GFX:ETC2"));
 
     for (const char* name : {"", "Al", "Ann_Lee"}) {
         player.Fill(*view->usernameField, name);
@@ -181,6 +184,14 @@ TEST_F(SignIn, ThePlatformReportsACancelAndAMissingCodeBeforeItLogsIn) {
     player.Tap("Google Play");
     WaitForHome();
     EXPECT_EQ(ClientManager::Username(), "Bea");
+}
+
+TEST_F(SignIn, WithoutGameServicesThePlatformLoginEndsAsACancelledOne) {
+    VendorServices::Current() = VendorServices::Unavailable();
+    const Ref<LoginView> view = OpenLogin();
+    player.Tap("Google Play");
+    DismissPopup("Could not connect to Google Play.\nInvalid login");
+    EXPECT_TRUE(view->loginContainer->IsActiveSelf());
 }
 
 TEST_F(SignIn, AnOfflineGameIsWaitedForWithoutConnecting) {

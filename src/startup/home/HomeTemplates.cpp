@@ -131,9 +131,7 @@ Node FleetStatusTemplate(FleetStatusArea& area) {
             .Bind(area.viewGalaxyButton),
     });
     const Node fleet = Column({
-        FleetButton(area)
-            .Over(WarningMark("warp", Tone::Accent, area.warpWarning))
-            .Bind(area.viewFleetButton),
+        FleetButton(area).Over(WarningMark("warp", Tone::Accent, area.warpWarning)).Bind(area.viewFleetButton),
         MenuButton("battle", "{T:Home_Battle}")
             .Over(WarningMark("warning", Tone::Danger, area.attackWarning))
             .Bind(area.viewAttackButton),
