@@ -36,7 +36,8 @@ void BuildUICamera(SceneObject& object) {
 }
 
 Node PlainButtonTemplate() {
-    return TextButton().MinWidth(224);
+    // The server decides how many buttons an alert has, so they share the row.
+    return TextButton().Grow().MinWidth(Theme::TouchTarget).MaxWidth(264);
 }
 
 Node PrimaryButtonTemplate() {

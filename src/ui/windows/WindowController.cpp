@@ -69,7 +69,10 @@ bool WindowController::CloseLayer(WindowLayer layer) {
     } else {
         log.Warn(Format("The window on layer {0} has no scene object", layer));
     }
-    Set(layer, nullptr);
+    // The disable hook may have opened a successor on the same layer.
+    if (Slot(layer) == window) {
+        Set(layer, nullptr);
+    }
     return true;
 }
 

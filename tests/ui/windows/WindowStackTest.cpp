@@ -20,11 +20,19 @@ using namespace Kit;
 struct ProbeWindow : Window {
     Ref<GenericButton> button;
     int clicks = 0;
+    std::function<void()> onHidden;
+
+    void OnDisable() override {
+        Window::OnDisable();
+        if (onHidden) {
+            onHidden();
+        }
+    }
 };
 
 class WindowStack : public InterfaceTest {
 protected:
-    Ref<ProbeWindow> Open(WindowLayer layer, Surface surface = Surface::World, FrameSize size = FrameSize::Small) {
+    static Ref<ProbeWindow> Create(WindowLayer layer, Surface surface = Surface::World, FrameSize size = FrameSize::Small) {
         const Node probe = Widget("Probe", [=](const Site& site) {
             ProbeWindow& window = site.object.Add<ProbeWindow>();
             const Node content = Stack({TextButton("Go").At(Anchor::BottomLeft).Bind(window.button)});
@@ -33,6 +41,11 @@ protected:
         const Ref<ProbeWindow> window = Instantiate(probe).Get<ProbeWindow>();
         window->isResource = true;
         window->button->OnClick.Add([window] { ++window->clicks; });
+        return window;
+    }
+
+    Ref<ProbeWindow> Open(WindowLayer layer, Surface surface = Surface::World, FrameSize size = FrameSize::Small) {
+        const Ref<ProbeWindow> window = Create(layer, surface, size);
         WindowController::Open(*window);
         Step();
         return window;
@@ -60,6 +73,17 @@ TEST_F(WindowStack, AWindowReplacesItsOwnLayerAndThoseAboveButNotTheOverlay) {
     Step();
     EXPECT_FALSE(back || otherMiddle || overlay);
     EXPECT_FALSE(WindowController::IsAllClear());
+}
+
+TEST_F(WindowStack, AWindowThatIsHiddenByTheBackButtonMayOpenItsSuccessor) {
+    const auto successor = Create(WindowLayer::Middle);
+    Open(WindowLayer::Middle)->onHidden = [successor] { WindowController::Open(*successor); };
+
+    PressKey(Key::Escape);
+    EXPECT_TRUE(successor->IsActiveAndEnabled());
+    EXPECT_FALSE(WindowController::IsAllClear());
+    PressKey(Key::Escape);
+    EXPECT_FALSE(successor);
 }
 
 TEST_F(WindowStack, AWindowShieldsTheOneBehindWhateverTheirSurfaces) {
@@ -158,6 +182,27 @@ TEST_F(WindowStack, APopupsButtonMayOpenThePopupAgain) {
     Tap(PopupButtons().at(0));
     EXPECT_EQ(answers, "accepted");
     EXPECT_FALSE(GenericPopup::IsOpen());
+}
+
+TEST_F(WindowStack, EveryButtonOfACrowdedPopupCanBeTapped) {
+    GenericPopup::PopupDefinition alert{.title = "Maintenance"};
+    for (int sentence = 0; sentence < 60; ++sentence) {
+        alert.message += "The gates of the outer rim will be closed for a while. ";
+    }
+    std::string answers;
+    for (const std::string label : {"Later", "Read more", "Store", "Forum", "Accept"}) {
+        alert.buttons.push_back({label, [&answers, label] { answers += label.front(); }});
+    }
+
+    for (std::size_t index = 0; index < alert.buttons.size(); ++index) {
+        GenericPopup::Open(alert);
+        Step();
+        if (index == 0) {
+            Screenshot("ui-popup-crowded");
+        }
+        Tap(PopupButtons().at(index));
+    }
+    EXPECT_EQ(answers, "LRSFA");
 }
 
 } // namespace Com::Brenmoor::Talvane
