@@ -124,7 +124,8 @@ void AddHub(LiveRegion& region, World& world) {
     region.Orbit(region.Add(resident("Kestrel", 0, near(12, 26))), near(26, 14));
     region.Orbit(region.Add(ComputerFleet(RedSun, ShipHull::Corsair_1, 14, near(-26, -6))), near(-32, -8));
     region.Patrol(region.Add(resident("Bright Moth", 1, near(60, 40))), near(70, 30), 50);
-    region.Patrol(region.Add(ComputerFleet("_Vortec", ShipHull::Startrader_1, 6, near(-10, 40))), near(-10, 90), 60);
+    region.Patrol(region.Add(ComputerFleet("_Vortec Inc", ShipHull::Startrader_1, 6, near(-10, 40))), near(-10, 90),
+                  60);
 
     RegionEntity outlaw = resident("Mako", 0, near(90, -60));
     outlaw.BountyComponent = {1200};

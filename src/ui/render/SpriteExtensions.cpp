@@ -4,7 +4,7 @@
 #include "runtime/StrippingLogger.h"
 #include "ui/render/SpriteManager.h"
 
-#include <set>
+#include <map>
 
 namespace Com::Brenmoor::Talvane {
 
@@ -12,22 +12,20 @@ namespace {
 
 const StrippingLogger log = StrippingLogger::Create<SpriteExtensions>();
 
-/// The paths, "collection/name", for which nothing was found.
-std::set<std::string> missing;
+/// The paths, "collection/name", for which nothing was found, and whether that has been warned of.
+std::map<std::string, bool> missing;
 
 } // namespace
 
 SpritePtr SpriteExtensions::LoadSprite(std::string_view collection, std::string_view name, bool suppressWarning) {
     const std::string path = std::string(collection) + "/" + std::string(name);
-    if (missing.contains(path)) {
-        return nullptr;
-    }
-    SpritePtr sprite = SpriteManager::Get(collection, name);
+    SpritePtr sprite = missing.contains(path) ? nullptr : SpriteManager::Get(collection, name);
     if (!sprite) {
-        if (!suppressWarning) {
+        // A search through several collections misses quietly, and must not hush a later caller that needs this one.
+        bool& isWarnedOf = missing[path];
+        if (!suppressWarning && !std::exchange(isWarnedOf, true)) {
             log.Warn("Sprite not found " + path);
         }
-        missing.insert(path);
     }
     return sprite;
 }

@@ -1,9 +1,21 @@
 #include "support/journeys/JourneyTest.h"
 
+#include "base/Strings.h"
 #include "client/web/ApiClient.h"
 #include "views/WorldController.h"
 
 namespace Com::Brenmoor::Talvane {
+
+void JourneyTest::TearDown() {
+    SandboxTest::TearDown();
+    // A missing template or sound is an error, which fails any test. Missing art is only warned of, since a server may
+    // name pictures that this client has not got; the sandbox must not.
+    for (const std::string& line : log.Lines(Logger::Tag::WARN)) {
+        if (Strings::Contains(line, "Sprite not found") || Strings::Contains(line, "Failed to load: CorpDesign")) {
+            ADD_FAILURE() << line;
+        }
+    }
+}
 
 void JourneyTest::Start() {
     MainScene::Create();

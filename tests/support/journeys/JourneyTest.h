@@ -7,7 +7,7 @@
 namespace Com::Brenmoor::Talvane {
 
 /// The whole client, with its screens, against the sandbox. A journey arranges the sandbox, starts the client, and
-/// from then on acts only through `player`.
+/// from then on acts only through `player`. A template, sprite, sound or translation tag that is missing fails it.
 class JourneyTest : public SandboxTest {
 protected:
     /// Leaves the player at the sign-in screen.
@@ -20,6 +20,8 @@ protected:
     /// Starts the client and waits to be at home, as the remembered player or else as the veteran Ann. Returns the
     /// player as the sandbox holds them.
     Sandbox::Account& StartAtHome();
+
+    void TearDown() override;
 
     Player player{*this};
 

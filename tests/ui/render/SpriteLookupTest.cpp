@@ -47,6 +47,10 @@ TEST_F(SpriteLookup, AMissingSpriteLeavesTheTargetAndIsWarnedOfOnce) {
     EXPECT_EQ(log.Take("Sprite not found ItemSprites/flackm9r"), 1);
     EXPECT_EQ(log.Take("Sprite not found (any) *"), 1);
     EXPECT_EQ(log.Take("Sprite not found"), 1);
+
+    // The search for any icon has looked among the items too, without a word.
+    EXPECT_FALSE(SpriteExtensions::SetItemSprite(target, "*"));
+    EXPECT_EQ(log.Take("Sprite not found ItemSprites/*"), 1);
 }
 
 TEST_F(SpriteLookup, EveryValueOfTheGameHasItsSprite) {

@@ -32,7 +32,8 @@ struct ProbeWindow : Window {
 
 class WindowStack : public InterfaceTest {
 protected:
-    static Ref<ProbeWindow> Create(WindowLayer layer, Surface surface = Surface::World, FrameSize size = FrameSize::Small) {
+    static Ref<ProbeWindow> Create(WindowLayer layer, Surface surface = Surface::World,
+                                   FrameSize size = FrameSize::Small) {
         const Node probe = Widget("Probe", [=](const Site& site) {
             ProbeWindow& window = site.object.Add<ProbeWindow>();
             const Node content = Stack({TextButton("Go").At(Anchor::BottomLeft).Bind(window.button)});
