@@ -81,6 +81,13 @@ std::vector<ShipHull> HullsFor(const BattleFleetInfo& fleet, bool isBuilding) {
     return Steps[Clamp(fleet.strength / StrengthPerStep, 0, static_cast<int>(std::size(Steps)) - 1)];
 }
 
+std::optional<BattleSide> LoserOf(BattleState outcome) {
+    if (outcome == BattleState::Draw) {
+        return std::nullopt;
+    }
+    return outcome == BattleState::AttackerWin ? BattleSide::Defender : BattleSide::Attacker;
+}
+
 } // namespace
 
 BattleServer::BattleServer(World& world, GameServer& station, GameServer& server, RegionService& regions,
@@ -209,6 +216,7 @@ void BattleServer::AnnounceResult(const Skirmish& battle) {
     for (const FleetPlan& fleet : battle.Plan().fleets) {
         Release(battle, fleet);
     }
+    regions.EndBattle(battle.Id(), LoserOf(battle.Result()->state));
     station.PushChanges();
 }
 
@@ -241,7 +249,7 @@ void BattleServer::Engage(const Skirmish& battle, const FleetPlan& fleet) {
     if (Account* player = fleet.stationFleetId ? world.FindAccount(fleet.owner) : nullptr) {
         player->status.battleFleetStatus = BattleFleetStatus{battle.Id(), GameServer::Host, *fleet.stationFleetId,
                                                              battle.StartAt(), battle.StartAt() + Skirmish::TimeLimit};
-        PushStatus(*player);
+        regions.PushStatus(*player);
     }
 }
 
@@ -260,17 +268,8 @@ void BattleServer::Release(const Skirmish& battle, const FleetPlan& fleet) {
     player->status.battleFleetStatus.reset();
     if (std::optional<RegionFleetStatus>& flight = player->status.regionFleetStatus) {
         flight->action = FleetAction::Moving;
-        regions.Get(flight->sectorId).EndBattle(battle.Id());
     }
-    PushStatus(*player);
-}
-
-void BattleServer::PushStatus(const Account& account) {
-    for (Session* session : station.Sessions()) {
-        if (session->SignedIn() == &account) {
-            session->Push(Opcode::PlayerStatusPush, ToMessage(account.status));
-        }
-    }
+    regions.PushStatus(*player);
 }
 
 Skirmish* BattleServer::ObservedBy(Session& session) {

@@ -58,7 +58,6 @@ private:
     BattleReplayInfo Publish(const Skirmish& battle);
     void Engage(const Skirmish& battle, const FleetPlan& fleet);
     void Release(const Skirmish& battle, const FleetPlan& fleet);
-    void PushStatus(const Account& account);
     BattlePlan Named(BattlePlan plan);
 
     World& world;

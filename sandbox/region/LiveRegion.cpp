@@ -1,6 +1,8 @@
 #include "sandbox/region/LiveRegion.h"
 
 #include "base/Format.h"
+#include "base/Uuid.h"
+#include "model/codex/ItemIds.h"
 #include "sandbox/servers/GameServer.h"
 #include "sandbox/wire/RegionWriters.h"
 
@@ -17,6 +19,10 @@ constexpr int MinedPerRound = 120;
 constexpr int ShieldLostPerRound = 600;
 constexpr int RoundsToSalvage = 8;
 constexpr float BattleRange = 18;
+constexpr int ChipsPerWreck = 60;
+
+/// By the type of a field's resource.
+constexpr std::array MinedItems{ItemIds::Ore, ItemIds::Pyrite, ItemIds::Helium3, ItemIds::Oxilium};
 
 BattleFleetInfo ListingOf(const RegionEntity& entity, BattleSide side) {
     return {side, entity.CoreComponent.owner.value_or(""), entity.CoreComponent.corporationId,
@@ -138,7 +144,8 @@ std::string LiveRegion::StartBattle(int attackerId, int defenderId) {
     RegionEntity& attacker = entities.At(attackerId);
     RegionEntity& defender = entities.At(defenderId);
     const BattleOverview overview{
-        ._id = Format("skirmish{0}", lastTotemId + 1),
+        // All regions share one battle server, and a client keeps replays by their ids from run to run.
+        ._id = NewUuid(),
         .type = defender.BuildingComponent ? BattleType::Building : BattleType::Normal,
         .attackingCorpId = attacker.CoreComponent.corporationId,
         .defendingCorpId = defender.CoreComponent.corporationId,
@@ -159,17 +166,29 @@ void LiveRegion::JoinBattle(int id, const std::string& battleId, BattleSide side
     OnPush(ToPush(TotemBattleUpdatePayload{totem.Id(), totem.BattleComponent->overview}));
 }
 
-void LiveRegion::EndBattle(const std::string& battleId) {
+std::vector<int> LiveRegion::EndBattle(const std::string& battleId, std::optional<BattleSide> loser) {
+    const RegionTotem* totem = FindBattle(battleId);
+    if (!totem) {
+        return {};
+    }
+    const auto hasLost = [&](const RegionEntity& entity) {
+        return std::ranges::any_of(totem->BattleComponent->overview.fleets, [&](const BattleFleetInfo& fleet) {
+            return fleet.side == loser && fleet.owner == entity.CoreComponent.owner;
+        });
+    };
+    std::vector<int> beaten;
     for (auto& [id, entity] : entities) {
         if (entity.BattleComponent && entity.BattleComponent->battleId == battleId) {
             SetBattle(entity, std::nullopt);
+            if (hasLost(entity)) {
+                beaten.push_back(id);
+            }
         }
     }
-    if (const RegionTotem* totem = FindBattle(battleId)) {
-        const int id = totem->Id();
-        totems.Remove(id);
-        OnPush(ToPush(RemoveTotemPayload{id}));
-    }
+    const int totemId = totem->Id();
+    totems.Remove(totemId);
+    OnPush(ToPush(RemoveTotemPayload{totemId}));
+    return beaten;
 }
 
 void LiveRegion::Advance() {
@@ -252,23 +271,31 @@ void LiveRegion::DoRound(int id) {
 
     RegionEntity* target = entities.Find(targetId);
     if (!target) {
-        Halt(worker);
+        FinishWork(worker);
     } else if (auto& field = target->ResourceComponent; activity == Activity::Mining && field && field->amount > 0) {
         const int mined = std::min(field->amount, MinedPerRound);
         field->amount -= mined;
         OnPush(ToPush(UpdateResourcesPayload{targetId, field->amount}));
-        OnMined(worker, field->resource, mined);
+        OnGathered(worker, MinedItems.at(static_cast<std::size_t>(field->resource)), mined);
     } else if (auto& shield = target->ShieldComponent; activity == Activity::Bombardment && shield) {
         if (shield->IsDestroyed()) {
-            Halt(worker);
+            FinishWork(worker);
         } else {
             shield->strength = std::max(shield->strength - ShieldLostPerRound, 0);
             OnPush(ToPush(UpdateShieldPayload{targetId, shield->strength, shield->strengthMax}));
         }
     } else if (activity == Activity::Mining || job.rounds >= RoundsToSalvage) {
-        Halt(worker);
+        if (activity == Activity::Salvaging) {
+            OnGathered(worker, ItemIds::Chips, ChipsPerWreck);
+        }
+        FinishWork(worker);
         Remove(targetId, RemoveEntityReason::Destroyed);
     }
+}
+
+void LiveRegion::FinishWork(RegionEntity& worker) {
+    Halt(worker);
+    OnWorkDone(worker);
 }
 
 } // namespace Com::Brenmoor::Talvane::Sandbox

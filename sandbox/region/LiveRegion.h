@@ -23,8 +23,10 @@ public:
     explicit LiveRegion(const GameServer& server) : server(server) {}
 
     Event<const ServerPush&> OnPush;
-    /// A fleet has brought in that much of a resource.
-    Event<const RegionEntity&, RegionEntityResourceComponent::RegionEntityResourceType, int> OnMined;
+    /// A fleet has mined or salvaged that much of an item.
+    Event<const RegionEntity&, const std::string&, int> OnGathered;
+    /// A fleet has stopped by itself, with nothing left to work on.
+    Event<const RegionEntity&> OnWorkDone;
 
     /// Where fleets arrive that have named no landmark, with something of everything in sight.
     Vector2 hub{0};
@@ -57,8 +59,8 @@ public:
     /// Returns the battle's id.
     std::string StartBattle(int attackerId, int defenderId);
     void JoinBattle(int id, const std::string& battleId, BattleSide side);
-    /// Does nothing for a battle that is over.
-    void EndBattle(const std::string& battleId);
+    /// Returns the ids of the entities on the losing side. Does nothing for a battle that is not being fought here.
+    std::vector<int> EndBattle(const std::string& battleId, std::optional<BattleSide> loser);
 
     /// Carries out whatever has become due.
     void Advance();
@@ -82,6 +84,7 @@ private:
     void SetBattle(RegionEntity& entity, std::optional<std::string> battleId);
     void Arrive(RegionEntity& entity);
     void DoRound(int id);
+    void FinishWork(RegionEntity& worker);
 
     const GameServer& server;
     OrderedMap<int, RegionEntity> entities;

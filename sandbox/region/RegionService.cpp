@@ -1,6 +1,5 @@
 #include "sandbox/region/RegionService.h"
 
-#include "model/codex/ItemIds.h"
 #include "net/client/Opcode.h"
 #include "sandbox/region/DemoRegions.h"
 #include "sandbox/servers/GameServer.h"
@@ -56,7 +55,8 @@ LiveRegion& RegionService::Get(const std::string& regionId) {
         const World::CodexInUse lent(world);
         Populate(region, world, overview);
         region.OnPush.Add([this, regionId](const ServerPush& push) { Broadcast(regionId, push); });
-        region.OnMined.Add(this, &RegionService::Credit);
+        region.OnGathered.Add(this, &RegionService::Credit);
+        region.OnWorkDone.Add(this, &RegionService::Rest);
     }
     return region;
 }
@@ -77,6 +77,20 @@ void RegionService::Recall(Account& account) {
         account.status.regionFleetStatus.reset();
         PushStatus(account);
     });
+}
+
+void RegionService::EndBattle(const std::string& battleId, std::optional<BattleSide> loser) {
+    for (auto& [regionId, region] : regions) {
+        for (const int id : region.EndBattle(battleId, loser)) {
+            if (Account* pilot = PilotOf(*region.Find(id))) {
+                Recall(*pilot);
+            } else {
+                const Vector2 position = region.PositionOf(id);
+                region.Remove(id, RemoveEntityReason::Destroyed);
+                region.Add(Wreck(RegionVisualType::Debris_Ship_2, position));
+            }
+        }
+    }
 }
 
 void RegionService::Advance() {
@@ -136,13 +150,21 @@ void RegionService::SetAction(Account& account, FleetAction action) {
     PushStatus(account);
 }
 
-void RegionService::Credit(const RegionEntity& miner, RegionEntityResourceComponent::RegionEntityResourceType resource,
-                           int amount) {
-    constexpr std::array Items{ItemIds::Ore, ItemIds::Pyrite, ItemIds::Helium3, ItemIds::Oxilium};
-    Account* account = world.FindAccount(miner.CoreComponent.owner.value_or(""));
-    if (account && account->status.regionFleetStatus) {
-        account->station.inventory.Inc(Items.at(static_cast<std::size_t>(resource)), amount);
+Account* RegionService::PilotOf(const RegionEntity& fleet) const {
+    Account* account = world.FindAccount(fleet.CoreComponent.owner.value_or(""));
+    return account && account->status.regionFleetStatus ? account : nullptr;
+}
+
+void RegionService::Credit(const RegionEntity& fleet, const std::string& itemId, int amount) {
+    if (Account* pilot = PilotOf(fleet)) {
+        pilot->station.inventory.Inc(itemId, amount);
         station.PushChanges();
+    }
+}
+
+void RegionService::Rest(const RegionEntity& fleet) {
+    if (Account* pilot = PilotOf(fleet)) {
+        SetAction(*pilot, FleetAction::Moving);
     }
 }
 

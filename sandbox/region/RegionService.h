@@ -34,6 +34,12 @@ public:
     /// The fleet warps out, and is then home.
     void Recall(Account& account);
 
+    /// Frees those who fought. A beaten player's fleet goes home, and any other leaves a wreck.
+    void EndBattle(const std::string& battleId, std::optional<BattleSide> loser);
+
+    /// Tells the player where their fleet is, if they are signed in.
+    void PushStatus(const Account& account) const;
+
     void Advance();
 
 private:
@@ -48,10 +54,11 @@ private:
     std::optional<Vector2> ArrivalAt(const std::string& regionId, int landmarkId) const;
     void SendSnapshot(Session& session);
     void Broadcast(const std::string& regionId, const ServerPush& push) const;
-    void PushStatus(const Account& account) const;
     void SetAction(Account& account, FleetAction action);
-    void Credit(const RegionEntity& miner, RegionEntityResourceComponent::RegionEntityResourceType resource,
-                int amount);
+    /// The player who flies that fleet; null for one that the region moves by itself.
+    Account* PilotOf(const RegionEntity& fleet) const;
+    void Credit(const RegionEntity& fleet, const std::string& itemId, int amount);
+    void Rest(const RegionEntity& fleet);
     /// Takes the fleet out of its region once it has warped, and then goes on.
     void WarpOut(Account& account, std::function<void()> then);
 

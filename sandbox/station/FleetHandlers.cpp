@@ -31,6 +31,13 @@ void EqiupFleetSlot(Request& request) {
     fleet->info->primarySlot = FleetSlot{boost->_id, DateTime::UtcNow()};
 }
 
+/// The ships of a fleet that is in space or in battle stay as they are until it is back.
+void RequireAtHome(const Request& request, int fleetId) {
+    const PlayerStatus& status = request.account.status;
+    const auto isOut = [fleetId](const auto& away) { return away && away->stationFleetId == fleetId; };
+    Require(!isOut(status.regionFleetStatus) && !isOut(status.battleFleetStatus), "{T:Error_FleetInvalid}");
+}
+
 void MoveToHangar(const Station& station, Ship& ship) {
     Require(ship.IsInHanger() || station.fleetBay.HangerUsedSpace() < station.ShipHangerSize(),
             "{T:Error_ShipyardFull}");
@@ -40,11 +47,13 @@ void MoveToHangar(const Station& station, Ship& ship) {
 /// A ship that already stands in the slot changes places with the one that is moved.
 void ChangeShipFleet(Request& request) {
     const auto ship = NamedShip(request);
+    RequireAtHome(request, ship->fleet);
     if (request.message.Required<int>("fleet_id") == Ship::NoFleetIndex) {
         MoveToHangar(request.account.station, *ship);
         return;
     }
     const auto fleet = NamedFleet(request);
+    RequireAtHome(request, fleet->_id);
     const int asked = request.message.Required<int>("fleetIndex");
     const int slot = asked == Ship::NoFleetIndex ? FreeSlot(*fleet) : asked;
     Require(slot >= 0 && slot < StationFleet::MaxShips, "That fleet is full.");
@@ -73,6 +82,7 @@ void ScrapShip(Request& request) {
     Station& station = request.account.station;
     const auto ship = NamedShip(request);
     Require(!station.production.ship || station.production.ship->ship_id != ship->_id, "{T:Error_ShipyardBusy}");
+    RequireAtHome(request, ship->fleet);
     Grant(request, ScrapValue(*ship));
     station.fleetBay.ships.Remove(std::to_string(ship->_id));
     ++station.stats[Stats::ShipsScrapped];
