@@ -97,7 +97,7 @@ TEST_F(RegionBearings, AnInvasionCountsDownInItsRing) {
 TEST_F(RegionBearings, TheSectorPanelFollowsTheCamera) {
     StartInEmptyRegion(RegionOverview::TutorialID);
     const Sector::SectorInfoDisplay& panel = *view->regionCamera->sectorInfoDisplay;
-    EXPECT_EQ(panel.nameText->Text(), "Space");
+    EXPECT_EQ(panel.nameText->Text(), "Open Space");
     EXPECT_TRUE(panel.noPvPIcon->IsActiveInHierarchy());
     EXPECT_FALSE(panel.soloBattleIcon->IsActiveInHierarchy());
 

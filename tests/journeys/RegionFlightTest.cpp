@@ -282,6 +282,7 @@ TEST_F(RegionFlight, TheSkyTakesTheTintOfTheAreaUnderTheCamera) {
     player.TapAt(OnScreen({-412, 66}));
     player.WaitUntil("the field", [] { return SkyboxManager::Type() == SectorType::AsteroidField; });
     player.Wait(1.2);
+    EXPECT_TRUE(player.Sees("Asteroid Field"));
     player.Screenshot("region-field");
 }
 

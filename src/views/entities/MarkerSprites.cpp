@@ -46,6 +46,14 @@ const SpritePtr& Arrow() {
     return sprite;
 }
 
+const SpritePtr& Dart() {
+    static const SpritePtr sprite = Drawn(
+        R"(<path d="M118 64 14 112 40 64 14 16Z" fill="#fff" stroke="#0a1018" stroke-width="10"
+                 stroke-linejoin="round"/>)",
+        1);
+    return sprite;
+}
+
 const SpritePtr& Corner() {
     static const SpritePtr sprite =
         Drawn(R"(<path d="M8 120V36L36 8H120V28H44L28 44V120Z" fill="#fff"/>)", 0.2F, {0.45F, 0.55F});

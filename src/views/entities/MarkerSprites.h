@@ -14,6 +14,8 @@ const SpritePtr& Circle();
 const SpritePtr& Disc();
 /// Points up from its pivot. Only its shaft stretches.
 const SpritePtr& Arrow();
+/// An arrowhead that points right. Its dark outline keeps it readable over anything.
+const SpritePtr& Dart();
 /// The top left corner of a frame, with the pivot in the bend.
 const SpritePtr& Corner();
 

@@ -40,7 +40,6 @@ void Engine(ModelBuilder& model, const Surface& flame) {
 }
 
 void Turret(ModelBuilder& model, const Surface& surface, int barrels) {
-    model.AddMount({0, 0, 0.6F});
     Block(model, surface, {-0.1F, 0, 0.1F}, {1.7F, 1.4F, 0.75F});
     model.Fine([&] {
         Lathe(model, Surfaces::Dark, {{1.2F, -0.4F}, {1.1F, 0.2F}, {0, 0.2F}}, 8);
@@ -63,7 +62,6 @@ void Bridge(ModelBuilder& model, const Surface& surface) {
 
 void Launcher(ModelBuilder& model, const Surface& surface) {
     constexpr Surface Warhead = Surface::Light(0xFF7A3C);
-    model.AddMount({0, 0, 0.5F});
     Block(model, surface, {0, 0, -0.3F}, {2.4F, 1.7F, 0.8F});
     model.Fine([&] {
         for (const float x : {-0.6F, 0.0F, 0.6F}) {

@@ -43,8 +43,6 @@ struct Model {
     std::vector<Lamp> lamps;
     /// The hull as seen from above; empty for a model that is only light.
     std::vector<Vector2> outline;
-    /// Where its turrets stand.
-    std::vector<Vector3> mounts;
     /// Of the circle around the origin that holds it, seen from above.
     float radius = 0;
     /// Degrees a second about z, for what turns by itself.

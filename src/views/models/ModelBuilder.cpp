@@ -164,10 +164,6 @@ void ModelBuilder::AddLamp(Lamp lamp) {
     lamps.push_back(lamp);
 }
 
-void ModelBuilder::AddMount(Vector3 position) {
-    mounts.push_back(Placed(position));
-}
-
 void ModelBuilder::Transformed(const Matrix4& transform, const Steps& steps) {
     const Matrix4 outer = std::exchange(frame, frame * transform);
     steps();
@@ -295,9 +291,6 @@ Model ModelBuilder::Build(std::optional<float> span) const {
         if (facets.empty()) {
             model.radius = std::max(model.radius, glm::length(Vector2(lamp.position)) + lamp.radius);
         }
-    }
-    for (const Vector3& mount : mounts) {
-        model.mounts.push_back(InScene(mount) * scale);
     }
     model.material = Material::Lit();
     model.material->SetFloat("_PanelScale", IsPlated() ? Ratio(PlatesPerRootUnit, std::sqrt(2 * model.radius)) : 0);

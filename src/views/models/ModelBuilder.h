@@ -29,7 +29,6 @@ public:
     void Repaint(const std::vector<Vector2>& outline, const Surface& surface);
 
     void AddLamp(Lamp lamp);
-    void AddMount(Vector3 position);
 
     /// Each of these runs `steps` in another frame of reference. They nest.
     void Transformed(const Matrix4& transform, const Steps& steps);
@@ -71,7 +70,6 @@ private:
 
     std::vector<Facet> facets;
     std::vector<Lamp> lamps;
-    std::vector<Vector3> mounts;
     Matrix4 frame{1};
     Detail detail = Detail::Any;
     Random random;

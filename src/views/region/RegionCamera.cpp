@@ -1,5 +1,6 @@
 #include "views/region/RegionCamera.h"
 
+#include "base/Format.h"
 #include "client/managers/PlayerStatusManager.h"
 #include "client/managers/RegionOverviewManager.h"
 #include "engine/physics/Collisions.h"
@@ -153,7 +154,7 @@ void RegionCamera::UpdateSector() {
 void RegionCamera::ShowArea(const AreaDefinition* area) {
     currentArea = area;
     const SectorType type = area ? area->Type : SectorType::Space;
-    sectorInfoDisplay->Set(EnumName(type));
+    sectorInfoDisplay->Set("{T:Sector_" + Format("{0}", type) + "Name}");
     sectorInfoDisplay->typeIcon->SetSectorTypeIcon(type);
     SkyboxManager::Set(type, 0);
 }

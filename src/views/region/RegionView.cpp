@@ -3,6 +3,7 @@
 #include "client/managers/CorporationManager.h"
 #include "client/managers/PlayerStatusManager.h"
 #include "runtime/FPSManager.h"
+#include "ui/controls/Buttons.h"
 #include "ui/input/InputElement.h"
 #include "views/WorldController.h"
 #include "views/entities/TargetLine.h"
@@ -20,6 +21,10 @@ namespace {
 
 /// The share of its push that a visual gives way to in a second.
 constexpr float SoftOffsetLerp = 0.2F;
+
+void MarkIfChosen(const InputElement& qualityButton, int textureLimit) {
+    qualityButton.Get<GenericButton>()->SetHighlightOrEnabled(FPSManager::CurrentTextureLimit() == textureLimit);
+}
 
 } // namespace
 
@@ -77,6 +82,10 @@ void RegionView::OnUpdate() {
         visual->SoftOffset = Vector2(0);
     }
     RefreshInteractionDisplays();
+
+    MarkIfChosen(*lowButton, FPSManager::LowTextureLimit);
+    MarkIfChosen(*medButton, FPSManager::MediumTextureLimit);
+    MarkIfChosen(*highButton, FPSManager::HighTextureLimit);
 }
 
 void RegionView::OnLateUpdate() {

@@ -48,9 +48,15 @@ TEST(ModelTable, FittingsStandOnTheDeckAndScaleWithTheDesign) {
     const Model model = ModelTable("= Barge 5\nbox steel 0,0,0 10,6,4\npair on:2,1 turret grey 2\n").Build("Barge");
 
     EXPECT_FLOAT_EQ(model.mesh->LocalBounds().Size().x, 5);
-    ASSERT_EQ(model.mounts.size(), 2);
-    EXPECT_LT(glm::distance(model.mounts[0], Vector3(1, 0.5F, -1.3F)), 1e-4F);
-    EXPECT_LT(glm::distance(model.mounts[1], Vector3(1, -0.5F, -1.3F)), 1e-4F);
+    // A turret's roof is 0.85 over its foot and 0.1 astern of it, and 0.91 wide.
+    Bounds roofs = Bounds::FromCenter({0.95F, 0, -1.425F}, Vector3(0));
+    for (const Vector3& corner : model.mesh->Positions()) {
+        if (corner.z < -1.42F) {
+            roofs.Encapsulate(corner);
+        }
+    }
+    EXPECT_LT(glm::distance(roofs.Center(), Vector3(0.95F, 0, -1.425F)), 1e-3F);
+    EXPECT_NEAR(roofs.Size().y, 1.455F, 1e-3F);
     EXPECT_LT(model.coarseMesh->Indices().size(), model.mesh->Indices().size());
 }
 

@@ -54,7 +54,11 @@ Matchup MatchupWith(const RegionEntity& target) {
         return {};
     }
     const int ours = own->BattleComponent->strength;
-    return {false, ours<rules.StrongestAttacker(theirs), ours> rules.WeakestAttacker(theirs)};
+    return {
+        .isAllowed = false,
+        .isTargetTooStrong =
+            ours<rules.StrongestAttacker(theirs), .isTargetTooWeak = ours> rules.WeakestAttacker(theirs),
+    };
 }
 
 } // namespace

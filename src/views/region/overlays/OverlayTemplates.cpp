@@ -2,6 +2,7 @@
 #include "ui/kit/Items.h"
 #include "ui/kit/Kit.h"
 #include "ui/render/FadeInCanvasGroup.h"
+#include "views/entities/MarkerSprites.h"
 #include "views/region/RegionCamera.h"
 #include "views/region/RegionView.h"
 #include "views/region/overlays/FleetInfoOverlay.h"
@@ -61,12 +62,9 @@ Node LabelsTemplate(OverlayManager& manager) {
 }
 
 Node IconTemplate(OffscreenIcon& icon) {
-    // The skin points down, and the icon is to point along x.
-    const auto turn = [](const Site& site) { site.object.SetLocalEulerAngles({0, 0, 90}); };
-    return Floating("Icon")
-        .Over(Swatch(Skin::Pointer).Tint(Tone::Text).Size(18).At(Anchor::Center, 10, 0).Then(turn))
-        .Over(Swatch(Skin::Disc).Tint(Tone::Text).Size(24).At(Anchor::Center))
-        .Over(Swatch(Skin::Disc).Size(19).At(Anchor::Center).Bind(icon.icon));
+    const auto dart = [] { return Art(MarkerSprites::Dart()).Size(30).At(Anchor::Center); };
+    // The relations have pure colours, which glare or sink into the sky without a veil of white.
+    return Floating("Icon").Over(dart().Bind(icon.icon)).Over(dart().Tint(Tone::Plain, 0.4F));
 }
 
 Node IconsTemplate(OffscreenIconOverlay& overlay) {

@@ -15,8 +15,8 @@ namespace {
 
 using namespace Kit;
 
-/// Over the HUD, and under the profiles that its names open.
-constexpr float JoinPanelDepth = Depth::Hud - 1.6F;
+/// Over the HUD and the chat, and under the profiles that its names open.
+constexpr float JoinPanelDepth = Depth::Drawer - 1.6F;
 
 Node FleetItemTemplate(BattleJoinFleetItem& item) {
     const Node names = Column({
