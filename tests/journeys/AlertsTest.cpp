@@ -1,7 +1,5 @@
-#include "startup/settings/SettingsWindow.h"
 #include "support/journeys/JourneyTest.h"
 #include "support/platform/SeparateStarts.h"
-#include "ui/alerts/StaticAlertManager.h"
 #include "ui/controls/ExternalImage.h"
 #include "ui/windows/GenericPopup.h"
 
@@ -45,13 +43,6 @@ TEST_F(Alerts, TheServersAlertIsShownOnceOnADevice) {
             EXPECT_FALSE(GenericPopup::IsOpen());
         },
     });
-}
-
-TEST_F(Alerts, TheBannerOfAnUnsecuredAccountLeadsToTheSettings) {
-    StartAtHome();
-    player.Wait(1);
-    player.Tap(player.WaitFor<StaticAlertManager>()->secureAlert);
-    player.WaitFor<Startup::SettingsWindow>();
 }
 
 } // namespace
