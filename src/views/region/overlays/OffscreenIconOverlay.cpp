@@ -112,7 +112,8 @@ void OffscreenIconOverlay::Refresh(OffscreenIcon& icon) const {
     const Vector2 onEdge = glm::clamp(place, Vector2(EdgeMargin), size - EdgeMargin);
     icon.SetOverlayPosition(glm::mix(icon.OverlayPosition(), onEdge, Clamp01(GlideRate * Time::UnscaledDelta())));
 
-    const Vector2 way = place - onEdge;
+    // Straight out through its edge or corner, so that icons which share a place also share an outline.
+    const Vector2 way = glm::sign(place - onEdge);
     icon.Object().SetLocalEulerAngles({0, 0, std::atan2(way.y, way.x) * DegreesPerRadian});
 }
 
