@@ -25,7 +25,7 @@ double In(double step, EasingType type) {
     case EasingType::Quintic:
         return std::pow(step, 5);
     }
-    throw std::logic_error("This easing type is not implemented");
+    throw std::logic_error("This easing type has no curve");
 }
 
 } // namespace
