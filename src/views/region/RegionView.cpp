@@ -218,7 +218,7 @@ void RegionView::UpdateConnecting() {
 }
 
 void RegionView::UpdateCourseLine(const Ref<RegionEntityVisual>& own) {
-    const auto course = own ? own->Entity->MovementComponent : std::nullopt;
+    const auto* course = own && own->Entity->MovementComponent ? &*own->Entity->MovementComponent : nullptr;
     const bool isShown = course && course->type == RegionEntityMovementComponent::MovementType::Linear;
     movementLine->Object().SetActive(isShown);
     if (isShown) {
