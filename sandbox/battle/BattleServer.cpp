@@ -306,6 +306,7 @@ void BattleServer::JoinInstantBattle(Request& request) {
     Start({
         .sector = isMission ? SectorType::AsteroidField : SectorType::DebrisField,
         .fleets = {FleetPlan::OfPlayer(request.account, fleet->_id), PiratesOf(enemy)},
+        .attackingCorpId = request.account.station.CorporationIDAccepted(),
         .defendingCorpId = enemy.corporationId,
         // A mission's rewards are collected at the station.
         .rewards = isMission ? Inventory() : enemy.rewards,
