@@ -121,7 +121,8 @@ std::optional<Bitmap> Bitmap::Decode(Bytes file) {
 
 std::optional<Bitmap> Bitmap::DecodeSvg(std::string_view document, int width, int height) {
     const Stream stream = Reading(document.data(), document.size());
-    if (!stream || std::min(width, height) < 1 || std::max(width, height) > MaxSide) {
+    // SDL_image leaks when it is given something that is no SVG at all.
+    if (!stream || !IMG_isSVG(stream.get()) || std::min(width, height) < 1 || std::max(width, height) > MaxSide) {
         return std::nullopt;
     }
     std::optional<Bitmap> drawing = ToBitmap(Surface(IMG_LoadSizedSVG_RW(stream.get(), width, height)));
