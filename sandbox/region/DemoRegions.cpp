@@ -22,7 +22,7 @@ constexpr std::array RaiderHulls{ShipHull::Corsair_1, ShipHull::Predator_1, Ship
 
 /// "Corsair_3" looks like a "Corsair".
 Look LookOf(ShipHull hull) {
-    const std::string_view name = EnumName(hull);
+    const std::string name = EnumName(hull);
     return ParseEnum<Look>(name.substr(0, name.find('_'))).value_or(Look::Corsair);
 }
 

@@ -72,7 +72,7 @@ void AddHighlights(RegionEntityVisual& visual, float radius) {
 
 /// What nobody can own has no side to show.
 bool IsNatural(RegionVisualType type) {
-    const std::string_view name = EnumName(type);
+    const std::string name = EnumName(type);
     return name.ends_with("Asteroid") || name.ends_with("Cloud") || name.ends_with("Sun") ||
            name.starts_with("Debris") || type == RegionVisualType::Blackhole;
 }
