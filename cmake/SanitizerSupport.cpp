@@ -14,3 +14,9 @@ extern "C" const char* __lsan_default_suppressions() {
 extern "C" const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
+
+// g++ 12's runtime guesses the extent of a loaded library's thread storage from its address. Now and then it guesses
+// wrongly for the graphics driver's, and the leak checker then crashes while the program exits.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
