@@ -43,6 +43,8 @@ TEST_F(CodexBackedRecords, ADailyGoalIsCollectedOnlyOnItsOwnDay) {
     EXPECT_FALSE(missions.CanCollectGoal(Day(100), LeagueClass::Bronze));
     missions.goalId = 99;
     EXPECT_ANY_THROW(missions.GetGoalRequirement(LeagueClass::Bronze));
+
+    EXPECT_THROW(DailyMissions::Read({100, 100, true, 1, 10, 5}), MessageError);
 }
 
 TEST_F(CodexBackedRecords, DailyMissionsGoStaleAtLocalMidnight) {

@@ -46,6 +46,11 @@ TEST(Store, IsOpenAtBothOfItsTimes) {
         EXPECT_EQ(store.IsOpen(), isOpen) << ticks;
     }
     EXPECT_EQ(store.categorys.at(0).items.at(0).reward, (InventoryItem{"ore", 2}));
+
+    for (const DateTime now : {DateTime::MinValue(), DateTime::MaxValue()}) {
+        time.SetUtcNow(now);
+        EXPECT_TRUE(StoreGroup{"unlimited"}.IsOpen());
+    }
 }
 
 TEST(Offers, OneThatEndsWithinAYearIsASale) {
@@ -61,6 +66,7 @@ TEST(Offers, OneThatEndsWithinAYearIsASale) {
     Clock::NTPOffset = 2.5;
     EXPECT_EQ(typeOf(nextYear, 0), Sale);
     EXPECT_EQ(typeOf(nextYear, 3), SaleLimited);
+    Clock::NTPOffset = 0;
 }
 
 TEST(Downloads, AnIdFromTheServerCannotLeaveItsPathSegment) {

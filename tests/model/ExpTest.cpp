@@ -14,6 +14,8 @@ TEST(Exp, LevelsBeginAtTheirThresholds) {
     EXPECT_EQ(Exp::FleetExpToLevel(3429), 1);
     EXPECT_EQ(Exp::FleetExpToLevel(3430), 2);
     EXPECT_EQ(Exp::ShipExpToLevel(0), 1);
+    EXPECT_EQ(Exp::ShipExpToLevel(24), 1);
+    EXPECT_EQ(Exp::ShipExpToLevel(25), 2);
     EXPECT_EQ(Exp::ShipExpToLevel(61), 2);
     EXPECT_EQ(Exp::ShipExpToLevel(62), 3);
 }

@@ -1,6 +1,7 @@
 #include "model/Inventory.h"
 
 #include "model/TrackableResourceFlow.h"
+#include "model/station/Skills.h"
 #include "net/messaging/MessageDictionary.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +34,20 @@ TEST(Inventory, ZeroCountsAreReadButNotWritten) {
 
     EXPECT_EQ(stock.size(), 2);
     EXPECT_EQ(stock.ToMessage().ToJson(), R"({"b":2})");
+}
+
+TEST(Inventory, AnItemIsReadAsAnIdAndACount) {
+    EXPECT_EQ(InventoryItem::Read({"ore", 3}), (InventoryItem{"ore", 3}));
+    EXPECT_THROW(InventoryItem::Read({"ore"}), MessageError);
+}
+
+TEST(Skills, ALaterPairOverridesAnEarlierOne) {
+    const Skills skills = Skills::Read({1, 3, 1, 5});
+
+    EXPECT_EQ(skills.GetLevel(SkillType::AllDamage), 5);
+    EXPECT_EQ(skills.GetValue(SkillType::Shield), 0);
+    EXPECT_EQ(skills.GetMulti(SkillType::Shield), 1.0f);
+    EXPECT_EQ(skills.GetMulti(SkillType::AllDamage), 1.02f);
 }
 
 TEST(TrackableResourceFlow, ReadsASpend) {

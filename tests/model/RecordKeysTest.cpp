@@ -138,6 +138,20 @@ TEST(RecordKeys, OmittedValuesTakeTheirDefaults) {
 
     EXPECT_EQ(PvPChallengeRequest::Read(SampleMessage("PvPChallengeRequest", {{"st", nullptr}})).sectorType,
               SectorType::AsteroidField);
+
+    const auto presence = OnlineStatus::Read(
+        SampleMessage("OnlineStatus", {{"s", nullptr}, {"i", nullptr}, {"a", nullptr}, {"p", nullptr}}));
+    EXPECT_EQ(std::tuple(presence.sectorId, presence.battleId, presence.action, presence.position),
+              std::tuple(std::nullopt, std::nullopt, FleetAction::Moving, Vector2(0, 0)));
+
+    const auto chat = ChatMessage::Read(SampleMessage("ChatMessage", {{"o", nullptr}, {"l", nullptr}, {"a", nullptr}}));
+    EXPECT_EQ(std::tuple(chat.corporation_id, chat.languageCode, chat.alert),
+              std::tuple(std::nullopt, std::nullopt, false));
+
+    const auto offer = PurchaseItemDefinition::Read(
+        SampleMessage("PurchaseItemDefinition", {{"imagesAvailable", nullptr}}).Set("ships", nullptr));
+    EXPECT_EQ(offer.StorePanelLargeImage(), std::nullopt);
+    EXPECT_TRUE(offer.ships.empty());
 }
 
 TEST(RecordKeys, LookAlikeKeysReachTheirOwnFields) {
@@ -180,6 +194,7 @@ TEST(RecordKeys, FlatListsHoldWholePairs) {
 
     const std::vector<Vector2> positions{{1, 2}, {3, 4}};
     EXPECT_EQ(AsVector2List({1, 2, 3, 4}), positions);
+    EXPECT_TRUE(AsVector2List({}).empty());
     EXPECT_EQ(ToMessageList(positions).To<float>(), (std::vector<float>{1, 2, 3, 4}));
     EXPECT_THROW(AsVector2List({1, 2, 3}), MessageError);
 }
