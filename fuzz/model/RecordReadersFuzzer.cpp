@@ -3,6 +3,7 @@
 // a proper answer at any point. Only a crash, a hang or undefined behaviour is a finding.
 
 #include "base/TypeName.h"
+#include "model/Clock.h"
 #include "model/TrackableResourceFlow.h"
 #include "model/battles/BattleOverview.h"
 #include "model/battles/BattleReplayInfo.h"
@@ -154,6 +155,8 @@ void ExploreStation(const Station& station) {
     Ask(&Skills::GetMulti, station.skills, SkillType::AllDamage, 1);
     Ask(&DailyMissions::GetDropReward, station.dailyMissions, LeagueClass::Bronze);
     Ask(&DailyMissions::GetGoalReward, station.dailyMissions, station.League());
+    Ask(&DailyMissions::CanCollectGoal, station.dailyMissions, Clock::UtcNow(), LeagueClass::Diamond);
+    Ask(&DailyMissions::CanCollectMajor, station.dailyMissions);
 }
 
 MessageDictionary BusyStationMessage() {
@@ -184,6 +187,14 @@ void ExploreCorporation(const Corporation& corporation) {
     AskAll(corporation, &CorporationProfile::From, &Corporation::TotalAlliances, &Corporation::CanUseDiplomacy);
     for (const CorporationProject& project : corporation.projects) {
         AskAll(project, &CorporationProject::Required, &CorporationProject::CurrentState);
+    }
+}
+
+void ExploreMarket(const MarketInfo& market) {
+    for (const MarketItemInfo& item : market.items) {
+        AskAll(item, &MarketItemInfo::HighPrice, &MarketItemInfo::LowPrice);
+        Ask(&MarketInfo::GetCurrentSalePrice, market, item._id, std::numeric_limits<int>::min());
+        Ask(&MarketInfo::GetCurrentPurchasePrice, market, item._id, std::numeric_limits<int>::max());
     }
 }
 
@@ -221,9 +232,9 @@ std::vector<Target> Targets() {
         Sample<OnlineStatus>(&OnlineStatus::ToString),
         Sample<ChatMessage>(),
         Sample<PlayerProfile>(&PlayerProfile::League),
-        Sample<UserSettings>(),
+        Sample<UserSettings>([](const UserSettings& settings) { return settings.notifications.ToMessage(); }),
         Sample<ReferralStatus>(),
-        Sample<MailBoxCollection>(),
+        Sample<MailBoxCollection>([](const MailBoxCollection& mail) { return mail.GetMailboxIdBySender("Bob"); }),
         Sample<MailBoxItem>(),
         Sample<FeedItem>(&FeedItem::ToString),
         Sample<BattleOverview>(),
@@ -233,9 +244,7 @@ std::vector<Target> Targets() {
         Sample<StoreGroup>(&StoreGroup::IsOpen),
         Sample<PurchaseItemDefinition>(&PurchaseItemDefinition::ToString, &PurchaseItemDefinition::StorePromoBarImage),
         Sample<PendingReward>(),
-        Sample<MarketInfo>([](const MarketInfo& market) {
-            return market.GetCurrentSalePrice("ore", std::numeric_limits<int>::min());
-        }),
+        Sample<MarketInfo>(&ExploreMarket),
         Sample<GoalEvent>(&GoalEvent::Title),
         Sample<GoalEventEntry>(&GoalEventEntry::ToString),
         Sample<GoalEventContribution>(),
