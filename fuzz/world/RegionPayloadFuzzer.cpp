@@ -1,6 +1,9 @@
 #include "net/messaging/MessageBinaryReader.h"
 #include "world/regions/RegionPayloads.h"
 
+#include <array>
+#include <numeric>
+
 namespace Com::Brenmoor::Talvane {
 
 namespace {

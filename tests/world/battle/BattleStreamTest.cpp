@@ -156,6 +156,23 @@ TEST_P(BattleStream, ARecordThatIsCutShortAnywhereIsRefused) {
     ExpectEveryPrefixToBeRefused<BattleActionQueueData>(HandWrittenBattle::Batch(GetParam()));
 }
 
+TEST(BattleStart, MayBeEmptyButNotOutsideTheCalendar) {
+    // An empty id and area, tick 0, a normal battle without corporations, two empty lists and both calls for aid.
+    const auto start = [](const std::string& startAt, const std::string& endAt) {
+        return ByteBuffer::ForReading(FromHex("00000000 00000000 00 00 00 00" + startAt + endAt + "00 00 01 01"));
+    };
+    ByteBuffer empty = start("0000000000000000", "FF3F37F47528CA2B");
+    const BattleInitData battle = BattleInitData::DecodeVersion1(empty, {7});
+    EXPECT_EQ(empty.BytesRemaining(), 0);
+    EXPECT_EQ(tuple(battle.startAt, battle.endAt), tuple(DateTime::MinValue(), DateTime::MaxValue()));
+    EXPECT_TRUE(battle.entities.empty() && battle.projectiles.empty());
+
+    ByteBuffer beforeTheFirstYear = start("FFFFFFFFFFFFFFFF", "0000000000000000");
+    EXPECT_THROW(BattleInitData::DecodeVersion1(beforeTheFirstYear, {7}), std::out_of_range);
+    ByteBuffer afterTheLastYear = start("0000000000000000", "004037F47528CA2B");
+    EXPECT_THROW(BattleInitData::DecodeVersion1(afterTheLastYear, {7}), std::out_of_range);
+}
+
 BattleActionQueueData DecodeBatch(std::string_view hex) {
     ByteBuffer buffer = ByteBuffer::ForReading(FromHex(hex));
     return BattleActionQueueData::DecodeVersion1(buffer, {8});
