@@ -103,13 +103,16 @@ TEST_F(Dispatch, FleetsThatCannotGoShowWhy) {
         ship->repair = 100;
     }
     FindBy(sandbox.world.regions, &RegionOverview::_id, RegionOverview::DeltaID)->restriction = {
-        .ValidShips = {ShipCategory::Corvette, ShipCategory::Destroyer, ShipCategory::Utility}};
+        .ValidShips = {ShipCategory::Corvette, ShipCategory::Destroyer, ShipCategory::Utility},
+        .minFleetStrength = 5,
+        .maxFleetStrength = 1500};
     StartAtHome();
     TapGate(*OpenRegion(RegionOverview::DeltaID));
 
     const std::vector<Ref<DispatchFleetItem>> rows = Rows();
     ASSERT_EQ(rows.size(), 3) << "the fleet without ships has no row";
     player.Screenshot("dispatch-faces");
+    EXPECT_TRUE(player.Sees("Min: 5 Max: 1,500"));
     EXPECT_TRUE(rows[0]->restrictedContainer->IsActiveSelf());
     EXPECT_FALSE(player.Find<DispatchFleetWindow>()->HasFirstItemAvailable());
     EXPECT_TRUE(player.CanTap(rows[1]->dispatchButton->Object()));
@@ -118,6 +121,7 @@ TEST_F(Dispatch, FleetsThatCannotGoShowWhy) {
     station.production.fleet = {Production{}, 1};
     sandbox.station.PushChanges();
     Settle();
+    player.Screenshot("dispatch-refitting");
     EXPECT_FALSE(rows[1]->dispatchButton->Object().IsActiveInHierarchy());
     EXPECT_TRUE(player.Sees("Outriders"));
 }

@@ -155,7 +155,13 @@ TEST_F(GalaxyMaps, ALateDesignTintsOnlyWhatItsCorporationStillHolds) {
     Sandbox::OverviewEditor war = Edit(RegionOverview::WarID);
     war.Put(RegionOverviewArea{9, {-300, 0}, World::AlliedCorporation, "Claim", 170});
     war.Put(RegionOverviewArea{9, {-300, 0}, std::nullopt, "Abandoned", 170});
+    // An area that is gone by the time its colours come leaves the gate at its centre as it was.
+    const RegionOverviewItem& gate =
+        *FindBy(map->Overview()->items, &RegionOverviewItem::itemType, RegionVisualType::SecurityWarpGate);
+    war.Put(RegionOverviewArea{10, gate.position, World::EnemyCorporation, "Passing", 170});
+    war.RemoveArea(10);
     Settle();
+    const Color gateColor = map->IconOf(gate.id)->topColor->Color();
     sandbox.station.Resume(Opcode::CorporationGet);
     Settle();
 
@@ -164,6 +170,7 @@ TEST_F(GalaxyMaps, ALateDesignTintsOnlyWhatItsCorporationStillHolds) {
         EXPECT_EQ(circle->primaryColor, circle->OverviewArea().id == 9 ? Color::White() : enemy);
     }
     EXPECT_EQ(map->IconOf(1)->topColor->Color(), enemy);
+    EXPECT_EQ(map->IconOf(gate.id)->topColor->Color(), gateColor);
 }
 
 TEST_F(GalaxyMaps, AKeyUnlocksARegionUntilItsAccessRunsOut) {

@@ -193,7 +193,12 @@ void RegionMapWorld::AddArea(const RegionOverviewArea& area) {
     }
     if (pool.empty()) {
         const Ref<RegionMapArea> made = PlaceCopy(*areaTemplate, {}).Get<RegionMapArea>();
-        made->OnColorsChanged.Add(this, [this, made] { TintIconsIn(*made); });
+        made->OnColorsChanged.Add(this, [this, made] {
+            // A circle in the pool may still hear from the corporation of the area it showed last.
+            if (areaIcons.ValueOr(made->OverviewArea().id) == made) {
+                TintIconsIn(*made);
+            }
+        });
         pool.push_back(made);
     }
     RegionMapArea& circle = *pool.back();
