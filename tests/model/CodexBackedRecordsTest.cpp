@@ -77,6 +77,7 @@ TEST_F(CodexBackedRecords, ABuildingsSlotsComeFromItsLevel) {
 
     building.level = 1;
     EXPECT_FALSE(building.UpgradeCost());
+    EXPECT_EQ(building.MaxWeapons(), building.TotalWeapons());
     building.level = -1;
     EXPECT_THROW(building.MaxWeapons(), std::out_of_range);
 }

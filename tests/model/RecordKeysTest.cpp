@@ -1,4 +1,5 @@
 #include "base/TypeName.h"
+#include "model/BonusCollection.h"
 #include "model/Cost.h"
 #include "model/DeviceInfo.h"
 #include "model/Positions.h"
@@ -123,8 +124,15 @@ TEST(RecordKeys, EachKeyIsRequiredOptionalOrNullableAsTheServerTreatsIt) {
 }
 
 TEST(RecordKeys, OmittedValuesTakeTheirDefaults) {
-    const auto stats =
-        HardpointStats::Read(SampleMessage("HardpointStats", {{"dr", nullptr}, {"ds", nullptr}, {"dp", nullptr}}));
+    const auto stats = HardpointStats::Read(SampleMessage("HardpointStats", {{"pc", nullptr},
+                                                                             {"ps", nullptr},
+                                                                             {"ph", nullptr},
+                                                                             {"ro", nullptr},
+                                                                             {"dr", nullptr},
+                                                                             {"ds", nullptr},
+                                                                             {"dp", nullptr}}));
+    EXPECT_EQ(std::tuple(stats.projectileCount, stats.projectileSpeed, stats.projectileHealth, stats.aoeRange),
+              std::tuple(0, 0.F, 0, 0.F));
     EXPECT_EQ(std::tuple(stats.armorDamage, stats.shieldDamage, stats.shieldPenetration), std::tuple(100, 100, 10));
 
     const auto battle = BattleOverview::Read(SampleMessage("BattleOverview", {{"do", nullptr}, {"aida", nullptr}}));
@@ -191,6 +199,14 @@ TEST(RecordKeys, FlatListsHoldWholePairs) {
     EXPECT_EQ(UpdateShipRepairPayload::Read({12, 50, 13, 0}).shipRepair, (OrderedMap<int, int>{{12, 50}, {13, 0}}));
     EXPECT_ANY_THROW(UpdateShipRepairPayload::Read({12, 50, 13}));
     EXPECT_ANY_THROW(UpdateShipRepairPayload::Read({12, 50, 12, 0}));
+
+    const auto bonuses = ShipEffectBonuses::Read({3, 15, 8, 10});
+    EXPECT_EQ(bonuses,
+              (ShipEffectBonuses{{{ShipEffect::ShieldBoostPercent, 15}, {ShipEffect::HealthBoostPercent, 10}}}));
+    EXPECT_EQ(bonuses.Get(ShipEffect::HealthBoostAdditive), 0);
+    EXPECT_TRUE(StationBonuses::Read({}).empty());
+    EXPECT_ANY_THROW(StationBonuses::Read({0, 1, 0, 2}));
+    EXPECT_ANY_THROW(StationBonuses::Read({0, 1, 2}));
 
     const std::vector<Vector2> positions{{1, 2}, {3, 4}};
     EXPECT_EQ(AsVector2List({1, 2, 3, 4}), positions);

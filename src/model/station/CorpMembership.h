@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/DateTime.h"
+#include "model/Clock.h"
 #include "model/corporations/MemberRank.h"
 #include "net/messaging/MessageFwd.h"
 
@@ -12,7 +13,7 @@ namespace Com::Brenmoor::Talvane {
 struct CorpMembership {
     /// `Guest` while the player has only applied.
     MemberRank rank{};
-    DateTime dateJoined;
+    DateTime dateJoined = Clock::UtcNow();
     /// The corporation's id.
     std::string _id;
 

@@ -23,12 +23,13 @@ TimeSpan Production::TimeRemaining() const {
 }
 
 float Production::Progress() const {
-    const double remaining = TimeRemaining().TotalMilliseconds();
+    const double remaining = (end - Clock::UtcNow()).TotalMilliseconds();
     const double total = (end - start).TotalMilliseconds();
-    if (remaining == 0) {
+    // A job of no length is done at its very end, where the ratio would be 0/0.
+    if (remaining == 0 && total == 0) {
         return 1;
     }
-    return remaining >= total ? 0 : 1 - static_cast<float>(remaining / total);
+    return 1 - static_cast<float>(std::clamp(remaining / total, 0.0, 1.0));
 }
 
 } // namespace Com::Brenmoor::Talvane

@@ -18,6 +18,12 @@ namespace {
 constexpr int StartingSkillPoints = 10;
 constexpr std::array DroneQueues{QueueType::DroneSmall, QueueType::DroneMedium, QueueType::DroneLarge};
 
+/// Divided by the speed-up, not multiplied by its reciprocal: the two can differ in the last bit, and truncation turns
+/// that into a whole second.
+float Shortened(float duration, float speedMulti) {
+    return duration / speedMulti;
+}
+
 } // namespace
 
 Station Station::Read(const MessageDictionary& message) {
@@ -114,17 +120,17 @@ int Station::SubsystemStorageSize() const {
 }
 
 float Station::GetShipBuildSpeed(float unadjustedSec) const {
-    return unadjustedSec * GetBonusAsMultiReduction(StationBonus::ShipBuildSpeed);
+    return Shortened(unadjustedSec, GetBonusAsMulti(StationBonus::ShipBuildSpeed));
 }
 
 float Station::GetResearchSpeed(float unadjustedSec) const {
-    return unadjustedSec * GetBonusAsMultiReduction(StationBonus::ResearchSpeed);
+    return Shortened(unadjustedSec, GetBonusAsMulti(StationBonus::ResearchSpeed));
 }
 
 Cost Station::GetFleetRepairCost(int fleetId) const {
     Cost cost = GetFleet(fleetId)->GetRepairCost();
     cost.time =
-        SaturatingCast<int>(static_cast<float>(cost.time) * GetBonusAsMultiReduction(StationBonus::ShipRepairSpeed));
+        SaturatingCast<int>(Shortened(static_cast<float>(cost.time), GetBonusAsMulti(StationBonus::ShipRepairSpeed)));
     return cost;
 }
 

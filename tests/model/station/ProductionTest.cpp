@@ -19,6 +19,7 @@ TEST(Production, ProgressRunsFromStartToEnd) {
     } cases[] = {
         {{at(10), at(12)}, at(9), 0, 180}, {{at(10), at(12)}, at(11, 30), 0.75f, 30}, {{at(10), at(12)}, at(12), 1, 0},
         {{at(10), at(12)}, at(13), 1, 0},  {{at(12), at(12)}, at(11), 0, 60},         {{at(12), at(12)}, at(12), 1, 0},
+        {{at(12), at(10)}, at(9), 1, 60},
     };
     for (const auto& [job, now, progress, minutesLeft] : cases) {
         const ManualTimeSource time(now);
@@ -63,6 +64,7 @@ TEST(ProductionQueues, EachKeyFillsItsOwnQueue) {
         }
         EXPECT_FALSE(queues.Get(static_cast<QueueType>(8)));
     }
+    EXPECT_FALSE(ProductionQueues::Read({{"ds", nullptr}}).Get(QueueType::DroneSmall));
 }
 
 TEST(DroneInfo, ShowsTheWayThroughALevel) {

@@ -43,7 +43,7 @@ TEST_F(StationTest, EveryKeyIsRequiredAndOnlyTheCorporationMayBeNull) {
 }
 
 TEST_F(StationTest, AnApplicantIsNotYetAMember) {
-    EXPECT_FALSE(station.CorporationID());
+    EXPECT_FALSE(station.CorporationID() || station.CorporationIDAccepted() || station.IsCorporationAccepted());
 
     station = Station::Read(SampleStationMessage().Set("o", MessageDictionary{{"i", "Acme"}, {"r", 0}, {"d", 1}}));
     EXPECT_EQ(station.CorporationID(), "Acme");
@@ -62,6 +62,13 @@ TEST_F(StationTest, BonusesComeFromTheCurrentLevelOfEachModule) {
     EXPECT_EQ(station.GetFleetRepairCost(0).time, 112 / 2);
     EXPECT_EQ(station.GetFleetRepairCost(0).items, Inventory("ore", 110));
 
+    // A tenth off 33 seconds is 30 when divided out, and 29.99999 by the reciprocal.
+    codex->moduleDefinitions.At("ShipYard")->levels.at(0).bonuses = {
+        {{StationBonus::ShipBuildSpeed, 10}, {StationBonus::ShipRepairSpeed, 10}}};
+    station.GetShip(7)->repair = 15;
+    EXPECT_EQ(station.GetShipBuildSpeed(33), 30);
+    EXPECT_EQ(station.GetFleetRepairCost(0).time, 30);
+
     for (const int unknownLevel : {1, -1}) {
         station.modules = {{ModuleType::ShipYard, unknownLevel}};
         EXPECT_EQ(station.GetBonus(StationBonus::FleetCap), 0);
@@ -77,6 +84,14 @@ TEST_F(StationTest, FleetsGatherTheShipsThatNameThem) {
     EXPECT_EQ(fleet->RatingLevel(), 7);
     EXPECT_EQ(station.AllFleets().size(), 2);
     EXPECT_EQ(station.fleetBay.HangerUsedSpace(), 1);
+
+    // The views share the ships, and a ship of a fleet that is not there is in neither a fleet nor the hangar.
+    fleet->ships.at(1)->fleet = 2;
+    EXPECT_EQ(station.GetFleet(0)->ships, std::vector{station.GetShip(7)});
+    EXPECT_TRUE(station.GetFleet(1)->IsEmpty());
+    EXPECT_EQ(station.fleetBay.HangerUsedSpace(), 1);
+    station.fleetBay.fleets.at(1) = nullptr;
+    EXPECT_FALSE(station.GetFleet(1));
 
     for (const int missing : {-1, 2}) {
         EXPECT_FALSE(station.GetFleet(missing));
@@ -101,8 +116,10 @@ TEST(StationFleet, DamageIsTheAverageRoundedUp) {
             fleet.ships.push_back(MakeShared<Ship>(Ship{.repair = repair}));
         }
         EXPECT_EQ(fleet.Damage(), damage);
+        EXPECT_EQ(fleet.IsDamaged(), damage != 0);
         EXPECT_EQ(fleet.IsFlightReady(), flightReady) << damage;
     }
+    EXPECT_EQ(StationFleet{}.RatingLevel(), 1);
 }
 
 TEST_F(StationTest, AnUncollectedJobKeepsAFleetAtHome) {
