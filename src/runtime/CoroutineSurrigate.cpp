@@ -16,19 +16,44 @@ using Action = CoroutineSurrigate::Action;
 class ActionQueue {
 public:
     void Push(Action action) {
-        const std::scoped_lock lock(mutex);
-        actions.push(std::move(action));
-        ++length;
+        {
+            const std::scoped_lock lock(mutex);
+            actions.push(std::move(action));
+            ++length;
+        }
+        // Only the main thread drains, so this is set only while one of the drain's own actions queues another, which
+        // then runs in the same drain.
+        if (drainBudget != nullptr) {
+            ++*drainBudget;
+        }
     }
 
-    /// Runs each action outside the lock, so that one may queue more, or wait for a thread that does.
+    /// Runs, in order, as many actions as were queued when it began and as many more as those queue on the main thread,
+    /// so an action's own follow-up runs in the same drain. What other threads queue meanwhile waits for the next frame
+    /// (unless it came before such a follow-up), so that a busy thread cannot keep the frame from ending. Each action
+    /// runs outside the lock, so that one may wait for a thread that queues more.
     void Drain() {
-        while (length > 0) {
+        std::size_t budget = length;
+        if (budget == 0) {
+            return;
+        }
+        const DrainScope scope(budget);
+        while (budget > 0) {
+            --budget;
             Pop()();
         }
     }
 
 private:
+    /// Counts, for the main thread, the actions that the running drain still owes.
+    class DrainScope {
+    public:
+        explicit DrainScope(std::size_t& budget) { drainBudget = &budget; }
+        DrainScope(const DrainScope&) = delete;
+        DrainScope& operator=(const DrainScope&) = delete;
+        ~DrainScope() { drainBudget = nullptr; }
+    };
+
     Action Pop() {
         const std::scoped_lock lock(mutex);
         Action action = std::move(actions.front());
@@ -37,9 +62,11 @@ private:
         return action;
     }
 
+    static inline thread_local std::size_t* drainBudget = nullptr;
+
     std::mutex mutex;
     std::queue<Action> actions;
-    /// Lets an idle frame go by without the lock.
+    /// Read without the lock, so that an idle frame takes none.
     std::atomic<std::size_t> length = 0;
 };
 

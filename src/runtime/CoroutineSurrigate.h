@@ -17,8 +17,9 @@ public:
     static inline Event<> TickEverySecond;
     static inline Event<> TickEveryTenthSecond;
 
-    /// From any thread, even before the scheduler exists. Actions run in order; one that throws postpones the rest to
-    /// the next frame.
+    /// From any thread, even before the scheduler exists. Actions run in order, at the frame's drain; one that throws
+    /// postpones the rest to the next frame. What an action queues runs in the same drain; what another thread queues
+    /// during a drain waits for the next one.
     static void CallOnMainThread(Action action);
 
     /// Throws if there is no scheduler.

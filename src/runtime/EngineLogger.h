@@ -11,6 +11,8 @@ public:
     /// Registers the sink with the kit's Logger and takes the calling thread as the main one. Later calls do nothing.
     static void Init();
     static bool IsInited();
+    /// The sink never turns itself off.
+    static constexpr bool Enabled() { return true; }
 
     /// A line from another thread, or from before Init, waits for the scheduler's next drain.
     static void LogToEngine(DateTime timeStamp, const TypeName& location, Logger::Tag level, std::string_view message);

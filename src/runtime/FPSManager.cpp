@@ -8,6 +8,8 @@
 #include "runtime/MemoryManager.h"
 #include "runtime/StrippingLogger.h"
 
+#include <cmath>
+
 namespace Com::Brenmoor::Talvane {
 namespace {
 
@@ -60,12 +62,17 @@ void FPSManager::OnCreate() {
 
 void FPSManager::OnUpdate() {
     const float frameSeconds = Time::UnscaledDelta();
-    // A frame of no length has no rate, and would leave the average infinite for good.
-    if (frameSeconds <= 0) {
+    // A frame of no length has no rate. Its sample would make the average infinite, and NaN for good once it left the
+    // window, since the average keeps a running sum.
+    if (!(frameSeconds > 0)) {
+        return;
+    }
+    const float rate = Time::Scale() / frameSeconds;
+    if (!std::isfinite(rate)) {
         return;
     }
     timeLeft -= frameSeconds;
-    rateSum += Time::Scale() / frameSeconds;
+    rateSum += rate;
     ++frames;
 
     if (timeLeft <= 0) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Event.h"
+
 #include <functional>
 
 namespace Com::Brenmoor::Talvane {
@@ -15,6 +17,9 @@ public:
     /// Runs `action` once on the main thread: when the services are ready, or after five minutes without them.
     static void AwaitServicesInit(std::function<void()> action);
     static bool ServicesReady() { return servicesReady; }
+
+    /// Nothing raises it in this build; those who wait use AwaitServicesInit.
+    static inline Event<> OnServicesInited;
 
 private:
     static inline bool servicesReady = false;

@@ -4,6 +4,9 @@
 #include "runtime/StrippingLogger.h"
 #include "support/runtime/RuntimeTest.h"
 
+#include <array>
+#include <atomic>
+#include <numeric>
 #include <thread>
 
 namespace Com::Brenmoor::Talvane {
@@ -50,6 +53,44 @@ TEST_F(Scheduler, ActionsRunInOrderAndOneThatThrowsPostponesTheRest) {
     ExpectError("a faulty action");
     Step();
     EXPECT_EQ(calls, "abc");
+}
+
+TEST_F(Scheduler, ActionsOfThreadsThatQueueDuringTheDrainsRunOnceEachAndInTheirOrder) {
+    constexpr int Producers = 4;
+    constexpr int ActionsEach = 2000;
+    std::array<std::vector<int>, Producers> ran;
+    std::atomic<int> done = 0;
+    std::vector<std::jthread> producers;
+    for (int producer = 0; producer < Producers; ++producer) {
+        producers.emplace_back([&, producer] {
+            for (int number = 0; number < ActionsEach; ++number) {
+                CoroutineSurrigate::CallOnMainThread([&ran, producer, number] { ran[producer].push_back(number); });
+            }
+            ++done;
+        });
+    }
+    // The frames peek at the queue's length while the producers add to it.
+    while (done < Producers) {
+        Step();
+    }
+    Step();
+
+    std::vector<int> expected(ActionsEach);
+    std::iota(expected.begin(), expected.end(), 0);
+    for (const std::vector<int>& numbers : ran) {
+        EXPECT_EQ(numbers, expected);
+    }
+}
+
+TEST_F(Scheduler, WhatOtherThreadsQueueDuringADrainWaitsForTheNextFrame) {
+    CoroutineSurrigate::CallOnMainThread([this] {
+        std::jthread([this] { CoroutineSurrigate::CallOnMainThread(Record('b')); }).join();
+        calls += 'a';
+    });
+    Step();
+    EXPECT_EQ(calls, "a");
+    Step();
+    EXPECT_EQ(calls, "ab");
 }
 
 TEST_F(Scheduler, AnAwaitEndsOnceByItsPredicateOrItsTimeOut) {
