@@ -5,6 +5,7 @@
 #include "engine/scene/Resources.h"
 #include "model/codex/ItemIds.h"
 #include "net/client/Opcode.h"
+#include "platform/services/VendorServices.h"
 #include "sandbox/wire/RecordWriters.h"
 #include "startup/home/FleetStatusArea.h"
 #include "startup/home/GameMenu.h"
@@ -276,6 +277,8 @@ TEST_F(Home, IsReachedWithNothingButTheRequiredKeys) {
     for (int opCode = 0; opCode <= UINT8_MAX; ++opCode) {
         sandbox.station.On(static_cast<Opcode>(opCode), nullptr);
     }
+    // As for the client alone, which has no store, game services or analytics.
+    VendorServices::Current() = VendorServices::Unavailable();
 
     StartAtHome();
     player.Wait(10);

@@ -40,6 +40,8 @@ TEST_F(Settings, TheDevicesSettingsApplyAtOnceAndOutlastARestart) {
     RunAsSeparateStarts({
         [this] {
             StartAtHome();
+            // Until the frame rate has been measured for a while, it reads 0.
+            player.Wait(11);
             const Ref<SettingsWindow> window = OpenSettings();
             player.Screenshot("settings");
             EXPECT_TRUE(player.Sees("Battle ping: --"));
