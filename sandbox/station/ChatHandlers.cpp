@@ -1,12 +1,13 @@
 #include "net/client/Opcode.h"
 #include "sandbox/station/Dealings.h"
+#include "sandbox/station/StationHandlers.h"
 #include "sandbox/wire/RecordWriters.h"
 
 namespace Com::Brenmoor::Talvane::Sandbox {
 namespace {
 
 void Chat(Request& request) {
-    const ChatMessage& line = request.world.chat.emplace_back(ChatMessage{
+    const ChatMessage& line = request.world.Say({
         .sender_id = request.account.Id(),
         .corporation_id = request.account.station.CorporationIDAccepted(),
         .channel_id = request.message.Required<std::string>("channelId"),
@@ -31,6 +32,14 @@ void Subscribe(Request& request) {
 }
 
 } // namespace
+
+void RetractChatLine(GameServer& server, World& world, const std::string& lineId) {
+    const auto line = std::ranges::find(world.chat, std::optional(lineId), &ChatMessage::_id);
+    if (line != world.chat.end()) {
+        server.Push(Opcode::ChatDeletionPush, {{"message_id", lineId}, {"channel_id", line->channel_id}});
+        world.chat.erase(line);
+    }
+}
 
 void AddChatHandlers(GameServer& server) {
     server.On(Opcode::Chat, Chat);

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <string>
+
 namespace Com::Brenmoor::Talvane::Sandbox {
 
 class GameServer;
+class World;
 struct Request;
 
 /// Completes the reply to a login with what the client is given unasked, and pushes the fleet's status and the regions.
@@ -21,5 +24,8 @@ void AddRewardHandlers(GameServer& server);
 void AddShopHandlers(GameServer& server);
 void AddSocialHandlers(GameServer& server);
 void AddChatHandlers(GameServer& server);
+
+/// Takes a line back, as a moderator would: it leaves its channel, and every client is told to drop it.
+void RetractChatLine(GameServer& server, World& world, const std::string& lineId);
 
 } // namespace Com::Brenmoor::Talvane::Sandbox

@@ -131,8 +131,9 @@ MessageDictionary ToMessage(const PvPChallengeRequest& duel) {
 
 MessageDictionary ToMessage(const ChatMessage& line) {
     return {
-        {"s", line.sender_id}, {"o", line.corporation_id}, {"d", line.dateAdded},        {"c", line.channel_id},
-        {"m", line.message},   {"l", line.languageCode},   {"ml", line.moderationLevel}, {"a", line.alert},
+        {"i", line._id},          {"s", line.sender_id},        {"o", line.corporation_id},
+        {"d", line.dateAdded},    {"c", line.channel_id},       {"m", line.message},
+        {"l", line.languageCode}, {"ml", line.moderationLevel}, {"a", line.alert},
     };
 }
 

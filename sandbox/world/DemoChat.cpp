@@ -45,7 +45,7 @@ constexpr Line Lines[] = {
 
 void AddChatHistory(World& world) {
     for (const Line& line : Lines) {
-        world.chat.push_back({
+        world.Say({
             .sender_id = line.sender,
             .corporation_id = world.FindAccount(line.sender)->station.CorporationIDAccepted(),
             .dateAdded = DateTime::UtcNow().AddMinutes(-line.minutesAgo),

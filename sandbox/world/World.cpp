@@ -83,4 +83,9 @@ const FeedItem& World::Post(FeedItem item) {
     return feed.emplace_back(std::move(item));
 }
 
+const ChatMessage& World::Say(ChatMessage line) {
+    line._id = "line" + std::to_string(++linesSaid);
+    return chat.emplace_back(std::move(line));
+}
+
 } // namespace Com::Brenmoor::Talvane::Sandbox

@@ -52,6 +52,8 @@ public:
     void Enrol(Account& account, Corporation& corporation, MemberRank rank);
     /// Gives the item an id and adds it to the feed.
     const FeedItem& Post(FeedItem item);
+    /// Gives the line an id and adds it to its channel.
+    const ChatMessage& Say(ChatMessage line);
 
     MessageDictionary codexMessage;
     Shared<CodexDefinition> codex;
@@ -63,6 +65,8 @@ public:
     std::vector<FeedItem> feed;
     /// The lines of all channels, oldest first.
     std::vector<ChatMessage> chat;
+    /// Every line ever said, for the next one's id.
+    int linesSaid = 0;
     std::vector<std::string> newsTicker{"Miners report rich pyrite seams beyond the gates",
                                         "Iron Meridian is on the move", "Xeno signals are growing stronger on the rim"};
     /// The running event comes first.

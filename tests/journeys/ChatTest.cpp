@@ -1,6 +1,7 @@
 #include "client/managers/UserSettingsManager.h"
 #include "engine/text/TextRenderer.h"
 #include "runtime/GameSettings.h"
+#include "sandbox/station/StationHandlers.h"
 #include "sandbox/wire/RecordWriters.h"
 #include "support/journeys/JourneyTest.h"
 #include "ui/controls/NotificationPip.h"
@@ -28,12 +29,13 @@ protected:
         player.Wait(1.5);
     }
 
-    void Say(const std::string& sender, const std::string& text, const std::string& channel = "_global_all") {
+    /// The line's id.
+    std::string Say(const std::string& sender, const std::string& text, const std::string& channel = "_global_all") {
         player.Wait(0.1);
-        const ChatMessage& line =
-            sandbox.world.chat.emplace_back(ChatMessage{.sender_id = sender, .channel_id = channel, .message = text});
+        const ChatMessage& line = sandbox.world.Say({.sender_id = sender, .channel_id = channel, .message = text});
         sandbox.station.Push(Opcode::ChatMessagePush, Sandbox::ToMessage(line));
         player.Wait(0.1);
+        return line._id.value();
     }
 
     std::size_t LineCount() const { return panel->chatList->ChatItems().size(); }
@@ -150,6 +152,21 @@ TEST_F(Chatting, HostileMarkupIsStrippedOrShownAsItWasTyped) {
     EXPECT_THAT(LastLine().body->Text(), testing::HasSubstr("<link=\"internal/user/Ann\">"));
     Say("_system", "{T:Title_Error}");
     EXPECT_EQ(LastLine().body->Text(), "Error");
+}
+
+TEST_F(Chatting, ARetractedLineStaysUntilTheListIsRebuilt) {
+    Arrive();
+    Toggle();
+    const std::string rude = Say("Mako", "Something rude");
+    Say("Nim", "Something kind");
+
+    Sandbox::RetractChatLine(sandbox.station, sandbox.world, rude);
+    player.Wait(0.1);
+    EXPECT_TRUE(player.Sees("Something rude"));
+    player.Tap(panel->corpButton);
+    player.Tap(panel->globalButton);
+    EXPECT_FALSE(player.Sees("Something rude"));
+    EXPECT_TRUE(player.Sees("Something kind"));
 }
 
 TEST_F(Chatting, TheListHoldsThirtyLinesNoneOfThemBlockedOrRepeated) {

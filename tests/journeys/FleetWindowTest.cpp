@@ -265,10 +265,15 @@ TEST_F(FleetBay, AScrappedShipPaysOutAndCannotBeScrappedAgain) {
     player.Screenshot("scrap-ship");
     EXPECT_NE(scrap->warCreditCount->Text(), "x0");
 
+    // The player leaves before the server answers, and is paid all the same.
+    sandbox.station.StaySilent(Opcode::ScrapShip);
     player.Tap(scrap->sellButton);
     player.Tap("Accept");
+    player.Back();
+    EXPECT_FALSE(scrap && scrap->Object().IsActiveInHierarchy());
+    EXPECT_FALSE(player.Sees("You have received"));
+    sandbox.station.Resume(Opcode::ScrapShip);
     player.WaitForText("You have received");
-    EXPECT_FALSE(scrap);
     EXPECT_FALSE(ann.station.GetShip(shipId));
 
     GameWindowController::OpenScrapShip(shipId);

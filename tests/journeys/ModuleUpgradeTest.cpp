@@ -48,6 +48,7 @@ TEST_F(ModuleUpgrade, TheControlCentreIsUpgradedWaitedForAndCollected) {
     player.WaitUntil(
         "the end of the upgrade", [] { return StationManager::station->production.upgrade->IsComplete(); }, 900);
     player.Wait(1);
+    EXPECT_TRUE(window->upgradeButton->notificationPip->Object().IsActiveSelf());
     player.Tap(page->busyTimeDisplay->button);
     player.WaitForText("Level 10");
     EXPECT_FALSE(window->upgradeButton->notificationPip->Object().IsActiveSelf());

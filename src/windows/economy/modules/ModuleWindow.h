@@ -26,6 +26,8 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnStationUpdated() override { SetInfo(); }
+    /// An upgrade finishes, or becomes free to finish, with no word from the server.
+    void SecondTick() override { SetInfo(); }
 
 private:
     void SetInfo();

@@ -54,6 +54,13 @@ void Count(const ChatMessage& message) {
     }
 }
 
+/// The record's reader leaves out the line's id, which only deletions refer to.
+ChatMessage ReadLine(const MessageDictionary& record) {
+    ChatMessage line = ChatMessage::Read(record);
+    line._id = record.Optional<std::string>("i");
+    return line;
+}
+
 } // namespace
 
 std::string ChatManager::ChannelInfo::ToString() const {
@@ -190,9 +197,11 @@ void ChatManager::HandleConnect() {
 
 void ChatManager::HandleData(Opcode opCode, const MessageDictionary& message) {
     if (opCode == Opcode::ChatMessagePush) {
-        AddMessage(ChatMessage::Read(message));
+        AddMessage(ReadLine(message));
     } else if (opCode == Opcode::ChatHistoryPush) {
-        std::ranges::for_each(message.Required<History>("history"), AddMessage);
+        for (const MessageDictionary& record : message.Required<std::vector<MessageDictionary>>("history")) {
+            AddMessage(ReadLine(record));
+        }
     } else if (opCode == Opcode::ChatDeletionPush) {
         DeleteMessage(message);
     }
