@@ -18,7 +18,7 @@ struct ChatMessage {
     static constexpr const char* PREFIX_CORP_CHANNEL = "_corporation_";
     static constexpr const char* PREFIX_GROUP_CHANNEL = "_group_";
 
-    /// The server sends none.
+    /// Only deletions refer to it; the chat manager reads it, since the record itself has no such key.
     std::optional<std::string> _id;
     std::string sender_id;
     std::optional<std::string> corporation_id;
