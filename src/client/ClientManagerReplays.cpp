@@ -13,6 +13,7 @@ constexpr TimeSpan TopLifetime = TimeSpan::FromMinutes(10);
 constexpr TimeSpan RecentLifetime = TimeSpan::FromMinutes(2);
 constexpr TimeSpan CorporationLifetime = TimeSpan::FromMinutes(1);
 constexpr TimeSpan PlayerLifetime = TimeSpan::FromMinutes(5);
+constexpr TimeSpan NoPlayerReplaysLifetime = TimeSpan::FromMinutes(2);
 
 std::optional<Replays> topReplayCache;
 DateTime lastTopReplayLoad;
@@ -80,7 +81,7 @@ void ClientManager::GetRecentPlayerReplays(const std::string& playerId,
          [key, onRequest](const auto&, const MessageDictionary& reply, const OptionalError& error) {
              // Every key of the reply names a category. An empty result in the cache reads as a miss.
              const auto categories = error || reply.Count() == 0 ? std::nullopt : std::optional(reply.To<Replays>());
-             recentPlayerReplayCache.Set(key, categories, PlayerLifetime);
+             recentPlayerReplayCache.Set(key, categories, categories ? PlayerLifetime : NoPlayerReplaysLifetime);
              onRequest(categories);
          });
 }

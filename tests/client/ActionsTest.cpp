@@ -2,6 +2,7 @@
 #include "client/managers/CorporationManager.h"
 #include "client/managers/StationManager.h"
 #include "client/managers/UserSettingsManager.h"
+#include "model/Clock.h"
 #include "model/battles/BattleReplayInfo.h"
 #include "model/corporations/Corporation.h"
 #include "model/corporations/CorporationProfile.h"
@@ -12,6 +13,7 @@
 #include "model/regions/FleetDispatchRestrictions.h"
 #include "model/social/PlayerProfile.h"
 #include "model/social/ReferralStatus.h"
+#include "model/social/UserSettings.h"
 #include "model/station/Station.h"
 #include "runtime/sound/SoundManager.h"
 #include "sandbox/wire/RecordWriters.h"
@@ -172,6 +174,63 @@ TEST_F(ActionsTest, EachActionSendsItsArgumentsAndReportsSuccessAndRefusal) {
     }
 }
 
+TEST_F(ActionsTest, ActionsWithoutACallbackSendTheirArgumentsAndReportNothing) {
+    const std::tuple<std::function<void()>, int, std::string> cases[] = {
+        {[] { Actions::RecallFleet(); }, 104, "{}"},
+        {[] { Actions::ChangeShipFleet(7, 1, 2); }, 71, R"({"fleet_id":1,"ship_id":7,"fleetIndex":2})"},
+        {[] { Actions::EqiupFleetSlot(1, "scanner"); }, 78, R"({"fleet_id":1,"item_id":"scanner"})"},
+        {[] { Actions::SendChat("global", "hi"); }, 30, R"({"channelId":"global","message":"hi","languageCode":"EN"})"},
+        {[] { Actions::UpdateNotificationSettingsRequest({.drones = false, .corpBombardment = true}); }, 10,
+         R"({"notificationSettings":{"mail":true,"drones":false,"corpMessage":true,"corpBombardment":true}})"},
+        {[] { Actions::UpdatePlayerSettingsRequest(true, false); }, 17, R"({"callforaid":true,"showReplays":false})"},
+        {[] { Actions::RegisterPushToken("t1", "fcm"); }, 5, R"({"token":"t1","tokenProvider":"fcm"})"},
+        {[] { Actions::GetReferralStatus(); }, 12, R"({"getSocialId":null})"},
+        {[] { Actions::ChangeCorporationDescription("d"); }, 127, R"({"description":"d"})"},
+        {[] { Actions::ChangeMemberRank("Bo", MemberRank::Officer); }, 124, R"({"member_id":"Bo","rank":5})"},
+        {[] { Actions::LeaveCorporation(); }, 123, "{}"},
+    };
+    for (const auto& [act, opcode, sent] : cases) {
+        SCOPED_TRACE(opcode);
+        sandbox.station.ForgetReceived();
+        act();
+        EXPECT_THAT(Results(), IsEmpty());
+        EXPECT_THAT(sandbox.station.ReceivedOpcodes(), ElementsAre(opcode));
+        EXPECT_EQ(sandbox.station.Received(opcode).at(0).ToJson(), sent);
+    }
+}
+
+TEST_F(ActionsTest, OnlyTheRecentReplayListsRememberAFailure) {
+    struct Case {
+        Opcode opcode;
+        std::function<void()> ask;
+        std::string result;
+        /// By two calls, one after the other's answer.
+        std::size_t sentForTwoCalls;
+    };
+    const Case cases[] = {
+        {Opcode::BattleReplaysGetRecent, [&] { Actions::GetRecentReplays("c", note); }, "[0]", 1},
+        {Opcode::BattleReplaysGetCorporation, [&] { Actions::GetRecentCorporationReplays("c", note); }, "[0]", 1},
+        {Opcode::BattleReplaysGetPlayer, [&] { Actions::GetRecentPlayerReplays("Bo", note); }, "-", 2},
+        {Opcode::BattleReplaysGetTop, [&] { Actions::GetTopBattles(note); }, "-", 2},
+        {Opcode::PlayerProfile, [&] { Actions::GetPlayerProfile("Bo", note); }, "No -", 2},
+        {Opcode::GetReferralStatus, [&] { Actions::GetReferralStatus(note); }, "No -", 2},
+        {Opcode::EventContribution, [&] { Actions::GetEventContributions("c", note); }, "- 100", 2},
+        {Opcode::ScrapItem, [&] { Actions::ScrapItems("gun", 1, true, note); }, "No true -", 2},
+        {Opcode::GetWarStats, [&] { Actions::GetWarStats("w", note); }, "-", 2},
+        {Opcode::CorporationGet, [&] { Actions::GetCorporationProfile("c", note); }, "-", 2},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(static_cast<int>(each.opcode));
+        sandbox.station.ForgetReceived();
+        sandbox.station.Refuse(each.opcode, RequestError::Generic("No"));
+        for (int call = 0; call < 2; ++call) {
+            each.ask();
+            EXPECT_THAT(Results(), ElementsAre(each.result));
+        }
+        EXPECT_EQ(Sent(each.opcode), each.sentForTwoCalls);
+    }
+}
+
 TEST_F(ActionsTest, AChallengeIsCreatedAcceptedAndCancelledUnderOneOpcode) {
     sandbox.station.Answer(14, {{"challengeId", "c1"}});
     const FleetDispatchRestrictions restrictions;
@@ -247,6 +306,27 @@ TEST_F(ActionsTest, EachLookupIsRememberedForItsOwnTime) {
         Results();
         EXPECT_EQ(Sent(each.opcode), 2);
     }
+}
+
+TEST_F(ActionsTest, LookupsAreRememberedByTheDevicesClockWhateverTheServerSays) {
+    sandbox.station.Answer(Opcode::GetReferralStatus, referral);
+    sandbox.station.Answer(Opcode::BattleReplaysGetTop, {{"replays", MessageList{replay}}});
+    const std::string resident = sandbox.world.accounts.front().Id();
+    const auto askAll = [&] {
+        Actions::GetReferralStatus(note);
+        Actions::GetTopBattles(note);
+        Actions::GetPlayerProfile(resident, note);
+        return Results();
+    };
+    const std::vector<std::string> answers = askAll();
+
+    sandbox.station.SetClockOffset(TimeSpan::FromHours(2));
+    Step(3, 1);
+    // The game's clock is now further ahead than any of these lookups is kept.
+    ASSERT_GT(Clock::NTPOffset, TimeSpan::FromMinutes(15).TotalSeconds());
+    sandbox.station.ForgetReceived();
+    EXPECT_EQ(askAll(), answers);
+    EXPECT_THAT(sandbox.station.ReceivedOpcodes(), IsEmpty());
 }
 
 TEST_F(ActionsTest, OnlyAPreviewOfTheSameCountIsAnsweredFromMemory) {
@@ -345,22 +425,27 @@ TEST_F(ActionsTest, ARefusedBlockRestoresWhatWasThereBefore) {
     }
 }
 
-TEST_F(ActionsTest, TheReferralStatusSurvivesAReconnectButNotAnotherAccount) {
+TEST_F(ActionsTest, TheReferralStatusSurvivesAReconnectButNotAnotherAccountWhileThePublicCachesStay) {
     sandbox.station.Answer(Opcode::GetReferralStatus, referral);
+    const std::string resident = sandbox.world.accounts.front().Id();
     const auto requestsAfterAsking = [&] {
         Actions::GetReferralStatus();
-        Settle();
-        return Sent(Opcode::GetReferralStatus);
+        Actions::GetPlayerProfile(resident, note);
+        Results();
+        return std::pair(Sent(Opcode::GetReferralStatus), Sent(Opcode::PlayerProfile));
     };
-    const std::size_t first = requestsAfterAsking();
+    const auto [referrals, profiles] = requestsAfterAsking();
 
     Actions::Disconnect();
     Connect();
-    EXPECT_EQ(requestsAfterAsking(), first);
+    EXPECT_EQ(requestsAfterAsking(), std::pair(referrals, profiles));
 
     Actions::Disconnect();
     SignIn("Beatrix");
-    EXPECT_EQ(requestsAfterAsking(), first + 1);
+    EXPECT_EQ(requestsAfterAsking(), std::pair(referrals + 1, profiles));
+
+    Actions::ClearPlayerProfileCache(resident);
+    EXPECT_EQ(requestsAfterAsking(), std::pair(referrals + 1, profiles + 1));
 }
 
 } // namespace

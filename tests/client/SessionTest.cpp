@@ -100,6 +100,23 @@ TEST_F(SessionTest, TheHuntsOnOfferAreReplacedByAnyGoodMessageThatHasThem) {
     EXPECT_EQ(updates, 1);
 }
 
+TEST_F(SessionTest, TheHuntsOnOfferOutlastADisconnectButNotTheNextLogin) {
+    SignIn();
+    const std::size_t offered = BountyManager::CurrentBountys.size();
+    ASSERT_GT(offered, 0);
+    std::optional<std::size_t> offeredAtLogin;
+    const ScopedSubscription watch =
+        ClientManager::HandleLogin.Add([&] { offeredAtLogin = BountyManager::CurrentBountys.size(); });
+
+    sandbox.station.DropConnections();
+    Settle();
+    EXPECT_EQ(BountyManager::CurrentBountys.size(), offered);
+
+    Connect();
+    EXPECT_EQ(offeredAtLogin, 0);
+    EXPECT_EQ(BountyManager::CurrentBountys.size(), offered);
+}
+
 /// A secondary client with nothing of its own.
 class PlainClient final : public SecondaryClient {
 public:
