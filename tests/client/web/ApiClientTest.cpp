@@ -106,6 +106,34 @@ TEST_F(AccountService, AnUntrustedCertificateIsRefused) {
     EXPECT_THAT(sandbox.web.Received("/v1/account"), testing::IsEmpty());
 }
 
+TEST_F(AccountService, TheIdsAreKeptUnderTheKeysThatInstalledCopiesUse) {
+    Register("Ann");
+    ApiClient::GameCenterData player;
+    player.Set("playerId", "gc7");
+    for (const auto& link : std::vector<std::function<void(ApiClient::ApiResponse)>>{
+             std::bind_front(ApiClient::LinkWithEmail, "ann@example.com", "secret"),
+             std::bind_front(ApiClient::LinkWithGooglePlay, "gp7"),
+             std::bind_front(ApiClient::LinkWithFacebook, "fb7"),
+             std::bind_front(ApiClient::LinkWithAmazon, "am7"),
+             std::bind_front(ApiClient::LinkWithGameCenter, player),
+         }) {
+        ASSERT_EQ(CodeOf(link), 0);
+    }
+
+    const std::string prefix = PlatformBuildSettings::IsDebugBuild() ? "DEV_client_userid_" : "client_userid_";
+    for (const auto& [key, value] : std::vector<std::pair<std::string, std::string>>{
+             {"accountId", "Ann"},
+             {"username", "Ann"},
+             {"emailAddress", "ann@example.com"},
+             {"googlePlayId", "gp7"},
+             {"facebookId", "fb7"},
+             {"amazonId", "am7"},
+             {"gameCenterId", "gc7"},
+         }) {
+        EXPECT_EQ(Preferences::GetString(prefix + key), value) << key;
+    }
+}
+
 TEST_F(AccountService, AKeyAmongThePreferencesMovesToTheCredentialStore) {
     const std::string pref = PlatformBuildSettings::IsDebugBuild() ? "DEV_client_sessionKey" : "client_sessionKey";
     Preferences::SetString(pref, "old");
