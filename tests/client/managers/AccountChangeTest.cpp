@@ -9,6 +9,7 @@
 #include "client/managers/PvPChallengeManager.h"
 #include "client/managers/RewardManager.h"
 #include "client/managers/UserSettingsManager.h"
+#include "client/web/LeaderboardEntry.h"
 #include "support/model/SampleRecords.h"
 #include "tests/support/client/ManagerTest.h"
 
@@ -64,6 +65,22 @@ TEST_F(Reconnecting, AnotherAccountSeesNothingOfThePreviousOne) {
     EXPECT_FALSE(NotificationFlags::FeedPersonalFlag.IsAlerting());
     EXPECT_FALSE(NotificationFlags::CorporationMembersFlag.IsAlerting());
     EXPECT_FALSE(NotificationFlags::DailyGoalProgress);
+}
+
+TEST_F(Reconnecting, ALateLeagueEntryOfThePreviousAccountIsNotTakenForTheNextOne) {
+    Connect();
+    sandbox.web.StaySilent("/leaderboard");
+    LeagueManager::GetSelf([](const auto&) {}, false);
+    Settle();
+    DropConnection();
+    SignIn("Bea");
+
+    std::vector<std::string> announced;
+    const ScopedSubscription listener = LeagueManager::OnLeaderboardChanged.Add(
+        [&](const Shared<LeaderboardEntry>& entry) { announced.push_back(entry->_id); });
+    sandbox.web.Resume("/leaderboard");
+    Skip(TimeSpan::FromSeconds(1));
+    EXPECT_EQ(announced, std::vector<std::string>{"Bea"});
 }
 
 } // namespace

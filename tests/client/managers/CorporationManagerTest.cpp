@@ -1,6 +1,7 @@
 #include "client/managers/CorporationManager.h"
 #include "base/Color.h"
 #include "base/Ranges.h"
+#include "base/TimeSpan.h"
 #include "client/managers/FlagItem.h"
 #include "client/managers/NotificationFlags.h"
 #include "client/managers/OnlineStatusManager.h"
@@ -63,7 +64,7 @@ TEST_F(CorporationState, NewsInTheCorporationLightsItsOwnBadge) {
     EXPECT_TRUE(diplomacy.IsAlerting());
 }
 
-TEST_F(CorporationState, MembersAreAskedAboutOnceAndFollowedIntoBattle) {
+TEST_F(CorporationState, MembersAreAskedAboutOnceAnHourAndFollowedIntoBattle) {
     Corporation& corporation = *sandbox.world.CorporationOf(SignIn());
     const std::size_t asked = Requests(Opcode::OnlineStatus);
     ASSERT_GT(asked, 0);
@@ -81,6 +82,12 @@ TEST_F(CorporationState, MembersAreAskedAboutOnceAndFollowedIntoBattle) {
     EXPECT_TRUE(enterBattle(FindIf(corporation.members, [](const auto& member) { return member._id != "Ann"; })->_id));
     const auto presence = OnlineStatusManager::GetCorpMembersInSector("r_far");
     EXPECT_EQ(std::pair(presence.members, presence.inBattle), std::pair(2, 2));
+
+    Skip(TimeSpan::FromMinutes(61));
+    EXPECT_EQ(OnlineStatusManager::GetCorpMembersInSector("r_far").members, 0);
+    corporation.message = "Changed again";
+    Publish();
+    EXPECT_EQ(Requests(Opcode::OnlineStatus), asked + 1);
 }
 
 } // namespace

@@ -16,11 +16,13 @@ namespace {
 
 using Economy = ManagerTest;
 
-TEST_F(Economy, PricesAreKeptForFiveMinutesWithinTheSameHour) {
+TEST_F(Economy, PricesAreKeptForFiveMinutesWithinTheSameHourOfTheServer) {
+    // The server's hour turns five minutes before the device's.
+    sandbox.station.SetClockOffset(TimeSpan::FromMinutes(5));
     SignIn();
     const DateTime hour = clock.UtcNow().Date().AddHours(13);
-    const std::tuple<double, bool, int> loads[] = {
-        {50, false, 1}, {52, false, 1}, {56, false, 2}, {59.5, true, 3}, {60.2, false, 4}};
+    const std::tuple<double, bool, int> loads[] = {{45, false, 1},   {47, false, 1},  {51, false, 2},
+                                                   {55.2, false, 3}, {55.5, true, 4}, {60.2, false, 4}};
     for (const auto& [minute, isForced, requests] : loads) {
         clock.SetUtcNow(hour.AddMinutes(minute));
         bool hasMarket = false;
@@ -53,20 +55,27 @@ TEST_F(Economy, StoresAreReloadedEveryQuarterHourAndSurviveAFailure) {
 }
 
 TEST_F(Economy, RewardsAreListedByWhatCanBeCollectedFirst) {
+    // Rewards are timed by the server's clock, here half a minute ahead of the device's.
+    const TimeSpan serverAhead = TimeSpan::FromSeconds(30);
+    sandbox.station.SetClockOffset(serverAhead);
     SignInAsNewPlayer();
-    const std::int64_t now = clock.UtcNow().ToUnixSeconds();
+    // On a whole second, which is all that the server gives.
+    const std::int64_t now = (clock.UtcNow() + serverAhead).ToUnixSeconds();
+    clock.SetUtcNow(DateTime::FromUnixSeconds(now) - serverAhead);
     const auto reward = [&](const char* id, int start, int end, bool isRedeemed = false) {
         return SampleMessage("PendingReward", {{"_id", id}, {"s", now + start}, {"e", now + end}, {"a", isRedeemed}});
     };
-    PushKeys({{"pendingRewards", MessageList{reward("f", -90, 90, true), reward("d", -90, -10), reward("c", 10, 20),
-                                             reward("e", -10, 90, true), reward("b", -10, 90), reward("a", -90, 50)}}});
+    // One that starts or ends at this very moment can be collected.
+    PushKeys({{"pendingRewards", MessageList{reward("g", -90, 90, true), reward("e", -90, -10), reward("d", 10, 20),
+                                             reward("f", -10, 90, true), reward("c", 0, 90), reward("b", -90, 50),
+                                             reward("a", -90, 0)}}});
 
     std::string order;
     for (const auto& pending : RewardManager::PendingRewards) {
         order += pending->_id;
     }
-    EXPECT_EQ(order, "abcdef");
-    EXPECT_EQ(RewardManager::AvailableRewards(), 2);
+    EXPECT_EQ(order, "abcdefg");
+    EXPECT_EQ(RewardManager::AvailableRewards(), 3);
 }
 
 } // namespace

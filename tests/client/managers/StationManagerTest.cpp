@@ -115,14 +115,22 @@ TEST_F(StationState, MilestonesAndChangedBattleFiguresReachTheGamingAccount) {
 }
 
 TEST_F(StationState, AComparisonThatTheCodexCannotMakeIsSkipped) {
+    const MessageDictionary risenDrones{{"expS", 400}, {"expM", 400}, {"expL", 0}};
     CodexDefinition::instance->shipDefinitions.Clear();
     CodexDefinition::instance->achievementDefinitions.at(0)->levels.clear();
-    PushStation({{"c", 601}, {"dm", DailyGoal(5, true, 99)}});
+    PushStation({{"c", 601}, {"dm", DailyGoal(5, true, 99)}, {"r", risenDrones}});
     EXPECT_EQ(StationManager::station->score, 601);
+    EXPECT_EQ(NotificationFlags::DroneLevelUp.value().endExp, 400);
 
+    Configuration configuration = Configuration::Current();
+    configuration.gameServicesIds = {{"battles", "B"}};
+    Configuration::SetCurrent(configuration);
+    sandbox.vendors.gameServices.isSignedIn = true;
     CodexDefinition::instance = nullptr;
-    PushStation({{"c", 602}});
+    PushStation({{"c", 602}, {"s", MessageDictionary{{"bt", 3}}}});
     EXPECT_EQ(StationManager::station->score, 602);
+    EXPECT_EQ(NotificationFlags::DroneLevelUp.value().endExp, 150);
+    EXPECT_EQ(sandbox.vendors.gameServices.progress["B"], 3);
 }
 
 TEST_F(StationState, ThePushTokenIsRegisteredAgainWithEachCorporation) {
