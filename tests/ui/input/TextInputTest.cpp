@@ -31,11 +31,8 @@ protected:
 TEST_F(TextInput, EachWayOfEndingTellsWhetherItSubmitted) {
     AddField(2);
     const std::function<void()> ways[] = {
-        [&] { PressKey(Key::Enter); },
-        [&] { PressKey(Key::Tab); },
-        [&] { PressKey(Key::Escape); },
-        [&] { Tap(At(6, 4)); },
-        [&] { field.Object().SetActive(false); },
+        [&] { PressKey(Key::Enter); },  [&] { Type("\nlate"); }, [&] { PressKey(Key::Tab); },
+        [&] { PressKey(Key::Escape); }, [&] { Tap(At(6, 4)); },  [&] { field.Object().SetActive(false); },
     };
     for (const auto& end : ways) {
         field.SetText("Name", true);
@@ -45,8 +42,10 @@ TEST_F(TextInput, EachWayOfEndingTellsWhetherItSubmitted) {
         end();
         Type("late");
         EXPECT_FALSE(TextInputElement::IsEditingAnyText());
+        EXPECT_EQ(field.GetText(), "Ann") << "the keyboard must not write over the finished text";
     }
-    EXPECT_THAT(endings, testing::ElementsAre("Ann submitted", "Ann submitted", "Ann left", "Ann left", "Ann left"));
+    EXPECT_THAT(endings, testing::ElementsAre("Ann submitted", "Ann submitted", "Ann submitted", "Ann left", "Ann left",
+                                              "Ann left"));
 }
 
 TEST_F(TextInput, TheKeyboardMovesToAnotherFieldAndAnAbandonedOneShowsItsDefault) {
