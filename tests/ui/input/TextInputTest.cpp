@@ -1,5 +1,7 @@
+#include "engine/render/SpriteRenderer.h"
 #include "engine/text/TextRenderer.h"
 #include "support/ui/PointerTest.h"
+#include "ui/input/TextEditIcon.h"
 #include "ui/input/TextInputElement.h"
 #include "ui/input/TextMeshInputRenderer.h"
 
@@ -135,6 +137,22 @@ TEST_F(TextInput, TheLabelMasksShortensBlinksAndTakesNoMarkup) {
     field.Get<TextMeshInputRenderer>()->maxDisplayLength = 2;
     Step();
     EXPECT_EQ(Label().Text(), "...>ä");
+}
+
+TEST_F(TextInput, ThePencilStandsAtTheEndOfTheFieldWhileItIsNotEdited) {
+    SceneObject& named = ShowBox(AddObject({1, 2, 0}), {4, 1});
+    TakeInput(named, {4, 1});
+    auto& icon = ShowBox(AddObject(), {0.5f, 0.5f}).Add<TextEditIcon>();
+    icon.sprite = icon.Get<SpriteRenderer>();
+    icon.textInput = named.Add<TextInputElement>();
+    icon.offset = {0.5f, -0.25f};
+    Step();
+    EXPECT_EQ(icon.Object().Position(), Vector3(3.5, 1.75, 0));
+
+    Tap(At(1, 2));
+    EXPECT_FALSE(icon.sprite->IsEnabled());
+    PressKey(Key::Enter);
+    EXPECT_TRUE(icon.sprite->IsEnabled());
 }
 
 } // namespace
