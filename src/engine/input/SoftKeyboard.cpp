@@ -16,6 +16,11 @@ void SoftKeyboard::Type(std::string_view typed) {
         return;
     }
     for (const char byte : typed) {
+        // A line break ends the editing as Enter does, and whatever follows it in the same input is not the field's.
+        if (byte == '\n' || byte == '\r') {
+            Finish();
+            return;
+        }
         if (options.kind != KeyboardKind::Number || (byte >= '0' && byte <= '9')) {
             text += byte;
         }

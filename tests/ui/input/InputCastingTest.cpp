@@ -42,6 +42,20 @@ TEST_F(InputCasting, TheFirstConsumerShieldsWhatIsBehindItInEveryCamera) {
     EXPECT_EQ(states["world"], "Down! Drag Up! ");
 }
 
+TEST_F(InputCasting, ACameraHearsAPressBeforeTheElementsAtItsOwnDepthButNotBeforeThoseInFrontOfIt) {
+    std::string order;
+    const auto listen = [&](InputElement& element, const std::string& name) {
+        element.OnInteraction.Add(
+            [&order, name](InputElement&, InputItem& item) { order += item.IsDown() ? name + " " : ""; });
+    };
+    listen(*uiCamera, "camera");
+    listen(Watch("level", -50), "level");
+    listen(Watch("nearer", -51), "nearer");
+    Tap(At(0, 0));
+    EXPECT_EQ(order, "nearer camera level ");
+    EXPECT_EQ(clicks, "nearer");
+}
+
 TEST_F(InputCasting, AHandlerThatClosesItsWindowOrThrowsStillShieldsTheWorld) {
     AddCamera(Layer::World, 0);
     Watch("world", 0, Layer::World);

@@ -1,5 +1,7 @@
+#include "engine/render/SpriteRenderer.h"
 #include "engine/text/TextRenderer.h"
 #include "support/ui/PointerTest.h"
+#include "ui/input/TextEditIcon.h"
 #include "ui/input/TextInputElement.h"
 #include "ui/input/TextMeshInputRenderer.h"
 
@@ -31,11 +33,8 @@ protected:
 TEST_F(TextInput, EachWayOfEndingTellsWhetherItSubmitted) {
     AddField(2);
     const std::function<void()> ways[] = {
-        [&] { PressKey(Key::Enter); },
-        [&] { PressKey(Key::Tab); },
-        [&] { PressKey(Key::Escape); },
-        [&] { Tap(At(6, 4)); },
-        [&] { field.Object().SetActive(false); },
+        [&] { PressKey(Key::Enter); },  [&] { Type("\nlate"); }, [&] { PressKey(Key::Tab); },
+        [&] { PressKey(Key::Escape); }, [&] { Tap(At(6, 4)); },  [&] { field.Object().SetActive(false); },
     };
     for (const auto& end : ways) {
         field.SetText("Name", true);
@@ -45,8 +44,10 @@ TEST_F(TextInput, EachWayOfEndingTellsWhetherItSubmitted) {
         end();
         Type("late");
         EXPECT_FALSE(TextInputElement::IsEditingAnyText());
+        EXPECT_EQ(field.GetText(), "Ann") << "the keyboard must not write over the finished text";
     }
-    EXPECT_THAT(endings, testing::ElementsAre("Ann submitted", "Ann submitted", "Ann left", "Ann left", "Ann left"));
+    EXPECT_THAT(endings, testing::ElementsAre("Ann submitted", "Ann submitted", "Ann submitted", "Ann left", "Ann left",
+                                              "Ann left"));
 }
 
 TEST_F(TextInput, TheKeyboardMovesToAnotherFieldAndAnAbandonedOneShowsItsDefault) {
@@ -136,6 +137,22 @@ TEST_F(TextInput, TheLabelMasksShortensBlinksAndTakesNoMarkup) {
     field.Get<TextMeshInputRenderer>()->maxDisplayLength = 2;
     Step();
     EXPECT_EQ(Label().Text(), "...>ä");
+}
+
+TEST_F(TextInput, ThePencilStandsAtTheEndOfTheFieldWhileItIsNotEdited) {
+    SceneObject& named = ShowBox(AddObject({1, 2, 0}), {4, 1});
+    TakeInput(named, {4, 1});
+    auto& icon = ShowBox(AddObject(), {0.5f, 0.5f}).Add<TextEditIcon>();
+    icon.sprite = icon.Get<SpriteRenderer>();
+    icon.textInput = named.Add<TextInputElement>();
+    icon.offset = {0.5f, -0.25f};
+    Step();
+    EXPECT_EQ(icon.Object().Position(), Vector3(3.5, 1.75, 0));
+
+    Tap(At(1, 2));
+    EXPECT_FALSE(icon.sprite->IsEnabled());
+    PressKey(Key::Enter);
+    EXPECT_TRUE(icon.sprite->IsEnabled());
 }
 
 } // namespace
