@@ -79,7 +79,10 @@ void GenericButton::RepeatHold() {
         nextDownTime = Clamp(nextDownTime * RepeatSpeedUp, FastestRepeatSeconds, 1);
         OnHeldDown();
     }
-    downTime += Time::UnscaledDelta();
+    // A handler may have ended the hold.
+    if (isDown) {
+        downTime += Time::UnscaledDelta();
+    }
 }
 
 } // namespace Com::Brenmoor::Talvane
