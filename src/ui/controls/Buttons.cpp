@@ -47,9 +47,7 @@ void FormButton::OnUp() {
 
 void FormButton::Redraw() {
     button->SetColor(Lerp(button->Color(), RestingColor(), CurrentState() == State::Disabled ? 1 : ClickFalloff()));
-    if (highlight) {
-        highlight->SetVisible(CurrentState() == State::Highlight);
-    }
+    ShowWhileHighlighted(highlight);
 }
 
 void FittedButton::SetLabel(const std::string& text) {
@@ -81,6 +79,7 @@ void NewUIButton::OnLateUpdate() {
     GenericButton::OnLateUpdate();
     insetSprite->SetColor(FlashingColor());
     label->SetColor(RestingColor());
+    ShowWhileHighlighted(highlight);
 }
 
 void HudButton::SetPip(int count, bool andMore) {
@@ -139,6 +138,7 @@ void Button::UpdateColors() {
     if (label) {
         label->SetColor(RestingColor());
     }
+    ShowWhileHighlighted(highlight);
 }
 
 } // namespace Com::Brenmoor::Talvane

@@ -60,6 +60,8 @@ protected:
 class NewUIButton : public FittedButton {
 public:
     Ref<Picture> insetSprite;
+    /// Optional; shown only while highlighted.
+    Ref<Picture> highlight;
 
 protected:
     void OnLateUpdate() override;
@@ -93,6 +95,8 @@ public:
     /// Dips to half grey on a click, and stays there while disabled.
     Ref<Picture> uiIcon;
     Ref<BaseTextDisplay> label;
+    /// Shown only while highlighted.
+    Ref<Picture> highlight;
 
     void SetLabel(const std::string& text) override;
     void SetState(State newState) override;

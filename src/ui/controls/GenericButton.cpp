@@ -3,6 +3,7 @@
 #include "engine/scene/Time.h"
 #include "runtime/sound/SoundManager.h"
 #include "ui/input/InputElement.h"
+#include "ui/render/Picture.h"
 
 namespace Com::Brenmoor::Talvane {
 namespace {
@@ -35,6 +36,12 @@ void GenericButton::OnLateUpdate() {
     }
     if (isDown) {
         RepeatHold();
+    }
+}
+
+void GenericButton::ShowWhileHighlighted(const Ref<Picture>& picture) const {
+    if (picture) {
+        picture->SetVisible(state == State::Highlight);
     }
 }
 
@@ -72,7 +79,10 @@ void GenericButton::RepeatHold() {
         nextDownTime = Clamp(nextDownTime * RepeatSpeedUp, FastestRepeatSeconds, 1);
         OnHeldDown();
     }
-    downTime += Time::UnscaledDelta();
+    // A handler may have ended the hold.
+    if (isDown) {
+        downTime += Time::UnscaledDelta();
+    }
 }
 
 } // namespace Com::Brenmoor::Talvane

@@ -7,6 +7,7 @@ namespace Com::Brenmoor::Talvane {
 
 class InputElement;
 class InputItem;
+class Picture;
 
 /// The base of every button. The `InputElement` beside it decides what a press and a click are; this adds a state that
 /// the owner sets, the click sound, hold-to-repeat, and a falloff with which each kind of button flashes.
@@ -46,6 +47,8 @@ protected:
     static constexpr Color Grey(float level) { return {level, level, level}; }
     /// Half grey while disabled, else white.
     Color RestingColor() const { return Grey(state == State::Disabled ? 0.5F : 1); }
+    /// Shows an optional picture exactly while highlighted.
+    void ShowWhileHighlighted(const Ref<Picture>& picture) const;
     /// The same, dipping to half grey on a click.
     Color FlashingColor() const { return Grey(state == State::Disabled ? 0.5F : 0.5F + 0.5F * clickFalloff); }
 

@@ -68,6 +68,7 @@ Node IconTextButton(const char* icon, std::string caption) {
             .Height(Theme::TouchTarget)
             .On(ButtonSkin(site))
             .Tappable()
+            .Over(Swatch(Skin::Glow).Bind(button.highlight))
             .Bind(button.uiIcon);
     });
 }
@@ -81,6 +82,7 @@ Node CompactButton(std::string caption) {
             .Height(48)
             .On(ButtonSkin(site))
             .Tappable()
+            .Over(Swatch(Skin::Glow).Bind(button.highlight))
             .Bind(button.insetSprite);
     });
 }

@@ -42,6 +42,7 @@ void UIContainer::OnCreate() {
 }
 
 void UIContainer::Resize() {
+    Object().SetLocalPosition(Vector3(0));
     const float backgroundHeight = height + BackgroundOverhang;
     containerBackground->SetSize({width, backgroundHeight});
     PlaceHeader(backgroundHeight);

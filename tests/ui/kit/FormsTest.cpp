@@ -2,12 +2,14 @@
 #include "engine/canvas/UiRect.h"
 #include "engine/scene/Resources.h"
 #include "support/ui/InterfaceTest.h"
+#include "ui/controls/Buttons.h"
 #include "ui/controls/ToolTip.h"
 #include "ui/controls/UISubmenuButton.h"
 #include "ui/input/TextMeshInputRenderer.h"
 #include "ui/kit/Actions.h"
 #include "ui/kit/Bars.h"
 #include "ui/kit/Kit.h"
+#include "ui/render/Picture.h"
 #include "ui/windows/Window.h"
 
 namespace Com::Brenmoor::Talvane {
@@ -273,6 +275,23 @@ TEST_F(Controls, AStaggeredBarGivesEachStepAnEqualShare) {
     for (const auto& [amount, share] : {std::pair{-10, 0.0F}, {50, 0.25F}, {100, 0.5F}, {550, 0.75F}, {5000, 1.0F}}) {
         bar.SetValue(amount);
         EXPECT_FLOAT_EQ(bar.Get<SpriteProgressBar>()->value, share) << amount;
+    }
+}
+
+TEST_F(Controls, EveryKindOfButtonWithAGlowShowsItOnlyWhileHighlighted) {
+    const auto glowOf = [this]<class Kind>(const Node& node, Kind*) {
+        const Ref<Kind> button = Instantiate(node).template Get<Kind>();
+        return std::pair<Ref<GenericButton>, Ref<Picture>>(button, button->highlight);
+    };
+    for (const auto& [button, glow] : {glowOf(TextButton("Details"), static_cast<FormButton*>(nullptr)),
+                                       glowOf(IconTextButton("warp", "Recall"), static_cast<Button*>(nullptr)),
+                                       glowOf(CompactButton("Claim"), static_cast<NewUIButton*>(nullptr))}) {
+        SCOPED_TRACE(button->Object().Name());
+        for (const State state : {State::Highlight, State::Enabled, State::Disabled, State::Highlight}) {
+            button->SetState(state);
+            Step();
+            EXPECT_EQ(glow->IsVisible(), state == State::Highlight);
+        }
     }
 }
 

@@ -1,7 +1,10 @@
 #include "support/ui/InterfaceTest.h"
 #include "ui/controls/NotificationPip.h"
+#include "ui/controls/UISubmenuButton.h"
 #include "ui/kit/Kit.h"
 #include "ui/lists/ListArea.h"
+#include "ui/render/Picture.h"
+#include "ui/text/BaseTextDisplay.h"
 #include "ui/windows/SingleViewController.h"
 
 namespace Com::Brenmoor::Talvane {
@@ -39,6 +42,21 @@ TEST_F(Tabs, TheOldPageIsHiddenBeforeTheNewIsShownAndTheCurrentOneIsLeftAlone) {
     pages.Show(first);
     pages.Show(AddPage("stranger"));
     EXPECT_EQ(story, "+second-second+first-first");
+}
+
+TEST_F(Tabs, ATabEasesTowardTheColoursOfItsNewState) {
+    UISubmenuButton& tab = *Instantiate(Tab("Fleet")).Get<UISubmenuButton>();
+    tab.SetDisabled();
+    Advance(5);
+    EXPECT_NEAR(tab.labelText->Color().r, 0.3, 1e-3);
+    EXPECT_NEAR(tab.highlight->Color().a, 0, 1e-3);
+
+    tab.SetHighlight();
+    Advance(1, 0.01);
+    EXPECT_NEAR(tab.labelText->Color().r, 0.3 + 0.7 * 0.86, 0.02);
+    EXPECT_NEAR(tab.highlight->Color().a, 0.95, 0.02);
+    Advance(5);
+    EXPECT_NEAR(tab.labelText->Color().r, 1, 1e-3);
 }
 
 TEST_F(Tabs, ABadgeCountsToNinetyNineAndHidesAtZero) {

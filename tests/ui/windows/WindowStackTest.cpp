@@ -165,6 +165,17 @@ TEST_F(WindowStack, AHeldButtonRepeatsEverFasterAndADisabledOneDoesNotClick) {
     window->button->SetDisabled();
     Tap(window->button);
     EXPECT_EQ(window->clicks, 0);
+
+    repeats = 0;
+    const Vector2 center = CenterOf(window->button->Object());
+    Press(center);
+    MovePointer(center + Vector2(20, 0));
+    Advance(0.5, 0.01);
+    EXPECT_EQ(repeats, 1) << "a disabled button still repeats, and moving on it does not end the hold";
+    MovePointer(center + Vector2(0, 400));
+    Advance(1, 0.01);
+    EXPECT_EQ(repeats, 1) << "leaving the button ends the hold";
+    Release();
 }
 
 TEST_F(WindowStack, APopupsButtonMayOpenThePopupAgain) {
