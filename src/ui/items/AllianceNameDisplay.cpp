@@ -20,8 +20,8 @@ constexpr Color NameColor = Color::FromRgb(0xFFEB04);
 void AllianceNameDisplay::Set(std::optional<std::string> id) {
     allianceId = std::move(id);
     BaseTextDisplay& label = *Get<BaseTextDisplay>();
-    label.SetText(allianceId ? TextTools::AsLiteral(UsernameUtils::Pretty(*allianceId))
-                             : TranslationConsts::User_NoAlliance);
+    label.SetText(HasAlliance() ? TextTools::AsLiteral(UsernameUtils::Pretty(*allianceId))
+                                : TranslationConsts::User_NoAlliance);
     label.SetColor(NameColor);
     if (const auto fitter = Get<BoxCollider2DFitter>()) {
         fitter->Align();
@@ -34,7 +34,7 @@ void AllianceNameDisplay::OnEnable() {
 }
 
 void AllianceNameDisplay::Input_OnClick() {
-    if (allianceId && !allianceId->empty()) {
+    if (HasAlliance()) {
         GameWindowController::OpenCorporationProfile(*allianceId);
     }
 }

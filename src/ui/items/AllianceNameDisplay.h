@@ -14,6 +14,8 @@ protected:
     void OnEnable() override;
 
 private:
+    /// Records without a corporation may also carry an empty id.
+    bool HasAlliance() const { return allianceId && !allianceId->empty(); }
     void Input_OnClick();
 
     std::optional<std::string> allianceId;

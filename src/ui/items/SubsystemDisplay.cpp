@@ -14,7 +14,9 @@ void SubsystemDisplay::Set(const std::optional<Subsystem>& value) {
     subsystem = value;
     debug = value->ToString();
     SetTypeIcon(value->Category());
-    SpriteExtensions::SetQualityFrame(frame, value->Quality(), false);
+    if (frame) {
+        SpriteExtensions::SetQualityFrame(frame, value->Quality(), false);
+    }
     SetItemSprite(value->Icon());
 }
 

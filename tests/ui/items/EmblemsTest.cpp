@@ -57,10 +57,14 @@ TEST_F(Emblems, ALateDesignForAnEarlierCorporationIsIgnored) {
 }
 
 TEST_F(Emblems, InTheWorldNoLayerShowsOutsideItsList) {
-    Ref<CorporationFactionIcon> emblem;
-    Show(Scroll(Column({Spacer().MinHeight(200), Emblem().Bind(emblem)})).Size(300, 100));
+    Ref<CorporationFactionIcon> shown;
+    Ref<CorporationFactionIcon> hidden;
+    const Node emblems = Column({Emblem().Bind(shown), Spacer().MinHeight(200), Emblem().Bind(hidden)});
+    Show(Panel(Scroll(emblems.Align(Place::Center)).Size(300, 120)));
+    shown->Set(SampleDesign(4));
+    Step();
     const Bitmap without = Screenshot("ui-emblem-clipped");
-    emblem->Set(CorporationDesign{});
+    hidden->Set(SampleDesign(11));
     Step();
     EXPECT_TRUE(Screenshot("ui-emblem-clipped").EncodePng() == without.EncodePng());
 }

@@ -2,7 +2,6 @@
 #include "model/codex/CodexDefinition.h"
 #include "model/ships/HardpointStats.h"
 #include "support/ui/ItemsTest.h"
-#include "ui/windows/Window.h"
 
 #include <gmock/gmock.h>
 
@@ -165,7 +164,24 @@ TEST_F(ItemDisplays, ASubsystemTileReportsTapsEvenWhenEmpty) {
     player.Tap(tile);
     EXPECT_EQ(taps, 2);
     EXPECT_FALSE(tile->icon->IsVisible());
-    EXPECT_FALSE(Player::Find<Window>());
+    EXPECT_FALSE(log.Contains("OpenSubsystemInfo"));
+
+    tile->Set(Subsystem{SubsystemId::Corvette_ECM_Excellent});
+    player.Tap(tile);
+    EXPECT_EQ(taps, 3);
+    EXPECT_TRUE(log.Contains("OpenSubsystemInfo"));
+}
+
+TEST_F(ItemDisplays, AnItemButtonOpensOnlyTheItemThatIsShown) {
+    Ref<ItemDisplay> tile;
+    Show(WithItemInfo(ItemTile()).Bind(tile));
+    tile->SetNone();
+    player.Tap(tile);
+    EXPECT_FALSE(log.Contains("OpenItemInfo"));
+
+    tile->Set("ore", 5);
+    player.Tap(tile);
+    EXPECT_TRUE(log.Contains("OpenItemInfo"));
 }
 
 TEST(WeaponStats, OnlyWhatAppliesIsListed) {

@@ -41,9 +41,12 @@ TEST_P(NameLinks, ANameDisplayOpensItsProfileOnlyIfThereIsOne) {
     Show(Column({PlayerName().Bind(user), CorporationName().Bind(corporation)}).Gap(8), GetParam());
 
     user->Set("_Xeno");
-    corporation->Set(std::nullopt);
     player.Tap(user);
-    player.Tap(corporation);
+    for (const std::optional<std::string>& none : {std::optional<std::string>(), std::optional<std::string>("")}) {
+        corporation->Set(none);
+        EXPECT_EQ(corporation->Get<BaseTextDisplay>()->OriginalText(), "{T:User_NoAlliance}");
+        player.Tap(corporation);
+    }
     EXPECT_FALSE(OpenedUserProfile() || OpenedCorporationProfile());
 
     user->Set("Mira#12");
