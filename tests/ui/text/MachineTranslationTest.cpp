@@ -1,5 +1,7 @@
 #include "engine/render/Camera.h"
+#include "engine/text/Markup.h"
 #include "engine/text/TextRenderer.h"
+#include "runtime/URIHandler.h"
 #include "support/sandbox/SandboxTest.h"
 #include "support/ui/PointerTest.h"
 #include "ui/text/RealtimeTranslation.h"
@@ -57,6 +59,21 @@ TEST_F(MachineTranslation, TapsSwapForeignTextAndItsTranslation) {
     Advance(1);
     EXPECT_EQ(label.Text(), "hello");
     EXPECT_EQ(Exchanges(), 1U);
+}
+
+TEST_F(MachineTranslation, ATapOnANameFollowsItAndTranslatesTheLine) {
+    const Camera& camera = PointerTest::AddCamera(Layer::UI, 0).Parent();
+    std::vector<std::string> followed;
+    const ScopedSubscription watch(
+        URIHandler::OnInternalURI.Add([&](const std::string& link) { followed.push_back(link); }));
+    BaseTextDisplay& label = AddMessage("hola {@Ann}", "ES");
+
+    const Rect area = label.TextMesh().TextRect();
+    Tap(Vector2(camera.WorldToScreen(Vector3(Lerp(area.min.x, area.max.x, 0.9f), area.Center().y, 0))));
+    Advance(1);
+    EXPECT_THAT(followed, ElementsAre("user/Ann"));
+    EXPECT_EQ(StripMarkup(label.Text()), "(EN) hola Ann");
+    EXPECT_EQ(label.CurrentTranslationState(), BaseTextDisplay::TranslationState::Translated);
 }
 
 TEST_F(MachineTranslation, LateAnswersAreDropped) {

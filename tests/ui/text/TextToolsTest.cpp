@@ -1,6 +1,7 @@
 #include "ui/text/TextTools.h"
 
 #include "engine/text/Markup.h"
+#include "ui/text/DiacriticsHelper.h"
 #include "ui/text/Translation.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +26,23 @@ TEST(TextTools, StripsOnlyElementsThatCloseOnTheirLine) {
 TEST(TextTools, LiteralTextSurvivesInsideOurOwnMarkup) {
     const std::string text = "<i>" + TextTools::AsLiteral("<b>{T:Button_Back}{V:a}") + "</i>";
     EXPECT_EQ(StripMarkup(Translation::TranslateString(text)), "<b>{\u2060T:Button_Back}{\u2060V:a}");
+}
+
+TEST(TextTools, GroupsThousands) {
+    EXPECT_EQ(TextTools::ThousandSeperate(1234567), "1,234,567");
+    EXPECT_EQ(TextTools::ThousandSeperate(0), "0");
+    EXPECT_EQ(TextTools::ThousandSeperate(-12345678901), "-12,345,678,901");
+}
+
+TEST(Diacritics, FoldByTheFirstLanguageThatNamesTheLetter) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Arger", "Arger"},   {"Ärger", "Arger"},   {"ß İ", "s i"}, {"\u044A\u042A", "\u044C\u042C"},
+        {"\u062E", "\u062D"}, {"\u0390", "\u03B9"},
+    };
+    for (const auto& [text, expected] : cases) {
+        EXPECT_EQ(DiacriticsHelper::RemoveDiacritics(text), expected) << text;
+        EXPECT_EQ(DiacriticsHelper::HasDiacritics(text), std::string_view(text) != expected) << text;
+    }
 }
 
 } // namespace
