@@ -69,10 +69,20 @@ TEST_F(WindowStack, AWindowReplacesItsOwnLayerAndThoseAboveButNotTheOverlay) {
     EXPECT_TRUE(back && overlay);
     EXPECT_FALSE(middle || front);
 
+    int updates = 0;
+    const ScopedSubscription counting = WindowController::HandleWindowUpdate.Add([&] { ++updates; });
+    WindowController::Open(*back);
+    EXPECT_EQ(updates, 0);
+    const auto otherFront = Open(WindowLayer::Front);
+    otherMiddle->Close();
+    Step();
+    EXPECT_FALSE(otherFront);
+    EXPECT_TRUE(back);
+
     Open(WindowLayer::Overlay);
     WindowController::CloseAll();
     Step();
-    EXPECT_FALSE(back || otherMiddle || overlay);
+    EXPECT_FALSE(back || overlay);
     EXPECT_FALSE(WindowController::IsAllClear());
 }
 
@@ -109,16 +119,25 @@ TEST_F(WindowStack, NoTapReachesTheWorldWhileAWindowIsOpen) {
     int worldClicks = 0;
     world.Add<InputCamera>().OnClick.Add([&] { ++worldClicks; });
 
-    const auto window = Open(WindowLayer::Back, Surface::Canvas);
-    for (const Vector2& point :
-         {Vector2(5, 5), Vector2(640, 360), Vector2(640, 715), CenterOf(window->button->Object())}) {
-        Tap(point);
-    }
-    EXPECT_EQ(worldClicks, 0);
+    for (const Surface surface : {Surface::Canvas, Surface::World}) {
+        const auto window = Open(WindowLayer::Back, surface);
+        for (const Vector2& point : {Vector2(5, 5), Vector2(640, 360), Vector2(640, 715),
+                                     CenterOf(window->button->Object()), CenterOf(window->titleText->Object())}) {
+            Tap(point);
+        }
+        EXPECT_EQ(worldClicks, 0);
 
-    window->Close();
-    Tap({640, 360});
-    EXPECT_EQ(worldClicks, 1);
+        window->Close();
+        Tap({640, 360});
+        EXPECT_EQ(worldClicks, 1);
+        worldClicks = 0;
+    }
+
+    GenericPopup::OpenGenericError("The gate is closed.");
+    Step();
+    Tap({5, 5});
+    Tap(CenterOf(GenericPopup::instance->messageText->Object()));
+    EXPECT_EQ(worldClicks, 0);
 }
 
 TEST_F(WindowStack, EscapeClosesOneWindowAtATimeAndOnlyThenPauses) {
