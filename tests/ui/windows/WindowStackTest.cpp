@@ -1,5 +1,6 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Display.h"
 #include "engine/scene/Scene.h"
 #include "support/ui/InterfaceTest.h"
 #include "ui/input/InputCamera.h"
@@ -141,7 +142,8 @@ TEST_F(WindowStack, NoTapReachesTheWorldWhileAWindowIsOpen) {
 }
 
 TEST_F(WindowStack, EscapeClosesOneWindowAtATimeAndOnlyThenPauses) {
-    const Ref<SceneObject> pausePanel = Scene::FindAll<PauseWindow>().at(0)->container;
+    const Ref<PauseWindow> pause = Scene::FindAll<PauseWindow>().at(0);
+    const Ref<SceneObject> pausePanel = pause->container;
     const auto back = Open(WindowLayer::Back);
     const auto middle = Open(WindowLayer::Middle);
     const auto overlay = Open(WindowLayer::Overlay);
@@ -156,6 +158,17 @@ TEST_F(WindowStack, EscapeClosesOneWindowAtATimeAndOnlyThenPauses) {
     PressKey(Key::Escape);
     EXPECT_TRUE(pausePanel->IsActiveSelf());
     Screenshot("pause");
+
+    Tap(pause->fullscreenButton);
+    Step();
+    EXPECT_TRUE(Display::IsFullScreen());
+    EXPECT_FALSE(pause->fullscreenButton->IsActiveAndEnabled());
+    Tap(pause->windowButton);
+    Step();
+    EXPECT_EQ(Display::Size(), Vector2(640, 360));
+    EXPECT_TRUE(pause->fullscreenButton->IsActiveAndEnabled());
+    PressKey(Key::Escape);
+    EXPECT_FALSE(pausePanel->IsActiveSelf());
 }
 
 TEST_F(WindowStack, TheFrameLeavesItsContentTheRoomBelowTheHeader) {
