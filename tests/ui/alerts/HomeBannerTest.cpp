@@ -80,6 +80,10 @@ TEST_F(HomeBanners, EachPendingDuelNamesTheOtherPlayer) {
     ASSERT_EQ(duels->PvPItems().Count(), 2);
     EXPECT_THAT(duels->PvPItems().All()[0]->usernameText->Text(), HasSubstr("Vega"));
 
+    // The challenge window comes later, so only the complaint about it shows that the tap found its way.
+    Tap(duels->PvPItems().All()[0]);
+    EXPECT_EQ(log.Take("OpenPvPChallenge"), 1);
+
     PvPChallengeManager::SetCancelled("received");
     ASSERT_EQ(duels->PvPItems().Count(), 1);
     EXPECT_THAT(duels->PvPItems().All()[0]->usernameText->Text(), HasSubstr("Orin"));

@@ -1,6 +1,7 @@
 #include "ui/windows/GameWindowController.h"
 #include "base/Strings.h"
 #include "client/managers/PlayerStatusManager.h"
+#include "model/codex/CodexDefinition.h"
 #include "model/station/Station.h"
 #include "runtime/URIHandler.h"
 #include "support/ui/GameViewTest.h"
@@ -108,6 +109,36 @@ TEST_F(Navigation, InternalLinksLeadToTheirWindowsWhenThePlayerIsFree) {
     EXPECT_THAT(ComplaintAbout("user/Vega#12"), HasSubstr("UserProfile"));
     EXPECT_THAT(ComplaintAbout("corp/Strangers"), HasSubstr("CorporationProfilePopup"));
     EXPECT_THAT(ComplaintAbout("corp/" + ownCorporation), HasSubstr("CorporationInfoWindow"));
+}
+
+TEST_F(Navigation, AnItemOpensThePopupOfItsKind) {
+    SignIn();
+    const auto firstItem = [](const std::function<bool(const ItemDefinition&)>& isOfKind) {
+        for (const auto& [id, item] : CodexDefinition::instance->items) {
+            if (isOfKind(*item)) {
+                return id;
+            }
+        }
+        throw std::logic_error("The demo codex lacks an item of a kind");
+    };
+    const std::string subsystem =
+        firstItem([](const ItemDefinition& item) { return item.type == ItemType::Subsystem; });
+    const struct {
+        std::string itemId;
+        bool interactive;
+        const char* popup;
+    } cases[] = {
+        {firstItem(&ItemDefinition::IsHardpoint), true, "OpenHardpointInfo"},
+        {firstItem(&ItemDefinition::IsFleetSlot), false, "OpenFleetSlotInfo"},
+        {firstItem(&ItemDefinition::IsConsumable), true, "OpenItemConsume"},
+        {firstItem(&ItemDefinition::IsRigging), true, "OpenRiggingInfo"},
+        {subsystem, true, "OpenSubsystemItemInfo"},
+        {subsystem, false, "OpenItemInfo"},
+    };
+    for (const auto& [itemId, interactive, popup] : cases) {
+        GameWindowController::OpenSpecificItemInfo(itemId, interactive);
+        EXPECT_EQ(log.Take(popup), 1) << itemId;
+    }
 }
 
 } // namespace Com::Brenmoor::Talvane

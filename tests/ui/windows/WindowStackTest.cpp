@@ -1,5 +1,6 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Display.h"
 #include "engine/scene/Scene.h"
 #include "support/ui/InterfaceTest.h"
 #include "ui/input/InputCamera.h"
@@ -69,10 +70,20 @@ TEST_F(WindowStack, AWindowReplacesItsOwnLayerAndThoseAboveButNotTheOverlay) {
     EXPECT_TRUE(back && overlay);
     EXPECT_FALSE(middle || front);
 
+    int updates = 0;
+    const ScopedSubscription counting = WindowController::HandleWindowUpdate.Add([&] { ++updates; });
+    WindowController::Open(*back);
+    EXPECT_EQ(updates, 0);
+    const auto otherFront = Open(WindowLayer::Front);
+    otherMiddle->Close();
+    Step();
+    EXPECT_FALSE(otherFront);
+    EXPECT_TRUE(back);
+
     Open(WindowLayer::Overlay);
     WindowController::CloseAll();
     Step();
-    EXPECT_FALSE(back || otherMiddle || overlay);
+    EXPECT_FALSE(back || overlay);
     EXPECT_FALSE(WindowController::IsAllClear());
 }
 
@@ -109,20 +120,30 @@ TEST_F(WindowStack, NoTapReachesTheWorldWhileAWindowIsOpen) {
     int worldClicks = 0;
     world.Add<InputCamera>().OnClick.Add([&] { ++worldClicks; });
 
-    const auto window = Open(WindowLayer::Back, Surface::Canvas);
-    for (const Vector2& point :
-         {Vector2(5, 5), Vector2(640, 360), Vector2(640, 715), CenterOf(window->button->Object())}) {
-        Tap(point);
-    }
-    EXPECT_EQ(worldClicks, 0);
+    for (const Surface surface : {Surface::Canvas, Surface::World}) {
+        const auto window = Open(WindowLayer::Back, surface);
+        for (const Vector2& point : {Vector2(5, 5), Vector2(640, 360), Vector2(640, 715),
+                                     CenterOf(window->button->Object()), CenterOf(window->titleText->Object())}) {
+            Tap(point);
+        }
+        EXPECT_EQ(worldClicks, 0);
 
-    window->Close();
-    Tap({640, 360});
-    EXPECT_EQ(worldClicks, 1);
+        window->Close();
+        Tap({640, 360});
+        EXPECT_EQ(worldClicks, 1);
+        worldClicks = 0;
+    }
+
+    GenericPopup::OpenGenericError("The gate is closed.");
+    Step();
+    Tap({5, 5});
+    Tap(CenterOf(GenericPopup::instance->messageText->Object()));
+    EXPECT_EQ(worldClicks, 0);
 }
 
 TEST_F(WindowStack, EscapeClosesOneWindowAtATimeAndOnlyThenPauses) {
-    const Ref<SceneObject> pausePanel = Scene::FindAll<PauseWindow>().at(0)->container;
+    const Ref<PauseWindow> pause = Scene::FindAll<PauseWindow>().at(0);
+    const Ref<SceneObject> pausePanel = pause->container;
     const auto back = Open(WindowLayer::Back);
     const auto middle = Open(WindowLayer::Middle);
     const auto overlay = Open(WindowLayer::Overlay);
@@ -137,6 +158,17 @@ TEST_F(WindowStack, EscapeClosesOneWindowAtATimeAndOnlyThenPauses) {
     PressKey(Key::Escape);
     EXPECT_TRUE(pausePanel->IsActiveSelf());
     Screenshot("pause");
+
+    Tap(pause->fullscreenButton);
+    Step();
+    EXPECT_TRUE(Display::IsFullScreen());
+    EXPECT_FALSE(pause->fullscreenButton->IsActiveAndEnabled());
+    Tap(pause->windowButton);
+    Step();
+    EXPECT_EQ(Display::Size(), Vector2(640, 360));
+    EXPECT_TRUE(pause->fullscreenButton->IsActiveAndEnabled());
+    PressKey(Key::Escape);
+    EXPECT_FALSE(pausePanel->IsActiveSelf());
 }
 
 TEST_F(WindowStack, TheFrameLeavesItsContentTheRoomBelowTheHeader) {
