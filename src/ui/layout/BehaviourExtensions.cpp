@@ -44,6 +44,9 @@ void ForceLayoutRebuild(const Ref<Component>& target) {
 }
 
 void ForceChildContentSizeFitterUpdates(const Ref<Component>& target) {
+    if (!target) {
+        return;
+    }
     const auto rects = target->GetAllInChildren<UiRect>(Inactive::Include);
     for (const Ref<UiRect>& rect : rects | std::views::reverse) {
         rect->Rebuild();

@@ -57,12 +57,17 @@ TEST(EasingCurves, MatchValuesWorkedOutByHand) {
         {EaseOut(1.0 / 3, Sine), 0.5},
         {EaseInOut(1.0 / 3, Sine), 0.25},
         {Ease(0.3, 0, Quintic), 0.3},
+        {Ease(0.3, 0, EasingType{9}), 0.3},
+        {Power::EaseOut(0.5, 4), 0.9375},
+        {Power::EaseInOut(0.9, 5), 0.99984},
+        {Sine::EaseIn(0.5), 0.29289322},
         {Ease(0.5, -0.5f, Quadratic), 0.625},
         {EaseInOut(0.75, Cubic, Linear), 0.75},
     };
     for (const auto& [actual, expected] : cases) {
         EXPECT_NEAR(actual, expected, 1e-6);
     }
+    EXPECT_THROW(EaseInOut(0.5, EasingType{9}), std::logic_error);
 }
 
 TEST_F(Animation, AFlashPulsesOnlyTheAlphaOncePerTwoSeconds) {

@@ -32,6 +32,7 @@ void RangeRing::Resize() {
     ring->radius = radius;
     ring->Resize();
 
+    circle->centerColor = Color::Clear();
     circle->edgeColor = color;
     circle->radius = radius;
     circle->Resize();
