@@ -226,7 +226,9 @@ TEST_F(RegionActions, ASelectionTakesThePlaceOfTheLabel) {
     EXPECT_TRUE(player.Sees("1,200"));
     player.Screenshot("region-selection");
 
+    // Letting go of it brings its label back at once, not with its next update.
     player.TapAt({400, 200});
+    EXPECT_TRUE(label->Object().IsActiveSelf());
     Push(UpdateBattlePayload{fleet->EntityId(), 1234});
     EXPECT_TRUE(player.Sees("Mako 1,234"));
     Push(RemoveEntityPayload{fleet->EntityId()});

@@ -146,6 +146,27 @@ TEST_F(RegionLink, LosingTheStationEmptiesTheStore) {
     EXPECT_EQ(store.EntityCount() + store.TotemCount(), 0);
 }
 
+TEST_F(RegionLink, DroppingTheLinkEmptiesTheStoreOnBothPathsButKeepsTheAreas) {
+    Fly();
+    store.map = RegionAreaMap::Get(RegionOverview::DeltaID);
+    const std::size_t areas = store.map.areas.size();
+    ASSERT_GT(areas, 0);
+    int unloads = 0;
+    const ScopedSubscription watching(store.OnUnloadAll.Add([&] { ++unloads; }));
+
+    // The drop itself and the lost connection that follows each unload.
+    link.Disconnect();
+    Settle();
+    EXPECT_EQ(unloads, 2);
+    EXPECT_FALSE(store.GetEntity(Region().Nearest(RegionVisualType::OreAsteroid).Id()));
+    EXPECT_TRUE(std::ranges::empty(store.AllEntities()));
+    EXPECT_EQ(store.map.areas.size(), areas);
+
+    link.Disconnect();
+    Settle();
+    EXPECT_EQ(unloads, 3);
+}
+
 TEST_F(RegionLink, TheSandboxWorksOneTargetAfterAnother) {
     Fly();
     const int ore = Region().Nearest(Look::OreAsteroid).Id();
