@@ -46,6 +46,24 @@ TEST_F(BattleStream, AnotherBattleOnTheSameServerIsObservedWithoutReconnecting) 
     EXPECT_THAT(events, ElementsAre("start", "start", "exit", "start"));
 }
 
+TEST_F(BattleStream, ABattleOnAnotherServerIsObservedOverANewConnection) {
+    const std::string first = sandbox.battles.StartClash().Id();
+    const std::string second = sandbox.battles.StartClash().Id();
+
+    View(first);
+    // Another name of the same machine is another server to the client.
+    View(second, "localhost");
+    Advance(SecondaryClient::ConnectionRetryWait.TotalSeconds(), 1);
+    Settle();
+
+    EXPECT_EQ(BattleStateManager::ViewingBattleID(), second);
+    EXPECT_EQ(sandbox.battle.Received(Opcode::ObserveBattle).back().Required<std::string>("battleID"), second);
+    EXPECT_THAT(sandbox.battle.ReceivedOpcodes(),
+                ElementsAre(ToUnderlying(Opcode::Auth), 82, ToUnderlying(Opcode::Auth), 82));
+    EXPECT_EQ(sandbox.battle.ConnectionCount(), 1);
+    EXPECT_THAT(events, ElementsAre("start", "exit", "start"));
+}
+
 TEST_F(BattleStream, ALostLinkEndsOnlyABattleThatIsHeld) {
     View(sandbox.battles.StartClash().Id());
     sandbox.battle.SetOnline(false);
