@@ -180,6 +180,16 @@ void ExploreCodex(const CodexDefinition& codex) {
         Ask(&CodexDefinition::GetCraftingCost, *recipe, ItemQuality::Excellent);
     }
     Ask(&CodexDefinition::GetFleetLevelBonuses, codex, 1);
+    for (const int extreme : {std::numeric_limits<int>::min(), -1, std::numeric_limits<int>::max()}) {
+        Ask(&CodexDefinition::ActualFleetLevelProgress, extreme);
+        Ask(&CodexDefinition::ActualFleetSkillPoints, extreme);
+        Ask(&CodexDefinition::GetDailyDrop, LeagueClass::Bronze, extreme);
+        Ask(&LeagueDefinition::GetLeague, codex.leagueDefinition, extreme);
+    }
+    for (const auto& [id, item] : codex.items) {
+        Ask([&] { return CodexDefinition::GetQualityVarient(*item, ItemQuality::Excellent); });
+        Ask(&CodexDefinition::GetHullRepairCost, id);
+    }
     ExploreStation(station);
 }
 

@@ -7,8 +7,17 @@
 #include "model/battles/BattleReplayInfo.h"
 #include "model/battles/BattleReport.h"
 #include "model/battles/PvPChallengeRequest.h"
+#include "model/codex/CraftingDefinition.h"
+#include "model/codex/HardpointDefinition.h"
+#include "model/codex/InstantBattleDefinition.h"
+#include "model/codex/ItemDefinition.h"
+#include "model/codex/Requirements.h"
+#include "model/codex/ShipDefinition.h"
+#include "model/codex/ShipPurchaseDefinition.h"
+#include "model/codex/ShipUpgradeDefinition.h"
 #include "model/corporations/Corporation.h"
 #include "model/corporations/CorporationProfile.h"
+#include "model/corporations/CorporationProject.h"
 #include "model/corporations/WarStats.h"
 #include "model/economy/MarketInfo.h"
 #include "model/economy/PendingReward.h"
@@ -109,6 +118,15 @@ TEST(RecordKeys, EachKeyIsRequiredOptionalOrNullableAsTheServerTreatsIt) {
         Rules<WarStats>(),
         Rules<CorporationProfile>({"owner", "description"}, {"_id", "alliances"}),
         Rules<Corporation>({"description", "message"}),
+        Rules<CorporationProject>({"buildingLevelProject", "buildingModuleProject", "buildingCreateProject"}, {"_id"}),
+        Rules<ItemDefinition>({}, {"_id", "i", "n", "d"}),
+        Rules<ShipDefinition>(),
+        Rules<HardpointDefinition>({"s", "a"}),
+        Rules<ShipPurchaseDefinition>({"r"}, {"_id"}),
+        Rules<ShipUpgradeDefinition>({}, {"_id", "requirement"}),
+        Rules<Requirements>({"m", "r"}),
+        Rules<CraftingDefinition>({"r"}),
+        Rules<InstantBattleDefinition>({}, {"c"}),
     };
     for (const KeyRules& rules : records) {
         const MessageDictionary sample = SampleMessage(rules.record);

@@ -199,7 +199,9 @@ InventoryItem CodexDefinition::GetDailyDrop(LeagueClass league, int dayId) {
     if (drops.empty()) {
         throw std::out_of_range(Format("No daily drops for league {0}", league));
     }
-    return drops.at(dayId % std::ssize(drops));
+    // The list cycles by day, also backwards from day 0.
+    const auto count = std::ssize(drops);
+    return drops.at(((dayId % count) + count) % count);
 }
 
 } // namespace Com::Brenmoor::Talvane

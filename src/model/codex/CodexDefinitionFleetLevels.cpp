@@ -1,5 +1,6 @@
 #include "model/codex/CodexDefinition.h"
 
+#include "base/Numbers.h"
 #include "model/Exp.h"
 
 #include <algorithm>
@@ -39,7 +40,8 @@ float CodexDefinition::ActualFleetLevelProgress(int exp) {
 int CodexDefinition::ActualFleetSkillPoints(int exp) {
     const int level = ActualFleetLevel(exp);
     const int curveLevel = std::min(level, instance->MaxFleetLevel);
-    return (curveLevel + 1) / LevelsPerSkillPoint + (level - curveLevel);
+    const float curvePoints = static_cast<float>(curveLevel + 1) / static_cast<float>(LevelsPerSkillPoint);
+    return SaturatingCast<int>(curvePoints) + (level - curveLevel);
 }
 
 Shared<FleetLevelDefinition> CodexDefinition::GetFleetLevelBonuses(int level) const {

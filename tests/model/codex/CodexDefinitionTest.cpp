@@ -1,5 +1,6 @@
 #include "model/codex/CodexDefinition.h"
 
+#include "model/Exp.h"
 #include "model/codex/ItemIds.h"
 #include "support/model/SampleStationTest.h"
 
@@ -14,7 +15,18 @@ TEST_F(CodexTest, OptionalSettingsHaveDefaults) {
     EXPECT_EQ(codex->maxStoredSubsystems, 10);
     EXPECT_EQ(codex->corpMessageTimeSecs, 10800);
     EXPECT_TRUE(codex->useNewReasearchCounts);
+    EXPECT_TRUE(codex->Battle_CallForAidDefault);
+    EXPECT_EQ(codex->corpChipCost, 0);
+    ASSERT_EQ(codex->fleetLevelDefinitions.size(), 1);
     EXPECT_TRUE(codex->GetFleetLevelBonuses(30)->bonuses.empty());
+}
+
+TEST_F(CodexTest, RecipesComeUnderTheSingularKey) {
+    MessageDictionary message;
+    for (const auto& [key, value] : SampleCodexMessage()) {
+        message.Add(key == "craftingDefinition" ? "craftingDefinitions" : key, value);
+    }
+    EXPECT_THROW(Codex::Read(message), MessageError);
 }
 
 TEST_F(CodexTest, ABrokenCodexLeavesTheOldOneInUse) {
@@ -40,6 +52,8 @@ TEST_F(CodexTest, ReadsHullsAndHardpoints) {
     EXPECT_EQ(hull->shape.type, PhysicsShapeDef::Type::Rect);
     EXPECT_EQ(hull->shape.b, 2.5f);
     EXPECT_EQ(Codex::GetShipUpgradeDefintionFromHull("predator")->newHull, "predator2");
+    EXPECT_EQ(Codex::GetHullRepairCost("predator2").value().time, 640) << "falls back to the id without digits";
+    EXPECT_FALSE(Codex::GetHullRepairCost("wyrm2"));
 
     const auto weapon = Codex::GetHardpointDefinition("flackm2c");
     EXPECT_FALSE(weapon->autoAttack);
@@ -88,7 +102,10 @@ TEST_F(CodexTest, AnItemsViewsGoByItsType) {
 TEST_F(CodexTest, QualitiesOfAnItemShareAllButTheLastLetter) {
     const auto excellent = Codex::GetQualityVarient("flackm2c", ItemQuality::Excellent);
     EXPECT_EQ(excellent->_id, "flackm2r");
+    EXPECT_EQ(excellent->CommonID(), "flackm2");
     EXPECT_EQ(excellent->BaseID(), "flack");
+    EXPECT_EQ(ItemDefinition{._id = "subpc"}.CommonID(), "subp");
+    EXPECT_THROW(ItemDefinition{}.CommonID(), std::out_of_range);
     EXPECT_EQ(ItemIds::Compose(ItemIds::FlackCommonID, 2, ItemQuality::Excellent), "flackm2r");
     EXPECT_FALSE(Codex::GetQualityVarient("gaussm1c", ItemQuality::Excellent));
     EXPECT_THROW(ItemDefinition{._id = "ab"}.BaseID(), std::out_of_range);
@@ -101,6 +118,11 @@ TEST_F(CodexTest, CraftingTakesPartsOfTheQualityBeingMade) {
     EXPECT_EQ(cost.items, (Inventory{{"ore", 50}, {"uwcr", 1}}));
     EXPECT_EQ(Codex::GetCraftingCost(*Codex::GetCraftingDefinition("rigcarc"), ItemQuality::Excellent).items,
               (Inventory{{"ore", 5}, {"riggpr", 4}}));
+
+    const CraftingDefinition rigging{._id = "rigcarc", .cost = {.time = 1, .items = {{"ore", 1}}}};
+    EXPECT_EQ(Codex::GetCraftingCost(rigging, ItemQuality::Excellent).items, Inventory("ore", 5)) << "no parts";
+    const CraftingDefinition cell{._id = "celcarc", .cost = rigging.cost};
+    EXPECT_THROW(Codex::GetCraftingCost(cell, ItemQuality::Excellent), std::exception) << "no cell parts at all";
 
     EXPECT_THROW(Codex::GetCraftingCost(*weapon, ItemQuality::Good), std::exception) << "no such core";
     EXPECT_THROW(Codex::GetCraftingCost(*weapon, ItemQuality::Exotic), std::exception) << "no multipliers";
@@ -125,6 +147,8 @@ TEST_F(CodexTest, FleetLevelsFollowTheCurveAndThenEvenSteps) {
     constexpr int lastCurveLevelExp = 2834666;
     EXPECT_EQ(Codex::FleetProgress(lastCurveLevelExp),
               (FleetLevelProgress{49, lastCurveLevelExp, lastCurveLevelExp + 100'000}));
+    EXPECT_EQ(Codex::ActualFleetSkillPoints(Exp::FleetLevelToExp(9) - 1), 0);
+    EXPECT_EQ(Codex::ActualFleetSkillPoints(Exp::FleetLevelToExp(9)), 1);
     EXPECT_EQ(Codex::ActualFleetSkillPoints(lastCurveLevelExp - 1), 4);
     EXPECT_EQ(Codex::ActualFleetSkillPoints(lastCurveLevelExp), 5);
     EXPECT_EQ(Codex::ActualFleetSkillPoints(lastCurveLevelExp + 325'000), 8);
@@ -154,8 +178,13 @@ TEST_F(CodexTest, DailyRewardsGoByLeagueAndCycleByDay) {
     EXPECT_EQ(goal->GetRequirement(LeagueClass::Silver), 20);
     EXPECT_THROW(goal->GetReward(LeagueClass::Gold), std::out_of_range);
 
-    EXPECT_EQ(Codex::GetDailyDrop(LeagueClass::Bronze, 7), (InventoryItem{"pyrite", 2}));
-    EXPECT_THROW(Codex::GetDailyDrop(LeagueClass::Bronze, -1), std::out_of_range);
+    for (const auto& [day, drop] : {std::pair{7, InventoryItem{"pyrite", 2}},
+                                    {-1, {"chips", 3}},
+                                    {-3, {"ore", 1}},
+                                    {std::numeric_limits<int>::min(), {"pyrite", 2}}}) {
+        EXPECT_EQ(Codex::GetDailyDrop(LeagueClass::Bronze, day), drop) << day;
+    }
+    EXPECT_THROW(Codex::GetDailyDrop(LeagueClass::Gold, 7), std::out_of_range) << "no list";
     EXPECT_THROW(Codex::GetDailyDrop(LeagueClass::Silver, 7), std::out_of_range) << "an empty list";
 }
 

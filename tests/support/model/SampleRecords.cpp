@@ -86,7 +86,25 @@ constexpr std::string_view Samples = R"json({
         {"ps": 0, "ns": 2, "d": 200, "si": "w1", "s": [{"i": "Acme", "s": 2, "u": 1}, {"i": "Bolt", "s": 0, "u": 1}]},
         {"ps": 0, "ns": 2, "d": 1, "si": "w2", "s": [{"i": "Crux", "s": 2, "u": 1}, {"i": "Acme", "s": 0, "u": 1}]},
         {"ps": 0, "ns": 1, "d": 1, "si": "a1", "s": [{"i": "Dyne", "s": 1, "u": 1}, {"i": "Acme", "s": 1, "u": 1}]},
-        {"ps": 0, "ns": 0, "d": 1, "si": "n1", "s": [{"i": "Acme", "s": 0, "u": 1}, {"i": "Echo", "s": 1, "u": 1}]}]}
+        {"ps": 0, "ns": 0, "d": 1, "si": "n1", "s": [{"i": "Acme", "s": 0, "u": 1}, {"i": "Echo", "s": 1, "u": 1}]}]},
+"CorporationProject": {"_id": "p1", "dateAdded": 1, "type": 1, "owner": "Ann", "cost": {"ore": 10},
+    "items": {"ore": 4}, "production": {"start": 1, "end": 200},
+    "buildingLevelProject": {"buildingId": "o2", "level": 1},
+    "buildingModuleProject": {"buildingId": "o2", "moduleId": "gun", "slot": 2},
+    "buildingCreateProject": {"parentBuildingId": "o1", "buildingType": 5}},
+"ItemDefinition": {"_id": "flackm2c", "i": "icon", "n": "Flak", "d": "Quick", "q": 1, "tp": 3},
+"ShipDefinition": {"_id": "predator2", "i": "ship-predator", "c": 1, "n": "Predator", "d": "Quick", "m": 2,
+    "hull": 21, "shield": 400, "armor": 1000, "apMax": 90, "apGen": 8, "shGen": 20, "sm": 4.5, "sr": 60.5, "wh": 2,
+    "wp": [1, 2, -1, 2], "fh": 3, "cpu": 70, "hr": true, "ch": 4, "shape": [1, 10, 2.5], "r": 100, "bonus": [0, 50]},
+"HardpointDefinition": {"c": 12, "r": 20, "b": [7, 50], "i": {"time": 100, "items": {"ore": 40}},
+    "s": {"ra": 9, "dt": 0, "da": 35, "r": 2, "t": 2, "e": 5, "c": 1},
+    "a": {"ra": 8, "dt": 1, "da": 30, "r": 3, "t": 1, "e": 4, "c": 2}},
+"ShipPurchaseDefinition": {"_id": "predator", "cost": {"time": 640, "items": {"ore": 360}}, "r": {"m": {"_id": 2, "l": 0}}},
+"ShipUpgradeDefinition": {"_id": "up", "cost": {"time": 9, "items": {}}, "requirement": {"r": {"_id": "flack", "l": 1}},
+    "oldHull": "predator", "newHull": "predator2"},
+"Requirements": {"m": {"_id": 2, "l": 0}, "r": {"_id": "flack", "l": 1}},
+"CraftingDefinition": {"_id": "flackm2c", "c": {"time": 100, "items": {"ore": 10}}, "r": {"m": {"_id": 2, "l": 0}}},
+"InstantBattleDefinition": {"i": "m3", "t": 0, "r": {"ore": 9}, "o": "_Raider", "c": "Acme", "s": [[21, 4]]}
 })json";
 
 } // namespace
