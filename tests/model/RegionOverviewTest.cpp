@@ -36,5 +36,14 @@ TEST(RegionOverview, TheRangeOfAttackersFollowsTheTargetWithinLimits) {
     }
 }
 
+TEST(RegionOverview, ALimitBeyondTheCapStillHoldsTheRangeOpen) {
+    // Both limits lie beyond their caps: a value short of a limit is raised to it, and any other is capped.
+    const RegionBattleRestrictions rules{.MinStrengthLimit = -5, .MaxStrengthLimit = 1200};
+    for (const auto& [target, weakest, strongest] : {std::tuple{10, -5, 1200}, {900, -5, 999}}) {
+        EXPECT_EQ(rules.WeakestAttacker(target), weakest) << target;
+        EXPECT_EQ(rules.StrongestAttacker(target), strongest) << target;
+    }
+}
+
 } // namespace
 } // namespace Com::Brenmoor::Talvane

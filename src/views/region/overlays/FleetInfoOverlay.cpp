@@ -54,11 +54,9 @@ Matchup MatchupWith(const RegionEntity& target) {
         return {};
     }
     const int ours = own->BattleComponent->strength;
-    return {
-        .isAllowed = false,
-        .isTargetTooStrong =
-            ours<rules.StrongestAttacker(theirs), .isTargetTooWeak = ours> rules.WeakestAttacker(theirs),
-    };
+    const bool isTargetTooStrong = ours < rules.StrongestAttacker(theirs);
+    const bool isTargetTooWeak = ours > rules.WeakestAttacker(theirs);
+    return {.isAllowed = false, .isTargetTooStrong = isTargetTooStrong, .isTargetTooWeak = isTargetTooWeak};
 }
 
 } // namespace

@@ -11,8 +11,10 @@ namespace Com::Brenmoor::Talvane::Regions {
 
 namespace {
 
+/// A fleet without an owner shows its strength alone.
 std::string WithLevel(const std::string& name, std::string_view level) {
-    return name + " " + ColorPallet::SetColorTag(level, ColorPallet::Level);
+    const std::string tagged = ColorPallet::SetColorTag(level, ColorPallet::Level);
+    return name.empty() ? tagged : name + " " + tagged;
 }
 
 } // namespace
