@@ -2,6 +2,7 @@
 
 #include "client/StaticClients.h"
 #include "client/managers/PlayerStatusManager.h"
+#include "engine/scene/RunGuarded.h"
 #include "model/Clock.h"
 #include "model/TrackableResourceFlow.h"
 #include "model/codex/CodexDefinition.h"
@@ -65,9 +66,11 @@ void ClientManager::Client_HandleLogin() {
 void ClientManager::Client_HandleData(std::uint8_t opCode, const MessageDictionary& message,
                                       const OptionalError& error) {
     const auto opcode = static_cast<Opcode>(opCode);
-    // The codex comes first: the records in the same message are read against it.
+    // The codex comes first: the records in the same message are read against it. One that fails to read leaves the
+    // old codex in use, and the station and the other records of the message are still taken.
     if (message.ContainsKey("codex")) {
-        CodexDefinition::instance = message.Required<Shared<CodexDefinition>>("codex");
+        RunGuarded("the codex",
+                   [&message] { CodexDefinition::instance = message.Required<Shared<CodexDefinition>>("codex"); });
     }
     if (const auto flow = message.Optional<TrackableResourceFlow>("trackR")) {
         Tracking::Track(*flow);

@@ -59,10 +59,17 @@ TEST_F(SessionTest, TheGameClockFollowsTheServerOnlyWhileConnected) {
 TEST_F(SessionTest, ACodexIsTakenEvenWithAnErrorButOnlyIfItCanBeRead) {
     SignIn();
     const Shared<CodexDefinition> first = CodexDefinition::instance;
+    // The rest of a message whose codex fails to read is still handed on.
+    int handedOn = 0;
+    const ScopedSubscription subscription =
+        ClientManager::HandleData.Add([&handedOn](Opcode, const MessageDictionary& message, const OptionalError&) {
+            handedOn += message.ContainsKey("codex") ? 1 : 0;
+        });
     sandbox.station.Push(0, {{"codex", MessageDictionary()}});
     Settle();
     ExpectError("codex");
     EXPECT_EQ(CodexDefinition::instance, first);
+    EXPECT_EQ(handedOn, 1);
 
     sandbox.station.Push(0, {{"codex", sandbox.world.codexMessage}}, RequestError::ServerError);
     Settle();
