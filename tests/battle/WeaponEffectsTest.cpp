@@ -1,5 +1,6 @@
 #include "battle/GameWorld.h"
 #include "battle/effects/EffectComponents.h"
+#include "battle/effects/ProjectileVisual.h"
 #include "battle/effects/WeaponEffectManager.h"
 #include "battle/effects/looks/Burst.h"
 #include "battle/effects/shots/GunWeaponEffects.h"
@@ -39,6 +40,8 @@ TEST_F(WeaponEffects, ALookIsLoadedOnceABattleEvenIfItIsMissing) {
 
     EXPECT_FALSE(WeaponEffectManager::GetEffect(AnimationEffect{200}));
     EXPECT_FALSE(WeaponEffectManager::GetProjectile(effects, {.Effect = ProjectileEffect{200}}));
+    // Whatever a template leaves out is skipped.
+    EXPECT_NO_THROW(effects.Add<JavalinProjectile>().Hit());
 }
 
 TEST_F(WeaponEffects, TargetsOutliveTheirShips) {

@@ -112,7 +112,9 @@ TEST_F(EntityAttachments, OverlaysSurroundTheShipOnTheScreenUntilTheyAreHidden) 
     core.Health = 60;
     core.Shield = 20;
     entity.SubsystemComponent = {.state = SubsystemAbilityState::ActiveManual};
-    entity.AbilitesComponent = {{{.ItemId = (*CodexDefinition::instance->items.begin()).first}}};
+    const auto& [cannonId, cannon] = *CodexDefinition::instance->items.begin();
+    cannon->name = "Flak Cannon";
+    entity.AbilitesComponent = {{{.ItemId = cannonId}}};
     entity.AbilityComponent = {.ChargeStartTimeStamp = -1, .ChargeEndTimeStamp = 2};
     entity.RangesComponent = {{18, 28}};
     entity.ActionsComponent = {.MovementTargetSet = true, .MovementTargetX = 22, .MovementTargetY = 4};
@@ -131,6 +133,7 @@ TEST_F(EntityAttachments, OverlaysSurroundTheShipOnTheScreenUntilTheyAreHidden) 
     EXPECT_LT(corners.Width(), 200);
     EXPECT_NEAR(onScreen(*ship.healthAsset).y, corners.max.y, 0.1);
     EXPECT_NEAR(onScreen(*ship.abilityAsset).y, corners.min.y, 0.1);
+    EXPECT_EQ(ship.abilityAsset->nameLabel->Text(), "Flak Cannon");
 
     const TargetLine& course = *ship.actionsAsset->movementTargetLine;
     EXPECT_NEAR(course.Object().Up().x, 1, 0.001);

@@ -21,6 +21,9 @@ void ProjectileVisual::Play(const ParticalEffectPtr& effect) {
 
 void JavalinProjectile::Hit() {
     ProjectileVisual::Hit();
+    if (!secondaryHitEffect) {
+        return;
+    }
     SceneObject& penetration = SceneObject::Build("Penetration", secondaryHitEffect, Object().Parent());
     penetration.SetPosition(Object().Position());
     penetration.SetRotation(Object().Rotation());
