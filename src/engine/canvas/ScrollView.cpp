@@ -103,7 +103,15 @@ void ScrollView::ArrangeItems(const Items& items, Axis axis, float start, float 
 
 bool ScrollView::IsUnderPointer() const {
     const Ref<SceneObject> target = CanvasPointer::TargetAt(InputState::MousePosition());
-    return target && target->GetInParents<ScrollView>() == this && CanvasPointer::IsInteractable(Object());
+    for (const SceneObject* object = target.Get(); object != nullptr; object = object->Parent()) {
+        if (const Ref<ScrollBlocker> blocker = object->Get<ScrollBlocker>(); blocker && blocker->IsEnabled()) {
+            return false;
+        }
+        if (const Ref<ScrollView> view = object->Get<ScrollView>()) {
+            return view == this && CanvasPointer::IsInteractable(Object());
+        }
+    }
+    return false;
 }
 
 std::optional<float> ScrollView::PointerTravel() const {

@@ -6,6 +6,13 @@
 
 namespace Com::Brenmoor {
 
+/// A component that takes for itself the drags and wheel turns that begin over its object, so that the scroll views
+/// around it stay put. It counts while it is enabled.
+class ScrollBlocker : public Component {
+protected:
+    ScrollBlocker() = default;
+};
+
 /// A window onto its first child, the content, which is moved by dragging and by the wheel and is clipped to the
 /// view. Along the scrolling axis the content gets its preferred length, or the view's if that is more; across it,
 /// the view's. The view takes whatever room a group has to spare.

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "engine/canvas/ScrollView.h"
 
 namespace Com::Brenmoor::Talvane {
 
 /// Follows the pointer over a canvas object by the canvas's own hit test. It needs no collider, takes no part in the
-/// casting of presses, and so also notices a mouse that merely hovers.
-class UIInputElement : public Component {
+/// casting of presses, and so also notices a mouse that merely hovers. Drags and wheel turns that begin over it end
+/// here too, so a scroll view around it does not move for them.
+class UIInputElement : public ScrollBlocker {
 public:
     /// Raised when a press that began over the object ends over it.
     Event<UIInputElement&> OnClick;

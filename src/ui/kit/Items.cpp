@@ -57,7 +57,7 @@ Node NamedTileTemplate(ItemDisplay& display) {
                       TileWithAmount(display).Size(112).At(Anchor::Center),
                       Caption().Tint(Tone::Text).Wrapped().Centred().Height(54).Bind(display.nameText),
                   })
-        .Width(124);
+        .Width(136);
 }
 
 Node ItemRowTemplate(ItemDisplay& display) {

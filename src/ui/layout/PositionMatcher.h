@@ -19,6 +19,8 @@ public:
 
 protected:
     void OnCreate() override;
+    // Also at start, so that what reads the position in the first frame's updates already finds it matched.
+    void OnStart() override { Reposition(); }
     void OnUpdate() override { Reposition(); }
 };
 

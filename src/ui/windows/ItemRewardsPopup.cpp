@@ -9,10 +9,10 @@ namespace Com::Brenmoor::Talvane {
 namespace Windows {
 namespace {
 
-/// In canvas pixels.
-constexpr float Pitch = 130;
-/// A longer row is scaled down to the length of this many.
-constexpr float MostItemsAtFullSize = 7;
+/// Between two tiles, in canvas pixels.
+constexpr float Gap = 16;
+/// A longer row is scaled down to the length of this many, which is as many as the window holds.
+constexpr float MostItemsAtFullSize = 6;
 
 } // namespace
 
@@ -23,11 +23,12 @@ void ItemRewardsPopup::Set(const Inventory& items) {
     SceneObject& row = *rewardItem->Object().Parent();
     const float scale = MostItemsAtFullSize / std::max(MostItemsAtFullSize, static_cast<float>(items.size()));
     row.SetLocalScale({scale, scale, 1});
+    const float pitch = rewardItem->Get<UiRect>()->Measure(Axis::Horizontal).preferred + Gap;
     for (const auto& [id, amount] : items) {
         const std::size_t index = rewardItems.size();
         ItemDisplay& tile = *rewardItems.emplace_back(CopyOf(*rewardItem, &row));
         tile.Set(id, amount);
-        tile.Get<UiRect>()->SetAnchoredPosition({PlaceInCentredRow(index, items.size(), Pitch), 0});
+        tile.Get<UiRect>()->SetAnchoredPosition({PlaceInCentredRow(index, items.size(), pitch), 0});
         PopIn(tile.Object(), static_cast<float>(index) * SecondsBetweenPops);
     }
 }

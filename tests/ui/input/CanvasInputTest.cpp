@@ -47,5 +47,46 @@ TEST_F(CanvasInput, AnElementWithoutAColliderNoticesHoveringAndClicks) {
     EXPECT_EQ(heard, "enter click exit ");
 }
 
+TEST_F(CanvasInput, DragsAndWheelTurnsThatBeginOnAnElementLeaveTheScrollViewAroundItAlone) {
+    auto& view = panel.Add<ScrollView>();
+    SceneObject& content = AddObject({}, &panel).Add<ColumnLayout>().Object();
+    for (int i = 0; i < 8; ++i) {
+        SceneObject& row = AddObject({}, &content);
+        row.Add<UiRect>().SetHeight(128);
+        row.Add<CanvasImage>().SetBlocksPointer(true);
+    }
+    // The second row, from 1.25 down to 0, holds the element; the third, below it, is plain.
+    auto& element = content.Children()[1]->Add<UIInputElement>();
+    element.OnInputEnter.Add([this] { heard += "enter "; });
+    element.OnClick.Add([this] { heard += "click "; });
+    element.OnInputExit.Add([this] { heard += "exit "; });
+    Step();
+
+    const Vector2 onElement = At(0, 0.6F);
+    const Vector2 onPlainRow = At(0, -0.6F);
+    for (const bool byWheel : {false, true}) {
+        for (const Vector2& start : {onElement, onPlainRow}) {
+            view.SetPosition(1);
+            if (byWheel) {
+                TurnWheel(start, -1);
+            } else {
+                Drag(start, start + (At(0, 1) - At(0, 0)));
+            }
+            EXPECT_EQ(view.Position() < 1, start == onPlainRow) << (byWheel ? "wheel" : "drag") << " at " << start.y;
+        }
+    }
+
+    heard.clear();
+    view.SetPosition(1);
+    MovePointer(At(4, 0.6F));
+    Tap(onElement);
+    MovePointer(onPlainRow);
+    EXPECT_EQ(heard, "enter click exit ");
+
+    element.SetEnabled(false);
+    TurnWheel(onElement, -1);
+    EXPECT_LT(view.Position(), 1) << "a disabled element lets the wheel through";
+}
+
 } // namespace
 } // namespace Com::Brenmoor::Talvane

@@ -136,7 +136,7 @@ TEST_F(ItemDisplays, RevealedTilesAppearInTurnAroundTheMiddle) {
     EXPECT_FALSE(row->Current()[2]->Object().IsActiveSelf());
 
     Advance(1);
-    const float pitch = 124 / 102.4F + 0.1F;
+    const float pitch = 136 / 102.4F + 0.1F;
     EXPECT_NEAR(row->Current()[0]->Object().LocalPosition().x, -pitch, 1e-3);
     EXPECT_NEAR(row->Current()[2]->Object().LocalPosition().x, pitch, 1e-3);
     EXPECT_NEAR(row->Current()[2]->Object().LocalScale().x, 1, 1e-3);

@@ -16,6 +16,16 @@ namespace {
 using namespace Kit;
 using Placement = InterfaceTest;
 
+/// Notes where an object stands when its own first update runs.
+class FirstSighting : public Component {
+public:
+    Ref<SceneObject> watched;
+    std::optional<Vector3> seen;
+
+protected:
+    void OnUpdate() override { seen = seen.value_or(watched->Position()); }
+};
+
 } // namespace
 
 TEST_F(Placement, AMatcherOffsetsOnlyTheAxesItMatches) {
@@ -28,6 +38,19 @@ TEST_F(Placement, AMatcherOffsetsOnlyTheAxesItMatches) {
 
     Step(3);
     EXPECT_EQ(matcher.Object().Position(), Vector3(4, 0, 0));
+}
+
+TEST_F(Placement, AMatcherHasMovedItsObjectBeforeTheFirstUpdates) {
+    SceneObject& target = SceneObject::Create("Target");
+    target.SetPosition({3, 4, 5});
+    FirstSighting& reader = SceneObject::Create("Reader").Add<FirstSighting>();
+    PositionMatcher& matcher = SceneObject::Create("Follower").Add<PositionMatcher>();
+    reader.watched = matcher.Object();
+    matcher.target = target;
+    matcher.offset = {1, -1};
+
+    Step();
+    EXPECT_EQ(reader.seen, Vector3(4, 3, 0));
 }
 
 TEST_F(Placement, ASafeAreaFollowsANotchThatAppears) {

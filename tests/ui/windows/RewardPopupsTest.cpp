@@ -29,8 +29,8 @@ TEST_F(RewardPopups, ItemsPopUpInTurnInACentredRow) {
 
     Advance(2);
     player.Screenshot("ui-rewards");
-    EXPECT_NEAR(tiles[0]->Object().LocalPosition().x, -260, 0.01);
-    EXPECT_NEAR(tiles[3]->Object().LocalPosition().x, 130, 0.01);
+    EXPECT_NEAR(tiles[0]->Object().LocalPosition().x, -304, 0.01);
+    EXPECT_NEAR(tiles[3]->Object().LocalPosition().x, 152, 0.01);
     EXPECT_EQ(tiles[1]->amountText->Text(), "12,500");
 
     player.Tap("Accept");
