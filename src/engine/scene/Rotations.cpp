@@ -34,8 +34,13 @@ Vector3 EulerFromRotation(const Quaternion& rotation) {
     return {pitch, WrappedDegrees(std::atan2(axes[2].x, axes[2].z)), WrappedDegrees(std::atan2(axes[0].y, axes[1].y))};
 }
 
+bool PointsSomewhere(const Vector3& direction) {
+    const float length = glm::length(direction);
+    return length > Negligible && std::isfinite(length);
+}
+
 Quaternion RotationAlong(const Vector3& direction, const Vector3& up) {
-    if (!(glm::length(direction) > Negligible)) {
+    if (!PointsSomewhere(direction)) {
         return {1, 0, 0, 0};
     }
     const Vector3 forward = glm::normalize(direction);

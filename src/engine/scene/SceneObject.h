@@ -109,7 +109,7 @@ public:
     Vector3 Right() const;
     Vector3 Up() const;
     Vector3 Forward() const;
-    /// Turns the z axis along `direction`. A zero direction changes nothing.
+    /// Turns the z axis along `direction`. One too short to point anywhere, such as zero, changes nothing.
     void LookAlong(const Vector3& direction, const Vector3& up = {0, 1, 0});
     void LookAt(const Vector3& point, const Vector3& up = {0, 1, 0});
     /// Turns the object about its own axes.

@@ -82,7 +82,7 @@ Vector3 SceneObject::Forward() const {
 }
 
 void SceneObject::LookAlong(const Vector3& direction, const Vector3& up) {
-    if (direction != Vector3(0)) {
+    if (PointsSomewhere(direction)) {
         SetRotation(RotationAlong(direction, up));
     }
 }

@@ -1,5 +1,7 @@
 #include "Probe.h"
 
+#include <cmath>
+
 namespace Com::Brenmoor {
 namespace {
 
@@ -74,8 +76,10 @@ TEST_F(SceneObjects, LookingAlongCopesWithDegenerateDirections) {
     object.LookAt({3, 0, 0});
     EXPECT_THAT(object.Forward(), IsAt(1, 0, 0));
     EXPECT_THAT(object.Up(), IsAt(0, 1, 0));
-    object.LookAlong({0, 0, 0});
-    EXPECT_THAT(object.Forward(), IsAt(1, 0, 0));
+    for (const Vector3& nowhere : {Vector3(0), Vector3(1e-8f, 0, 0), Vector3(std::nanf(""), 1, 0)}) {
+        object.LookAlong(nowhere);
+        EXPECT_THAT(object.Forward(), IsAt(1, 0, 0));
+    }
     object.LookAlong({0, 2, 0});
     EXPECT_THAT(object.Forward(), IsAt(0, 1, 0));
 }
