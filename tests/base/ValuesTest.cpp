@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 namespace Com::Brenmoor {
 
 TEST(OrderedMap, KeepsInsertionOrderThroughChanges) {
@@ -79,6 +81,19 @@ TEST(Color, ReadsAndWritesHexadecimal) {
 
 TEST(Random, ASeedGivesTheReferenceSequence) {
     EXPECT_EQ(Random(0).Next(), 0xE220A8397B1DCDAF);
+}
+
+TEST(Random, StaysWithinItsRanges) {
+    Random random(7);
+    std::set<int> drawn;
+    for (int draw = 0; draw < 1000; ++draw) {
+        drawn.insert(random.Range(-2, 3));
+        const float value = random.Value();
+        EXPECT_TRUE(value >= 0 && value < 1) << value;
+    }
+    EXPECT_EQ(drawn, (std::set{-2, -1, 0, 1, 2}));
+    EXPECT_EQ(random.Range(5, 5), 5);
+    EXPECT_EQ(random.Range(5, 2), 5);
 }
 
 TEST(Uuid, IsOfVersionFour) {
