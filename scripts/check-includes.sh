@@ -30,6 +30,6 @@ grep -rnE '^#include' --include='*.h' --include='*.cpp' . | awk -F: '
     else if (row[to] > row[from] && (strict || header)) refuse(from " must not include " to)
     else if (to == "runtime" && strict) refuse(from " must not include runtime, which calls upwards")
   }
-  header && $3 ~ /<(asio|nlohmann|curl|SDL|GLES|httplib)/ { refuse("this library belongs in a .cpp file") }
+  header && $3 ~ /<(asio|nlohmann|curl|SDL|E?GL|httplib)/ { refuse("this library belongs in a .cpp file") }
   END { exit failed }
 '

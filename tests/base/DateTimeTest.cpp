@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
+
 namespace Com::Brenmoor {
 
 TEST(DateTime, CountsTicksFromTheYearOne) {
     EXPECT_EQ(DateTime::FromDate(1970, 1, 1).Ticks(), 621'355'968'000'000'000);
     EXPECT_EQ(DateTime::FromUnixSeconds(1'700'000'000).ToString("yyyy-MM-dd HH:mm:ss"), "2023-11-14 22:13:20");
     EXPECT_EQ(DateTime::MaxValue().ToString("O"), "9999-12-31T23:59:59.9999999Z");
+    EXPECT_EQ(DateTime::MinValue().ToUnixSeconds(), -62'135'596'800);
     EXPECT_EQ((DateTime::FromDate(2001, 1, 1) - DateTime::MinValue()).Days(), 730'485);
 
     const DateTime leapDay = DateTime::FromDate(2024, 2, 29, 7, 5, 9);
@@ -57,6 +61,20 @@ TEST(TimeSource, AManualOneRulesAllTimeWhileItLives) {
         EXPECT_EQ(DateTime::MaxValue().ToLocalTime(), DateTime::MaxValue());
     }
     EXPECT_GT(DateTime::UtcNow().Year(), 2001);
+}
+
+TEST(TimeSource, TheDeviceOffsetFollowsTheZoneRulesOfTheMoment) {
+    // New York's rules, written out so that no zone database is needed.
+    setenv("TZ", "EST5EDT,M3.2.0,M11.1.0", 1);
+    tzset();
+    const TimeSource& device = TimeSource::Current();
+    EXPECT_EQ(device.LocalOffset(DateTime::FromDate(2024, 1, 15)), TimeSpan::FromHours(-5));
+    EXPECT_EQ(device.LocalOffset(DateTime::FromDate(2024, 7, 15)), TimeSpan::FromHours(-4));
+    // Summer time begins at 07:00 UTC on 2024-03-10.
+    EXPECT_EQ(DateTime::FromDate(2024, 3, 10, 6, 59).ToLocalTime(), DateTime::FromDate(2024, 3, 10, 1, 59));
+    EXPECT_EQ(DateTime::FromDate(2024, 3, 10, 7).ToLocalTime(), DateTime::FromDate(2024, 3, 10, 3));
+    EXPECT_EQ(DateTime::FromDate(2024, 7, 15, 8).ToUniversalTime(), DateTime::FromDate(2024, 7, 15, 12));
+    EXPECT_EQ(DateTime::MinValue().ToLocalTime(), DateTime::MinValue());
 }
 
 } // namespace Com::Brenmoor

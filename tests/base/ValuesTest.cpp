@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 namespace Com::Brenmoor {
 
 TEST(OrderedMap, KeepsInsertionOrderThroughChanges) {
@@ -46,6 +48,23 @@ TEST(SaturatingCast, GivesTheNearestLimit) {
     EXPECT_EQ(SaturatingCast<std::uint8_t>(-1.0F), 0);
 }
 
+TEST(Approximately, AllowsOnlyTheLastDigitsOfAFloatToDiffer) {
+    const float infinity = std::numeric_limits<float>::infinity();
+    const struct {
+        float a;
+        float b;
+        bool expected;
+    } cases[] = {
+        {1, 1.0000001F, true},   {1, 1.00001F, false},       {1e6F, 1e6F + 0.5F, true},
+        {1e6F, 1e6F + 2, false}, {-3, -3.0000002F, true},    {0, -0.0F, true},
+        {0, 1e-30F, false},      {infinity, infinity, true}, {std::nanf(""), std::nanf(""), false},
+    };
+    for (const auto& [a, b, expected] : cases) {
+        EXPECT_EQ(Approximately(a, b), expected) << a << " " << b;
+        EXPECT_EQ(Approximately(b, a), expected) << b << " " << a;
+    }
+}
+
 TEST(Version, ComparesNumberByNumber) {
     EXPECT_LT(Version::Parse("1.2"), Version::Parse("1.2.0"));
     EXPECT_LT(Version::Parse("1.9.5"), Version::Parse("1.10"));
@@ -62,6 +81,19 @@ TEST(Color, ReadsAndWritesHexadecimal) {
 
 TEST(Random, ASeedGivesTheReferenceSequence) {
     EXPECT_EQ(Random(0).Next(), 0xE220A8397B1DCDAF);
+}
+
+TEST(Random, StaysWithinItsRanges) {
+    Random random(7);
+    std::set<int> drawn;
+    for (int draw = 0; draw < 1000; ++draw) {
+        drawn.insert(random.Range(-2, 3));
+        const float value = random.Value();
+        EXPECT_TRUE(value >= 0 && value < 1) << value;
+    }
+    EXPECT_EQ(drawn, (std::set{-2, -1, 0, 1, 2}));
+    EXPECT_EQ(random.Range(5, 5), 5);
+    EXPECT_EQ(random.Range(5, 2), 5);
 }
 
 TEST(Uuid, IsOfVersionFour) {
