@@ -1,7 +1,9 @@
 #include "sandbox/world/World.h"
 
+#include "base/Strings.h"
 #include "base/TimeSource.h"
 #include "model/codex/InstantHuntDefinition.h"
+#include "model/codex/ItemIds.h"
 #include "sandbox/wire/RecordWriters.h"
 #include "sandbox/world/DemoCodex.h"
 
@@ -136,6 +138,54 @@ TEST_F(DemoWorldTest, EverythingThatTheCodexNamesIsInIt) {
     }
     for (const auto& hunt : DemoHuntsMessage().To<InstantHuntDefinition>()) {
         ExpectBattle(hunt.battle);
+    }
+}
+
+/// The ids that the client knows by name, whose items a demo must therefore have.
+TEST_F(DemoWorldTest, HoldsEveryItemThatTheClientNames) {
+    const std::string singles = "credits corpcredit warcredit chips skp rcoup evntcredit "
+                                "chullcorvette chulldestroyer chullbattleship chulltitan ore "
+                                "helium3 pyrite loyalty oxi rcovettes rdestroyers rbattleships "
+                                "rtitans rturtlearmor rturtleshield rpowerarmor rflack rparticle "
+                                "rgauss rswarm rx10 renuke rtrigr rjav rrepd rminel rlight "
+                                "rrepairweapons rfighterbays rpray regen rpdef rcrate1s rcrate2s "
+                                "bm_armc bm_shic bm_dmac bm_shac bt_vulc bt_misc bt_psrc bt_swmc "
+                                "bw_fbc bw_rrc bms_armc bms_shic bms_dmac bms_shac bts_vulc "
+                                "bts_misc bts_psrc bts_swmc bws_fbc bws_rrc xenocry xenofrg "
+                                "subturkeyi pulsecannonm3i swarm_sm3i";
+    const std::string unmarked = "cresources ctech hullh hulle hulla ufc uwc subp cellp riggp "
+                                 "subc subd subb subt celtre celbre celdre celcre celtar celbar "
+                                 "celdar celcar celtida celbida celdida celcida celteda celbeda "
+                                 "celdeda celceda celtnda celbnda celdnda celcnda rigtar rigbar "
+                                 "rigdar rigcar rigteda rigbeda rigdeda rigceda rigtida rigbida "
+                                 "rigdida rigcida rigtnda rigbnda rigdnda rigcnda cbountyreward "
+                                 "ceventr cachieve fscpuadd fsexpadd fsresadd fstecadd fssaladd "
+                                 "utbom warpkey";
+    const std::string marked = "flack gauss particle jav pulseray railgun fighterbay pulsebomb "
+                               "vulcancannon rocketpod shield armor powerarmor turtlearmor "
+                               "turtleshield missile pulsecannon repairray selfrepair egenerator "
+                               "aml aft swarm repd minel light x10 enuke trigre xenoray xenomis";
+    const std::string exotic = "celdx celbx celtx celcx rigtx rigbx rigdx rigcx";
+
+    std::vector<std::string> named{"xenorevm1c", "massdm1c"};
+    std::ranges::copy(Strings::Split(singles, ' '), std::back_inserter(named));
+    for (const std::string& family : Strings::Split(exotic, ' ')) {
+        named.push_back(ItemIds::Compose(family, ItemQuality::Exotic));
+    }
+    for (const ItemQuality quality : {ItemQuality::Normal, ItemQuality::Good, ItemQuality::Excellent,
+                                      ItemQuality::Masterpiece, ItemQuality::Legendary}) {
+        named.push_back(ItemIds::Compose("shockray", 2, quality));
+        for (const std::string& family : Strings::Split(unmarked, ' ')) {
+            named.push_back(ItemIds::Compose(family, quality));
+        }
+        for (const std::string& family : Strings::Split(marked, ' ')) {
+            for (int mark = 1; mark <= 3; ++mark) {
+                named.push_back(ItemIds::Compose(family, mark, quality));
+            }
+        }
+    }
+    for (const std::string& id : named) {
+        ExpectItem(id);
     }
 }
 
