@@ -2,6 +2,7 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Prefetch.h"
 
 #include <array>
 #include <bit>
@@ -35,7 +36,14 @@ std::uint64_t KeyOf(const Renderer& renderer, const CameraView& view) {
 std::span<const DrawOrder::Item> DrawOrder::Sort(const CameraView& view, LayerMask layers) {
     items.clear();
     std::uint64_t differingBits = 0;
-    for (Renderer* renderer : Renderer::All()) {
+    // The renderers are in the order they were enabled, which is roughly that of memory, but they lie far apart.
+    const std::span<Renderer* const> renderers = Renderer::All();
+    for (std::size_t index = 0; index < renderers.size(); ++index) {
+        if (index + PrefetchLead < renderers.size()) {
+            Prefetch<3>(renderers[index + PrefetchLead]);
+            Prefetch<3>(&renderers[index + PrefetchLead / 2]->Object());
+        }
+        Renderer* renderer = renderers[index];
         if (layers.Contains(renderer->Object().Layer())) {
             items.push_back({KeyOf(*renderer, view), renderer});
             differingBits |= items.back().key ^ items.front().key;
