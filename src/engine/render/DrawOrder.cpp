@@ -4,7 +4,6 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Prefetch.h"
 
-#include <array>
 #include <bit>
 #include <numeric>
 
@@ -49,20 +48,28 @@ std::span<const DrawOrder::Item> DrawOrder::Sort(const CameraView& view, LayerMa
             differingBits |= items.back().key ^ items.front().key;
         }
     }
-    // A radix sort, which is stable.
+    // A radix sort, which is stable, over the bytes in which the keys differ. Moving the items changes no byte's count,
+    // so one reading counts them all.
+    std::array<int, sizeof(std::uint64_t)> shifts{};
+    std::size_t digits = 0;
     for (int shift = 0; shift < 64; shift += 8) {
         if (static_cast<std::uint8_t>(differingBits >> shift) != 0) {
-            SortByByte(shift);
+            shifts[digits++] = shift;
         }
+    }
+    Counts counts{};
+    for (const Item& item : items) {
+        for (std::size_t digit = 0; digit < digits; ++digit) {
+            ++counts[digit][static_cast<std::uint8_t>(item.key >> shifts[digit])];
+        }
+    }
+    for (std::size_t digit = 0; digit < digits; ++digit) {
+        SortByByte(shifts[digit], counts[digit]);
     }
     return items;
 }
 
-void DrawOrder::SortByByte(int shift) {
-    std::array<std::uint32_t, 256> starts{};
-    for (const Item& item : items) {
-        ++starts[static_cast<std::uint8_t>(item.key >> shift)];
-    }
+void DrawOrder::SortByByte(int shift, std::array<std::uint32_t, 256>& starts) {
     std::exclusive_scan(starts.begin(), starts.end(), starts.begin(), 0u);
     scratch.resize(items.size());
     for (const Item& item : items) {
