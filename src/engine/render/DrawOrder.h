@@ -2,6 +2,7 @@
 
 #include "engine/scene/Layer.h"
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -23,7 +24,11 @@ public:
     std::span<const Item> Sort(const CameraView& view, LayerMask layers);
 
 private:
-    void SortByByte(int shift);
+    /// For each byte of the key that is sorted by, how many items have each of its values.
+    using Counts = std::array<std::array<std::uint32_t, 256>, sizeof(std::uint64_t)>;
+
+    /// Consumes the counts of that byte.
+    void SortByByte(int shift, std::array<std::uint32_t, 256>& starts);
 
     std::vector<Item> items;
     std::vector<Item> scratch;

@@ -8,6 +8,7 @@
 #include "engine/render/Sky.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/gl/Rasteriser.h"
+#include "engine/scene/Prefetch.h"
 #include "engine/scene/RunGuarded.h"
 
 #include <algorithm>
@@ -51,18 +52,12 @@ private:
     Masking masking = Masking::None;
 };
 
-/// Drawing order has nothing to do with the order in memory, so a large scene would wait on memory for each renderer.
-/// The renderer is asked for first, because it says where its object is.
+/// Drawing order has nothing to do with the order in memory. The renderer is asked for first, because it says where
+/// its object is. Four lines reach the end of a sprite renderer, where what it draws is kept, wherever it starts.
 [[gnu::always_inline]] inline void PrefetchAhead(std::span<const DrawOrder::Item> upcoming) {
-    constexpr std::size_t Lead = 16;
-    constexpr std::size_t CacheLine = 64;
-    if (upcoming.size() > Lead) {
-        const auto* renderer = reinterpret_cast<const char*>(upcoming[Lead].renderer);
-        const auto* object = reinterpret_cast<const char*>(&upcoming[Lead / 2].renderer->Object());
-        for (const std::size_t line : {0, 1, 2}) {
-            __builtin_prefetch(renderer + line * CacheLine);
-            __builtin_prefetch(object + line * CacheLine);
-        }
+    if (upcoming.size() > PrefetchLead) {
+        Prefetch<4>(upcoming[PrefetchLead].renderer);
+        Prefetch<3>(&upcoming[PrefetchLead / 2].renderer->Object());
     }
 }
 

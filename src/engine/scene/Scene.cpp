@@ -1,5 +1,6 @@
 #include "engine/scene/Scene.h"
 
+#include "engine/scene/Prefetch.h"
 #include "engine/scene/RoutineScheduler.h"
 #include "engine/scene/Time.h"
 
@@ -127,6 +128,11 @@ void Scene::Run(Component::FrameHook hook, void (Component::*method)()) {
     RunStarts();
     const auto& components = State().scheduled[hook];
     for (std::size_t index = 0, count = components.size(); index < count; ++index) {
+        // Most components work on their object, and a large scene does not fit in the cache.
+        if (index + PrefetchLead < count) {
+            Prefetch<2>(components[index + PrefetchLead]);
+            Prefetch<3>(&components[index + PrefetchLead / 2]->Object());
+        }
         Component& component = *components[index];
         const bool awaitsStart = component.frameHooks & (1 << Component::StartHook);
         if (component.running && !awaitsStart) {

@@ -47,6 +47,35 @@ TEST_F(SpriteDrawing, SortingOrderThenDistanceThenAgeDecidesWhatIsOnTop) {
     EXPECT_THAT(PixelAt({0, 0, 0}), IsColor(0x00FF00));
 }
 
+TEST_F(SpriteDrawing, ManyRenderersKeepTheOrderOfTheRulesWhateverBytesTheirKeysDifferIn) {
+    // Depths near and far from 0 and from each other, some shared, under three sorting orders.
+    constexpr std::array Depths{-40.0F, -3.5F, -0.0001F, 0.0F, 0.0001F, 0.25F, 2.0F, 2.0F, 17.0F, 900.0F};
+    struct Expected {
+        std::int16_t order;
+        float depth;
+        int age;
+    };
+    std::vector<Expected> expected;
+    std::vector<int> drawn;
+    for (int age = 0; age < 300; ++age) {
+        const auto order = static_cast<std::int16_t>(age % 7 == 0 ? -2 : age % 3 == 0 ? 5 : 0);
+        const float depth = Depths[(age * 7 + age / 10) % Depths.size()];
+        SceneObject& object = SceneObject::Create("Item");
+        object.SetPosition({0, 0, depth});
+        object.Add<Scribble>([&drawn, age](Batcher&) { drawn.push_back(age); }).SetSortingOrder(order);
+        expected.push_back({order, depth, age});
+    }
+    std::ranges::stable_sort(expected, [](const Expected& a, const Expected& b) {
+        return a.order != b.order ? a.order < b.order : a.depth > b.depth;
+    });
+
+    Graphics::Batch();
+
+    std::vector<int> ages;
+    std::ranges::transform(expected, std::back_inserter(ages), &Expected::age);
+    EXPECT_EQ(drawn, ages);
+}
+
 TEST_F(SpriteDrawing, CamerasStackByDepthAndSeeOnlyTheirLayers) {
     AddBlock({0, 0, -10}, {8, 2}, 0xFF0000).Object().SetLayer(Layer::World);
     AddBlock({0, 0, 10}, {2, 2}, 0x00FF00).Object().SetLayer(Layer::UI);
