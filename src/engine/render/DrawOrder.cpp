@@ -36,7 +36,7 @@ std::span<const DrawOrder::Item> DrawOrder::Sort(const CameraView& view, LayerMa
     items.clear();
     std::uint64_t differingBits = 0;
     for (Renderer* renderer : Renderer::All()) {
-        if (layers.Contains(renderer->Object().Layer())) {
+        if (!renderer->IsDrawnByOther() && layers.Contains(renderer->Object().Layer())) {
             items.push_back({KeyOf(*renderer, view), renderer});
             differingBits |= items.back().key ^ items.front().key;
         }
