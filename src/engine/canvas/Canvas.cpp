@@ -7,9 +7,9 @@
 #include "engine/render/Boxes.h"
 #include "engine/render/Camera.h"
 
+#include <array>
 #include <cstdint>
 #include <typeinfo>
-#include <unordered_map>
 #include <vector>
 
 namespace Com::Brenmoor {
@@ -21,23 +21,28 @@ std::vector<Canvas*> enabledCanvases;
 enum class Role : std::uint8_t { None, Element, Canvas, Group, Mask };
 
 /// Telling the roles apart by casting would take a string comparison for every component of every object, every frame,
-/// so each concrete type is cast once and remembered.
+/// so the role of each concrete type is remembered. A type that shares a slot with another is simply cast again.
 Role RoleOf(const Component& component) {
-    static std::unordered_map<const std::type_info*, Role> roles;
+    struct Slot {
+        const std::type_info* type = nullptr;
+        Role role = Role::None;
+    };
+    static std::array<Slot, 64> slots;
     const std::type_info& type = typeid(component);
-    const auto [entry, isNew] = roles.try_emplace(&type, Role::None);
-    if (isNew) {
+    Slot& slot = slots[(reinterpret_cast<std::uintptr_t>(&type) >> 4) % slots.size()];
+    if (slot.type != &type) {
+        slot.type = &type;
         if (type == typeid(Canvas)) {
-            entry->second = Role::Canvas;
+            slot.role = Role::Canvas;
         } else if (type == typeid(CanvasGroup)) {
-            entry->second = Role::Group;
+            slot.role = Role::Group;
         } else if (type == typeid(CanvasMask)) {
-            entry->second = Role::Mask;
-        } else if (dynamic_cast<const CanvasElement*>(&component) != nullptr) {
-            entry->second = Role::Element;
+            slot.role = Role::Mask;
+        } else {
+            slot.role = dynamic_cast<const CanvasElement*>(&component) != nullptr ? Role::Element : Role::None;
         }
     }
-    return entry->second;
+    return slot.role;
 }
 
 /// The enabled components of one object that shape the drawing of its tree, and those that it draws.
