@@ -7,6 +7,8 @@
 #include "engine/render/Boxes.h"
 #include "engine/render/Camera.h"
 
+#include <array>
+#include <cstdint>
 #include <typeinfo>
 #include <vector>
 
@@ -15,17 +17,47 @@ namespace {
 
 std::vector<Canvas*> enabledCanvases;
 
-/// The enabled components of one object that shape the drawing of its tree.
+/// What a component does for the drawing of a canvas's tree.
+enum class Role : std::uint8_t { None, Element, Canvas, Group, Mask };
+
+/// Telling the roles apart by casting would take a string comparison for every component of every object, every frame,
+/// so the role of each concrete type is remembered. A type that shares a slot with another is simply cast again.
+Role RoleOf(const Component& component) {
+    struct Slot {
+        const std::type_info* type = nullptr;
+        Role role = Role::None;
+    };
+    static std::array<Slot, 64> slots;
+    const std::type_info& type = typeid(component);
+    Slot& slot = slots[(reinterpret_cast<std::uintptr_t>(&type) >> 4) % slots.size()];
+    if (slot.type != &type) {
+        slot.type = &type;
+        if (type == typeid(Canvas)) {
+            slot.role = Role::Canvas;
+        } else if (type == typeid(CanvasGroup)) {
+            slot.role = Role::Group;
+        } else if (type == typeid(CanvasMask)) {
+            slot.role = Role::Mask;
+        } else {
+            slot.role = dynamic_cast<const CanvasElement*>(&component) != nullptr ? Role::Element : Role::None;
+        }
+    }
+    return slot.role;
+}
+
+/// The enabled components of one object that shape the drawing of its tree, and those that it draws.
 struct Modifiers {
     explicit Modifiers(const SceneObject& object) {
         for (const auto& owned : object.Components()) {
             const Component& component = *owned;
-            const std::type_info& type = typeid(component);
+            const Role role = RoleOf(component);
             if (!component.IsEnabled()) {
-                hidden = hidden || type == typeid(Canvas);
-            } else if (type == typeid(CanvasGroup)) {
+                hidden = hidden || role == Role::Canvas;
+            } else if (role == Role::Element) {
+                hasElements = true;
+            } else if (role == Role::Group) {
                 opacity *= static_cast<const CanvasGroup&>(component).Alpha();
-            } else if (type == typeid(CanvasMask)) {
+            } else if (role == Role::Mask) {
                 mask = &static_cast<const CanvasMask&>(component);
             }
         }
@@ -34,7 +66,23 @@ struct Modifiers {
     bool hidden = false;
     float opacity = 1;
     const CanvasMask* mask = nullptr;
+    bool hasElements = false;
 };
+
+/// The objects and components of a canvas lie anywhere in memory, and a large one would wait on memory for each in
+/// turn. Asking for all of one object's at once lets the waits overlap.
+[[gnu::always_inline]] inline void PrefetchParts(const SceneObject& object) {
+    constexpr std::size_t CacheLine = 64;
+    for (const auto& component : object.Components()) {
+        __builtin_prefetch(component.get());
+    }
+    for (const auto& child : object.Children()) {
+        const auto* bytes = reinterpret_cast<const char*>(child.get());
+        for (const std::size_t line : {0, 1, 2}) {
+            __builtin_prefetch(bytes + line * CacheLine);
+        }
+    }
+}
 
 } // namespace
 
@@ -114,15 +162,19 @@ void Canvas::OnDisable() {
 }
 
 void Canvas::DrawTree(const SceneObject& object, Batcher& batcher, float opacity) {
+    PrefetchParts(object);
     const Modifiers modifiers(object);
     opacity *= modifiers.opacity;
     if (modifiers.hidden || opacity <= 0) {
         return;
     }
-    for (const auto& component : object.Components()) {
-        if (auto* element = dynamic_cast<CanvasElement*>(component.get()); element != nullptr && element->IsEnabled()) {
-            batcher.Use(element->Material(), nullptr, &element->Overrides());
-            element->Paint(batcher, opacity);
+    if (modifiers.hasElements) {
+        for (const auto& component : object.Components()) {
+            if (component->IsEnabled() && RoleOf(*component) == Role::Element) {
+                auto& element = static_cast<CanvasElement&>(*component);
+                batcher.Use(element.Material(), nullptr, &element.Overrides());
+                element.Paint(batcher, opacity);
+            }
         }
     }
     if (modifiers.mask != nullptr) {

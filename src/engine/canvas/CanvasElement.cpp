@@ -13,7 +13,7 @@ void CanvasElement::SetUnitsPerPixel(float value) {
 }
 
 void CanvasElement::Draw(Batcher& batcher) {
-    if (!onCanvas) {
+    if (!IsDrawnByOther()) {
         Paint(batcher, 1);
     }
 }
@@ -28,7 +28,8 @@ void CanvasElement::OnParentChanged() {
 }
 
 void CanvasElement::FindCanvas() {
-    onCanvas = static_cast<bool>(GetInParents<Canvas>());
+    // Its canvas draws it, in the canvas's turn.
+    SetDrawnByOther(static_cast<bool>(GetInParents<Canvas>()));
 }
 
 } // namespace Com::Brenmoor

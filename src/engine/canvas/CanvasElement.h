@@ -39,7 +39,6 @@ private:
     Ref<UiRect> area;
     Color tint = Color::White();
     float unitsPerPixel = 1;
-    bool onCanvas = false;
 };
 
 } // namespace Com::Brenmoor

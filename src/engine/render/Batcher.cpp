@@ -92,6 +92,9 @@ DrawList::Range RangeFrom(std::size_t first, const DrawList& list) {
 } // namespace
 
 Batcher::Batcher(DrawList& list) : list(list) {
+    for (const DrawList::Pass& pass : list.passes) {
+        commandCounts.push_back(pass.commands.size());
+    }
     list.vertices.clear();
     list.indices.clear();
     list.clips.clear();
@@ -100,6 +103,10 @@ Batcher::Batcher(DrawList& list) : list(list) {
 
 void Batcher::BeginPass(const CameraView& view, std::optional<Color> clearColor, bool clearDepth) {
     list.passes.push_back({.view = view, .clearColor = clearColor, .clearDepth = clearDepth});
+    // The matrix type promises no safe move, so a growing list copies every command and its values. A frame is much
+    // like the one before, which tells how much room each pass will want.
+    const std::size_t pass = list.passes.size() - 1;
+    list.passes.back().commands.reserve(pass < commandCounts.size() ? commandCounts[pass] : 0);
     ClearClips();
 }
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <span>
+#include <vector>
 
 namespace Com::Brenmoor {
 
@@ -61,6 +62,8 @@ private:
     TexturePtr texture;
     MaterialProperties overrides;
     int clip = DrawList::NoClip;
+    /// How many commands each pass of the list held before it was emptied.
+    std::vector<std::size_t> commandCounts;
 };
 
 } // namespace Com::Brenmoor

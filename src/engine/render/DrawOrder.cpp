@@ -43,7 +43,7 @@ std::span<const DrawOrder::Item> DrawOrder::Sort(const CameraView& view, LayerMa
             Prefetch<3>(&renderers[index + PrefetchLead / 2]->Object());
         }
         Renderer* renderer = renderers[index];
-        if (layers.Contains(renderer->Object().Layer())) {
+        if (!renderer->IsDrawnByOther() && layers.Contains(renderer->Object().Layer())) {
             items.push_back({KeyOf(*renderer, view), renderer});
             differingBits |= items.back().key ^ items.front().key;
         }

@@ -48,7 +48,12 @@ public:
     /// Adds the geometry, back to front. It must not enable, disable or add components.
     virtual void Draw(Batcher& batcher) = 0;
 
+    /// Whether another renderer draws this one as a part of itself, so that it takes no place of its own in the order.
+    bool IsDrawnByOther() const { return drawnByOther; }
+
 protected:
+    void SetDrawnByOther(bool value) { drawnByOther = value; }
+
     /// An override must call these.
     void OnEnable() override;
     void OnDisable() override;
@@ -59,6 +64,7 @@ private:
     std::uint32_t slot = 0;
     std::int16_t sortingOrder = 0;
     Brenmoor::Masking masking = Brenmoor::Masking::None;
+    bool drawnByOther = false;
 };
 
 } // namespace Com::Brenmoor
