@@ -70,7 +70,8 @@ struct Modifiers {
 };
 
 /// The objects and components of a canvas lie anywhere in memory, and a large one would wait on memory for each in
-/// turn. Asking for all of one object's at once lets the waits overlap.
+/// turn. Asking for all of one object's at once lets the waits overlap, and asking for the next sibling's while the
+/// one before it is drawn hides them behind that work.
 [[gnu::always_inline]] inline void PrefetchParts(const SceneObject& object) {
     constexpr std::size_t CacheLine = 64;
     for (const auto& component : object.Components()) {
@@ -136,6 +137,7 @@ Bounds Canvas::LocalBounds() const {
 
 void Canvas::Draw(Batcher& batcher) {
     if (IsRoot()) {
+        PrefetchParts(Object());
         DrawTree(Object(), batcher, 1);
     }
 }
@@ -162,7 +164,6 @@ void Canvas::OnDisable() {
 }
 
 void Canvas::DrawTree(const SceneObject& object, Batcher& batcher, float opacity) {
-    PrefetchParts(object);
     const Modifiers modifiers(object);
     opacity *= modifiers.opacity;
     if (modifiers.hidden || opacity <= 0) {
@@ -180,9 +181,16 @@ void Canvas::DrawTree(const SceneObject& object, Batcher& batcher, float opacity
     if (modifiers.mask != nullptr) {
         batcher.PushClip(object.WorldMatrix(), modifiers.mask->Area().LocalRect(), modifiers.mask->Shape().get());
     }
-    for (const auto& child : object.Children()) {
-        if (child->IsActiveInHierarchy()) {
-            DrawTree(*child, batcher, opacity);
+    const auto& children = object.Children();
+    if (!children.empty()) {
+        PrefetchParts(*children.front());
+    }
+    for (std::size_t index = 0; index < children.size(); ++index) {
+        if (index + 1 < children.size()) {
+            PrefetchParts(*children[index + 1]);
+        }
+        if (children[index]->IsActiveInHierarchy()) {
+            DrawTree(*children[index], batcher, opacity);
         }
     }
     if (modifiers.mask != nullptr) {
