@@ -6,6 +6,7 @@
 #include "engine/render/Batcher.h"
 #include "engine/render/Boxes.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Prefetch.h"
 
 #include <array>
 #include <cstdint>
@@ -45,7 +46,8 @@ Role RoleOf(const Component& component) {
     return slot.role;
 }
 
-/// The elements of a large canvas lie anywhere in memory: asking for those a few steps ahead lets the waits overlap.
+/// The parts of a large canvas lie anywhere in memory. Asking for those of a few steps ahead lets the waits overlap
+/// with drawing: the components first, and once their lines have come, the rectangles and objects that they point to.
 constexpr std::size_t PrefetchSteps = 4;
 
 } // namespace
@@ -161,17 +163,19 @@ void Canvas::AddDrawSteps(const SceneObject& object, std::uint16_t level) {
         for (const auto& owned : components) {
             if (owned->IsEnabled() && RoleOf(*owned) == Role::Group) {
                 const bool first = drawList.size() == fade;
-                drawList.push_back({owned.get(), 0, level, first ? DrawStep::Kind::Fade : DrawStep::Kind::More});
+                drawList.push_back(
+                    {owned.get(), nullptr, 0, level, first ? DrawStep::Kind::Fade : DrawStep::Kind::More});
             }
         }
     }
     for (const auto& owned : components) {
         if (owned->IsEnabled() && RoleOf(*owned) == Role::Element) {
-            drawList.push_back({owned.get(), 0, level, DrawStep::Kind::Paint});
+            const auto& element = static_cast<const CanvasElement&>(*owned);
+            drawList.push_back({owned.get(), element.area.Get(), 0, level, DrawStep::Kind::Paint});
         }
     }
     if (mask != nullptr) {
-        drawList.push_back({mask, 0, level, DrawStep::Kind::Clip});
+        drawList.push_back({mask, mask->area.Get(), 0, level, DrawStep::Kind::Clip});
     }
     for (const auto& child : object.Children()) {
         if (child->IsActiveInHierarchy()) {
@@ -179,7 +183,7 @@ void Canvas::AddDrawSteps(const SceneObject& object, std::uint16_t level) {
         }
     }
     if (mask != nullptr) {
-        drawList.push_back({nullptr, 0, level, DrawStep::Kind::Unclip});
+        drawList.push_back({nullptr, nullptr, 0, level, DrawStep::Kind::Unclip});
     }
     if (fades) {
         drawList[fade].end = static_cast<std::uint32_t>(drawList.size());
@@ -190,7 +194,13 @@ void Canvas::DrawSteps(Batcher& batcher) {
     const std::size_t count = drawList.size();
     for (std::size_t index = 0; index < count; ++index) {
         if (index + PrefetchSteps < count) {
-            __builtin_prefetch(drawList[index + PrefetchSteps].part);
+            Prefetch<4>(drawList[index + PrefetchSteps].part);
+        }
+        if (index + PrefetchSteps / 2 < count) {
+            if (const DrawStep& soon = drawList[index + PrefetchSteps / 2]; soon.area != nullptr) {
+                Prefetch<3>(soon.area);
+                Prefetch<2>(&soon.part->Object());
+            }
         }
         const DrawStep& step = drawList[index];
         switch (step.kind) {

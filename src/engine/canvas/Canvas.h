@@ -74,6 +74,8 @@ private:
             Unclip,
         };
         Component* part = nullptr;
+        /// The rectangle of an element or a mask, only to be asked for ahead of its turn.
+        const UiRect* area = nullptr;
         std::uint32_t end = 0;
         std::uint16_t level = 0;
         Kind kind = Kind::Paint;
