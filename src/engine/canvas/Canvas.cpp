@@ -194,12 +194,15 @@ void Canvas::DrawSteps(Batcher& batcher) {
     const std::size_t count = drawList.size();
     for (std::size_t index = 0; index < count; ++index) {
         if (index + PrefetchSteps < count) {
-            Prefetch<4>(drawList[index + PrefetchSteps].part);
+            Prefetch<9>(drawList[index + PrefetchSteps].part);
         }
         if (index + PrefetchSteps / 2 < count) {
             if (const DrawStep& soon = drawList[index + PrefetchSteps / 2]; soon.area != nullptr) {
                 Prefetch<3>(soon.area);
                 Prefetch<2>(&soon.part->Object());
+                if (soon.kind == DrawStep::Kind::Paint) {
+                    static_cast<const CanvasElement&>(*soon.part).PrefetchPaint();
+                }
             }
         }
         const DrawStep& step = drawList[index];
