@@ -6,6 +6,7 @@
 #include "engine/render/Batcher.h"
 #include "engine/render/Boxes.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Prefetch.h"
 
 #include <array>
 #include <cstdint>
@@ -45,45 +46,9 @@ Role RoleOf(const Component& component) {
     return slot.role;
 }
 
-/// The enabled components of one object that shape the drawing of its tree, and those that it draws.
-struct Modifiers {
-    explicit Modifiers(const SceneObject& object) {
-        for (const auto& owned : object.Components()) {
-            const Component& component = *owned;
-            const Role role = RoleOf(component);
-            if (!component.IsEnabled()) {
-                hidden = hidden || role == Role::Canvas;
-            } else if (role == Role::Element) {
-                hasElements = true;
-            } else if (role == Role::Group) {
-                opacity *= static_cast<const CanvasGroup&>(component).Alpha();
-            } else if (role == Role::Mask) {
-                mask = &static_cast<const CanvasMask&>(component);
-            }
-        }
-    }
-
-    bool hidden = false;
-    float opacity = 1;
-    const CanvasMask* mask = nullptr;
-    bool hasElements = false;
-};
-
-/// The objects and components of a canvas lie anywhere in memory, and a large one would wait on memory for each in
-/// turn. Asking for all of one object's at once lets the waits overlap, and asking for the next sibling's while the
-/// one before it is drawn hides them behind that work.
-[[gnu::always_inline]] inline void PrefetchParts(const SceneObject& object) {
-    constexpr std::size_t CacheLine = 64;
-    for (const auto& component : object.Components()) {
-        __builtin_prefetch(component.get());
-    }
-    for (const auto& child : object.Children()) {
-        const auto* bytes = reinterpret_cast<const char*>(child.get());
-        for (const std::size_t line : {0, 1, 2}) {
-            __builtin_prefetch(bytes + line * CacheLine);
-        }
-    }
-}
+/// The parts of a large canvas lie anywhere in memory. Asking for those of a few steps ahead lets the waits overlap
+/// with drawing: the components first, and once their lines have come, the rectangles and objects that they point to.
+constexpr std::size_t PrefetchSteps = 4;
 
 } // namespace
 
@@ -136,10 +101,13 @@ Bounds Canvas::LocalBounds() const {
 }
 
 void Canvas::Draw(Batcher& batcher) {
-    if (IsRoot()) {
-        PrefetchParts(Object());
-        DrawTree(Object(), batcher, 1);
+    if (!IsRoot()) {
+        return;
     }
+    if (drawListVersion != Object().TreeVersion()) {
+        RebuildDrawList();
+    }
+    DrawSteps(batcher);
 }
 
 void Canvas::OnAttached() {
@@ -163,38 +131,112 @@ void Canvas::OnDisable() {
     Renderer::OnDisable();
 }
 
-void Canvas::DrawTree(const SceneObject& object, Batcher& batcher, float opacity) {
-    const Modifiers modifiers(object);
-    opacity *= modifiers.opacity;
-    if (modifiers.hidden || opacity <= 0) {
-        return;
+void Canvas::RebuildDrawList() {
+    drawList.clear();
+    opacities.assign(1, 1);
+    AddDrawSteps(Object(), 0);
+    drawListVersion = Object().TreeVersion();
+}
+
+void Canvas::AddDrawSteps(const SceneObject& object, std::uint16_t level) {
+    const auto& components = object.Components();
+    CanvasMask* mask = nullptr;
+    bool fades = false;
+    for (const auto& owned : components) {
+        const Role role = RoleOf(*owned);
+        if (!owned->IsEnabled()) {
+            if (role == Role::Canvas) {
+                return;
+            }
+        } else if (role == Role::Group) {
+            fades = true;
+        } else if (role == Role::Mask) {
+            mask = static_cast<CanvasMask*>(owned.get());
+        }
     }
-    if (modifiers.hasElements) {
-        for (const auto& component : object.Components()) {
-            if (component->IsEnabled() && RoleOf(*component) == Role::Element) {
-                auto& element = static_cast<CanvasElement&>(*component);
-                batcher.Use(element.Material(), nullptr, &element.Overrides());
-                element.Paint(batcher, opacity);
+    const std::size_t fade = drawList.size();
+    if (fades) {
+        ++level;
+        if (opacities.size() <= level) {
+            opacities.resize(level + 1);
+        }
+        for (const auto& owned : components) {
+            if (owned->IsEnabled() && RoleOf(*owned) == Role::Group) {
+                const bool first = drawList.size() == fade;
+                drawList.push_back(
+                    {owned.get(), nullptr, 0, level, first ? DrawStep::Kind::Fade : DrawStep::Kind::More});
             }
         }
     }
-    if (modifiers.mask != nullptr) {
-        batcher.PushClip(object.WorldMatrix(), modifiers.mask->Area().LocalRect(), modifiers.mask->Shape().get());
-    }
-    const auto& children = object.Children();
-    if (!children.empty()) {
-        PrefetchParts(*children.front());
-    }
-    for (std::size_t index = 0; index < children.size(); ++index) {
-        if (index + 1 < children.size()) {
-            PrefetchParts(*children[index + 1]);
-        }
-        if (children[index]->IsActiveInHierarchy()) {
-            DrawTree(*children[index], batcher, opacity);
+    for (const auto& owned : components) {
+        if (owned->IsEnabled() && RoleOf(*owned) == Role::Element) {
+            const auto& element = static_cast<const CanvasElement&>(*owned);
+            drawList.push_back({owned.get(), element.area.Get(), 0, level, DrawStep::Kind::Paint});
         }
     }
-    if (modifiers.mask != nullptr) {
-        batcher.PopClip();
+    if (mask != nullptr) {
+        drawList.push_back({mask, mask->area.Get(), 0, level, DrawStep::Kind::Clip});
+    }
+    for (const auto& child : object.Children()) {
+        if (child->IsActiveInHierarchy()) {
+            AddDrawSteps(*child, level);
+        }
+    }
+    if (mask != nullptr) {
+        drawList.push_back({nullptr, nullptr, 0, level, DrawStep::Kind::Unclip});
+    }
+    if (fades) {
+        drawList[fade].end = static_cast<std::uint32_t>(drawList.size());
+    }
+}
+
+void Canvas::DrawSteps(Batcher& batcher) {
+    const std::size_t count = drawList.size();
+    for (std::size_t index = 0; index < count; ++index) {
+        if (index + PrefetchSteps < count) {
+            Prefetch<9>(drawList[index + PrefetchSteps].part);
+        }
+        if (index + PrefetchSteps / 2 < count) {
+            if (const DrawStep& soon = drawList[index + PrefetchSteps / 2]; soon.area != nullptr) {
+                Prefetch<3>(soon.area);
+                Prefetch<2>(&soon.part->Object());
+                if (soon.kind == DrawStep::Kind::Paint) {
+                    static_cast<const CanvasElement&>(*soon.part).PrefetchPaint();
+                }
+            }
+        }
+        const DrawStep& step = drawList[index];
+        switch (step.kind) {
+        case DrawStep::Kind::Paint: {
+            auto& element = static_cast<CanvasElement&>(*step.part);
+            batcher.Use(element.Material(), nullptr, &element.Overrides());
+            element.Paint(batcher, opacities[step.level]);
+            break;
+        }
+        case DrawStep::Kind::Fade: {
+            // The object's own groups are combined before its parent's opacity, as they always have been.
+            float own = static_cast<const CanvasGroup&>(*step.part).Alpha();
+            while (index + 1 < count && drawList[index + 1].kind == DrawStep::Kind::More) {
+                own *= static_cast<const CanvasGroup&>(*drawList[++index].part).Alpha();
+            }
+            const float opacity = opacities[step.level - 1] * own;
+            opacities[step.level] = opacity;
+            if (opacity <= 0) {
+                index = step.end - 1;
+            }
+            break;
+        }
+        case DrawStep::Kind::More:
+            break;
+        case DrawStep::Kind::Clip: {
+            const auto& mask = static_cast<const CanvasMask&>(*step.part);
+            batcher.PushClip(mask.Object().WorldMatrix(), mask.Area().LocalRect(), mask.Shape().get());
+            break;
+        }
+        case DrawStep::Kind::Unclip:
+            batcher.PopClip();
+            break;
+        }
     }
 }
 

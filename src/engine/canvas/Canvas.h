@@ -4,8 +4,10 @@
 #include "engine/canvas/UiRect.h"
 #include "engine/render/Renderer.h"
 
+#include <cstdint>
 #include <optional>
 #include <span>
+#include <vector>
 
 namespace Com::Brenmoor {
 
@@ -58,7 +60,30 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    static void DrawTree(const SceneObject& object, Batcher& batcher, float opacity);
+    /// One thing to do while drawing the tree, in the order that a walk of it would do them.
+    struct DrawStep {
+        enum class Kind : std::uint8_t {
+            /// Paints `part`, a CanvasElement, at the opacity of `level`.
+            Paint,
+            /// Sets the opacity of `level` from that of the level below and `part`, a CanvasGroup, and from any More
+            /// steps right after it. At no opacity the steps up to `end` are passed over.
+            Fade,
+            More,
+            /// Clips to `part`, a CanvasMask, until the matching Unclip.
+            Clip,
+            Unclip,
+        };
+        Component* part = nullptr;
+        /// The rectangle of an element or a mask, only to be asked for ahead of its turn.
+        const UiRect* area = nullptr;
+        std::uint32_t end = 0;
+        std::uint16_t level = 0;
+        Kind kind = Kind::Paint;
+    };
+
+    void RebuildDrawList();
+    void AddDrawSteps(const SceneObject& object, std::uint16_t level);
+    void DrawSteps(Batcher& batcher);
     Ref<Canvas> Outer() const;
     void TellElements() const;
     void FitToCamera();
@@ -68,6 +93,13 @@ private:
     Ref<Camera> viewer;
     float planeDistance = 50;
     float referenceHeight = CanvasHeight;
+    /// What a walk of the tree would draw, kept while its shape stays the same: groups, masks and elements are read
+    /// when drawing, only which of them take part, and in what order, is remembered.
+    std::vector<DrawStep> drawList;
+    /// Of the canvas's object when the list was made. Adding the canvas changed it, so a new canvas starts stale.
+    std::uint32_t drawListVersion = 0;
+    /// The opacity of each level of groups, from 1 at the canvas down.
+    std::vector<float> opacities;
 };
 
 } // namespace Com::Brenmoor

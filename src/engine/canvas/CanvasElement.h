@@ -30,6 +30,8 @@ protected:
 
     /// Adds the geometry, with its alpha multiplied by `opacity`.
     virtual void Paint(Batcher& batcher, float opacity) = 0;
+    /// Starts loading what Paint will read outside the component, a little before a canvas paints it.
+    virtual void PrefetchPaint() const {}
 
 private:
     friend class Canvas;

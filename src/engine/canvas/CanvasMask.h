@@ -16,6 +16,8 @@ public:
     void SetShape(SpritePtr value) { shape = std::move(value); }
 
 private:
+    friend class Canvas;
+
     void OnAttached() override { area = Object().GetOrAdd<UiRect>(); }
 
     Ref<UiRect> area;

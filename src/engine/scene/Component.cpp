@@ -20,8 +20,11 @@ Component::Component() = default;
 Component::~Component() = default;
 
 void Component::SetEnabled(bool enabled) {
-    enabledSelf = enabled;
+    const bool changed = std::exchange(enabledSelf, enabled) != enabled;
     if (host) {
+        if (changed) {
+            host->NoteTreeChange();
+        }
         RefreshEnabled();
     }
 }

@@ -116,7 +116,14 @@ void SceneObject::SetActive(bool active) {
     }
 }
 
+void SceneObject::NoteTreeChange() {
+    for (SceneObject* changed = this; changed; changed = changed->parent) {
+        ++changed->treeVersion;
+    }
+}
+
 void SceneObject::RefreshActivity() {
+    NoteTreeChange();
     // The flags of the whole tree are settled first, and every component is created before any is enabled, so that a
     // hook can rely on its neighbours. Each step looks at the state anew, because a hook may have changed it.
     std::vector<Component*> affected;
@@ -220,6 +227,9 @@ std::vector<std::unique_ptr<SceneObject>>& SceneObject::Siblings() const {
 }
 
 std::unique_ptr<SceneObject> SceneObject::Detach() {
+    if (parent) {
+        parent->NoteTreeChange();
+    }
     auto& siblings = Siblings();
     const auto place = siblings.begin() + SiblingIndex();
     std::unique_ptr<SceneObject> self = std::move(*place);
@@ -250,6 +260,7 @@ void SceneObject::Attach(Component* component, std::uint8_t frameHooks) {
     Component& added = *components.emplace_back(component);
     added.host = this;
     added.frameHooks = frameHooks;
+    NoteTreeChange();
     added.Call(&Component::OnAttached);
     added.CreateIfActive();
     added.RefreshEnabled();
@@ -259,6 +270,7 @@ std::unique_ptr<Component> SceneObject::Detach(Component& component) {
     const auto place = std::ranges::find(components, &component, &std::unique_ptr<Component>::get);
     std::unique_ptr<Component> detached = std::move(*place);
     components.erase(place);
+    NoteTreeChange();
     return detached;
 }
 

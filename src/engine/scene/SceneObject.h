@@ -154,6 +154,10 @@ public:
     /// Calls OnMessage of every component, enabled or not, on the active ones of this object and its ancestors.
     void SendUpwards(std::string_view message);
 
+    /// Changes whenever the shape of the tree from here down may have: an object in it is added, removed, moved,
+    /// activated or deactivated, or a component added, removed, enabled or disabled. A key for caching a walk of it.
+    std::uint32_t TreeVersion() const { return treeVersion; }
+
 private:
     friend class Component;
     friend class Resources;
@@ -182,6 +186,8 @@ private:
     void NotifyParentOfChange();
     void NotifyParentChanged();
 
+    /// Tells this object and its ancestors that their trees have changed.
+    void NoteTreeChange();
     void RefreshActivity();
     void PropagateActivity(std::vector<Component*>& affected);
     void Retire();
@@ -199,6 +205,7 @@ private:
     /// Held inactive whatever its flag says: still being built, a stored template, or being destroyed.
     bool dormant = true;
     bool retired = false;
+    std::uint32_t treeVersion = 0;
     Vector3 localPosition{0};
     Quaternion localRotation{1, 0, 0, 0};
     Vector3 localScale{1};

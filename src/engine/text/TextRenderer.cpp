@@ -3,6 +3,7 @@
 #include "engine/render/Batcher.h"
 #include "engine/render/Boxes.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Prefetch.h"
 #include "engine/scene/Time.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -232,6 +233,13 @@ void TextRenderer::Paint(Batcher& batcher, float opacity) {
 bool TextRenderer::IsAtRest(float density) {
     const bool wasJustPainted = std::exchange(lastPaintedFrame, Time::FrameCount()) >= Time::FrameCount() - 1;
     return AreAlike(density, std::exchange(lastDensity, density)) || !wasJustPainted;
+}
+
+void TextRenderer::PrefetchPaint() const {
+    Prefetch<4>(quads.data());
+    if (shaped) {
+        Prefetch<1>(shaped->styles.data());
+    }
 }
 
 void TextRenderer::PaintQuads(Batcher& batcher, const Matrix4& toWorld, float alpha) const {

@@ -59,6 +59,7 @@ private:
     void OnDetached() override;
     SizeRange Measure(Axis axis) const override;
     void Paint(Batcher& batcher, float opacity) override;
+    void PrefetchPaint() const override;
 
     template <class T>
     void ChangeShape(T& setting, const T& value);

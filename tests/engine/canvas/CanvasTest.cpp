@@ -98,5 +98,69 @@ TEST_F(CanvasTest, ImagesAreSlicedFilledAndFitted) {
     EXPECT_EQ(PixelOf(picture, {552, 50}), White);
 }
 
+/// The parts of a canvas that a change is made to once it has drawn.
+struct Drawn {
+    CanvasGroup& fade;
+    /// Wider than the group's rectangle.
+    CanvasImage& shown;
+    SceneObject& hidden;
+    UiRect& empty;
+    /// An inactive object outside the canvas.
+    SceneObject& away;
+};
+
+struct CanvasChange {
+    const char* name;
+    Vector2 point;
+    int redBefore;
+    int redAfter;
+    /// Destruction waits for the end of a frame.
+    int frames;
+    void (*make)(Drawn& drawn);
+};
+
+/// It keeps its place in the world, where only a canvas that had missed the move would still draw it.
+void MoveOut(Drawn& drawn) {
+    drawn.shown.Object().SetParent(&drawn.away, Keep::World);
+}
+
+void PrintTo(const CanvasChange& change, std::ostream* stream) {
+    *stream << change.name;
+}
+
+class CanvasChanges : public CanvasTest, public testing::WithParamInterface<CanvasChange> {};
+
+TEST_P(CanvasChanges, ShowInTheNextPicture) {
+    auto& fade = AddAt<CanvasGroup>(canvas, {{0, 0}, {100, 100}});
+    Drawn drawn{
+        .fade = fade,
+        .shown = AddAt<CanvasImage>(fade, {{0, 0}, {300, 100}}),
+        .hidden = AddAt<CanvasImage>(canvas, {{400, 0}, {500, 100}}).Object(),
+        .empty = AddAt<UiRect>(canvas, {{600, 0}, {700, 100}}),
+        .away = SceneObject::Create("Away"),
+    };
+    drawn.hidden.SetActive(false);
+    drawn.away.SetActive(false);
+    const CanvasChange& change = GetParam();
+    EXPECT_NEAR(PixelOf(Graphics::Capture(), change.point).r, change.redBefore, 1);
+
+    change.make(drawn);
+    Step(change.frames);
+    EXPECT_NEAR(PixelOf(Graphics::Capture(), change.point).r, change.redAfter, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Canvas, CanvasChanges,
+    testing::Values(
+        CanvasChange{"AnActivatedChild", {450, 50}, 0, 255, 0, [](Drawn& drawn) { drawn.hidden.SetActive(true); }},
+        CanvasChange{"ADisabledElement", {50, 50}, 255, 0, 0, [](Drawn& drawn) { drawn.shown.SetEnabled(false); }},
+        CanvasChange{"AnElementMovedOut", {50, 50}, 255, 0, 0, MoveOut},
+        CanvasChange{"ADestroyedElement", {50, 50}, 255, 0, 1, [](Drawn& drawn) { drawn.shown.Object().Destroy(); }},
+        CanvasChange{"ARemovedElement", {50, 50}, 255, 0, 1, [](Drawn& drawn) { drawn.shown.DestroyComponent(); }},
+        CanvasChange{"AnAddedElement", {650, 50}, 0, 255, 0, [](Drawn& drawn) { drawn.empty.Add<CanvasImage>(); }},
+        CanvasChange{"AnAddedMask", {250, 50}, 255, 0, 0, [](Drawn& drawn) { drawn.fade.Add<CanvasMask>(); }},
+        CanvasChange{"AFade", {50, 50}, 255, 128, 0, [](Drawn& drawn) { drawn.fade.SetAlpha(0.5f); }}),
+    [](const testing::TestParamInfo<CanvasChange>& info) { return std::string(info.param.name); });
+
 } // namespace
 } // namespace Com::Brenmoor
