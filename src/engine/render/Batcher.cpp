@@ -100,12 +100,16 @@ Batcher::Quad Corners(const Matrix4& toWorld, const Rect& rect, Vector2 uvMin, V
              {origin + across, {uvMax.x, uvMin.y}, color}}};
 }
 
-/// One at a time, which for a handful of values is cheaper than the general insertion with its copying call.
-template <typename T, std::size_t Count>
-void Append(std::vector<T>& values, const std::array<T, Count>& added) {
-    for (const T& value : added) {
-        values.push_back(value);
-    }
+/// The two triangles of a quad, which turn the same way.
+void WriteTriangles(PlainList<std::uint32_t>& indices, std::uint32_t bottomLeft, std::uint32_t topLeft,
+                    std::uint32_t topRight, std::uint32_t bottomRight) {
+    std::uint32_t* index = indices.Extend(6);
+    index[0] = bottomLeft;
+    index[1] = topLeft;
+    index[2] = topRight;
+    index[3] = bottomLeft;
+    index[4] = topRight;
+    index[5] = bottomRight;
 }
 
 DrawList::Range RangeFrom(std::size_t first, const DrawList& list) {
@@ -186,12 +190,11 @@ void Batcher::AddTriangles(const Matrix4& toWorld, std::span<const Vertex> verti
     }
     const std::size_t first = list.indices.size();
     const auto base = static_cast<std::uint32_t>(list.vertices.size());
-    for (const Vertex& vertex : vertices) {
-        list.vertices.push_back({Vector3(toWorld * Vector4(vertex.position, 1)), vertex.uv, vertex.color});
-    }
-    for (const std::uint32_t index : indices) {
-        list.indices.push_back(base + index);
-    }
+    std::ranges::transform(vertices, list.vertices.Extend(vertices.size()), [&](const Vertex& vertex) {
+        return Vertex{Vector3(toWorld * Vector4(vertex.position, 1)), vertex.uv, vertex.color};
+    });
+    std::ranges::transform(indices, list.indices.Extend(indices.size()),
+                           [base](std::uint32_t index) { return base + index; });
     Commit(texture, first);
 }
 
@@ -265,8 +268,8 @@ void Batcher::Commit(const TexturePtr& shown, std::size_t firstIndex) {
 
 void Batcher::WriteQuad(const Quad& corners) {
     const auto base = static_cast<std::uint32_t>(list.vertices.size());
-    Append(list.vertices, corners);
-    Append(list.indices, std::array{base, base + 1, base + 2, base, base + 2, base + 3});
+    std::ranges::copy(corners, list.vertices.Extend(corners.size()));
+    WriteTriangles(list.indices, base, base + 1, base + 2, base + 3);
 }
 
 void Batcher::WriteSprite(const Matrix4& toWorld, const Sprite& sprite, const Rect& rect, Color32 color,
@@ -291,15 +294,19 @@ void Batcher::WriteSprite(const Matrix4& toWorld, const Sprite& sprite, const Re
     // The cells share their vertices, so that rounding cannot open a crack between them.
     constexpr std::uint32_t Side = std::tuple_size_v<Stops>;
     const auto base = static_cast<std::uint32_t>(list.vertices.size());
+    Vertex* corner = list.vertices.Extend(Side * Side);
     for (std::uint32_t row = 0; row < Side; ++row) {
         for (std::uint32_t column = 0; column < Side; ++column) {
-            const Vector3 position(toWorld[3] + toWorld[0] * xs[column] + toWorld[1] * ys[row]);
-            list.vertices.push_back({position, {us[column], vs[row]}, color});
-            if (row > 0 && column > 0 && xs[column - 1] != xs[column] && ys[row - 1] != ys[row]) {
+            *corner++ = {
+                Vector3(toWorld[3] + toWorld[0] * xs[column] + toWorld[1] * ys[row]), {us[column], vs[row]}, color};
+        }
+    }
+    for (std::uint32_t row = 1; row < Side; ++row) {
+        for (std::uint32_t column = 1; column < Side; ++column) {
+            if (xs[column - 1] != xs[column] && ys[row - 1] != ys[row]) {
                 const std::uint32_t topRight = base + row * Side + column;
                 const std::uint32_t bottomLeft = topRight - Side - 1;
-                Append(list.indices,
-                       std::array{bottomLeft, topRight - 1, topRight, bottomLeft, topRight, bottomLeft + 1});
+                WriteTriangles(list.indices, bottomLeft, topRight - 1, topRight, bottomLeft + 1);
             }
         }
     }
