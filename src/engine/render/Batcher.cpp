@@ -1,7 +1,5 @@
 #include "engine/render/Batcher.h"
 
-#include "engine/render/Boxes.h"
-
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -56,13 +54,13 @@ Stops Snap(const Stops& stops, float scale, float offset) {
     return snapped;
 }
 
-/// The smallest box of pixels around some points; the whole screen if one of them is behind the camera.
-template <typename Points>
-Rect PixelBox(const CameraView& view, const Points& points) {
+/// The smallest box of pixels around some points as the camera projects them, before the division by w; the whole
+/// screen if one of them is behind the camera.
+template <typename ClipPoints>
+Rect PixelBox(const CameraView& view, const ClipPoints& points) {
     Vector2 low(INFINITY);
     Vector2 high(-INFINITY);
-    for (const Vector3& point : points) {
-        const Vector4 projected = view.viewProjection * Vector4(point, 1);
+    for (const Vector4& projected : points) {
         if (projected.w <= 0) {
             return {Vector2(0), view.pixelSize};
         }
@@ -71,6 +69,23 @@ Rect PixelBox(const CameraView& view, const Points& points) {
         high = glm::max(high, pixel);
     }
     return {low, high};
+}
+
+std::array<Vector4, 4> Projected(const CameraView& view, const Batcher::Quad& corners) {
+    std::array<Vector4, 4> projected;
+    std::ranges::transform(corners, projected.begin(),
+                           [&](const Vertex& corner) { return view.viewProjection * Vector4(corner.position, 1); });
+    return projected;
+}
+
+/// The projection is linear, so one corner and the three edges give all eight at a fraction of the cost.
+std::array<Vector4, 8> Projected(const CameraView& view, const Bounds& bounds) {
+    const Vector3 size = bounds.Size();
+    const Vector4 low = view.viewProjection * Vector4(bounds.min, 1);
+    const Vector4 x = view.viewProjection[0] * size.x;
+    const Vector4 y = view.viewProjection[1] * size.y;
+    const Vector4 z = view.viewProjection[2] * size.z;
+    return {low, low + x, low + y, low + x + y, low + z, low + x + z, low + y + z, low + x + y + z};
 }
 
 Batcher::Quad Corners(const Matrix4& toWorld, const Rect& rect, Vector2 uvMin, Vector2 uvMax, Color32 color) {
@@ -83,6 +98,18 @@ Batcher::Quad Corners(const Matrix4& toWorld, const Rect& rect, Vector2 uvMin, V
              {top, {uvMin.x, uvMax.y}, color},
              {top + across, uvMax, color},
              {origin + across, {uvMax.x, uvMin.y}, color}}};
+}
+
+/// The two triangles of a quad, which turn the same way.
+void WriteTriangles(PlainList<std::uint32_t>& indices, std::uint32_t bottomLeft, std::uint32_t topLeft,
+                    std::uint32_t topRight, std::uint32_t bottomRight) {
+    std::uint32_t* index = indices.Extend(6);
+    index[0] = bottomLeft;
+    index[1] = topLeft;
+    index[2] = topRight;
+    index[3] = bottomLeft;
+    index[4] = topRight;
+    index[5] = bottomRight;
 }
 
 DrawList::Range RangeFrom(std::size_t first, const DrawList& list) {
@@ -108,21 +135,39 @@ void Batcher::BeginPass(const CameraView& view, std::optional<Color> clearColor,
     const std::size_t pass = list.passes.size() - 1;
     list.passes.back().commands.reserve(pass < commandCounts.size() ? commandCounts[pass] : 0);
     ClearClips();
+    lookIsLast = false;
 }
 
 void Batcher::Use(const MaterialPtr& newMaterial, const TexturePtr& newTexture,
                   const MaterialProperties* newOverrides) {
-    material = newMaterial ? newMaterial : Material::Default();
-    texture = newTexture;
+    // Most renderers share their material with the one before, and skipping the copy spares two atomic counts.
+    if (const MaterialPtr& wanted = newMaterial ? newMaterial : Material::Default(); material != wanted) {
+        material = wanted;
+        lookIsLast = false;
+    }
+    if (texture != newTexture) {
+        texture = newTexture;
+    }
     if (newOverrides && !newOverrides->Empty()) {
         overrides = *newOverrides;
-    } else {
+        lookIsLast = false;
+    } else if (!overrides.Empty()) {
         overrides.Clear();
+        lookIsLast = false;
     }
 }
 
 void Batcher::UseTexture(const TexturePtr& newTexture) {
-    texture = newTexture;
+    if (texture != newTexture) {
+        texture = newTexture;
+    }
+}
+
+void Batcher::ClearClips() {
+    if (clip != DrawList::NoClip) {
+        clip = DrawList::NoClip;
+        lookIsLast = false;
+    }
 }
 
 void Batcher::AddQuad(const Quad& corners) {
@@ -145,18 +190,18 @@ void Batcher::AddTriangles(const Matrix4& toWorld, std::span<const Vertex> verti
     }
     const std::size_t first = list.indices.size();
     const auto base = static_cast<std::uint32_t>(list.vertices.size());
-    for (const Vertex& vertex : vertices) {
-        list.vertices.push_back({Vector3(toWorld * Vector4(vertex.position, 1)), vertex.uv, vertex.color});
-    }
-    for (const std::uint32_t index : indices) {
-        list.indices.push_back(base + index);
-    }
+    std::ranges::transform(vertices, list.vertices.Extend(vertices.size()), [&](const Vertex& vertex) {
+        return Vertex{Vector3(toWorld * Vector4(vertex.position, 1)), vertex.uv, vertex.color};
+    });
+    std::ranges::transform(indices, list.indices.Extend(indices.size()),
+                           [base](std::uint32_t index) { return base + index; });
     Commit(texture, first);
 }
 
 void Batcher::AddMesh(const Matrix4& toWorld, const MeshPtr& mesh) {
     if (mesh && mesh->IsDrawable()) {
         list.passes.back().commands.push_back({material, overrides, texture, clip, {}, mesh, toWorld});
+        lookIsLast = false;
     }
 }
 
@@ -184,21 +229,22 @@ void Batcher::PushClip(const Matrix4& toWorld, const Rect& rect, const Sprite* s
 
     auto [low, high] = VisiblePixels();
     if (!outside) {
-        const auto [ownLow, ownHigh] = PixelBox(
-            View(), std::array{corners[0].position, corners[1].position, corners[2].position, corners[3].position});
+        const auto [ownLow, ownHigh] = PixelBox(View(), Projected(View(), corners));
         low = glm::min(glm::max(low, glm::round(ownLow)), high);
         high = glm::max(low, glm::min(high, glm::round(ownHigh)));
     }
     list.clips.push_back({clip, RangeFrom(first, list), shape ? shape->texture : nullptr, outside, {low, high}, isBox});
     clip = static_cast<int>(list.clips.size()) - 1;
+    lookIsLast = false;
 }
 
 void Batcher::PopClip() {
     clip = list.clips.at(clip).parent;
+    lookIsLast = false;
 }
 
 bool Batcher::MayShow(const Bounds& worldBounds) const {
-    const auto [low, high] = PixelBox(View(), CornersOf(worldBounds));
+    const auto [low, high] = PixelBox(View(), Projected(View(), worldBounds));
     const auto [visibleLow, visibleHigh] = VisiblePixels();
     return high.x >= visibleLow.x && low.x <= visibleHigh.x && high.y >= visibleLow.y && low.y <= visibleHigh.y;
 }
@@ -208,19 +254,22 @@ void Batcher::Commit(const TexturePtr& shown, std::size_t firstIndex) {
     std::vector<DrawList::Command>& commands = list.passes.back().commands;
     if (!commands.empty()) {
         DrawList::Command& last = commands.back();
-        if (!last.mesh && last.triangles.first + last.triangles.count == added.first && last.texture == shown &&
-            last.material == material && last.clip == clip && last.overrides == overrides) {
+        if (last.triangles.first + last.triangles.count == added.first && last.texture == shown &&
+            (lookIsLast ||
+             (!last.mesh && last.material == material && last.clip == clip && last.overrides == overrides))) {
             last.triangles.count += added.count;
+            lookIsLast = true;
             return;
         }
     }
     commands.push_back({material, overrides, shown, clip, added});
+    lookIsLast = true;
 }
 
 void Batcher::WriteQuad(const Quad& corners) {
     const auto base = static_cast<std::uint32_t>(list.vertices.size());
-    list.vertices.insert(list.vertices.end(), corners.begin(), corners.end());
-    list.indices.insert(list.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    std::ranges::copy(corners, list.vertices.Extend(corners.size()));
+    WriteTriangles(list.indices, base, base + 1, base + 2, base + 3);
 }
 
 void Batcher::WriteSprite(const Matrix4& toWorld, const Sprite& sprite, const Rect& rect, Color32 color,
@@ -245,15 +294,19 @@ void Batcher::WriteSprite(const Matrix4& toWorld, const Sprite& sprite, const Re
     // The cells share their vertices, so that rounding cannot open a crack between them.
     constexpr std::uint32_t Side = std::tuple_size_v<Stops>;
     const auto base = static_cast<std::uint32_t>(list.vertices.size());
+    Vertex* corner = list.vertices.Extend(Side * Side);
     for (std::uint32_t row = 0; row < Side; ++row) {
         for (std::uint32_t column = 0; column < Side; ++column) {
-            const Vector3 position(toWorld[3] + toWorld[0] * xs[column] + toWorld[1] * ys[row]);
-            list.vertices.push_back({position, {us[column], vs[row]}, color});
-            if (row > 0 && column > 0 && xs[column - 1] != xs[column] && ys[row - 1] != ys[row]) {
+            *corner++ = {
+                Vector3(toWorld[3] + toWorld[0] * xs[column] + toWorld[1] * ys[row]), {us[column], vs[row]}, color};
+        }
+    }
+    for (std::uint32_t row = 1; row < Side; ++row) {
+        for (std::uint32_t column = 1; column < Side; ++column) {
+            if (xs[column - 1] != xs[column] && ys[row - 1] != ys[row]) {
                 const std::uint32_t topRight = base + row * Side + column;
                 const std::uint32_t bottomLeft = topRight - Side - 1;
-                list.indices.insert(list.indices.end(),
-                                    {bottomLeft, topRight - 1, topRight, bottomLeft, topRight, bottomLeft + 1});
+                WriteTriangles(list.indices, bottomLeft, topRight - 1, topRight, bottomLeft + 1);
             }
         }
     }

@@ -44,7 +44,7 @@ public:
     void PushClip(const Matrix4& toWorld, const Rect& rect, const Sprite* shape = nullptr, float unitsPerTexel = 0,
                   bool outside = false);
     void PopClip();
-    void ClearClips() { clip = DrawList::NoClip; }
+    void ClearClips();
 
     /// False if nothing within the bounds can reach the screen through the present clips. Asking is optional.
     bool MayShow(const Bounds& worldBounds) const;
@@ -62,6 +62,9 @@ private:
     TexturePtr texture;
     MaterialProperties overrides;
     int clip = DrawList::NoClip;
+    /// Whether the last command was made with the present material, overrides and clip, so that new triangles that
+    /// follow on from it need only match its texture.
+    bool lookIsLast = false;
     /// How many commands each pass of the list held before it was emptied.
     std::vector<std::size_t> commandCounts;
 };

@@ -5,8 +5,10 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 namespace Com::Brenmoor {
@@ -16,6 +18,38 @@ struct Vertex {
     Vector3 position;
     Vector2 uv;
     Color32 color;
+};
+
+/// A list of plain values that hands out room for several at once, to be filled through a pointer. A vector appended to
+/// value by value has its ends read back from memory after every vertex, whose colour bytes might alias anything, and
+/// its inserts and resizes are calls of their own. Its storage is kept when it is emptied.
+template <typename T>
+class PlainList {
+    static_assert(std::is_trivially_destructible_v<T>);
+
+public:
+    /// The room holds until the next call.
+    T* Extend(std::size_t count) {
+        if (storage.size() - used < count) {
+            storage.resize(std::max(storage.size() * 2, used + count));
+        }
+        T* room = storage.data() + used;
+        used += count;
+        return room;
+    }
+
+    void clear() { used = 0; }
+
+    std::size_t size() const { return used; }
+    bool empty() const { return used == 0; }
+    const T* data() const { return storage.data(); }
+    const T* begin() const { return storage.data(); }
+    const T* end() const { return storage.data() + used; }
+    const T& operator[](std::size_t index) const { return storage[index]; }
+
+private:
+    std::vector<T> storage;
+    std::size_t used = 0;
 };
 
 /// A camera at one moment. As it stands, it shows the square from (-1, -1) to (1, 1) on the whole screen.
@@ -72,8 +106,8 @@ struct DrawList {
         std::vector<Command> commands;
     };
 
-    std::vector<Vertex> vertices;
-    std::vector<std::uint32_t> indices;
+    PlainList<Vertex> vertices;
+    PlainList<std::uint32_t> indices;
     std::vector<Clip> clips;
     std::vector<Pass> passes;
 };

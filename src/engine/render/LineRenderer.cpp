@@ -8,9 +8,8 @@ void LineRenderer::SetPointCount(int count) {
     points.resize(std::max(count, 0), Vector3(0));
 }
 
-std::vector<RibbonRenderer::Knot> LineRenderer::Path() const {
+void LineRenderer::Path(std::vector<Knot>& path) const {
     const std::size_t count = points.size() + (loop && points.size() > 2 ? 1 : 0);
-    std::vector<Knot> path;
     path.reserve(count);
     float length = 0;
     for (std::size_t index = 0; index < count; ++index) {
@@ -22,7 +21,6 @@ std::vector<RibbonRenderer::Knot> LineRenderer::Path() const {
     for (Knot& knot : path) {
         knot.along = length > 0 ? knot.along / length : 0;
     }
-    return path;
 }
 
 } // namespace Com::Brenmoor

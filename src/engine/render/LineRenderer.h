@@ -25,7 +25,7 @@ public:
     void SetLoop(bool value) { loop = value; }
 
 protected:
-    std::vector<Knot> Path() const override;
+    void Path(std::vector<Knot>& path) const override;
 
 private:
     std::vector<Vector3> points;

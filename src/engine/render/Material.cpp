@@ -1,6 +1,7 @@
 #include "engine/render/Material.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Com::Brenmoor {
 
@@ -19,17 +20,30 @@ auto FindEntry(auto& entries, std::string_view name) {
 } // namespace
 
 void MaterialProperties::Set(std::string_view name, Value value) {
-    if (const auto entry = FindEntry(entries, name); entry != entries.end()) {
+    if (!entries) {
+        entries = std::make_shared<Entries>();
+    } else if (entries.use_count() > 1) {
+        entries = std::make_shared<Entries>(*entries);
+    }
+    if (const auto entry = FindEntry(*entries, name); entry != entries->end()) {
         entry->second = std::move(value);
     } else {
-        entries.emplace_back(name, std::move(value));
+        entries->emplace_back(name, std::move(value));
     }
+}
+
+const std::pair<std::string, MaterialProperties::Value>* MaterialProperties::Find(std::string_view name) const {
+    if (!entries) {
+        return nullptr;
+    }
+    const auto entry = FindEntry(std::as_const(*entries), name);
+    return entry != entries->end() ? &*entry : nullptr;
 }
 
 template <typename T>
 T MaterialProperties::Get(std::string_view name, T fallback) const {
-    const auto entry = FindEntry(entries, name);
-    const T* value = entry != entries.end() ? std::get_if<T>(&entry->second) : nullptr;
+    const auto* entry = Find(name);
+    const T* value = entry ? std::get_if<T>(&entry->second) : nullptr;
     return value ? *value : fallback;
 }
 
@@ -71,7 +85,14 @@ TexturePtr MaterialProperties::GetTexture(std::string_view name) const {
 }
 
 bool MaterialProperties::Has(std::string_view name) const {
-    return FindEntry(entries, name) != entries.end();
+    return Find(name) != nullptr;
+}
+
+bool MaterialProperties::operator==(const MaterialProperties& other) const {
+    if (entries == other.entries) {
+        return true;
+    }
+    return Empty() ? other.Empty() : !other.Empty() && *entries == *other.entries;
 }
 
 Material::Material(std::string shader, BlendMode blend) : shader(std::move(shader)), blend(blend) {}

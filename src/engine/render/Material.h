@@ -14,6 +14,8 @@ namespace Com::Brenmoor {
 
 /// Values for a shader's uniforms, by name. A uniform that nobody sets is white if it is a vector or a texture, and 0
 /// if it is a number; "_Tiling" leaves the texture as it is.
+///
+/// Copies share their values until one of them is changed, since every draw call takes a copy of its renderer's.
 class MaterialProperties {
 public:
     using Value = std::variant<float, Vector4, TexturePtr>;
@@ -35,17 +37,21 @@ public:
     TexturePtr GetTexture(std::string_view name) const;
 
     bool Has(std::string_view name) const;
-    bool Empty() const { return entries.empty(); }
-    void Clear() { entries.clear(); }
+    bool Empty() const { return !entries || entries->empty(); }
+    void Clear() { entries.reset(); }
 
-    bool operator==(const MaterialProperties&) const = default;
+    bool operator==(const MaterialProperties& other) const;
 
 private:
+    using Entries = std::vector<std::pair<std::string, Value>>;
+
     void Set(std::string_view name, Value value);
     template <typename T>
     T Get(std::string_view name, T fallback) const;
+    const std::pair<std::string, Value>* Find(std::string_view name) const;
 
-    std::vector<std::pair<std::string, Value>> entries;
+    /// Never shared with a copy while it is being changed.
+    std::shared_ptr<Entries> entries;
 };
 
 enum class BlendMode {

@@ -31,15 +31,17 @@ Bounds RibbonRenderer::LocalBounds() const {
 }
 
 Bounds RibbonRenderer::WorldBounds() const {
+    const std::vector<Knot>& path = TracedPath();
+    if (path.empty()) {
+        return {Object().Position(), Object().Position()};
+    }
     const Vector3 reach(std::max(startWidth, endWidth) * widthScale / 2);
-    std::vector<Vector3> points;
-    for (const Knot& knot : Path()) {
-        points.insert(points.end(), {knot.position - reach, knot.position + reach});
+    Bounds bounds{path.front().position - reach, path.front().position - reach};
+    for (const Knot& knot : path) {
+        bounds.Encapsulate(knot.position - reach);
+        bounds.Encapsulate(knot.position + reach);
     }
-    if (points.empty()) {
-        points.push_back(Object().Position());
-    }
-    return BoundsAround(points);
+    return bounds;
 }
 
 Vector3 RibbonRenderer::SortPoint() const {
@@ -47,7 +49,7 @@ Vector3 RibbonRenderer::SortPoint() const {
 }
 
 void RibbonRenderer::Draw(Batcher& batcher) {
-    std::vector<Knot> path = Path();
+    std::vector<Knot>& path = TracedPath();
     const auto repeats = std::ranges::unique(path, {}, &Knot::position);
     path.erase(repeats.begin(), repeats.end());
     if (path.size() < 2) {
@@ -72,6 +74,13 @@ void RibbonRenderer::Draw(Batcher& batcher) {
             batcher.AddQuad(quad);
         }
     }
+}
+
+std::vector<RibbonRenderer::Knot>& RibbonRenderer::TracedPath() const {
+    static std::vector<Knot> path;
+    path.clear();
+    Path(path);
+    return path;
 }
 
 } // namespace Com::Brenmoor

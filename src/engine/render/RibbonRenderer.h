@@ -39,10 +39,14 @@ protected:
         float along;
     };
 
-    /// The path in world space. It is closed if it ends where it starts.
-    virtual std::vector<Knot> Path() const = 0;
+    /// Fills `path`, which is empty, with the path in world space. It is closed if it ends where it starts.
+    virtual void Path(std::vector<Knot>& path) const = 0;
 
 private:
+    /// The path, in storage that every ribbon shares and that holds until the next call. Each frame asks for the paths
+    /// of hundreds of trails, several times over.
+    std::vector<Knot>& TracedPath() const;
+
     float startWidth = 1;
     float endWidth = 1;
     float widthScale = 1;

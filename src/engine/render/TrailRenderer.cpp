@@ -20,10 +20,9 @@ void TrailRenderer::OnDisable() {
     Clear();
 }
 
-std::vector<RibbonRenderer::Knot> TrailRenderer::Path() const {
-    std::vector<Knot> path;
+void TrailRenderer::Path(std::vector<Knot>& path) const {
     if (marks.empty() || ShareOfLife(marks.front()) >= 1) {
-        return path;
+        return;
     }
     path.reserve(marks.size() + 1);
     path.push_back({Object().Position(), ShareOfLife(marks.front())});
@@ -36,7 +35,6 @@ std::vector<RibbonRenderer::Knot> TrailRenderer::Path() const {
         }
         path.push_back({mark.position, share});
     }
-    return path;
 }
 
 float TrailRenderer::ShareOfLife(const Mark& mark) const {

@@ -24,7 +24,7 @@ public:
 protected:
     void OnLateUpdate() override;
     void OnDisable() override;
-    std::vector<Knot> Path() const override;
+    void Path(std::vector<Knot>& path) const override;
 
 private:
     struct Mark {

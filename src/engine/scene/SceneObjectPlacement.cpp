@@ -5,6 +5,8 @@ namespace Com::Brenmoor {
 
 namespace {
 
+const Matrix4 Unmoved(1);
+
 Vector3 Unscaled(const Vector3& value, const Vector3& scale) {
     const auto divide = [](float length, float factor) { return factor == 0 ? 0 : length / factor; };
     return {divide(value.x, scale.x), divide(value.y, scale.y), divide(value.z, scale.z)};
@@ -115,10 +117,19 @@ void SceneObject::InvalidateWorldMatrix() {
 }
 
 void SceneObject::RefreshWorldMatrix() const {
-    const glm::mat3 axes = glm::mat3_cast(localRotation);
-    const Matrix4 local(Vector4(axes[0] * localScale.x, 0), Vector4(axes[1] * localScale.y, 0),
-                        Vector4(axes[2] * localScale.z, 0), Vector4(localPosition, 1));
-    worldMatrix = parent ? parent->WorldMatrix() * local : local;
+    const Matrix4& above = parent ? parent->WorldMatrix() : Unmoved;
+    if (localRotation == Quaternion(1, 0, 0, 0) && localScale == Vector3(1)) {
+        // Most objects are only moved from their parents, whose axes then carry over as they are: the numbers of the
+        // full product at a fraction of its cost.
+        worldMatrix = above;
+        worldMatrix[3] =
+            above[0] * localPosition.x + above[1] * localPosition.y + above[2] * localPosition.z + above[3];
+    } else {
+        const glm::mat3 axes = glm::mat3_cast(localRotation);
+        const Matrix4 local(Vector4(axes[0] * localScale.x, 0), Vector4(axes[1] * localScale.y, 0),
+                            Vector4(axes[2] * localScale.z, 0), Vector4(localPosition, 1));
+        worldMatrix = parent ? above * local : local;
+    }
     worldMatrixIsStale = false;
     placementVersion = std::max(placementVersion + 1, 1u);
 }

@@ -13,19 +13,27 @@ constexpr float XenoDetectionRange = 150;
 constexpr float DetectionRange = 80;
 constexpr float WarningRange = 100;
 
-void AnnounceNeighbour(const RegionEntity& entity, float distance) {
-    const bool isDetected = distance < DetectionRange;
-    if (isDetected && entity.HasSalvageComponent()) {
+/// Most neighbours have nothing to announce, so the distance is only measured for those that might.
+void AnnounceNeighbour(const RegionEntity& entity, const auto& distance) {
+    const bool isSalvage = entity.HasSalvageComponent();
+    const bool isSun = entity.VisualType() == RegionVisualType::YellowSun;
+    const bool isBounty = entity.HasBountyComponent();
+    const bool isFlagship = entity.BattleComponent && entity.BattleComponent->NamedTarget();
+    if (!isSalvage && !isSun && !isBounty && !isFlagship) {
+        return;
+    }
+    const float away = distance();
+    const bool isDetected = away < DetectionRange;
+    if (isDetected && isSalvage) {
         SoundManager::PlayVoice_SalvageDetected();
     }
-    if (distance < WarningRange && entity.VisualType() == RegionVisualType::YellowSun) {
+    if (away < WarningRange && isSun) {
         SoundManager::PlayVoice_SolarDamageWarning();
     }
-    if (isDetected && entity.HasBountyComponent() &&
-        !CorporationManager::IsSameCorpOrAlly(entity.CoreComponent.corporationId)) {
+    if (isDetected && isBounty && !CorporationManager::IsSameCorpOrAlly(entity.CoreComponent.corporationId)) {
         SoundManager::PlayVoice_HighValueTargetDetected();
     }
-    if (isDetected && entity.BattleComponent && entity.BattleComponent->NamedTarget()) {
+    if (isDetected && isFlagship) {
         SoundManager::PlayVoice_FlagshipDetected();
     }
 }
@@ -47,7 +55,7 @@ void RegionVoice::Update(const RegionView& view, const RegionEntityVisual& own) 
     }
     for (const auto& [id, visual] : view.EntityVisuals()) {
         if (visual != &own) {
-            AnnounceNeighbour(*visual->Entity, glm::distance(here, visual->Object().Position()));
+            AnnounceNeighbour(*visual->Entity, [&] { return glm::distance(here, visual->Object().Position()); });
         }
     }
 }

@@ -143,9 +143,16 @@ public:
 
     void Draw(Batcher& batcher) override {
         const Vector2 middle = glm::round(Vector2(batcher.View().position) / PatchSize);
+        if (middle != areasAround) {
+            areasAround = middle;
+            areas.fill(std::nullopt);
+        }
         for (int row = -Rows; row <= Rows; ++row) {
             for (int column = -Columns; column <= Columns; ++column) {
-                DrawPatch(batcher, (middle + Vector2(column, row)) * PatchSize);
+                const Vector2 centre = (middle + Vector2(column, row)) * PatchSize;
+                if (IsInSight(batcher.View(), centre)) {
+                    DrawPatch(batcher, centre, AreaAt(centre, (row + Rows) * (2 * Columns + 1) + column + Columns));
+                }
             }
         }
     }
@@ -162,11 +169,7 @@ private:
         return std::abs(clip.x) < clip.w + PatchSize && std::abs(clip.y) < clip.w + 1.5F * PatchSize;
     }
 
-    void DrawPatch(Batcher& batcher, Vector2 centre) const {
-        if (!IsInSight(batcher.View(), centre)) {
-            return;
-        }
-        const AreaDefinition* area = map.GetArea(centre);
+    static void DrawPatch(Batcher& batcher, Vector2 centre, const AreaDefinition* area) {
         if (const Model* rubble = RubbleOf(area ? area->Type : SectorType::Space)) {
             const float turn = 100 * std::sin(centre.x * 0.37F + centre.y * 1.13F);
             batcher.AddMesh(glm::rotate(glm::translate(Matrix4(1), Vector3(centre, 0)), turn, Vector3(0, 0, 1)),
@@ -174,7 +177,19 @@ private:
         }
     }
 
+    const AreaDefinition* AreaAt(Vector2 centre, int patch) {
+        std::optional<const AreaDefinition*>& area = areas[patch];
+        if (!area) {
+            area = map.GetArea(centre);
+        }
+        return *area;
+    }
+
     const RegionAreaMap& map;
+    /// The areas of the patches in sight, row by row, kept until the camera moves into another patch: a field has
+    /// too many triangles to search them for every patch in every frame.
+    std::array<std::optional<const AreaDefinition*>, (2 * Rows + 1) * (2 * Columns + 1)> areas;
+    Vector2 areasAround{NAN};
 };
 
 } // namespace
