@@ -183,7 +183,7 @@ void Canvas::AddDrawSteps(const SceneObject& object, std::uint16_t level) {
         }
     }
     if (mask != nullptr) {
-        drawList.push_back({nullptr, nullptr, 0, level, DrawStep::Kind::Unclip});
+        drawList.push_back({mask, nullptr, 0, level, DrawStep::Kind::Unclip});
     }
     if (fades) {
         drawList[fade].end = static_cast<std::uint32_t>(drawList.size());

@@ -71,6 +71,7 @@ private:
             More,
             /// Clips to `part`, a CanvasMask, until the matching Unclip.
             Clip,
+            /// Ends the clip of `part`, the same mask. Every step names a component, so that asking ahead is safe.
             Unclip,
         };
         Component* part = nullptr;
