@@ -16,6 +16,7 @@
 #include "ui/text/BaseTextDisplay.h"
 #include "ui/text/DateTimeExtensions.h"
 #include "ui/text/StringExtensions.h"
+#include "ui/text/Translation.h"
 #include "ui/windows/GameWindowController.h"
 #include "ui/windows/GenericPopup.h"
 
@@ -68,7 +69,8 @@ void WorkshopCraftingListItem::Set(Shared<CraftingDefinition> recipe) {
         IsAvailable = true;
     }
     // Riggings and cells share their first word, which the row has no room for.
-    const std::string& name = made->name;
+    // Cut after translating, since the codex gives names as tags.
+    const std::string name = Translation::TranslateString(made->name);
     const std::size_t blank = name.find(' ');
     const bool isShortened = made->type == ItemType::Rigging || made->type == ItemType::PowerCell;
     nameText->SetText(isShortened && blank != std::string::npos ? name.substr(blank + 1) : name);

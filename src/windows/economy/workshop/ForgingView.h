@@ -41,7 +41,6 @@ private:
 class ForgingView : public GameEventBehaviour {
 public:
     static constexpr int MaxAmount = 50;
-    static constexpr int Columns = 10;
 
     Ref<ForgingItem> cellTemplate;
     Ref<ScrollingArea> scrollingArea;

@@ -20,6 +20,8 @@ namespace {
 using namespace Kit;
 
 constexpr float SidePanelWidth = 520;
+/// Ten to a row on the widest screens, fewer on narrower ones.
+constexpr float ForgeCellWidth = 96;
 
 Node RecipeRowTemplate(WorkshopCraftingListItem& row) {
     return Card(Row({
@@ -125,7 +127,7 @@ Node ForgeChoiceTemplate(ForgingView& view) {
 Node ForgingPageTemplate(ForgingView& view) {
     return Row({
                    Stack({
-                             Scroll(Grid(ForgingView::Columns, {Template(view.cellTemplate, ForgeCellTemplate)}).Gap(1))
+                             Scroll(Tiles(ForgeCellWidth, {Template(view.cellTemplate, ForgeCellTemplate)}).Gap(1))
                                  .Bind(view.scrollingArea),
                              Notice("inventory", "{T:Forge_None}").Hidden().Bind(view.noneContainer),
                          })
