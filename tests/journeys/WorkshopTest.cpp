@@ -3,6 +3,7 @@
 #include "engine/render/Display.h"
 #include "model/codex/CraftingDefinition.h"
 #include "model/station/Station.h"
+#include "sandbox/world/CodexDraft.h"
 #include "support/journeys/JourneyTest.h"
 #include "ui/controls/GenericButton.h"
 #include "ui/controls/TimerCollectDisplay.h"
@@ -52,6 +53,12 @@ protected:
         player.WaitFor<ItemRewardsPopup>();
         player.Back();
         player.WaitUntilGone<ItemRewardsPopup>();
+    }
+
+    /// Before the client starts, which is when it is sent the codex. The new hash keeps it from using one it has kept.
+    void ReplaceRecipes(MessageList recipes) {
+        sandbox.world.codexMessage.Set("craftingDefinition", std::move(recipes)).Set("hash", "other recipes");
+        sandbox.world.codex = MakeShared<CodexDefinition>(CodexDefinition::Read(sandbox.world.codexMessage));
     }
 
     Sandbox::Account& ann = Remember();
@@ -109,6 +116,30 @@ TEST_F(WorkshopModule, ALockedRecipeTellsWhatItNeeds) {
     player.Back();
     player.WaitUntilGone<RequirementsPopup>();
     EXPECT_NE(crafting->craftView->craftingDefinition->_id, recipe);
+}
+
+TEST_F(WorkshopModule, ARecipeWithoutALevelIsListedUnderTheFirst) {
+    using Sandbox::Needs;
+    using Sandbox::Price;
+    ReplaceRecipes({
+        MessageDictionary{{"_id", "armorm1c"}, {"c", Price(60, {{"ore", 10}})}, {"r", Needs(ModuleType::WorkShop, 2)}},
+        MessageDictionary{{"_id", "pulsecannonm1c"}, {"c", Price(2400, {{"ore", 10}})}},
+    });
+    Open();
+    EXPECT_EQ(Headers(), (std::vector<std::string>{"LEVEL 1", "LEVEL 3"}));
+    EXPECT_EQ(crafting->selected_id, "pulsecannonm1c");
+    // The span itself: a reading of the clock a moment later would lose a second.
+    EXPECT_EQ(crafting->craftView->durationLabel->Text(), "00:40:00");
+}
+
+TEST_F(WorkshopModule, WithoutRecipesThePanelIsEmptyAndCannotCraft) {
+    ReplaceRecipes({});
+    Open();
+    EXPECT_TRUE(Headers().empty());
+    EXPECT_FALSE(crafting->craftView->detailsContainer->IsActiveSelf());
+    EXPECT_EQ(crafting->craftView->craftButton->CurrentState(), GenericButton::State::Disabled);
+    player.Tap(crafting->craftView->craftButton);
+    EXPECT_TRUE(sandbox.station.Received(Opcode::CraftItem).empty());
 }
 
 TEST_F(WorkshopModule, PartsAreForgedInAHeldUpAmount) {
