@@ -156,4 +156,16 @@ TEST_F(DroneBay, ARefusedRecallKeepsTheDroneWaiting) {
     EXPECT_TRUE(light->busyContainer->IsActiveSelf());
 }
 
+TEST_F(DroneBay, ARecallAnsweredAfterTheBayHasClosedIsHarmless) {
+    Open();
+    sandbox.station.StaySilent(Opcode::RecallDrones);
+    player.Tap(Drone(QueueType::DroneSmall)->actionButton);
+    EXPECT_EQ(Drone(QueueType::DroneSmall)->actionButton->CurrentState(), GenericButton::State::Disabled);
+    player.Back();
+    player.WaitUntilGone<DroneBayWindow>();
+    sandbox.station.Resume(Opcode::RecallDrones);
+    player.WaitUntil("the drone home", [] { return !StationManager::station->production.droneS; });
+    EXPECT_FALSE(player.Find<ItemRewardsPopup>());
+}
+
 } // namespace Com::Brenmoor::Talvane::Windows::Drones

@@ -92,4 +92,16 @@ TEST_F(ResearchLab, ARefusedStartClosesTheViewAndChangesNothing) {
     EXPECT_TRUE(Row("titans")->readyContainer->IsActiveSelf());
 }
 
+TEST_F(ResearchLab, AStartAnsweredAfterTheViewHasClosedStillStarts) {
+    Open();
+    const Ref<ResearchUnlockView> unlock = Unlock("titans");
+    sandbox.station.StaySilent(Opcode::Research);
+    player.Tap(unlock->researchButton);
+    player.Back();
+    player.WaitUntilGone<ResearchUnlockView>();
+    sandbox.station.Resume(Opcode::Research);
+    player.WaitUntil("the research", [] { return StationManager::station->production.research.has_value(); });
+    EXPECT_EQ(window->topList->All().front()->Definition()->_id, "titans");
+}
+
 } // namespace Com::Brenmoor::Talvane::Windows::Researchs

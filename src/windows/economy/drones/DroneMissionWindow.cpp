@@ -86,6 +86,9 @@ void DroneMissionWindow::OnStationUpdated() {
 }
 
 void DroneMissionWindow::Items_OnDispatchSelect(DroneMissionType mission) {
+    if (!drone) {
+        return;
+    }
     // Captures nothing of the window, which closes at once: the outcome is told all the same.
     ClientManager::DispatchDrones(drone->Id(), mission, [](const ErrorText& error) {
         if (error) {
