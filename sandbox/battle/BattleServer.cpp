@@ -97,6 +97,7 @@ BattleServer::BattleServer(World& world, GameServer& station, GameServer& server
     station.On(Opcode::JoinBattle, std::bind_front(&BattleServer::JoinInstantBattle, this));
     station.On(Opcode::GetBattleStatus, std::bind_front(&BattleServer::GetBattleStatus, this));
     station.On(Opcode::BattleReplaysGetSingle, std::bind_front(&BattleServer::GetReplay, this));
+    station.On(Opcode::BattleReplaysGetPlayer, std::bind_front(&BattleServer::GetPlayerReplays, this));
 
     server.On(Opcode::ObserveBattle, std::bind_front(&BattleServer::Observe, this));
     server.On(Opcode::UnobserveBattle, [this](Request& request) {
@@ -344,13 +345,34 @@ void BattleServer::GetBattleStatus(Request& request) {
     }
 }
 
+void BattleServer::RecordDemoReplay() {
+    // Played only when somebody asks, to keep the sandbox quick to start.
+    if (!FindBy(replays, &BattleReplayInfo::_id, DemoReplayId)) {
+        RecordClash(DemoReplayId);
+    }
+}
+
 void BattleServer::GetReplay(Request& request) {
     const auto id = request.message.Required<std::string>("replayId");
-    // Played only when somebody asks, to keep the sandbox quick to start.
-    if (id == DemoReplayId && !FindBy(replays, &BattleReplayInfo::_id, id)) {
-        RecordClash(id);
+    if (id == DemoReplayId) {
+        RecordDemoReplay();
     }
     request.reply.Add("replay", ToMessage(*Found(FindBy(replays, &BattleReplayInfo::_id, id))));
+}
+
+/// The replays that the player fought in, by the kind of battle. A player who fought none gets an empty answer.
+void BattleServer::GetPlayerReplays(Request& request) {
+    RecordDemoReplay();
+    const auto playerId = request.message.Required<std::string>("playerId");
+    std::map<std::string, MessageList> byType;
+    for (const BattleReplayInfo& replay : replays) {
+        if (std::ranges::count(replay.attackers, playerId) + std::ranges::count(replay.defenders, playerId) > 0) {
+            byType[EnumName(replay.battleType)].Add(ToMessage(replay));
+        }
+    }
+    for (auto& [type, list] : byType) {
+        request.reply.Add(type, std::move(list));
+    }
 }
 
 } // namespace Com::Brenmoor::Talvane::Sandbox

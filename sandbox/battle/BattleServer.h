@@ -48,7 +48,9 @@ private:
     void JoinInstantBattle(Request& request);
     void JoinRegionBattle(Account& player, const BattleOverview& overview, BattleSide side);
     void GetBattleStatus(Request& request);
+    void RecordDemoReplay();
     void GetReplay(Request& request);
+    void GetPlayerReplays(Request& request);
 
     Skirmish* ObservedBy(Session& session);
     void Play(Skirmish& battle);
