@@ -37,6 +37,8 @@
 #include "windows/economy/ships/ShipTemplates.h"
 #include "windows/economy/workshop/WorkshopTemplates.h"
 #include "windows/social/chat/ChatTemplates.h"
+#include "windows/social/mail/MailTemplates.h"
+#include "windows/social/users/UsersTemplates.h"
 
 namespace Com::Brenmoor::Talvane {
 namespace {
@@ -83,6 +85,8 @@ void MainScene::Create() {
     Windows::Researchs::RegisterResearchWindows();
     Windows::Workshop::RegisterWorkshopWindows();
     Windows::Drones::RegisterDroneWindows();
+    Windows::Mail::RegisterMailWindows();
+    Windows::Users::RegisterUserWindows();
     CreateServices();
     CreateInterfaceRoot();
     Camera::Main()->Add<Battles::CameraRenderToggle>(Battles::CameraRenderToggle::RenderLayerType::BattleOverlayUI);

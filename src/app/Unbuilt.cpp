@@ -54,10 +54,6 @@ bool Windows::Missions::LoginNoticeWindow::CanView() {
     return false;
 }
 
-void GameWindowController::OpenUserProfile(const std::string&) {
-    Unbuilt::Warn();
-}
-
 void GameWindowController::OpenCorporationDiplomacy() {
     Unbuilt::Warn();
 }
@@ -71,6 +67,10 @@ void GameWindowController::OpenCorporationMember(const std::string&) {
 }
 
 void GameWindowController::OpenPvPChallenge(const PvPChallengeRequest&) {
+    Unbuilt::Warn();
+}
+
+void GameWindowController::OpenPvPChallenge(const std::string&) {
     Unbuilt::Warn();
 }
 
@@ -97,11 +97,6 @@ Ref<Windows::MarketWindow> GameWindowController::OpenMarket(bool) {
 
 void GameWindowController::OpenCreditsRequired(int) {
     Unbuilt::Warn();
-}
-
-Ref<Windows::FleetBattleReportWindow> GameWindowController::OpenFleetBattleReport() {
-    Unbuilt::Warn();
-    return {};
 }
 
 void GameWindowController::OpenBuildingInfoWidow(const RegionBuilding&) {
@@ -147,18 +142,6 @@ Ref<Windows::ScoresWindow> GameWindowController::OpenLeaderboard() {
 }
 
 void GameWindowController::OpenStationScores() {
-    Unbuilt::Warn();
-}
-
-void GameWindowController::OpenMail() {
-    Unbuilt::Warn();
-}
-
-void GameWindowController::OpenMail(const std::string&) {
-    Unbuilt::Warn();
-}
-
-void GameWindowController::OpenRewards() {
     Unbuilt::Warn();
 }
 
