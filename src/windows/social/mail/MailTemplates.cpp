@@ -86,32 +86,35 @@ Node InventoryMailRowTemplate(InventoryMailItem& row) {
                     .Gap(1));
 }
 
-Node Pips(Ref<SceneObject>& container) {
-    return Tiles(MiniIconSide, {}).Bind(container);
+Node MiniShipIcon() {
+    return Art().Size(MiniIconSide);
+}
+
+Node Pips(Ref<SceneObject>& container, std::vector<Node> children = {}) {
+    return Tiles(MiniIconSide, std::move(children)).Bind(container);
 }
 
 Node BattleReportRowTemplate(BattleReportMailItem& row) {
-    return Card(Column({
-                           Row({
-                               Heading().Bind(row.fleetState),
-                               Caption().Bind(row.typeText),
-                               Spacer(),
-                               Caption().Tint(Tone::Muted).Bind(row.dateText),
-                           }),
-                           Row({
-                                   Column({Caption("{T:Report_Attackers}").Tint(Tone::Muted),
-                                           Pips(row.attackerPipContainer)})
-                                       .Grow(),
-                                   Column({Caption("{T:Report_Defenders}").Tint(Tone::Muted),
-                                           Pips(row.defenderPipContainer)})
-                                       .Grow(),
-                               })
-                               .Align(Place::Start)
-                               .Gap(2),
-                           TextButton("{T:Mail_ViewReport}").At(Anchor::Right).Bind(row.viewButton),
+    return Card(
+        Column({
+                   Row({
+                       Heading().Bind(row.fleetState),
+                       Caption().Bind(row.typeText),
+                       Spacer(),
+                       Caption().Tint(Tone::Muted).Bind(row.dateText),
+                   }),
+                   Row({
+                           Column({Caption("{T:Report_Attackers}").Tint(Tone::Muted),
+                                   Pips(row.attackerPipContainer, {Template(row.miniShipIcon, MiniShipIcon)})})
+                               .Grow(),
+                           Column({Caption("{T:Report_Defenders}").Tint(Tone::Muted), Pips(row.defenderPipContainer)})
+                               .Grow(),
                        })
-                    .Gap(1))
-        .Over(Art().Size(MiniIconSide).Hidden().Bind(row.miniShipIcon));
+                       .Align(Place::Start)
+                       .Gap(2),
+                   TextButton("{T:Mail_ViewReport}").At(Anchor::Right).Bind(row.viewButton),
+               })
+            .Gap(1));
 }
 
 Node MailListTemplate(MailList& list) {
@@ -229,7 +232,7 @@ Node MailWindowTemplate(MailWindow& window) {
                  Stack({
                      View(window.playerMailView, PlayerMailTemplate),
                      Stack({
-                               SubPage(window.rewardMailView, RewardsTemplate),
+                               SubPage(window.rewardMailView, RewardsTemplate).Hidden(),
                                SubPage(window.feedView, FeedTemplate).Hidden(),
                            })
                          .Hidden()
