@@ -129,7 +129,16 @@ TEST_F(Profiles, AMailsSenderOpensTheProfileWhoseReplaysPlay) {
     player.Wait(1);
     player.Screenshot("profile-replays");
 
-    player.Tap(replays.Rows().front()->replayButton);
+    // A name on the row is a link to that player's profile.
+    player.Tap(replays.Rows().front()->attackers.front());
+    player.WaitUntil("Tobiah's profile",
+                     [] { return UserProfilePopup::Profile && UserProfilePopup::UserId == "Tobiah"; });
+    const Ref<UserProfilePopup> tobiah = Loaded();
+    player.Tap(tobiah->replayMenuButton);
+    UserProfileReplayView& his = *tobiah->replayContent->GetInChildren<UserProfileReplayView>();
+    player.WaitUntil("his replays", [&] { return !his.Rows().empty(); });
+    player.Wait(1);
+    player.Tap(his.Rows().front()->replayButton);
     player.WaitFor<Battles::GameWindow>(30);
 }
 
