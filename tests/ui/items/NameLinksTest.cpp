@@ -1,5 +1,7 @@
 #include "runtime/URIHandler.h"
 #include "support/ui/ItemsTest.h"
+#include "windows/social/users/UserProfilePopup.h"
+#include "windows/social/users/UsersTemplates.h"
 
 #include <gmock/gmock.h>
 
@@ -10,8 +12,23 @@ using namespace Kit;
 
 class NameLinks : public ItemsTest, public testing::WithParamInterface<Surface> {
 protected:
-    /// Whether the controller has been asked for a player's profile, or for a corporation's.
-    bool OpenedUserProfile() const { return log.Contains("OpenUserProfile"); }
+    NameLinks() {
+        Windows::Users::RegisterUserWindows();
+        Windows::Users::UserProfilePopup::UserId.clear();
+    }
+
+    /// Whether the controller has been asked for a player's profile, or for a corporation's. The profile is closed
+    /// again, since it would cover the rest.
+    bool OpenedUserProfile() {
+        player.Wait(0.2);
+        const Ref<Windows::Users::UserProfilePopup> popup = Player::Find<Windows::Users::UserProfilePopup>();
+        if (!popup) {
+            return false;
+        }
+        popup->Close();
+        player.Wait(0.1);
+        return Windows::Users::UserProfilePopup::UserId == "Mira#12";
+    }
     bool OpenedCorporationProfile() const { return log.Contains("OpenCorporationProfilePopup"); }
 
     std::vector<std::string> links;
