@@ -33,6 +33,7 @@
 #include "windows/economy/fleets/FleetTemplates.h"
 #include "windows/economy/modules/ModuleTemplates.h"
 #include "windows/economy/ships/ShipTemplates.h"
+#include "windows/economy/shipyard/ShipyardTemplates.h"
 #include "windows/social/chat/ChatTemplates.h"
 
 namespace Com::Brenmoor::Talvane {
@@ -76,6 +77,7 @@ void MainScene::Create() {
     Battles::RegisterReplayLoader();
     Windows::RegisterModuleWindows();
     Windows::RegisterShipWindows();
+    Windows::Shipyard::RegisterShipyardWindows();
     Windows::Fleets::RegisterFleetWindows();
     CreateServices();
     CreateInterfaceRoot();

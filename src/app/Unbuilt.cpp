@@ -166,22 +166,6 @@ void GameWindowController::OpenGuide() {
     Unbuilt::Warn();
 }
 
-void GameWindowController::OpenBuildShip(int) {
-    Unbuilt::Warn();
-}
-
-void GameWindowController::OpenNewShipbuild(int, const Shared<ShipPurchaseDefinition>&) {
-    Unbuilt::Warn();
-}
-
-void GameWindowController::OpenShipbuild(int, int) {
-    Unbuilt::Warn();
-}
-
-void GameWindowController::OpenShipUpgrade(int, int) {
-    Unbuilt::Warn();
-}
-
 Ref<Windows::InventoryWindow> GameWindowController::OpenInventory() {
     Unbuilt::Warn();
     return {};

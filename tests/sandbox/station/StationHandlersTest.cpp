@@ -101,8 +101,12 @@ TEST_F(StationHandlersTest, JobsDeliverWhenCollected) {
 TEST_F(StationHandlersTest, AShipIsBuiltFittedMovedAndScrapped) {
     MessageDictionary order{
         {"fleet_id", 3}, {"ship_id", 0}, {"hull", "arbiter"}, {"equipment", MessageList{}}, {"cells", MessageList{}}};
+    const auto placeZero = [&] {
+        return *std::ranges::find(station.GetFleet(3)->ships, 0,
+                                  [](const Shared<Ship>& ship) { return ship->fleetIndex; });
+    };
     Ask(Opcode::BuildShip, order);
-    const auto ship = station.GetFleet(3)->ships.at(0);
+    const auto ship = placeZero();
     Collect(QueueType::BuildShip);
 
     const Subsystem stored = station.subsystems.front();
@@ -111,15 +115,16 @@ TEST_F(StationHandlersTest, AShipIsBuiltFittedMovedAndScrapped) {
         Ask(Opcode::BuildShip, order.Set("equipment", MessageList{hardpoint}));
         Collect(QueueType::BuildShip);
     }
-    EXPECT_EQ(station.inventory.CountOf("pulsecannonm1c"), 6) << "taken, and then put back";
+    EXPECT_EQ(station.inventory.CountOf("pulsecannonm1c"), 5) << "taken, and destroyed when replaced";
     EXPECT_EQ(station.inventory.CountOf("armorm1c"), 4);
+    EXPECT_EQ(ship->hardpoints, (std::vector<std::string>{"armorm1c"}));
     EXPECT_EQ(ship->subsystem, stored);
     EXPECT_EQ(std::ranges::count(station.subsystems, stored), 0);
 
     EXPECT_NE(Try(Opcode::ChangeShipFleet, {{"ship_id", ship->_id}, {"fleet_id", 0}, {"fleetIndex", -1}}),
               std::nullopt);
     Ask(Opcode::ChangeShipFleet, {{"ship_id", ship->_id}, {"fleet_id", 0}, {"fleetIndex", 0}});
-    EXPECT_EQ(station.GetFleet(3)->ships.at(0)->name, "Long Patience");
+    EXPECT_EQ(placeZero()->name, "Long Patience");
 
     EXPECT_EQ(Rewards(Opcode::ScrapShip, {{"ship_id", ship->_id}}), (Inventory{{"chips", 520}, {"armorm1c", 1}}));
     EXPECT_EQ(station.GetFleet(0)->ShipCount(), 2);
