@@ -1,6 +1,7 @@
 #include "base/Strings.h"
 #include "engine/render/Display.h"
 #include "model/station/Station.h"
+#include "platform/Preferences.h"
 #include "support/journeys/JourneyTest.h"
 #include "ui/controls/GenericButton.h"
 #include "ui/input/InputElement.h"
@@ -10,6 +11,7 @@
 #include "ui/text/Translation.h"
 #include "ui/windows/GameWindowController.h"
 #include "ui/windows/RequirementsPopup.h"
+#include "views/WorldController.h"
 #include "views/maps/galaxy/MapView.h"
 #include "windows/economy/fleets/FleetHangerList.h"
 #include "windows/economy/fleets/FleetScrollItem.h"
@@ -332,17 +334,25 @@ TEST_F(ShipyardJourney, TheFittingWindowWorksInSpanishOnTheNarrowestScreen) {
     EXPECT_TRUE(player.CanTap(Weapon(0).clearButton->Object()));
 }
 
-TEST_F(NewPlayerShipyard, ClosingTheFittingWindowLeadsANewPlayerToTheGalaxy) {
+TEST_F(NewPlayerShipyard, ClosingTheFittingWindowLeadsANewPlayerToTheGalaxyUntilTheTutorialRegionWasSeen) {
     Remember("Bonnie", Sandbox::AccountKind::NewPlayer);
     StartAtHome();
-    player.Tap("Shipyard (1)");
-    player.WaitFor<Fleets::FleetWindow>();
-    player.Tap(player.Find<Fleets::FleetWindow>()->hangerList->All().at(0)->shipItems.at(0)->containerInput);
-    player.Tap(player.WaitFor<ShipInspectorPopup>()->editButton);
-    const Ref<ShipFittingWindow> fitting = player.WaitFor<ShipFittingWindow>();
-    player.Tap(fitting->closeButton);
+    const auto refitAndClose = [&] {
+        player.Tap("Shipyard (1)");
+        player.Tap(player.WaitFor<Fleets::FleetWindow>()->hangerList->All().at(0)->shipItems.at(0)->containerInput);
+        player.Tap(player.WaitFor<ShipInspectorPopup>()->editButton);
+        player.Tap(player.WaitFor<ShipFittingWindow>()->closeButton);
+        player.WaitUntilGone<ShipFittingWindow>();
+    };
+    refitAndClose();
     player.WaitFor<Maps::MapView>();
     EXPECT_FALSE(player.Find<Fleets::FleetWindow>());
+
+    Preferences::SetInt("Tutorial_ViewTutRegion", 1);
+    player.Tap("Station");
+    player.WaitUntil("the home view", WorldController::IsViewingHome);
+    refitAndClose();
+    player.WaitFor<Fleets::FleetWindow>();
 }
 
 } // namespace Com::Brenmoor::Talvane::Windows::Shipyard

@@ -235,7 +235,9 @@ void ShipFittingBuildWindow::AddSubsystemInventory() {
 }
 
 void ShipFittingBuildWindow::RebuildInventoryList() {
-    const Vector2 scrolled = scrollingInventoryArea->ScrollPositionMulti();
+    // A list that had nothing to scroll starts again from the top, wherever its fraction stood.
+    const ScrollingArea& area = *scrollingInventoryArea;
+    const Vector2 scrolled = area.ContentHeight() > area.BoundsHeight() ? area.ScrollPositionMulti() : Vector2(0);
     inventoryList->Clear();
     AddItemInventory();
     AddSubsystemInventory();

@@ -21,8 +21,8 @@ constexpr float SwipeSpin = -10;
 
 void ShipyardModelArea::LoadShip(const Ship& ship) {
     const Shared<ShipDefinition> hull = ship.Definition();
-    shipName->SetText(TranslationConsts::ShipCategory(hull->category) + "{T:ShipMark|mk:" + std::to_string(hull->mark) +
-                      "}");
+    shipName->SetText(TranslationConsts::ShipCategory(hull->category) +
+                      " {T:ShipMark|mk:" + std::to_string(hull->mark) + "}");
     shipType->SetText(hull->name);
     shipContainer->Swap(ShipResources::FullQualityScaledPath(ship.hull));
     shipContainer->Object().SetLocalEulerAngles(defaultRotation);

@@ -34,12 +34,12 @@ constexpr float SlotSide = 84;
 /// As many of each kind as the largest hull has.
 constexpr int WeaponSlots = 6;
 constexpr int FittingSlots = 6;
-constexpr int CellSlots = 4;
+constexpr int CellSlots = 3;
 /// The equipment grid's tiles in a row.
 constexpr int EquipmentColumns = 11;
 constexpr int StatColumns = 3;
 /// The model is a unit across; this is its size on the screen, in world units.
-constexpr float ModelSize = 3.2F;
+constexpr float ModelSize = 1.7F;
 
 Node Model(ShipyardModelArea& area, float height) {
     const auto container = [](const Site& site) {
@@ -64,7 +64,7 @@ Node Model(ShipyardModelArea& area, float height) {
 }
 
 Node FittingModelTemplate(ShipyardModelArea& area) {
-    return Model(area, 300);
+    return Model(area, 190);
 }
 
 Node CompareModelTemplate(ShipyardModelArea& area) {
@@ -77,11 +77,11 @@ Node StatsTemplate(ShipyardStatsArea& area) {
                                 Strength(Value().Bind(area.shipRating))})
                                .Gap(1),
                            Bar().Height(12).Bind(area.cpuBar),
-                           Caption().Bind(area.shipHealth),
-                           Caption().Bind(area.shipShield),
-                           Caption().Bind(area.shipEnergy),
-                           Caption().Wrapped().Bind(area.positiveStats),
-                           Caption().Wrapped().Bind(area.negativeStats),
+                           Body().Bind(area.shipHealth),
+                           Body().Bind(area.shipShield),
+                           Body().Bind(area.shipEnergy),
+                           Caption().Wrapped().Grow().Bind(area.positiveStats),
+                           Caption().Wrapped().Grow().Bind(area.negativeStats),
                        })
                     .Gap(0.5F));
 }
@@ -92,8 +92,8 @@ Node ClearButton() {
 
 Node HardpointTemplate(HardpointDisplay& slot) {
     return Stack({
-                     Swatch(Skin::Glow).Bind(slot.highlight),
                      ItemTile().Size(SlotSide).Bind(slot.item),
+                     Swatch(Skin::Glow).Bind(slot.highlight),
                  })
         .Over(ClearButton().Bind(slot.clearButton))
         .Size(SlotSide);
@@ -101,8 +101,8 @@ Node HardpointTemplate(HardpointDisplay& slot) {
 
 Node RiggingTemplate(RiggingDisplay& slot) {
     return Stack({
-                     Swatch(Skin::Glow).Bind(slot.highlight),
                      ItemTile().Size(SlotSide).Bind(slot.item),
+                     Swatch(Skin::Glow).Bind(slot.highlight),
                      Stack({Swatch(Skin::Shade), Icon("lock").Tint(Tone::Muted).At(Anchor::Center)})
                          .Bind(slot.lockedContainer),
                  })
@@ -118,13 +118,13 @@ Node Slots(std::vector<Ref<T>>& slots, Node (*describe)(T&), int count) {
 }
 
 Node SlotGroup(std::string caption, Node slots) {
-    return Column({Caption(std::move(caption)).Tint(Tone::Muted), slots}).Gap(0.5F).Align(Place::Start);
+    return Column({Caption(std::move(caption)).Tint(Tone::Muted), slots}).Gap(1.5F).Align(Place::Start);
 }
 
 Node SubsystemSlot(ShipFittingBuildWindow& editor) {
     return Stack({
-                     Swatch(Skin::Glow).Hidden().Bind(editor.subsystemHighlight),
                      SubsystemTile().Size(SlotSide).Bind(editor.subsystemDisplay),
+                     Swatch(Skin::Glow).Hidden().Bind(editor.subsystemHighlight),
                  })
         .Over(ClearButton().Bind(editor.subsystemClearButton))
         .Size(SlotSide);
@@ -157,14 +157,23 @@ Node EquipmentSubsystemTile() {
     return SubsystemTile().Size(80);
 }
 
+/// Closer than the grid's usual pitch, so that a row of eleven fits the narrowest screen.
+void TightenEquipment(MixedInventoryList& list) {
+    list.spacing = 0.9F;
+    const Vector3 first(list.spacing / 2, -list.spacing / 2, 0);
+    list.itemTemplate->Object().SetLocalPosition(first);
+    list.subsystemTemplate->Object().SetLocalPosition(first);
+}
+
 Node Equipment(ShipFittingBuildWindow& editor) {
     return Well(Stack({
                     Scroll(MixedItems(editor.inventoryList, EquipmentColumns, EquipmentTile, EquipmentSubsystemTile)
-                               .Configure<MixedInventoryList>([](MixedInventoryList& list) { list.spacing = 0.9F; }))
+                               .Configure<MixedInventoryList>(TightenEquipment))
                         .Bind(editor.scrollingInventoryArea),
                     Body("{T:Fitting_NoItems}").Centred().Tint(Tone::Muted).Hidden().Bind(editor.noItemsMessage),
                 }))
-        .Height(216);
+        .MinHeight(250)
+        .Grow();
 }
 
 Node CostArea(ShipFittingBuildWindow& editor) {
@@ -208,7 +217,7 @@ Node FittingTemplate(ShipFittingWindow& window) {
 Node InfoAreaTemplate(LargeShipInfoArea& area) {
     std::vector<Node> columns;
     std::generate_n(std::back_inserter(columns), StatColumns,
-                    [&] { return Caption().Wrapped().Grow().Bind(area.statsText); });
+                    [&] { return Body().Wrapped().Grow().Bind(area.statsText); });
     return Row({
                    View(area.shipArea, CompareModelTemplate).Width(400),
                    Column({
