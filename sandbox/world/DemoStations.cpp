@@ -70,10 +70,10 @@ void AddVeteranShips(Account& account) {
     account.AddShip({.hull = "spirit", .name = "Wisp"});
 }
 
-/// A corvette of the reserve whose weapons and fitting use one CPU point less than the hull has, with one fitting slot
-/// left free. It takes the reserve's last place, so that the first two stay empty.
+/// A corvette in the hangar whose weapons and fitting use one CPU point less than the hull has, with one fitting slot
+/// left free.
 Ship ShipUnderCpuLimit(const CodexDefinition& codex) {
-    Ship ship{.hull = "arbiter3", .name = "Tightrope", .fleet = 3, .fleetIndex = 2};
+    Ship ship{.hull = "arbiter3", .name = "Tightrope"};
     struct Hardpoint {
         std::string id;
         int cpu;

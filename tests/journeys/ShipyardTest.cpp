@@ -218,6 +218,13 @@ TEST_F(ShipyardJourney, AnswersForAClosedEditorTouchNothingAndTheWarningComesOnc
 }
 
 TEST_F(ShipyardJourney, TheCpuLimitHolds) {
+    // Into the reserve's last place, where the inspector offers a refit.
+    for (const auto& [id, ship] : Remember().station.fleetBay.ships) {
+        if (ship->name == "Tightrope") {
+            ship->fleet = 3;
+            ship->fleetIndex = 2;
+        }
+    }
     StartAtHome();
     OpenFleets();
     player.TurnWheel({640, 360}, -6);

@@ -101,12 +101,8 @@ TEST_F(StationHandlersTest, JobsDeliverWhenCollected) {
 TEST_F(StationHandlersTest, AShipIsBuiltFittedMovedAndScrapped) {
     MessageDictionary order{
         {"fleet_id", 3}, {"ship_id", 0}, {"hull", "arbiter"}, {"equipment", MessageList{}}, {"cells", MessageList{}}};
-    const auto placeZero = [&] {
-        return *std::ranges::find(station.GetFleet(3)->ships, 0,
-                                  [](const Shared<Ship>& ship) { return ship->fleetIndex; });
-    };
     Ask(Opcode::BuildShip, order);
-    const auto ship = placeZero();
+    const auto ship = station.GetFleet(3)->ships.at(0);
     Collect(QueueType::BuildShip);
 
     const Subsystem stored = station.subsystems.front();
@@ -124,7 +120,7 @@ TEST_F(StationHandlersTest, AShipIsBuiltFittedMovedAndScrapped) {
     EXPECT_NE(Try(Opcode::ChangeShipFleet, {{"ship_id", ship->_id}, {"fleet_id", 0}, {"fleetIndex", -1}}),
               std::nullopt);
     Ask(Opcode::ChangeShipFleet, {{"ship_id", ship->_id}, {"fleet_id", 0}, {"fleetIndex", 0}});
-    EXPECT_EQ(placeZero()->name, "Long Patience");
+    EXPECT_EQ(station.GetFleet(3)->ships.at(0)->name, "Long Patience");
 
     EXPECT_EQ(Rewards(Opcode::ScrapShip, {{"ship_id", ship->_id}}), (Inventory{{"chips", 520}, {"armorm1c", 1}}));
     EXPECT_EQ(station.GetFleet(0)->ShipCount(), 2);

@@ -30,7 +30,7 @@ namespace {
 
 using namespace Kit;
 
-constexpr float SlotSide = 84;
+constexpr float SlotSide = 96;
 /// As many of each kind as the largest hull has.
 constexpr int WeaponSlots = 6;
 constexpr int FittingSlots = 6;
