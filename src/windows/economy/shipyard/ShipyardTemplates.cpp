@@ -38,10 +38,8 @@ constexpr int CellSlots = 3;
 /// The equipment grid's tiles in a row.
 constexpr int EquipmentColumns = 11;
 constexpr int StatColumns = 3;
-/// The model is a unit across; this is its size on the screen, in world units.
-constexpr float ModelSize = 1.7F;
-
-Node Model(ShipyardModelArea& area, float height) {
+/// The model is a unit across; `size` is its length on the screen, in world units.
+Node Model(ShipyardModelArea& area, float height, float size) {
     const auto container = [](const Site& site) {
         site.object.Add<ResourcePlaceholder>();
         return Stack({});
@@ -50,9 +48,9 @@ Node Model(ShipyardModelArea& area, float height) {
                       Heading().Centred().Bind(area.shipType),
                       Caption().Centred().Tint(Tone::Muted).Bind(area.shipName),
                       Well(Widget("Model", container)
-                               .Then([](const Site& site) {
+                               .Then([size](const Site& site) {
                                    site.object.SetLocalEulerAngles({0, 0, 90});
-                                   site.object.SetLocalScale(Vector3(ModelSize));
+                                   site.object.SetLocalScale(Vector3(size));
                                })
                                .At(Anchor::Center)
                                .Bind(area.shipContainer))
@@ -64,11 +62,11 @@ Node Model(ShipyardModelArea& area, float height) {
 }
 
 Node FittingModelTemplate(ShipyardModelArea& area) {
-    return Model(area, 190);
+    return Model(area, 190, 1.7F);
 }
 
 Node CompareModelTemplate(ShipyardModelArea& area) {
-    return Model(area, 340);
+    return Model(area, 340, 2.7F);
 }
 
 Node StatsTemplate(ShipyardStatsArea& area) {
@@ -261,7 +259,7 @@ Node RequirementAreaTemplate(ShipBuildRequirementArea& area) {
 
 template <class T>
 Node HullWindow(T& window) {
-    return Frame(window, WindowLayer::Back, FrameSize::Large, "{T:Title_ShipUpgrade}",
+    return Frame(window, WindowLayer::Back, FrameSize::Wide, "{T:Title_ShipUpgrade}",
                  Column({
                             View(window.shipArea, InfoAreaTemplate).Hidden(),
                             View(window.upgradeArea, RequirementAreaTemplate).Hidden(),
