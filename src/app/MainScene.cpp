@@ -30,10 +30,13 @@
 #include "views/models/ModelObjects.h"
 #include "views/region/RegionClient.h"
 #include "views/region/RegionView.h"
+#include "windows/economy/drones/DroneTemplates.h"
 #include "windows/economy/fleets/FleetTemplates.h"
 #include "windows/economy/modules/ModuleTemplates.h"
+#include "windows/economy/research/ResearchTemplates.h"
 #include "windows/economy/ships/ShipTemplates.h"
 #include "windows/economy/shipyard/ShipyardTemplates.h"
+#include "windows/economy/workshop/WorkshopTemplates.h"
 #include "windows/social/chat/ChatTemplates.h"
 
 namespace Com::Brenmoor::Talvane {
@@ -79,6 +82,9 @@ void MainScene::Create() {
     Windows::RegisterShipWindows();
     Windows::Shipyard::RegisterShipyardWindows();
     Windows::Fleets::RegisterFleetWindows();
+    Windows::Researchs::RegisterResearchWindows();
+    Windows::Workshop::RegisterWorkshopWindows();
+    Windows::Drones::RegisterDroneWindows();
     CreateServices();
     CreateInterfaceRoot();
     Camera::Main()->Add<Battles::CameraRenderToggle>(Battles::CameraRenderToggle::RenderLayerType::BattleOverlayUI);
