@@ -246,6 +246,18 @@ TEST_F(ShipyardJourney, TheCpuLimitHolds) {
     EXPECT_FLOAT_EQ(editor->statsArea->cpuStats->Color().b, 1);
 }
 
+TEST_F(ShipyardJourney, EquipmentBeyondTheSlotsIsLeftOut) {
+    Remember().station.GetFleet(0)->ships.at(2)->hardpoints.assign(8, "pulsecannonm1c");
+    StartAtHome();
+    OpenFleets();
+    OpenFitting(0, 2);
+    for (std::size_t slot = 0; slot < editor->weaponHardpoints.size(); ++slot) {
+        EXPECT_EQ(Weapon(slot).Object().IsActiveSelf(), slot < 3) << slot;
+        EXPECT_EQ(Weapon(slot).oldItem, "pulsecannonm1c") << "dealt while there were slots: " << slot;
+    }
+    EXPECT_EQ(editor->WorkingShip().hardpoints, std::vector<std::string>(3, "pulsecannonm1c"));
+}
+
 TEST_F(ShipyardJourney, AHullIsBoughtForAnEmptyPlace) {
     StartAtHome();
     OpenFleets();
