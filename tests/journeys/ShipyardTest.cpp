@@ -244,6 +244,11 @@ TEST_F(ShipyardJourney, TheCpuLimitHolds) {
     player.Tap(Fitting(1).clearButton);
     EXPECT_FALSE(editor->IsOverCPU());
     EXPECT_FLOAT_EQ(editor->statsArea->cpuStats->Color().b, 1);
+
+    // Let go over the slot's button, which takes the release: the drag ends with nothing dropped.
+    DragItem("armorm1c", Fitting(1).clearButton->Object());
+    EXPECT_FALSE(Fitting(1).newItem);
+    EXPECT_FALSE(editor->dragIcon->Object().IsActiveSelf());
 }
 
 TEST_F(ShipyardJourney, EquipmentBeyondTheSlotsIsLeftOut) {

@@ -53,6 +53,17 @@ bool IsSameCategory(const std::string& riggingId, ShipCategory category) {
     return rigging && rigging->category == category;
 }
 
+/// The camera hears of a release before the controls under the pointer do, so it cannot tell from the release itself
+/// whether a button took it: it asks whether the nearest control that would is one.
+bool IsTakenByAButton(InputItem& input) {
+    for (const Ref<InputElement>& hit : input.inputCamera->CastInputs(input)) {
+        if (hit->ConsumeInput && !dynamic_cast<const InputCamera*>(&*hit)) {
+            return static_cast<bool>(hit->GetInParents<GenericButton>());
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 Shared<ItemDefinition> ShipFittingBuildWindow::draggingDefinition() const {
@@ -280,7 +291,7 @@ void ShipFittingBuildWindow::OnMainCameraInteraction(InputElement&, InputItem& i
         return;
     }
     if (input.IsUpOrCancelled()) {
-        EndDragging(input.IsUpAndNotConsumed());
+        EndDragging(input.IsUpAndNotConsumed() && !IsTakenByAButton(input));
         return;
     }
     // The list would scroll under the finger instead.
