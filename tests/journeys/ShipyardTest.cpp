@@ -251,6 +251,30 @@ TEST_F(ShipyardJourney, TheCpuLimitHolds) {
     EXPECT_FALSE(editor->dragIcon->Object().IsActiveSelf());
 }
 
+TEST_F(ShipyardJourney, ASwappedSubsystemTradesPlacesWithTheFittedOne) {
+    StartAtHome();
+    OpenFleets();
+    OpenFitting(0, 0);
+    const Subsystem fitted = *editor->subsystemDisplay->subsystem;
+    const auto listed = [&] {
+        std::vector<Subsystem> shown;
+        for (const Ref<SubsystemDisplay>& tile : editor->inventoryList->AllSubsystems()) {
+            shown.push_back(*tile->subsystem);
+        }
+        return shown;
+    };
+    const std::vector<Subsystem> stored = listed();
+    ASSERT_EQ(stored.size(), 1U) << "only the battleship's own class is offered";
+
+    DragSlowly(editor->inventoryList->AllSubsystems().front()->Object(), editor->subsystemDisplay->Object());
+    EXPECT_EQ(editor->subsystemDisplay->subsystem, stored.front());
+    EXPECT_EQ(listed(), std::vector<Subsystem>{fitted});
+    EXPECT_EQ(editor->buildButton->CurrentState(), GenericButton::State::Enabled);
+
+    player.Tap(editor->subsystemClearButton);
+    EXPECT_EQ(listed(), (std::vector<Subsystem>{stored.front(), fitted}));
+}
+
 TEST_F(ShipyardJourney, EquipmentBeyondTheSlotsIsLeftOut) {
     Remember().station.GetFleet(0)->ships.at(2)->hardpoints.assign(8, "pulsecannonm1c");
     StartAtHome();
