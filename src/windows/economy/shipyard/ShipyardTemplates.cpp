@@ -66,7 +66,7 @@ Node FittingModelTemplate(ShipyardModelArea& area) {
 }
 
 Node CompareModelTemplate(ShipyardModelArea& area) {
-    return Model(area, 340, 2.7F);
+    return Model(area, 300, 2.4F);
 }
 
 Node StatsTemplate(ShipyardStatsArea& area) {
