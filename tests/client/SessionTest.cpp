@@ -126,8 +126,9 @@ TEST_F(SessionTest, ARecordThatCannotBeReadSpoilsNeitherTheStationBesideItNorThe
     });
     const int score = StationManager::station->score;
     std::optional<OptionalError> answer;
-    ClientManager::Send(SpareRequest{},
-                        [&](const SpareRequest&, const MessageDictionary&, const OptionalError& error) { answer = error; });
+    ClientManager::Send(SpareRequest{}, [&](const SpareRequest&, const MessageDictionary&, const OptionalError& error) {
+        answer = error;
+    });
     Settle();
 
     EXPECT_EQ(StationManager::station->score, score + 5);

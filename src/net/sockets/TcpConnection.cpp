@@ -51,9 +51,9 @@ void TcpConnection::End(DisconnectionReason reason, std::string_view why) {
 }
 
 void TcpConnection::BeginReceive() {
-    socket->Receive(receiveBuffer->FreeSpace(), [self = shared_from_this()](std::size_t count, std::string_view failure) {
-        self->EndReceive(count, failure);
-    });
+    socket->Receive(
+        receiveBuffer->FreeSpace(),
+        [self = shared_from_this()](std::size_t count, std::string_view failure) { self->EndReceive(count, failure); });
 }
 
 void TcpConnection::EndReceive(std::size_t count, std::string_view failure) {

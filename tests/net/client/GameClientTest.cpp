@@ -163,8 +163,9 @@ TEST_P(GameClientSilence, IsLeftTenSecondsAfterTheFirstPingThatNothingFollows) {
     EXPECT_TRUE(client.IsConnectedAndLoggedIn());
     Frame(1);
     EXPECT_THAT(Events(), ElementsAre("data 5 {} 501", "pending 5 {} 501", "disconnect"));
-    EXPECT_THAT(log.Lines(Logger::Tag::WARN),
-                ElementsAre("BaseGameClient: Connection ended: nothing has arrived for 10 seconds, though pings went out"));
+    EXPECT_THAT(
+        log.Lines(Logger::Tag::WARN),
+        ElementsAre("BaseGameClient: Connection ended: nothing has arrived for 10 seconds, though pings went out"));
 }
 
 INSTANTIATE_TEST_SUITE_P(, GameClientSilence,
@@ -201,9 +202,8 @@ TEST_F(GameClientTest, AServerThatAnswersPingsKeepsTheConnectionWhileItHoldsARep
 TEST_F(GameClientTest, AHandlerThatThrowsEndsAloneAndTheCallbackStillRuns) {
     const LogCapture log;
     Connect();
-    client.HandleData.Add([](std::uint8_t, const MessageDictionary& message, const OptionalError&) {
-        message.Required<int>("hunts");
-    });
+    client.HandleData.Add(
+        [](std::uint8_t, const MessageDictionary& message, const OptionalError&) { message.Required<int>("hunts"); });
     client.HandleData.Add(Logged("later"));
     client.Send(7, {}, Logged("mine"));
     server.Send({.requestId = server.ReceiveRequest().requestId, .opCode = 7, .message = {{"hunts", "bad"}}});
