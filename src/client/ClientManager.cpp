@@ -14,6 +14,7 @@
 namespace Com::Brenmoor::Talvane {
 namespace {
 
+/// A step of the session's own that fails over a message is logged like a failing handler, and ends alone.
 template <class Step>
 void TakeGuarded(std::uint8_t opCode, const Step& step) {
     try {
