@@ -31,6 +31,7 @@
 #include "views/region/RegionClient.h"
 #include "views/region/RegionView.h"
 #include "windows/economy/fleets/FleetTemplates.h"
+#include "windows/economy/inventory/InventoryTemplates.h"
 #include "windows/economy/modules/ModuleTemplates.h"
 #include "windows/economy/ships/ShipTemplates.h"
 #include "windows/social/chat/ChatTemplates.h"
@@ -77,6 +78,7 @@ void MainScene::Create() {
     Windows::RegisterModuleWindows();
     Windows::RegisterShipWindows();
     Windows::Fleets::RegisterFleetWindows();
+    Windows::Items::RegisterInventoryWindows();
     CreateServices();
     CreateInterfaceRoot();
     Camera::Main()->Add<Battles::CameraRenderToggle>(Battles::CameraRenderToggle::RenderLayerType::BattleOverlayUI);

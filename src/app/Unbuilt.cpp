@@ -182,11 +182,6 @@ void GameWindowController::OpenShipUpgrade(int, int) {
     Unbuilt::Warn();
 }
 
-Ref<Windows::InventoryWindow> GameWindowController::OpenInventory() {
-    Unbuilt::Warn();
-    return {};
-}
-
 void GameWindowController::OpenScrapItem(const std::string&) {
     Unbuilt::Warn();
 }
