@@ -32,6 +32,7 @@
 #include "views/region/RegionView.h"
 #include "windows/economy/fleets/FleetTemplates.h"
 #include "windows/economy/inventory/InventoryTemplates.h"
+#include "windows/economy/items/ItemTemplates.h"
 #include "windows/economy/modules/ModuleTemplates.h"
 #include "windows/economy/ships/ShipTemplates.h"
 #include "windows/social/chat/ChatTemplates.h"
@@ -79,6 +80,7 @@ void MainScene::Create() {
     Windows::RegisterShipWindows();
     Windows::Fleets::RegisterFleetWindows();
     Windows::Items::RegisterInventoryWindows();
+    Windows::Items::RegisterItemWindows();
     CreateServices();
     CreateInterfaceRoot();
     Camera::Main()->Add<Battles::CameraRenderToggle>(Battles::CameraRenderToggle::RenderLayerType::BattleOverlayUI);

@@ -1,5 +1,6 @@
 #include "windows/economy/inventory/InventoryTemplates.h"
 
+#include "engine/canvas/UiRect.h"
 #include "ui/controls/UISubmenuButton.h"
 #include "ui/input/InputElement.h"
 #include "ui/input/ScrollingArea.h"
@@ -30,7 +31,10 @@ Node StoredSubsystemTile() {
 
 /// The views place the tiles themselves, from the top left corner.
 Node CellGrid(Node cellTemplate) {
-    return Node("Grid", {cellTemplate}).Origin(Anchor::TopLeft);
+    const Node centred = cellTemplate.Then([](const Site& site) {
+        site.object.GetOrAdd<UiRect>().SetPivot({0.5F, 0.5F});
+    });
+    return Node("Grid", {centred}).Origin(Anchor::TopLeft);
 }
 
 Node GeneralTemplate(InventoryGeneralView& view) {
