@@ -63,11 +63,16 @@ protected:
         return types;
     }
 
-    /// Scrolls the grid by the wheel until the tile can be tapped, then taps it.
+    /// Pushes the grid up by slow drags until the tile can be tapped, then taps it.
     void TapTile(SceneObject& tile) {
-        for (int turn = 0; turn < 20 && !player.CanTap(tile); ++turn) {
-            player.TurnWheel(player.PositionOf(window->container->Object()), -1);
-            player.Wait(0.3);
+        for (int drag = 0; drag < 10 && !player.CanTap(tile); ++drag) {
+            const Vector2 start = player.PositionOf(window->container->Object()) - Vector2(0, 100);
+            Press(start);
+            for (int frame = 1; frame <= 60; ++frame) {
+                MovePointer(start + Vector2(0, 4.0F * static_cast<float>(frame)));
+            }
+            Release();
+            player.Wait(0.5);
         }
         player.Tap(tile);
     }
