@@ -195,22 +195,6 @@ void Windows::MarketWindow::HeliumButton_OnClick() {
     Unbuilt::Warn();
 }
 
-void GameWindowController::OpenWorkshop() {
-    Unbuilt::Warn();
-}
-
-void GameWindowController::OpenResearch() {
-    Unbuilt::Warn();
-}
-
-void GameWindowController::OpenDroneBay() {
-    Unbuilt::Warn();
-}
-
-void GameWindowController::OpenDroneMissions(const DroneInfo&) {
-    Unbuilt::Warn();
-}
-
 void GameWindowController::OpenCorporationProfilePopup(const std::string&) {
     Unbuilt::Warn();
 }
