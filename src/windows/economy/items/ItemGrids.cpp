@@ -1,5 +1,6 @@
 #include "windows/economy/items/ItemGrids.h"
 
+#include "engine/canvas/UiRect.h"
 #include "ui/items/ItemDisplay.h"
 #include "ui/items/SubsystemDisplay.h"
 #include "ui/kit/Items.h"
@@ -30,12 +31,14 @@ Node MixedItems(Ref<MixedInventoryList>& field, int rows, Node (*itemCell)(), No
         list.spacing = site.Units(Pitch * Theme::PixelsPerUnit);
         return Node("MixedItems",
                     {Template(list.itemTemplate, itemCell), Template(list.subsystemTemplate, subsystemCell)})
-            .Origin(Anchor::TopLeft)
-            .Then([&list](const Site&) {
-                // The first tile's middle lies half a place in from the corner.
+            .Then([&list](const Site& site) {
+                // The tiles hang from the top left corner, where the first one's middle lies half a place in.
+                site.object.GetOrAdd<UiRect>().SetPivot({0, 1});
                 const Vector3 first(list.spacing / 2, -list.spacing / 2, 0);
-                list.itemTemplate->Object().SetLocalPosition(first);
-                list.subsystemTemplate->Object().SetLocalPosition(first);
+                for (SceneObject* cell : {&list.itemTemplate->Object(), &list.subsystemTemplate->Object()}) {
+                    cell->GetOrAdd<UiRect>().SetPivot({0.5F, 0.5F});
+                    cell->SetLocalPosition(first);
+                }
             });
     };
     return Widget("MixedItems", expand).Bind(field);
