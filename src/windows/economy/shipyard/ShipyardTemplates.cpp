@@ -62,7 +62,7 @@ Node Model(ShipyardModelArea& area, float height, float size) {
 }
 
 Node FittingModelTemplate(ShipyardModelArea& area) {
-    return Model(area, 190, 1.7F);
+    return Model(area, 170, 1.6F);
 }
 
 Node CompareModelTemplate(ShipyardModelArea& area) {
@@ -78,8 +78,8 @@ Node StatsTemplate(ShipyardStatsArea& area) {
                            Body().Bind(area.shipHealth),
                            Body().Bind(area.shipShield),
                            Body().Bind(area.shipEnergy),
-                           Caption().Wrapped().Grow().Bind(area.positiveStats),
-                           Caption().Wrapped().Grow().Bind(area.negativeStats),
+                           Caption().Wrapped().MinHeight(44).Grow().Bind(area.positiveStats),
+                           Caption().Wrapped().Bind(area.negativeStats),
                        })
                     .Gap(0.5F));
 }
