@@ -34,6 +34,9 @@
 #include "windows/economy/modules/ModuleTemplates.h"
 #include "windows/economy/ships/ShipTemplates.h"
 #include "windows/social/chat/ChatTemplates.h"
+#include "windows/social/guide/GuideTemplates.h"
+#include "windows/social/news/NewsTemplates.h"
+#include "windows/social/scores/ScoresTemplates.h"
 
 namespace Com::Brenmoor::Talvane {
 namespace {
@@ -77,6 +80,9 @@ void MainScene::Create() {
     Windows::RegisterModuleWindows();
     Windows::RegisterShipWindows();
     Windows::Fleets::RegisterFleetWindows();
+    Windows::RegisterScoresWindows();
+    Windows::RegisterNewsWindows();
+    Windows::RegisterGuideWindows();
     CreateServices();
     CreateInterfaceRoot();
     Camera::Main()->Add<Battles::CameraRenderToggle>(Battles::CameraRenderToggle::RenderLayerType::BattleOverlayUI);

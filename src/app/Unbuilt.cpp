@@ -108,15 +108,6 @@ void GameWindowController::OpenBuildingInfoWidow(const RegionBuilding&) {
     Unbuilt::Warn();
 }
 
-Ref<Windows::NewsWindow> GameWindowController::OpenNews() {
-    Unbuilt::Warn();
-    return {};
-}
-
-void GameWindowController::OpenLatestNews() {
-    Unbuilt::Warn();
-}
-
 void GameWindowController::OpenMissions() {
     Unbuilt::Warn();
 }
@@ -141,15 +132,6 @@ void GameWindowController::OpenEventWindow() {
     Unbuilt::Warn();
 }
 
-Ref<Windows::ScoresWindow> GameWindowController::OpenLeaderboard() {
-    Unbuilt::Warn();
-    return {};
-}
-
-void GameWindowController::OpenStationScores() {
-    Unbuilt::Warn();
-}
-
 void GameWindowController::OpenMail() {
     Unbuilt::Warn();
 }
@@ -159,10 +141,6 @@ void GameWindowController::OpenMail(const std::string&) {
 }
 
 void GameWindowController::OpenRewards() {
-    Unbuilt::Warn();
-}
-
-void GameWindowController::OpenGuide() {
     Unbuilt::Warn();
 }
 
@@ -185,6 +163,10 @@ void GameWindowController::OpenShipUpgrade(int, int) {
 Ref<Windows::InventoryWindow> GameWindowController::OpenInventory() {
     Unbuilt::Warn();
     return {};
+}
+
+void GameWindowController::OpenInventoryCrates() {
+    Unbuilt::Warn();
 }
 
 void GameWindowController::OpenScrapItem(const std::string&) {

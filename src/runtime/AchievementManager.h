@@ -11,6 +11,8 @@ class AchievementManager {
 public:
     static bool CanReport();
     static void ShowAchievements();
+    /// The gaming account's own screen of the "battleLeaderboard". False, showing nothing, without an account.
+    static bool ShowLeaderboard();
 
     // These four do nothing for a value of 0 or less.
     static void ReportBattleScore(std::int64_t score);

@@ -140,6 +140,8 @@ public:
 
     // Items.
     static Ref<Windows::InventoryWindow> OpenInventory();
+    /// The same window, showing only the crates.
+    static void OpenInventoryCrates();
     static void OpenScrapItem(const std::string& itemId);
     static void OpenScrapItem(const Subsystem& subsystem);
     static void OpenMergeSubsytem(const Subsystem& subsystem);
