@@ -374,7 +374,8 @@ const std::vector<std::pair<std::string, BattleReplayInfo>>& BattleServer::Archi
     if (!FindBy(replays, &BattleReplayInfo::_id, recorded)) {
         RecordClash(recorded);
     }
-    const BattleReplayInfo& clash = *FindBy(replays, &BattleReplayInfo::_id, recorded);
+    // A copy, since the list grows below.
+    const BattleReplayInfo clash = *FindBy(replays, &BattleReplayInfo::_id, recorded);
     const Stored battles[] = {
         {"raidboss",
          BattleType::RaidBoss,

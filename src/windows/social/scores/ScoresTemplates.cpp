@@ -205,13 +205,17 @@ Node ResultsTemplate(SearchResultsView& view) {
 }
 
 Node SearchLine(const char* caption, Ref<TextInputElement>& field, Ref<GenericButton>& button) {
-    return Labelled(caption, Row({TextField("{T:Search_Field}").Then(Lengths(2, 32)).Bind(field).Grow(),
-                                  IconTextButton("search", "{T:Search_Button}").Bind(button)})
-                                 .Gap(1.5F));
+    return Column({
+                      Caption(caption),
+                      Row({TextField("{T:Search_Field}").Then(Lengths(2, 32)).Bind(field).Grow(),
+                           IconTextButton("search", "{T:Search_Button}").Bind(button)})
+                          .Gap(1.5F),
+                  })
+        .Gap(0.5F);
 }
 
 Node SearchTemplate(SearchView& view) {
-    return Column(
+    return Stack(
                {
                    Column({
                               SearchLine("{T:Search_Player}", view.playerField, view.playerSearchButton),
@@ -221,14 +225,15 @@ Node SearchTemplate(SearchView& view) {
                        .Width(720)
                        .At(Anchor::Top)
                        .Bind(view.form),
-                   Notice("hourglass", "{T:Scores_Loading}").Bind(view.loading),
+                   Notice("hourglass", "{T:Search_Searching}").Hidden().Bind(view.loading),
                    Column({
-                              Scroll(View(ResultsTemplate).Bind(view.results)).Height(600),
+                              Scroll(View(ResultsTemplate).Bind(view.results)).Height(560),
                               TextButton("{T:Search_Again}").At(Anchor::Center).Bind(view.backButton),
                           })
                        .Gap(1.5F)
                        .Width(720)
                        .At(Anchor::Top)
+                       .Hidden()
                        .Bind(view.resultsPage),
                })
         .Padding(0, 2);
