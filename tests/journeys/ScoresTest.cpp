@@ -4,6 +4,7 @@
 #include "base/Strings.h"
 #include "battle/screen/GameWindow.h"
 #include "client/managers/LeagueManager.h"
+#include "engine/render/Display.h"
 #include "sandbox/world/World.h"
 #include "startup/home/GameMenu.h"
 #include "support/journeys/JourneyTest.h"
@@ -12,6 +13,7 @@
 #include "ui/items/AllianceNameDisplay.h"
 #include "ui/items/CorporationIconName.h"
 #include "ui/text/BaseTextDisplay.h"
+#include "ui/text/Translation.h"
 #include "ui/text/UsernameDisplay.h"
 #include "windows/social/scores/BattleReplayLeaderboardView.h"
 #include "windows/social/scores/LeagueClassLeaderboardList.h"
@@ -67,6 +69,19 @@ TEST_F(Scores, TheLeaguesOpenAtTheOwnRankAndPageOnwards) {
     player.WaitUntil("another page", [&] { return view->currentPage != page && !view->Rows().empty(); });
     EXPECT_FALSE(ownRow());
     EXPECT_EQ(TextOf(window->pageText), Format("{0}/{1}", view->currentPage + 1, view->maxPages));
+}
+
+TEST_F(Scores, TheLeaguesReadInSpanishOnTheNarrowestScreen) {
+    Display::SetSize(1280, 1024);
+    Open();
+    Translation::SetCurrentLanguage("ES");
+    player.Back();
+    player.WaitUntilGone<ScoresWindow>();
+    player.Tap(player.WaitFor<Startup::GameMenu>()->leaderboardButton);
+    window = player.WaitFor<ScoresWindow>();
+    WaitForRows(window->stationView);
+    EXPECT_TRUE(Player::Sees("Ligas de jugadores."));
+    player.Screenshot("leaderboard-5x4-es");
 }
 
 TEST_F(Scores, PickingALeagueTurnsToItsFirstPageAndALatePageOfAnotherIsDropped) {

@@ -38,7 +38,7 @@ std::string EventItem::GetEventTimeText(const GoalEvent& event) {
     if (now <= event.closeAt) {
         return "<color=#FFEB04>" + Countdown("Event_CloseIn", event.closeAt - now) + "</color>";
     }
-    return "Event ended";
+    return "{T:Event_Ended}";
 }
 
 void EventItem::SecondTick() {

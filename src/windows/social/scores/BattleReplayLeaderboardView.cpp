@@ -20,11 +20,11 @@ struct Kind {
 };
 
 constexpr std::array<Kind, 5> Kinds{{
-    {"", "LARGEST BATTLES", "Top Recent Replays"},
-    {"raidboss", "RAID BOSS", "Recent Raid Boss Battles"},
-    {"outpost", "OUTPOST", "Recent Outpost Battles"},
-    {"pvpgroup", "PVP GROUP", "Recent Group PvP Battles"},
-    {"pvpsolo", "PVP SOLO", "Recent 1v1 PvP Battles"},
+    {"", "{T:Scores_TitleLargest}", "{T:Scores_SubtitleLargest}"},
+    {"raidboss", "{T:Scores_TitleRaidBoss}", "{T:Scores_SubtitleRaidBoss}"},
+    {"outpost", "{T:Scores_TitleOutpost}", "{T:Scores_SubtitleOutpost}"},
+    {"pvpgroup", "{T:Scores_TitlePvPGroup}", "{T:Scores_SubtitlePvPGroup}"},
+    {"pvpsolo", "{T:Scores_TitlePvPSolo}", "{T:Scores_SubtitlePvPSolo}"},
 }};
 
 const Kind& KindOf(const std::optional<std::string>& battleType) {

@@ -169,8 +169,8 @@ Node KindButtons(BattleReplayLeaderboardView& view) {
 Node ReplaysTemplate(BattleReplayLeaderboardView& view) {
     return Column({
                       Row({
-                              Column({Title("LARGEST BATTLES").Bind(view.titleText),
-                                      Caption("Top Recent Replays").Bind(view.subtitleText)})
+                              Column({Title("{T:Scores_TitleLargest}").Bind(view.titleText),
+                                      Caption("{T:Scores_SubtitleLargest}").Bind(view.subtitleText)})
                                   .Gap(0)
                                   .Grow(),
                               KindButtons(view),

@@ -13,7 +13,7 @@ namespace Com::Brenmoor::Talvane {
 namespace Windows {
 namespace {
 
-constexpr const char* Title = "Leaderboard";
+constexpr const char* Title = "{T:Title_Leaderboard}";
 
 template <class View>
 void SharePaging(View& view, const ScoresWindow& window) {
@@ -25,27 +25,27 @@ void SharePaging(View& view, const ScoresWindow& window) {
 } // namespace
 
 void ScoresWindow::ViewStationScores() {
-    Show(stationButton, stationView->Object(), "Player Leagues.");
+    Show(stationButton, stationView->Object(), "{T:Scores_SubtitleLeagues}");
 }
 
 void ScoresWindow::ViewCorporationScores() {
-    Show(corporationButton, corporationView->Object(), "Corporations.");
+    Show(corporationButton, corporationView->Object(), "{T:Scores_SubtitleCorporations}");
 }
 
 void ScoresWindow::ViewBattles() {
-    Show(battleButton, replayView->Object(), "Top Battles.");
+    Show(battleButton, replayView->Object(), "{T:Scores_SubtitleBattles}");
 }
 
 void ScoresWindow::ViewSearch() {
-    Show(searchButton, searchView->Object(), "Search for players.");
+    Show(searchButton, searchView->Object(), "{T:Scores_SubtitleSearch}");
 }
 
 void ScoresWindow::ViewRecent() {
-    Show(recentButton, recentView->Object(), "Recent scores.");
+    Show(recentButton, recentView->Object(), "{T:Scores_SubtitleRecent}");
 }
 
 void ScoresWindow::ViewBounty() {
-    Show(bountyButton, bountyView->Object(), "Bounty placed.");
+    Show(bountyButton, bountyView->Object(), "{T:Scores_SubtitleBounty}");
 }
 
 void ScoresWindow::Highlight(const Ref<UISubmenuButton>& button) {

@@ -36,7 +36,7 @@ void StatsListItem::Reload() {
     if (reward) {
         rewardItem->Set(reward);
     }
-    levelText->SetText(Format("LEVEL {0}", collected + 2));
+    levelText->SetText(Format("{{T:Stats_Level|level:{0}}}", collected + 2));
     const int minimum = collected < 0 ? 0 : levels[collected].required;
     const int maximum = levels[next].required;
     minText->SetText(Format("{0:N0}", minimum));
