@@ -48,6 +48,10 @@ bool AchievementManager::ShowLeaderboard() {
     return isShown;
 }
 
+bool AchievementManager::HasLeaderboard() {
+    return CanReport() && Configuration::Current().gameServicesIds.contains("battleLeaderboard");
+}
+
 void AchievementManager::ReportBattleScore(std::int64_t score) {
     if (score > 0) {
         IfSignedIn([&] { Services().ReportScore(IdOf("battleLeaderboard"), score); });

@@ -1,6 +1,7 @@
 #include "windows/social/news/NewsWindow.h"
 
 #include "client/managers/NotificationFlags.h"
+#include "engine/render/Display.h"
 #include "model/station/Stats.h"
 #include "sandbox/world/World.h"
 #include "startup/home/GameMenu.h"
@@ -8,6 +9,7 @@
 #include "ui/controls/ExternalImage.h"
 #include "ui/controls/UISubmenuButton.h"
 #include "ui/input/InputElement.h"
+#include "ui/input/ScrollingArea.h"
 #include "ui/text/BaseTextDisplay.h"
 #include "ui/windows/ItemRewardsPopup.h"
 #include "windows/social/guide/GuideWindow.h"
@@ -100,6 +102,12 @@ TEST_F(News, TheNewsEventsRoadmapAndAnAchievementAreSeenAndTheBadgeClears) {
     player.WaitUntil("the next level", [&] {
         return stats->statsList->Count() > 0 && TextOf(stats->statsList->All().front()->levelText) != "LEVEL 1";
     });
+
+    // A slow drag upwards brings the last achievements into view.
+    const Vector2 middle = Display::Size() / 2.0F;
+    player.Drag(middle + Vector2(0, -150), middle + Vector2(0, 150));
+    player.Wait(0.5);
+    EXPECT_GT(window->scrollingArea->ScrollPositionMulti().y, 0.1F);
 
     player.Back();
     player.WaitUntilGone<NewsWindow>();

@@ -190,7 +190,7 @@ TEST_F(Scores, APlayerAndACorporationAreFoundByPartOfTheirNames) {
     player.Tap(found.allianceDisplay);
 
     player.Tap(view->backButton);
-    player.Fill(*view->playerField, "nobody at all");
+    player.Fill(*view->playerField, "Nadie aquí");
     player.Tap(view->playerSearchButton);
     player.WaitUntil("no players", [&] { return view->resultsPage->IsActiveSelf(); });
     EXPECT_TRUE(view->results->emptyResult->IsActiveSelf());

@@ -101,9 +101,11 @@ TEST(Achievements, AreCappedSentOnlyWhenSignedInAndNeverFail) {
     AchievementManager::UnlockIntroAchievement();
     AchievementManager::ShowAchievements();
     EXPECT_FALSE(AchievementManager::ShowLeaderboard());
+    EXPECT_FALSE(AchievementManager::HasLeaderboard());
 
     services->signedIn = true;
     EXPECT_CALL(*services, ShowLeaderboard("L"));
+    EXPECT_TRUE(AchievementManager::HasLeaderboard());
     EXPECT_TRUE(AchievementManager::ShowLeaderboard());
     EXPECT_CALL(*services, RaiseProgress("B", 50));
     EXPECT_CALL(*services, RaiseProgress("F", 3));

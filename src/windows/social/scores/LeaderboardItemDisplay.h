@@ -2,6 +2,7 @@
 
 #include "client/web/LeaderboardEntry.h"
 #include "engine/scene/Component.h"
+#include "ui/lists/TemplateList.h"
 
 namespace Com::Brenmoor::Talvane {
 class AllianceNameDisplay;
@@ -31,5 +32,8 @@ public:
     /// Rich text for a change of rank; empty for none.
     static std::string ToMovementLabel(int movement) { return Talvane::ToMovementLabel(movement); }
 };
+
+/// The rows of the event leaders and contributions.
+class LeaderboardItemScrollArea : public TemplateList<LeaderboardItemDisplay> {};
 
 } // namespace Com::Brenmoor::Talvane::Windows

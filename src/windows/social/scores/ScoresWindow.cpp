@@ -77,7 +77,7 @@ void ScoresWindow::OnEnable() {
     WhileEnabled(recentButton->OnClick, &ScoresWindow::ViewRecent);
     WhileEnabled(bountyButton->OnClick, &ScoresWindow::ViewBounty);
     WhileEnabled(platformButton->OnClick, [] { ShowGoogleLeaderboard(); });
-    platformButton->Object().SetActive(AchievementManager::CanReport());
+    platformButton->Object().SetActive(AchievementManager::HasLeaderboard());
     ViewStationScores();
 }
 
