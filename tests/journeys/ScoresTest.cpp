@@ -118,8 +118,11 @@ TEST_F(Scores, TheRecentBountyAndCorporationBoardsListTheirRowsAndTheOwnCorporat
     player.Tap(window->recentButton);
     WaitForRows(window->recentView);
     EXPECT_TRUE(window->footer->IsActiveSelf());
+    EXPECT_EQ(window->recentView->Rows().size(), window->recentView->PageSize);
+    EXPECT_GT(window->recentView->PageSize, 4) << "as many rows as there is room for";
     player.Tap(window->bountyButton);
     WaitForRows(window->bountyView);
+    player.Screenshot("leaderboard-bounties");
 
     player.Tap(window->corporationButton);
     const Ref<ScoresCorporationRecentView> view = window->corporationView;
@@ -133,6 +136,7 @@ TEST_F(Scores, TheRecentBountyAndCorporationBoardsListTheirRowsAndTheOwnCorporat
     player.WaitUntil("the own standing", [&] { return TextOf(view->rankText) != "..."; });
     EXPECT_NE(TextOf(view->scoreText), "...");
     EXPECT_GT(view->maxPages, 1);
+    player.Screenshot("leaderboard-corporations");
 }
 
 TEST_F(Scores, TheTopBattlesListByKindAndOpenAReplay) {

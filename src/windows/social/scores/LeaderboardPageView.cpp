@@ -32,7 +32,10 @@ void LeaderboardPageView::ClearScores() {
 
 int LeaderboardPageView::FittingPageSize() const {
     const float rowHeight = rowTemplate->Get<UiRect>()->Measure(Axis::Vertical).preferred;
-    const float room = scrollArea->BoundsHeight();
+    // The tab may have been shown this very frame, before the layout gave the area its size.
+    UiRect& area = *scrollArea->Get<UiRect>();
+    area.Rebuild();
+    const float room = area.Height();
     return rowHeight > 0 ? std::max(static_cast<int>(room / rowHeight), 1) : 1;
 }
 
