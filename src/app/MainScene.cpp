@@ -30,9 +30,12 @@
 #include "views/models/ModelObjects.h"
 #include "views/region/RegionClient.h"
 #include "views/region/RegionView.h"
+#include "windows/economy/drones/DroneTemplates.h"
 #include "windows/economy/fleets/FleetTemplates.h"
 #include "windows/economy/modules/ModuleTemplates.h"
+#include "windows/economy/research/ResearchTemplates.h"
 #include "windows/economy/ships/ShipTemplates.h"
+#include "windows/economy/workshop/WorkshopTemplates.h"
 #include "windows/social/chat/ChatTemplates.h"
 #include "windows/social/guide/GuideTemplates.h"
 #include "windows/social/news/NewsTemplates.h"
@@ -80,6 +83,9 @@ void MainScene::Create() {
     Windows::RegisterModuleWindows();
     Windows::RegisterShipWindows();
     Windows::Fleets::RegisterFleetWindows();
+    Windows::Researchs::RegisterResearchWindows();
+    Windows::Workshop::RegisterWorkshopWindows();
+    Windows::Drones::RegisterDroneWindows();
     Windows::RegisterScoresWindows();
     Windows::RegisterNewsWindows();
     Windows::RegisterGuideWindows();
