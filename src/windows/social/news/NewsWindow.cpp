@@ -46,10 +46,10 @@ void NewsWindow::OnEnable() {
 }
 
 void NewsWindow::SecondTick() {
-    newsButton->SetPip(NotificationFlags::HasNewsAlert() ? 1 : 0);
-    eventsButton->SetPip(NotificationFlags::EventActiveFlag.Count());
-    roadmapButton->SetPip(NotificationFlags::RoadmapUpdateFlag.Count());
-    statsButton->SetPip(StationManager::CompletedAchievements());
+    newsButton->SetPipCount(NotificationFlags::HasNewsAlert() ? 1 : 0);
+    eventsButton->SetPipCount(NotificationFlags::EventActiveFlag.Count());
+    roadmapButton->SetPipCount(NotificationFlags::RoadmapUpdateFlag.Count());
+    statsButton->SetPipCount(StationManager::CompletedAchievements());
 }
 
 void NewsWindow::Show(const Ref<UISubmenuButton>& tab, const SceneObject& view) {
