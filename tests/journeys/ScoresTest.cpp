@@ -141,10 +141,17 @@ TEST_F(Scores, TheRecentBountyAndCorporationBoardsListTheirRowsAndTheOwnCorporat
 
 TEST_F(Scores, TheTopBattlesListByKindAndOpenAReplay) {
     Open();
+    sandbox.station.StaySilent(Opcode::BattleReplaysGetTop);
     player.Tap(window->battleButton);
     EXPECT_FALSE(window->footer->IsActiveSelf());
     const Ref<BattleReplayLeaderboardView> view = window->replayView;
+    EXPECT_TRUE(view->loading->IsActiveSelf());
+    player.Tap(view->outpostButton);
+    EXPECT_FALSE(view->BattleType()) << "a kind is not switched to while a list is on its way";
+    sandbox.station.Resume(Opcode::BattleReplaysGetTop);
     WaitForRows(view);
+    player.Wait(0.1);
+    EXPECT_FALSE(view->loading->IsActiveSelf());
     EXPECT_EQ(TextOf(view->titleText), "LARGEST BATTLES");
     EXPECT_EQ(view->topButton->CurrentState(), GenericButton::State::Highlight);
     const std::size_t largest = view->Rows().size();
