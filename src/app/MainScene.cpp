@@ -32,6 +32,8 @@
 #include "views/region/RegionView.h"
 #include "windows/economy/drones/DroneTemplates.h"
 #include "windows/economy/fleets/FleetTemplates.h"
+#include "windows/economy/inventory/InventoryTemplates.h"
+#include "windows/economy/items/ItemTemplates.h"
 #include "windows/economy/modules/ModuleTemplates.h"
 #include "windows/economy/research/ResearchTemplates.h"
 #include "windows/economy/ships/ShipTemplates.h"
@@ -83,6 +85,8 @@ void MainScene::Create() {
     Windows::RegisterModuleWindows();
     Windows::RegisterShipWindows();
     Windows::Fleets::RegisterFleetWindows();
+    Windows::Items::RegisterInventoryWindows();
+    Windows::Items::RegisterItemWindows();
     Windows::Researchs::RegisterResearchWindows();
     Windows::Workshop::RegisterWorkshopWindows();
     Windows::Drones::RegisterDroneWindows();

@@ -12,6 +12,7 @@
 #include "ui/input/ScrollingArea.h"
 #include "ui/text/BaseTextDisplay.h"
 #include "ui/windows/ItemRewardsPopup.h"
+#include "windows/economy/inventory/InventoryWindow.h"
 #include "windows/social/guide/GuideWindow.h"
 #include "windows/social/news/EventItem.h"
 #include "windows/social/news/EventListView.h"
@@ -122,9 +123,14 @@ TEST_F(News, EachGuideSuggestionOpensItsWindow) {
     EXPECT_EQ(guide->Suggestions(), (std::vector{GuideType::NextMission, GuideType::ViewNews, GuideType::OpenCrates}));
     player.Screenshot("guide");
 
-    // The missions and the inventory open through their own windows, which are not part of this client yet.
+    // The missions open through their opener, whose window is not part of this client yet.
     player.Tap(Suggestion(guide, GuideType::NextMission)->viewButton);
     player.Tap(Suggestion(guide, GuideType::OpenCrates)->viewButton);
+    EXPECT_EQ(player.WaitFor<Items::InventoryWindow>()->cratesButton->CurrentState(), GenericButton::State::Highlight);
+    EXPECT_FALSE(guide) << "the inventory took the guide's layer";
+    player.Back();
+
+    guide = OpenGuide();
     player.Tap(Suggestion(guide, GuideType::ViewNews)->viewButton);
     const Ref<NewsWindow> news = player.WaitFor<NewsWindow>();
     EXPECT_TRUE(news->newsView->IsActiveAndEnabled());

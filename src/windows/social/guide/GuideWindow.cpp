@@ -7,6 +7,7 @@
 #include "ui/layout/BehaviourExtensions.h"
 #include "ui/text/BaseTextDisplay.h"
 #include "ui/windows/GameWindowController.h"
+#include "windows/economy/inventory/InventoryWindow.h"
 #include "windows/social/news/NewsWindow.h"
 #include "windows/social/scores/ScoresWindow.h"
 
@@ -90,7 +91,7 @@ void GuideWindow::GuideList_OnClickView(GuideItem& item) {
         GameWindowController::OpenNews()->ViewNews();
         break;
     case GuideType::OpenCrates:
-        GameWindowController::OpenInventoryCrates();
+        GameWindowController::OpenInventory()->ViewCrates();
         break;
     case GuideType::Achievements:
         GameWindowController::OpenNews()->ViewStats();
