@@ -40,6 +40,9 @@
 #include "windows/economy/shipyard/ShipyardTemplates.h"
 #include "windows/economy/workshop/WorkshopTemplates.h"
 #include "windows/social/chat/ChatTemplates.h"
+#include "windows/social/guide/GuideTemplates.h"
+#include "windows/social/news/NewsTemplates.h"
+#include "windows/social/scores/ScoresTemplates.h"
 
 namespace Com::Brenmoor::Talvane {
 namespace {
@@ -89,6 +92,9 @@ void MainScene::Create() {
     Windows::Researchs::RegisterResearchWindows();
     Windows::Workshop::RegisterWorkshopWindows();
     Windows::Drones::RegisterDroneWindows();
+    Windows::RegisterScoresWindows();
+    Windows::RegisterNewsWindows();
+    Windows::RegisterGuideWindows();
     CreateServices();
     CreateInterfaceRoot();
     Camera::Main()->Add<Battles::CameraRenderToggle>(Battles::CameraRenderToggle::RenderLayerType::BattleOverlayUI);
