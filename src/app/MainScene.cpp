@@ -34,6 +34,7 @@
 #include "windows/economy/modules/ModuleTemplates.h"
 #include "windows/economy/ships/ShipTemplates.h"
 #include "windows/social/chat/ChatTemplates.h"
+#include "windows/social/missions/MissionTemplates.h"
 
 namespace Com::Brenmoor::Talvane {
 namespace {
@@ -77,6 +78,7 @@ void MainScene::Create() {
     Windows::RegisterModuleWindows();
     Windows::RegisterShipWindows();
     Windows::Fleets::RegisterFleetWindows();
+    Windows::Missions::RegisterMissionWindows();
     CreateServices();
     CreateInterfaceRoot();
     Camera::Main()->Add<Battles::CameraRenderToggle>(Battles::CameraRenderToggle::RenderLayerType::BattleOverlayUI);

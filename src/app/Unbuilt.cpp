@@ -7,8 +7,6 @@
 #include "tutorials/TutorialBehaviour.h"
 #include "ui/windows/GameWindowController.h"
 #include "views/WorldController.h"
-#include "windows/social/missions/DailyMissionsView.h"
-#include "windows/social/missions/LoginNoticeWindow.h"
 
 #include <set>
 #include <source_location>
@@ -27,10 +25,6 @@ struct Unbuilt {
 
 } // namespace
 
-void Windows::Missions::DailyMissionsView::RefreshIfRequired() {
-    Unbuilt::Warn();
-}
-
 bool HelpPrompts::IsShowingHelp() {
     Unbuilt::Warn();
     return false;
@@ -47,11 +41,6 @@ void TutorialBehaviour::End() {
 bool TutorialBehaviour::ImportantTutorialsComplete() {
     Unbuilt::Warn();
     return true;
-}
-
-bool Windows::Missions::LoginNoticeWindow::CanView() {
-    Unbuilt::Warn();
-    return false;
 }
 
 void GameWindowController::OpenUserProfile(const std::string&) {
@@ -114,26 +103,6 @@ Ref<Windows::NewsWindow> GameWindowController::OpenNews() {
 }
 
 void GameWindowController::OpenLatestNews() {
-    Unbuilt::Warn();
-}
-
-void GameWindowController::OpenMissions() {
-    Unbuilt::Warn();
-}
-
-void GameWindowController::OpenBountys() {
-    Unbuilt::Warn();
-}
-
-void GameWindowController::OpenDailyMissions() {
-    Unbuilt::Warn();
-}
-
-void GameWindowController::OpenAchievementProgress(const AchievementProgressUpNotification&) {
-    Unbuilt::Warn();
-}
-
-void GameWindowController::OpenDailyGoalProgress(const DailyGoalProgressNotification&) {
     Unbuilt::Warn();
 }
 
