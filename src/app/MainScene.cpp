@@ -34,6 +34,7 @@
 #include "windows/economy/modules/ModuleTemplates.h"
 #include "windows/economy/ships/ShipTemplates.h"
 #include "windows/social/chat/ChatTemplates.h"
+#include "windows/social/events/EventTemplates.h"
 #include "windows/social/missions/MissionTemplates.h"
 
 namespace Com::Brenmoor::Talvane {
@@ -79,6 +80,7 @@ void MainScene::Create() {
     Windows::RegisterShipWindows();
     Windows::Fleets::RegisterFleetWindows();
     Windows::Missions::RegisterMissionWindows();
+    Windows::Events::RegisterEventWindows();
     CreateServices();
     CreateInterfaceRoot();
     Camera::Main()->Add<Battles::CameraRenderToggle>(Battles::CameraRenderToggle::RenderLayerType::BattleOverlayUI);

@@ -106,10 +106,6 @@ void GameWindowController::OpenLatestNews() {
     Unbuilt::Warn();
 }
 
-void GameWindowController::OpenEventWindow() {
-    Unbuilt::Warn();
-}
-
 Ref<Windows::ScoresWindow> GameWindowController::OpenLeaderboard() {
     Unbuilt::Warn();
     return {};
