@@ -11,7 +11,7 @@
 #include "ui/windows/ItemRewardsPopup.h"
 #include "windows/social/events/GoalEventInfoView.h"
 #include "windows/social/events/GoalEventLeaderboardView.h"
-#include "windows/social/scores/LeaderboardItemDisplay.h"
+#include "windows/social/events/LeaderboardItemScrollArea.h"
 
 namespace Com::Brenmoor::Talvane::Windows::Events {
 namespace {

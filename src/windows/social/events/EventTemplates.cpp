@@ -16,7 +16,7 @@
 #include "windows/social/events/GoalEventInfoView.h"
 #include "windows/social/events/GoalEventLeaderboardView.h"
 #include "windows/social/events/GoalEventWindow.h"
-#include "windows/social/scores/LeaderboardItemDisplay.h"
+#include "windows/social/events/LeaderboardItemScrollArea.h"
 
 namespace Com::Brenmoor::Talvane::Windows::Events {
 namespace {

@@ -8,7 +8,7 @@
 #include "model/station/Station.h"
 #include "ui/input/ScrollingArea.h"
 #include "ui/layout/BehaviourExtensions.h"
-#include "windows/social/scores/LeaderboardItemDisplay.h"
+#include "windows/social/events/LeaderboardItemScrollArea.h"
 
 namespace Com::Brenmoor::Talvane::Windows::Events {
 namespace {

@@ -1,8 +1,6 @@
 #include "windows/social/scores/LeaderboardItemDisplay.h"
 
 #include "base/Format.h"
-#include "client/web/LeaderboardEntry.h"
-#include "net/messaging/MessageEntry.h"
 #include "ui/items/AllianceNameDisplay.h"
 #include "ui/text/BaseTextDisplay.h"
 #include "ui/text/UsernameDisplay.h"
@@ -10,7 +8,7 @@
 namespace Com::Brenmoor::Talvane::Windows {
 namespace {
 
-std::string MetaCount(const MessageDictionary& meta, const std::string& key) {
+std::string CountOf(const MessageDictionary& meta, const char* key) {
     const std::optional<int> count = meta.Optional<int>(key);
     return count ? Format("{0:N0}", *count) : "?";
 }
@@ -26,23 +24,24 @@ void LeaderboardItemDisplay::Set(const std::string& _id, int rank, int score, in
     rankText->SetText(ToRankTag(rank));
     scoreText->SetText(Format("{0:N0}", score));
     movementText->SetText(ToMovementLabel(movement));
-    if (isCorp && allianceDisplay) {
-        allianceDisplay->Set(_id);
-    } else if (!isCorp && usernameDisplay) {
-        usernameDisplay->Set(_id);
-    }
     if (allianceDisplay) {
         allianceDisplay->Object().SetActive(isCorp);
+        if (isCorp) {
+            allianceDisplay->Set(_id);
+        }
     }
     if (usernameDisplay) {
         usernameDisplay->Object().SetActive(!isCorp);
+        if (!isCorp) {
+            usernameDisplay->Set(_id);
+        }
     }
     if (memberCountText && sectorCountText) {
         memberCountText->Object().SetActive(isCorp);
         sectorCountText->Object().SetActive(isCorp);
         if (isCorp) {
-            memberCountText->SetText(MetaCount(meta, "members"));
-            sectorCountText->SetText(MetaCount(meta, "sectors"));
+            memberCountText->SetText(CountOf(meta, "members"));
+            sectorCountText->SetText(CountOf(meta, "sectors"));
         }
     }
 }
@@ -55,10 +54,6 @@ std::string LeaderboardItemDisplay::ToRankTag(int rank) {
         return Format("<style=\"Rank2\">{0:N0}</style>", rank + 1);
     }
     return Format("{0:N0}", rank + 1);
-}
-
-std::string LeaderboardItemDisplay::ToMovementLabel(int movement) {
-    return Talvane::ToMovementLabel(movement);
 }
 
 } // namespace Com::Brenmoor::Talvane::Windows

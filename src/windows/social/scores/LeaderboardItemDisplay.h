@@ -1,22 +1,18 @@
 #pragma once
 
+#include "client/web/LeaderboardEntry.h"
 #include "engine/scene/Component.h"
-#include "net/messaging/MessageDictionary.h"
-#include "ui/lists/TemplateList.h"
-
-#include <string>
 
 namespace Com::Brenmoor::Talvane {
 class AllianceNameDisplay;
 class BaseTextDisplay;
 class UsernameDisplay;
-struct LeaderboardEntry;
 } // namespace Com::Brenmoor::Talvane
 
 namespace Com::Brenmoor::Talvane::Windows {
 
-/// The one row of every leaderboard: a rank, a score, the movement since the last ranking, and a player or a
-/// corporation. Any of the name displays and count labels may be missing from a template.
+/// One row of any leaderboard: rank, score and the latest change of rank, for a player or for a corporation with its
+/// member and sector counts. A template may leave out the name it never shows and the counts.
 class LeaderboardItemDisplay : public Component {
 public:
     Ref<BaseTextDisplay> rankText;
@@ -30,13 +26,10 @@ public:
     void Set(const LeaderboardEntry& item, bool isCorp);
     void Set(const std::string& _id, int rank, int score, int movement, const MessageDictionary& meta, bool isCorp);
 
-    /// The rank as it is shown, 0-based on the way in; the first three stand out.
+    /// The 0-based rank as it is shown, the first three in their own styles.
     static std::string ToRankTag(int rank);
-    /// Empty for no movement.
-    static std::string ToMovementLabel(int movement);
+    /// Rich text for a change of rank; empty for none.
+    static std::string ToMovementLabel(int movement) { return Talvane::ToMovementLabel(movement); }
 };
-
-/// The rows of an event's leaders or contributions.
-class LeaderboardItemScrollArea final : public TemplateList<LeaderboardItemDisplay> {};
 
 } // namespace Com::Brenmoor::Talvane::Windows
