@@ -36,6 +36,7 @@
 #include "windows/social/chat/ChatTemplates.h"
 #include "windows/social/events/EventTemplates.h"
 #include "windows/social/missions/MissionTemplates.h"
+#include "windows/social/pvp/PvPTemplates.h"
 
 namespace Com::Brenmoor::Talvane {
 namespace {
@@ -81,6 +82,7 @@ void MainScene::Create() {
     Windows::Fleets::RegisterFleetWindows();
     Windows::Missions::RegisterMissionWindows();
     Windows::Events::RegisterEventWindows();
+    Windows::PvP::RegisterPvPWindows();
     CreateServices();
     CreateInterfaceRoot();
     Camera::Main()->Add<Battles::CameraRenderToggle>(Battles::CameraRenderToggle::RenderLayerType::BattleOverlayUI);

@@ -59,10 +59,6 @@ void GameWindowController::OpenCorporationMember(const std::string&) {
     Unbuilt::Warn();
 }
 
-void GameWindowController::OpenPvPChallenge(const PvPChallengeRequest&) {
-    Unbuilt::Warn();
-}
-
 void GameWindowController::OpenPurchases() {
     Unbuilt::Warn();
 }
