@@ -37,11 +37,11 @@ std::string GoalText(const DailyMissions& daily, std::string_view suffix) {
 }
 
 /// Shows nothing for an item that the codex does not know.
-void ShowReward(ItemDisplay& display, const InventoryItem& reward) {
-    if (reward._id.empty() || !CodexDefinition::GetItemDefinition(reward._id)) {
+void ShowReward(ItemDisplay& display, const std::optional<InventoryItem>& reward) {
+    if (!reward || reward->_id.empty() || !CodexDefinition::GetItemDefinition(reward->_id)) {
         display.SetNone();
     } else {
-        display.Set(reward);
+        display.Set(*reward);
     }
 }
 
@@ -94,6 +94,14 @@ void DailyMissionsView::SecondTick() {
     BehaviourExtensions::SendAlignEventUpwards(this);
 }
 
+int GoalRequirement(const DailyMissions& daily, LeagueClass league) {
+    return daily.CurrentGoal() ? daily.GetGoalRequirement(league) : 0;
+}
+
+std::optional<InventoryItem> GoalReward(const DailyMissions& daily, LeagueClass league) {
+    return daily.CurrentGoal() ? std::optional(daily.GetGoalReward(league)) : std::nullopt;
+}
+
 DateTime NextLocalMidnight() {
     return DateTime::Now().Date().AddDays(1).ToUniversalTime();
 }
@@ -120,11 +128,11 @@ void DailyMissionView::SecondTick() {
     }
     const DailyMissions& daily = station->dailyMissions;
     const LeagueClass league = station->League();
-    ShowReward(*missionReward, daily.GetGoalReward(league));
+    ShowReward(*missionReward, GoalReward(daily, league));
     missionTimer->SetText(Translation::TranslateString(
         "{T:DailyMissions_TimeLeft}", "time",
         TimestampText::Get(TimestampText::DisplayMode::TimeUntilHMS, NextLocalMidnight())));
-    const int requirement = daily.GetGoalRequirement(league);
+    const int requirement = GoalRequirement(daily, league);
     missionProgress->SetText(
         Format("{0:N0}/{1:N0}", std::min(daily.goalProgress, std::max(requirement, 0)), requirement));
     missionProgressBar->value = Fraction(daily.goalProgress, requirement);
@@ -133,7 +141,7 @@ void DailyMissionView::SecondTick() {
     SpriteExtensions::SetLeagueIconSmall(leagueIcon, league);
     leagueName->SetText("{T:League_" + EnumName(league) + "}");
     waitingContainer->SetActive(!daily.goalActive);
-    const bool canCollect = daily.goalActive && daily.CanCollectGoal(DateTime::Now(), league);
+    const bool canCollect = daily.CurrentGoal() && daily.CanCollectGoal(DateTime::Now(), league);
     collectContainer->SetActive(canCollect);
     progressContainer->SetActive(daily.goalActive && !canCollect);
 }

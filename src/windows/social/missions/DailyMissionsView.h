@@ -4,6 +4,8 @@
 #include "client/ErrorText.h"
 #include "client/GameEventBehaviour.h"
 #include "model/Inventory.h"
+#include "model/codex/LeagueClass.h"
+#include "model/station/DailyMissions.h"
 
 namespace Com::Brenmoor::Talvane {
 class BaseTextDisplay;
@@ -41,6 +43,11 @@ private:
     static inline bool isLoaded = false;
     static inline bool isLoading = false;
 };
+
+/// What the day's goal asks of the league; nothing for a goal that the codex does not know.
+int GoalRequirement(const DailyMissions& daily, LeagueClass league);
+/// Empty for a goal that the codex does not know.
+std::optional<InventoryItem> GoalReward(const DailyMissions& daily, LeagueClass league);
 
 /// The local midnight that ends the day, as a UTC time.
 DateTime NextLocalMidnight();

@@ -1,5 +1,7 @@
 #include "windows/social/missions/ProgressPopups.h"
 
+#include "windows/social/missions/DailyMissionsView.h"
+
 #include "base/EnumNames.h"
 #include "base/Format.h"
 #include "base/Numbers.h"
@@ -125,14 +127,14 @@ void AchievementProgressPopup::Collect() {
 void DailyGoalProgressPopup::Set(const DailyGoalProgressNotification& notification) {
     dailyGoalProgress = notification;
     const DailyMissions& daily = StationManager::station->dailyMissions;
-    const InventoryItem reward = daily.GetGoalReward(StationManager::station->League());
-    if (daily.CurrentGoal() && CodexDefinition::GetItemDefinition(reward._id)) {
-        rewardDisplay->Set(reward);
-        nameLabel->SetText("{T:DailyMissions_" + EnumName(daily.DailyMissionType()) + "SubTitle}");
+    const std::optional<InventoryItem> reward = GoalReward(daily, StationManager::station->League());
+    if (reward && CodexDefinition::GetItemDefinition(reward->_id)) {
+        rewardDisplay->Set(*reward);
     } else {
         rewardDisplay->SetNone();
-        nameLabel->SetText("");
     }
+    nameLabel->SetText(daily.CurrentGoal() ? "{T:DailyMissions_" + EnumName(daily.DailyMissionType()) + "SubTitle}"
+                                           : "");
     Restart();
 }
 
@@ -141,7 +143,7 @@ void DailyGoalProgressPopup::RefreshCount(int shown) {
         return;
     }
     const DailyMissions& daily = StationManager::station->dailyMissions;
-    const int requirement = daily.GetGoalRequirement(StationManager::station->League());
+    const int requirement = GoalRequirement(daily, StationManager::station->League());
     const int count = shown >= Complete ? daily.goalProgress : SaturatingCast(shown * 0.01 * requirement);
     countLabel->SetText(Format("{0:N0}/{1:N0}", count, requirement));
 }
