@@ -1,5 +1,6 @@
 #include "windows/social/events/GoalEventWindow.h"
 
+#include "base/Strings.h"
 #include "engine/render/Display.h"
 #include "net/client/Opcode.h"
 #include "support/journeys/JourneyTest.h"
@@ -107,6 +108,25 @@ TEST_F(GoalEvents, TheLeadersAndTheContributionsHaveTabsOfTheirOwn) {
 
     player.Tap(window->infoButton);
     EXPECT_TRUE(player.WaitFor<GoalEventInfoView>());
+}
+
+TEST_F(GoalEvents, TheMembersOfTheCorporationAreListedByWhatTheyAdded) {
+    sandbox.world.events.front().participant = GoalEventParticipant::Corporation;
+    StartAtHome();
+    const Ref<GoalEventWindow> window = Open();
+    player.Tap(window->contributionButton);
+    const Ref<EventContributionsView> contributions = player.WaitFor<EventContributionsView>();
+    player.WaitUntil("the contributions", [&] { return contributions->leaderList->Object().IsActiveSelf(); });
+    player.Screenshot("event-contributions");
+
+    const auto rows = contributions->leaderList->All();
+    ASSERT_GE(rows.size(), 2);
+    std::vector<int> scores;
+    for (const auto& row : rows) {
+        scores.push_back(std::stoi(Strings::Replace(row->scoreText->Text(), ",", "")));
+    }
+    EXPECT_TRUE(std::ranges::is_sorted(scores, std::ranges::greater()));
+    EXPECT_EQ(sandbox.station.Received(Opcode::EventContribution).size(), 1);
 }
 
 TEST_F(GoalEvents, TheEventReadsWellInSpanishOnANarrowScreen) {

@@ -2,6 +2,7 @@
 
 #include "battle/screen/BattleResultPopup.h"
 #include "battle/screen/GameWindow.h"
+#include "engine/render/Display.h"
 #include "model/codex/InstantHuntDefinition.h"
 #include "model/station/Station.h"
 #include "net/client/Opcode.h"
@@ -62,6 +63,12 @@ TEST_F(MissionsJourney, TheTabsShowTheGoalsTheHuntsAndTheCampaign) {
     // The veteran is at mission 12 of 23, so eleven lie ahead.
     EXPECT_EQ(player.Find<MissionsView>()->Rows().size(), 11);
     EXPECT_TRUE(player.Sees("Mission 13"));
+
+    Display::SetSize(1680, 720);
+    player.Tap(window->goalButton);
+    player.Wait(1);
+    player.Screenshot("daily-missions-21x9");
+    EXPECT_TRUE(player.CanTap(window->missionsButton->Object()));
 }
 
 TEST_F(MissionsJourney, AHuntIsDispatchedFromItsList) {
