@@ -4,6 +4,9 @@
 #include "model/events/GoalEvent.h"
 #include "model/events/GoalEventEntry.h"
 #include "model/station/Station.h"
+#include "net/client/Opcode.h"
+#include "runtime/FocusManager.h"
+#include "sandbox/world/DemoContent.h"
 #include "support/ui/GameViewTest.h"
 #include "ui/controls/ProgressBars.h"
 #include "ui/items/InventoryAnimatedRow.h"
@@ -14,6 +17,7 @@
 #include "windows/social/events/EventTemplates.h"
 #include "windows/social/events/GoalEventInfoView.h"
 #include "windows/social/missions/DailyMissionsView.h"
+#include "windows/social/missions/LoginNoticeWindow.h"
 #include "windows/social/missions/MissionTemplates.h"
 #include "windows/social/missions/ProgressPopups.h"
 #include "windows/social/pvp/PvPChallengeWindow.h"
@@ -103,6 +107,37 @@ TEST_F(MissionsAndEvents, AnUnknownGoalShowsNoNameOrReward) {
     EXPECT_THAT(goal->missionSubTitle->Text(), testing::MatchesRegex(" *"));
     EXPECT_FALSE(goal->missionReward->Id());
     EXPECT_FALSE(goal->collectContainer->IsActiveSelf());
+}
+
+TEST_F(MissionsAndEvents, TheLoginNoticeWaitsForTheDropDayAndTheEvents) {
+    Sandbox::Account& ann = Register();
+    ann.station.dailyMissions.dropDay = Sandbox::Today() + 1;
+    Connect();
+    EXPECT_FALSE(Missions::LoginNoticeWindow::CanView()) << "tomorrow's drop";
+
+    ann.station.dailyMissions.dropDay = Sandbox::Today();
+    Publish();
+    EXPECT_TRUE(Missions::LoginNoticeWindow::CanView());
+    const auto events = std::exchange(EventManager::eventList, {});
+    EXPECT_FALSE(Missions::LoginNoticeWindow::CanView()) << "the events have not loaded";
+    EventManager::eventList = events;
+
+    Missions::LoginNoticeWindow::LastViewedSession = FocusManager::SessionCount();
+    EXPECT_FALSE(Missions::LoginNoticeWindow::CanView()) << "seen in this session";
+}
+
+TEST_F(MissionsAndEvents, TheDailyMissionsAreRefreshedAfterLoginAndWhenTheirDayHasPassed) {
+    SignIn();
+    Advance(3);
+    EXPECT_EQ(sandbox.station.Received(Opcode::DailyMissionsRefresh).size(), 1);
+
+    GameWindowController::OpenDailyMissions();
+    Advance(40);
+    EXPECT_EQ(sandbox.station.Received(Opcode::DailyMissionsRefresh).size(), 1) << "nothing is stale yet";
+
+    StationManager::station->dailyMissions.goalDay -= 1;
+    Advance(2);
+    EXPECT_EQ(sandbox.station.Received(Opcode::DailyMissionsRefresh).size(), 2) << "yesterday's goal";
 }
 
 class EventTiers : public MissionsAndEvents {
