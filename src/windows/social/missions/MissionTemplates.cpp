@@ -221,13 +221,13 @@ Node LoginNoticeTemplate(LoginNoticeWindow& window) {
                      .Padding(2, 1));
 }
 
-/// The reward lies a little below its place until the count reaches 100.
+/// The reward waits a little to the right of its place until the count reaches 100.
 Node SlidingReward(ProgressPopup& popup) {
-    constexpr float StartDrop = 0.6F;
+    constexpr float StartOffset = 0.8F;
     return Node("RewardPlace", {Node("RewardSlide", {ItemTile().Size(RewardSide).Bind(popup.rewardDisplay)})
                                     .Size(RewardSide)
                                     .Then([](const Site& site) {
-                                        site.object.SetLocalPosition({0, -StartDrop, 0});
+                                        site.object.SetLocalPosition({StartOffset, 0, 0});
                                     })
                                     .Bind(popup.rewardContainer)})
         .Size(RewardSide + 16);
