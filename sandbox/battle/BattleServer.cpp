@@ -95,6 +95,7 @@ BattleServer::BattleServer(World& world, GameServer& station, GameServer& server
     : world(world), station(station), server(server), regions(regions), content(content) {
     regions.OnBattleJoined.Add(this, &BattleServer::JoinRegionBattle);
     station.On(Opcode::JoinBattle, std::bind_front(&BattleServer::JoinInstantBattle, this));
+    station.On(Opcode::Challenge, std::bind_front(&BattleServer::HandleChallenge, this));
     station.On(Opcode::GetBattleStatus, std::bind_front(&BattleServer::GetBattleStatus, this));
     station.On(Opcode::BattleReplaysGetSingle, std::bind_front(&BattleServer::GetReplay, this));
     station.On(Opcode::BattleReplaysGetTop, std::bind_front(&BattleServer::GetTopReplays, this));
