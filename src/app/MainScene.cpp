@@ -37,8 +37,12 @@
 #include "windows/economy/modules/ModuleTemplates.h"
 #include "windows/economy/research/ResearchTemplates.h"
 #include "windows/economy/ships/ShipTemplates.h"
+#include "windows/economy/shipyard/ShipyardTemplates.h"
 #include "windows/economy/workshop/WorkshopTemplates.h"
 #include "windows/social/chat/ChatTemplates.h"
+#include "windows/social/guide/GuideTemplates.h"
+#include "windows/social/news/NewsTemplates.h"
+#include "windows/social/scores/ScoresTemplates.h"
 
 namespace Com::Brenmoor::Talvane {
 namespace {
@@ -81,12 +85,16 @@ void MainScene::Create() {
     Battles::RegisterReplayLoader();
     Windows::RegisterModuleWindows();
     Windows::RegisterShipWindows();
+    Windows::Shipyard::RegisterShipyardWindows();
     Windows::Fleets::RegisterFleetWindows();
     Windows::Items::RegisterInventoryWindows();
     Windows::Items::RegisterItemWindows();
     Windows::Researchs::RegisterResearchWindows();
     Windows::Workshop::RegisterWorkshopWindows();
     Windows::Drones::RegisterDroneWindows();
+    Windows::RegisterScoresWindows();
+    Windows::RegisterNewsWindows();
+    Windows::RegisterGuideWindows();
     CreateServices();
     CreateInterfaceRoot();
     Camera::Main()->Add<Battles::CameraRenderToggle>(Battles::CameraRenderToggle::RenderLayerType::BattleOverlayUI);
