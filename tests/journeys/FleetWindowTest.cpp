@@ -12,6 +12,7 @@
 #include "ui/text/BaseTextDisplay.h"
 #include "ui/text/Translation.h"
 #include "ui/windows/GameWindowController.h"
+#include "ui/windows/GenericPopup.h"
 #include "windows/economy/fleets/FleetFormationIcon.h"
 #include "windows/economy/fleets/FleetFormationPopup.h"
 #include "windows/economy/fleets/FleetHangerList.h"
@@ -89,6 +90,56 @@ TEST_F(FleetBay, AShipIsDraggedIntoAnotherFleet) {
     EXPECT_EQ(Slot(1, 2).HeldShip()->_id, shipId);
     EXPECT_EQ(ann.station.GetShip(shipId)->fleet, 1);
     EXPECT_FALSE(window->hangerList->dragIcon->Object().IsActiveSelf());
+}
+
+TEST_F(FleetBay, AShipDraggedSlowlyLandsWhereItIsLetGoAndTheListStaysPut) {
+    MendSecondFleet();
+    Open();
+    const int shipId = Slot(0, 0).HeldShip()->_id;
+    const Vector2 scrolled = window->hangerList->scrollingArea->ScrollPositionMulti();
+    const Vector2 from = player.PositionOf(Slot(0, 0).Object());
+    const Vector2 to = player.PositionOf(Slot(1, 2).Object());
+    // Out sideways along the first card, then down to the target, over a second and a half, and a rest before letting
+    // go, as a hand moves.
+    const Vector2 aside{to.x, from.y};
+    Press(from);
+    for (int frame = 1; frame <= 40; ++frame) {
+        MovePointer(Lerp(from, aside, frame / 40.0F));
+    }
+    for (int frame = 1; frame <= 35; ++frame) {
+        MovePointer(Lerp(aside, to, frame / 35.0F));
+    }
+    Step(15);
+    Release();
+    player.Wait(0.5);
+
+    EXPECT_EQ(window->hangerList->scrollingArea->ScrollPositionMulti(), scrolled);
+    EXPECT_EQ(ann.station.GetShip(shipId)->fleet, 1);
+    EXPECT_EQ(Slot(1, 2).HeldShip()->_id, shipId);
+}
+
+TEST_F(FleetBay, TheBackButtonClosesTheConfirmFirstAndTheConfirmGoesWithItsWindow) {
+    Open();
+    player.Tap(window->skillsButton);
+    player.Tap(player.WaitFor<FleetSkillsView>()->resetButton);
+    player.WaitForText("Reset Skill Points?");
+    player.Screenshot("confirm-over-window");
+
+    player.Back();
+    EXPECT_FALSE(GenericPopup::IsOpen());
+    EXPECT_TRUE(window);
+    player.Tap(player.Find<FleetSkillsView>()->resetButton);
+    player.Tap("Accept");
+    EXPECT_EQ(Sent(Opcode::ResetSkills), 1);
+
+    player.Tap(player.Find<FleetSkillsView>()->resetButton);
+    player.WaitForText("Reset Skill Points?");
+    // As a battle link or a toast would, while the question is up.
+    GameWindowController::OpenFleet(-1);
+    player.Wait(0.2);
+    EXPECT_FALSE(GenericPopup::IsOpen());
+    player.Back();
+    player.WaitUntilGone<FleetWindow>();
 }
 
 TEST_F(FleetBay, ADamagedAbsentOrLockedFleetTakesNoShip) {

@@ -157,7 +157,7 @@ void CodeLoginView::OnClickLogin() {
 
 void CodeLoginView::OnLoginResponse(const JsonData&, const OptionalError& error) {
     if (error) {
-        GenericPopup::OpenGenericError("Invalid Link Code");
+        GenericPopup::OpenGenericError("{T:AuthFlow_InvalidLinkCode}");
     }
     loginButton->SetEnabled();
 }

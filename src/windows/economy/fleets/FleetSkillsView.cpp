@@ -64,7 +64,7 @@ void FleetSkillsView::ResetButton_OnClick() {
     if (station->inventory.CountOf("credits") < price) {
         GameWindowController::OpenCreditsRequired(price);
     } else {
-        GenericPopup::OpenGenericConfirm("Reset Skill Points?", IfEnabled(this, &FleetSkillsView::Reset));
+        GenericPopup::OpenGenericConfirm("{T:Fleetbay_ResetConfirm}", IfEnabled(this, &FleetSkillsView::Reset));
     }
 }
 
