@@ -1,6 +1,7 @@
 #include "windows/economy/fleets/FleetWindow.h"
 
 #include "client/managers/PlayerStatusManager.h"
+#include "engine/input/SoftKeyboard.h"
 #include "engine/render/Display.h"
 #include "model/station/Station.h"
 #include "support/journeys/JourneyTest.h"
@@ -163,6 +164,17 @@ TEST_F(FleetBay, ADamagedAbsentOrLockedFleetTakesNoShip) {
     ann.station.modules = {{ModuleType::ControlCenter, 0}, {ModuleType::ShipYard, 0}};
     expectRefused("locked");
     EXPECT_TRUE(Card(1).lockedContainer->IsActiveSelf());
+}
+
+TEST_F(FleetBay, AccentedLettersTypedOneAtATimeReachTheFleetsName) {
+    Open();
+    player.Tap(*Card(0).nameText);
+    for (std::size_t left = SoftKeyboard::Text().size(); left > 0; --left) {
+        player.PressKey(Key::Backspace);
+    }
+    player.TypeLetters("Épée Niño");
+    player.PressKey(Key::Enter);
+    EXPECT_EQ(ann.station.fleetBay.fleets[0]->name, "Épée Niño");
 }
 
 TEST_F(FleetBay, AFleetIsRenamedAndRegrouped) {
