@@ -177,6 +177,22 @@ TEST_F(FleetBay, AccentedLettersTypedOneAtATimeReachTheFleetsName) {
     EXPECT_EQ(ann.station.fleetBay.fleets[0]->name, "Épée Niño");
 }
 
+TEST_F(FleetBay, ACardBuildsItsLevelAndBoostTextsOnlyWhenTheyChange) {
+    Open();
+    BaseTextDisplay& level = *Card(0).levelProgressText;
+    BaseTextDisplay& boost = *Card(0).slotBonus;
+    level.SetText("unchanged");
+    boost.SetText("unchanged");
+    player.Wait(1);
+    EXPECT_EQ(level.Text(), "unchanged");
+    EXPECT_EQ(boost.Text(), "unchanged");
+
+    ann.station.fleetBay.fleets[0]->exp += 1000;
+    sandbox.station.PushChanges();
+    player.WaitUntil("the new experience", [&] { return level.Text() != "unchanged"; });
+    EXPECT_THAT(level.Text(), testing::HasSubstr("Skill Points +"));
+}
+
 TEST_F(FleetBay, AFleetIsRenamedAndRegrouped) {
     Open();
     player.Fill(*Card(0).nameText, "Home Guard");

@@ -1,5 +1,6 @@
 #include "base/Strings.h"
 #include "battle/screen/GameWindow.h"
+#include "client/web/ApiClient.h"
 #include "model/regions/RegionOverview.h"
 #include "startup/home/GameMenu.h"
 #include "startup/settings/SettingsWindow.h"
@@ -94,7 +95,11 @@ protected:
 
 TEST_F(Spanish, HomeSettingsFleetsAndChatShowNoEnglish) {
     StartAtHome();
+    // So that the settings show the button that logs out.
+    ApiClient::LinkWithEmail("ann@example.org", "secret", [](const JsonData&, const OptionalError&) {});
     SwitchToSpanish();
+    player.WaitForText("Cerrar sesión");
+    player.Screenshot("settings-es");
     EXPECT_THAT(EnglishOnScreen(), testing::IsEmpty()) << "in the settings";
     player.Back();
     player.WaitForText("EVENTO ACTIVO");
