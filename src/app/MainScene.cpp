@@ -30,9 +30,14 @@
 #include "views/models/ModelObjects.h"
 #include "views/region/RegionClient.h"
 #include "views/region/RegionView.h"
+#include "windows/economy/drones/DroneTemplates.h"
 #include "windows/economy/fleets/FleetTemplates.h"
+#include "windows/economy/inventory/InventoryTemplates.h"
+#include "windows/economy/items/ItemTemplates.h"
 #include "windows/economy/modules/ModuleTemplates.h"
+#include "windows/economy/research/ResearchTemplates.h"
 #include "windows/economy/ships/ShipTemplates.h"
+#include "windows/economy/workshop/WorkshopTemplates.h"
 #include "windows/social/chat/ChatTemplates.h"
 
 namespace Com::Brenmoor::Talvane {
@@ -77,6 +82,11 @@ void MainScene::Create() {
     Windows::RegisterModuleWindows();
     Windows::RegisterShipWindows();
     Windows::Fleets::RegisterFleetWindows();
+    Windows::Items::RegisterInventoryWindows();
+    Windows::Items::RegisterItemWindows();
+    Windows::Researchs::RegisterResearchWindows();
+    Windows::Workshop::RegisterWorkshopWindows();
+    Windows::Drones::RegisterDroneWindows();
     CreateServices();
     CreateInterfaceRoot();
     Camera::Main()->Add<Battles::CameraRenderToggle>(Battles::CameraRenderToggle::RenderLayerType::BattleOverlayUI);

@@ -7,6 +7,7 @@
 #include "tutorials/TutorialBehaviour.h"
 #include "ui/windows/GameWindowController.h"
 #include "views/WorldController.h"
+#include "windows/economy/market/MarketWindow.h"
 #include "windows/social/missions/DailyMissionsView.h"
 #include "windows/social/missions/LoginNoticeWindow.h"
 
@@ -182,64 +183,15 @@ void GameWindowController::OpenShipUpgrade(int, int) {
     Unbuilt::Warn();
 }
 
-Ref<Windows::InventoryWindow> GameWindowController::OpenInventory() {
-    Unbuilt::Warn();
-    return {};
-}
-
-void GameWindowController::OpenScrapItem(const std::string&) {
+void Windows::MarketWindow::OreButton_OnClick() {
     Unbuilt::Warn();
 }
 
-void GameWindowController::OpenScrapItem(const Subsystem&) {
+void Windows::MarketWindow::PyriteButton_OnClick() {
     Unbuilt::Warn();
 }
 
-void GameWindowController::OpenMergeSubsytem(const Subsystem&) {
-    Unbuilt::Warn();
-}
-
-void GameWindowController::OpenSubsystemInfo(const Subsystem&, bool) {
-    Unbuilt::Warn();
-}
-
-void GameWindowController::OpenHardpointInfo(const std::string&, bool) {
-    Unbuilt::Warn();
-}
-
-void GameWindowController::OpenFleetSlotInfo(const std::string&, bool) {
-    Unbuilt::Warn();
-}
-
-void GameWindowController::OpenItemConsume(const std::string&, bool) {
-    Unbuilt::Warn();
-}
-
-void GameWindowController::OpenRiggingInfo(const std::string&, bool) {
-    Unbuilt::Warn();
-}
-
-void GameWindowController::OpenSubsystemItemInfo(const std::string&) {
-    Unbuilt::Warn();
-}
-
-void GameWindowController::OpenItemInfo(const std::string&) {
-    Unbuilt::Warn();
-}
-
-void GameWindowController::OpenWorkshop() {
-    Unbuilt::Warn();
-}
-
-void GameWindowController::OpenResearch() {
-    Unbuilt::Warn();
-}
-
-void GameWindowController::OpenDroneBay() {
-    Unbuilt::Warn();
-}
-
-void GameWindowController::OpenDroneMissions(const DroneInfo&) {
+void Windows::MarketWindow::HeliumButton_OnClick() {
     Unbuilt::Warn();
 }
 
