@@ -5,6 +5,7 @@
 #include "startup/home/GameMenu.h"
 #include "startup/settings/SettingsWindow.h"
 #include "support/journeys/JourneyTest.h"
+#include "ui/controls/UISubmenuButton.h"
 #include "ui/text/TranslationPack.h"
 #include "views/WorldController.h"
 #include "views/region/RegionView.h"
@@ -107,9 +108,12 @@ TEST_F(Spanish, HomeSettingsFleetsAndChatShowNoEnglish) {
     EXPECT_THAT(EnglishOnScreen(), testing::IsEmpty()) << "at home";
 
     player.Tap("Astillero (7)");
-    player.WaitFor<Windows::Fleets::FleetWindow>();
+    const Ref<Windows::Fleets::FleetWindow> fleets = player.WaitFor<Windows::Fleets::FleetWindow>();
     player.Wait(0.2);
     EXPECT_THAT(EnglishOnScreen(), testing::IsEmpty()) << "in the fleet window";
+    player.Tap(fleets->skillsButton);
+    player.WaitForText("Puntos: ");
+    EXPECT_THAT(EnglishOnScreen(), testing::IsEmpty()) << "in the fleet skills";
     player.Back();
 
     player.Tap(player.WaitFor<Windows::Chat::ChatPanel>()->toggleButton);
