@@ -32,12 +32,21 @@
 #include "views/region/RegionView.h"
 #include "windows/economy/drones/DroneTemplates.h"
 #include "windows/economy/fleets/FleetTemplates.h"
+#include "windows/economy/inventory/InventoryTemplates.h"
+#include "windows/economy/items/ItemTemplates.h"
 #include "windows/economy/modules/ModuleTemplates.h"
 #include "windows/economy/research/ResearchTemplates.h"
 #include "windows/economy/ships/ShipTemplates.h"
+#include "windows/economy/shipyard/ShipyardTemplates.h"
 #include "windows/economy/workshop/WorkshopTemplates.h"
 #include "windows/social/chat/ChatTemplates.h"
+#include "windows/social/events/EventTemplates.h"
+#include "windows/social/guide/GuideTemplates.h"
 #include "windows/social/mail/MailTemplates.h"
+#include "windows/social/missions/MissionTemplates.h"
+#include "windows/social/news/NewsTemplates.h"
+#include "windows/social/pvp/PvPTemplates.h"
+#include "windows/social/scores/ScoresTemplates.h"
 #include "windows/social/users/UsersTemplates.h"
 
 namespace Com::Brenmoor::Talvane {
@@ -81,10 +90,19 @@ void MainScene::Create() {
     Battles::RegisterReplayLoader();
     Windows::RegisterModuleWindows();
     Windows::RegisterShipWindows();
+    Windows::Shipyard::RegisterShipyardWindows();
     Windows::Fleets::RegisterFleetWindows();
+    Windows::Items::RegisterInventoryWindows();
+    Windows::Items::RegisterItemWindows();
     Windows::Researchs::RegisterResearchWindows();
     Windows::Workshop::RegisterWorkshopWindows();
     Windows::Drones::RegisterDroneWindows();
+    Windows::RegisterScoresWindows();
+    Windows::RegisterNewsWindows();
+    Windows::RegisterGuideWindows();
+    Windows::Missions::RegisterMissionWindows();
+    Windows::Events::RegisterEventWindows();
+    Windows::PvP::RegisterPvPWindows();
     Windows::Mail::RegisterMailWindows();
     Windows::Users::RegisterUserWindows();
     CreateServices();

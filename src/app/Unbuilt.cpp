@@ -7,8 +7,7 @@
 #include "tutorials/TutorialBehaviour.h"
 #include "ui/windows/GameWindowController.h"
 #include "views/WorldController.h"
-#include "windows/social/missions/DailyMissionsView.h"
-#include "windows/social/missions/LoginNoticeWindow.h"
+#include "windows/economy/market/MarketWindow.h"
 
 #include <set>
 #include <source_location>
@@ -26,10 +25,6 @@ struct Unbuilt {
 };
 
 } // namespace
-
-void Windows::Missions::DailyMissionsView::RefreshIfRequired() {
-    Unbuilt::Warn();
-}
 
 bool HelpPrompts::IsShowingHelp() {
     Unbuilt::Warn();
@@ -49,11 +44,6 @@ bool TutorialBehaviour::ImportantTutorialsComplete() {
     return true;
 }
 
-bool Windows::Missions::LoginNoticeWindow::CanView() {
-    Unbuilt::Warn();
-    return false;
-}
-
 void GameWindowController::OpenCorporationDiplomacy() {
     Unbuilt::Warn();
 }
@@ -63,14 +53,6 @@ void GameWindowController::OpenCorporationProjects() {
 }
 
 void GameWindowController::OpenCorporationMember(const std::string&) {
-    Unbuilt::Warn();
-}
-
-void GameWindowController::OpenPvPChallenge(const PvPChallengeRequest&) {
-    Unbuilt::Warn();
-}
-
-void GameWindowController::OpenPvPChallenge(const std::string&) {
     Unbuilt::Warn();
 }
 
@@ -103,110 +85,15 @@ void GameWindowController::OpenBuildingInfoWidow(const RegionBuilding&) {
     Unbuilt::Warn();
 }
 
-Ref<Windows::NewsWindow> GameWindowController::OpenNews() {
-    Unbuilt::Warn();
-    return {};
-}
-
-void GameWindowController::OpenLatestNews() {
+void Windows::MarketWindow::OreButton_OnClick() {
     Unbuilt::Warn();
 }
 
-void GameWindowController::OpenMissions() {
+void Windows::MarketWindow::PyriteButton_OnClick() {
     Unbuilt::Warn();
 }
 
-void GameWindowController::OpenBountys() {
-    Unbuilt::Warn();
-}
-
-void GameWindowController::OpenDailyMissions() {
-    Unbuilt::Warn();
-}
-
-void GameWindowController::OpenAchievementProgress(const AchievementProgressUpNotification&) {
-    Unbuilt::Warn();
-}
-
-void GameWindowController::OpenDailyGoalProgress(const DailyGoalProgressNotification&) {
-    Unbuilt::Warn();
-}
-
-void GameWindowController::OpenEventWindow() {
-    Unbuilt::Warn();
-}
-
-Ref<Windows::ScoresWindow> GameWindowController::OpenLeaderboard() {
-    Unbuilt::Warn();
-    return {};
-}
-
-void GameWindowController::OpenStationScores() {
-    Unbuilt::Warn();
-}
-
-void GameWindowController::OpenGuide() {
-    Unbuilt::Warn();
-}
-
-void GameWindowController::OpenBuildShip(int) {
-    Unbuilt::Warn();
-}
-
-void GameWindowController::OpenNewShipbuild(int, const Shared<ShipPurchaseDefinition>&) {
-    Unbuilt::Warn();
-}
-
-void GameWindowController::OpenShipbuild(int, int) {
-    Unbuilt::Warn();
-}
-
-void GameWindowController::OpenShipUpgrade(int, int) {
-    Unbuilt::Warn();
-}
-
-Ref<Windows::InventoryWindow> GameWindowController::OpenInventory() {
-    Unbuilt::Warn();
-    return {};
-}
-
-void GameWindowController::OpenScrapItem(const std::string&) {
-    Unbuilt::Warn();
-}
-
-void GameWindowController::OpenScrapItem(const Subsystem&) {
-    Unbuilt::Warn();
-}
-
-void GameWindowController::OpenMergeSubsytem(const Subsystem&) {
-    Unbuilt::Warn();
-}
-
-void GameWindowController::OpenSubsystemInfo(const Subsystem&, bool) {
-    Unbuilt::Warn();
-}
-
-void GameWindowController::OpenHardpointInfo(const std::string&, bool) {
-    Unbuilt::Warn();
-}
-
-void GameWindowController::OpenFleetSlotInfo(const std::string&, bool) {
-    Unbuilt::Warn();
-}
-
-void GameWindowController::OpenItemConsume(const std::string&, bool) {
-    Unbuilt::Warn();
-}
-
-void GameWindowController::OpenRiggingInfo(const std::string&, bool) {
-    Unbuilt::Warn();
-}
-
-void GameWindowController::OpenSubsystemItemInfo(const std::string&) {
-    Unbuilt::Warn();
-}
-
-void GameWindowController::OpenItemInfo(const std::string&) {
+void Windows::MarketWindow::HeliumButton_OnClick() {
     Unbuilt::Warn();
 }
 

@@ -23,6 +23,7 @@
 #include "windows/social/mail/MailWindow.h"
 #include "windows/social/mail/MailboxList.h"
 #include "windows/social/mail/PlayerMailView.h"
+#include "windows/social/pvp/PvPChallengeWindow.h"
 #include "windows/social/scores/ReplayLeadeboardItem.h"
 #include "windows/social/users/BannedUserList.h"
 #include "windows/social/users/BountyPlayerPopup.h"
@@ -222,10 +223,11 @@ TEST_F(Profiles, ABountyIsPlacedAndClosingThePopupShowsAFreshProfile) {
     EXPECT_TRUE(profile->profileView->bountyContainer->IsActiveSelf());
 }
 
-TEST_F(Profiles, TheDuelButtonAsksForAChallenge) {
+TEST_F(Profiles, TheDuelButtonSetsUpAChallenge) {
     const Ref<UserProfilePopup> profile = FromChat("Lone Comet");
     player.Tap(profile->profileView->pvpButton);
-    EXPECT_THAT(log.Lines(Logger::Tag::WARN), testing::Contains(testing::HasSubstr("OpenPvPChallenge")));
+    player.WaitFor<PvP::PvPChallengeWindow>();
+    EXPECT_TRUE(player.Sees("Lone Comet"));
 }
 
 } // namespace Com::Brenmoor::Talvane::Windows::Users

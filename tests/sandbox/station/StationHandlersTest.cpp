@@ -1,6 +1,7 @@
 #include "net/client/GameClient.h"
 #include "net/client/Opcode.h"
 #include "sandbox/wire/RecordWriters.h"
+#include "sandbox/world/DemoContent.h"
 #include "support/sandbox/SandboxTest.h"
 
 namespace Com::Brenmoor::Talvane::Sandbox {
@@ -126,8 +127,9 @@ TEST_F(StationHandlersTest, AShipIsBuiltFittedMovedAndScrapped) {
         Ask(Opcode::BuildShip, order.Set("equipment", MessageList{hardpoint}));
         Collect(QueueType::BuildShip);
     }
-    EXPECT_EQ(station.inventory.CountOf("pulsecannonm1c"), 6) << "taken, and then put back";
+    EXPECT_EQ(station.inventory.CountOf("pulsecannonm1c"), 5) << "taken, and destroyed when replaced";
     EXPECT_EQ(station.inventory.CountOf("armorm1c"), 4);
+    EXPECT_EQ(ship->hardpoints, (std::vector<std::string>{"armorm1c"}));
     EXPECT_EQ(ship->subsystem, stored);
     EXPECT_EQ(std::ranges::count(station.subsystems, stored), 0);
 
@@ -159,6 +161,7 @@ TEST_F(StationHandlersTest, ItemsAreOpenedForgedMergedAndScrapped) {
 
 TEST_F(StationHandlersTest, RewardsAreGivenOnce) {
     station.missions.complete = true;
+    station.dailyMissions.dropDay = Today();
     station.dailyMissions.goalProgress = 20'000;
     station.dailyMissions.majorProgress = 6;
     const MessageDictionary today{{"utcOffset", 0}};

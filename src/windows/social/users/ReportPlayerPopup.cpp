@@ -69,8 +69,9 @@ void ReportPlayerPopup::OnReportResponse(const ErrorText& error) {
         GenericPopup::OpenGenericError(*error);
         return;
     }
-    GenericPopup::Open("{T:UserProfile_Report}", "{T:ReportPlayer_Thanks}", "{T:Popup_OK}");
+    // Back to the profile first: the message belongs to the window on top, and would close with this one.
     OnClickClose();
+    GenericPopup::Open("{T:UserProfile_Report}", "{T:ReportPlayer_Thanks}", "{T:Popup_OK}");
 }
 
 void ReportPlayerPopup::OnClickClose() {

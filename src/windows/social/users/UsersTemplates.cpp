@@ -11,6 +11,7 @@
 #include "ui/render/SpriteManager.h"
 #include "ui/text/TimestampText.h"
 #include "windows/social/scores/ReplayLeadeboardItem.h"
+#include "windows/social/scores/ScoresTemplates.h"
 #include "windows/social/users/BannedUserList.h"
 #include "windows/social/users/BountyPlayerPopup.h"
 #include "windows/social/users/ReportPlayerPopup.h"
@@ -23,8 +24,6 @@ using namespace Kit;
 
 constexpr float AwardSide = 92;
 constexpr float AwardIconSide = 52;
-/// Names shown on each side of a replay row.
-constexpr int NamesPerSide = 3;
 constexpr int LongestComment = 500;
 
 Node Award(Ref<UserProfileAward>& field, const char* iconName) {
@@ -96,34 +95,6 @@ Node InfoTemplate(UserProfileInfoView& view) {
                })
         .Gap(4)
         .Align(Place::Stretch);
-}
-
-Node ReplaySide(Ref<AllianceNameDisplay>& corporation, std::vector<Ref<UsernameDisplay>>& players, Place place) {
-    std::vector<Node> names;
-    for (int index = 0; index < NamesPerSide; ++index) {
-        names.push_back(PlayerName(TextRole::Caption).Bind(players));
-    }
-    return Column({CorporationName().Bind(corporation), Column(std::move(names)).Gap(0).Align(place)})
-        .Gap(0.5F)
-        .Align(place);
-}
-
-Node ReplayRowTemplate(ReplayLeadeboardItem& row) {
-    return Card(
-        Row({
-                ReplaySide(row.attackingCorporation, row.attackers, Place::Start).Grow(),
-                Column({
-                           Heading().Centred().Tint(Tone::Accent).Bind(row.scoreText),
-                           Caption().Centred().Bind(row.typeText),
-                           Caption().Centred().Tint(Tone::Muted).With<TimestampText>().Bind(row.timeText),
-                           IconTextButton("replay", "{T:Battle_Replay}").At(Anchor::Center).Bind(row.replayButton),
-                       })
-                    .Gap(0.5F)
-                    .Width(260),
-                ReplaySide(row.defendingCorporation, row.defenders, Place::End).Grow(),
-            })
-            .Gap(2)
-            .Align(Place::Start));
 }
 
 Node ReplaysTemplate(UserProfileReplayView& view) {
