@@ -223,6 +223,26 @@ TEST_F(Profiles, ABountyIsPlacedAndClosingThePopupShowsAFreshProfile) {
     EXPECT_TRUE(profile->profileView->bountyContainer->IsActiveSelf());
 }
 
+TEST_F(Profiles, ThePlayersOwnProfileNeedsNoRequestAndOffersNoActions) {
+    StartAtHome();
+    player.Tap(player.WaitFor<Startup::GameMenu>()->mailboxButton);
+    const Ref<Mail::MailWindow> mail = player.WaitFor<Mail::MailWindow>();
+    player.WaitUntil("the mailboxes", [] { return static_cast<bool>(MailManager::mailCollection); });
+    for (const Ref<Mail::MailboxListItem>& row : mail->playerMailView->mailboxList->Rows()) {
+        if (row->info.sender_id == "Marisol") {
+            player.Tap(row->input);
+        }
+    }
+    Mail::MailList& list = *mail->playerMailView->conversationMailList->mailList;
+    player.WaitUntil("the conversation", [&] { return list.Mails().size() == 3; });
+    player.Wait(0.5);
+    player.Tap(dynamic_cast<Mail::MailListItem&>(*list.Mails().at(1)).senderText);
+    const Ref<UserProfilePopup> own = Loaded();
+    EXPECT_EQ(UserProfilePopup::UserId, "Ann");
+    EXPECT_FALSE(own->profileView->interactionContainer->IsActiveSelf());
+    EXPECT_TRUE(Sent(Opcode::PlayerProfile).empty());
+}
+
 TEST_F(Profiles, TheDuelButtonSetsUpAChallenge) {
     const Ref<UserProfilePopup> profile = FromChat("Lone Comet");
     player.Tap(profile->profileView->pvpButton);

@@ -1,6 +1,7 @@
 #include "ui/text/DateTimeExtensions.h"
 
 #include "base/Format.h"
+#include "ui/text/Translation.h"
 
 #include <algorithm>
 #include <array>
@@ -8,15 +9,21 @@
 namespace Com::Brenmoor::Talvane::DateTimeExtensions {
 namespace {
 
+/// One unit of a countdown, in the current language.
 struct Amount {
     int count;
-    std::string_view shortLabel;
-    std::string_view word;
+    std::string_view unit;
+    std::string_view gapAfterShort;
     std::string_view gapAfterWord;
 
     std::string ToString(bool isShort) const {
-        return isShort ? Format("{0:N0} {1}", count, shortLabel)
-                       : Format("{0:N0} {1}{2}{3}", count, word, count < 2 ? "" : "s", gapAfterWord);
+        const std::string number = Format("{0:N0}", count);
+        if (isShort) {
+            return Translation::TranslateString("{T:Time_Short" + std::string(unit) + "s}", "a", number) +
+                   std::string(gapAfterShort);
+        }
+        const std::string tag = "{T:Time_Count" + std::string(unit) + (count < 2 ? "" : "s") + "}";
+        return Translation::TranslateString(tag, "a", number) + std::string(gapAfterWord);
     }
 };
 
@@ -46,10 +53,10 @@ std::string TimerDisplayDayHour(TimeSpan target, bool allowNegative) {
 
 std::string NiceCountdown(TimeSpan target, bool shortTxt, bool removeZeros) {
     const std::array<Amount, 4> amounts{{
-        {target.Days(), "d ", "day", " "},
-        {target.Hours(), "hr ", "hour", "  "},
-        {target.Minutes(), "min ", "minute", "  "},
-        {target.Seconds(), "sec", "second", " "},
+        {target.Days(), "Day", " ", " "},
+        {target.Hours(), "Hour", " ", "  "},
+        {target.Minutes(), "Minute", " ", "  "},
+        {target.Seconds(), "Second", "", " "},
     }};
     for (std::size_t i = 0; i + 1 < amounts.size(); ++i) {
         if (amounts[i].count >= 1) {
