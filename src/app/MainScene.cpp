@@ -31,8 +31,11 @@
 #include "views/region/RegionClient.h"
 #include "views/region/RegionView.h"
 #include "windows/economy/fleets/FleetTemplates.h"
+#include "windows/economy/market/MarketTemplates.h"
 #include "windows/economy/modules/ModuleTemplates.h"
+#include "windows/economy/purchases/PurchaseTemplates.h"
 #include "windows/economy/ships/ShipTemplates.h"
+#include "windows/economy/store/StoreTemplates.h"
 #include "windows/social/chat/ChatTemplates.h"
 
 namespace Com::Brenmoor::Talvane {
@@ -77,6 +80,9 @@ void MainScene::Create() {
     Windows::RegisterModuleWindows();
     Windows::RegisterShipWindows();
     Windows::Fleets::RegisterFleetWindows();
+    Windows::RegisterMarketWindows();
+    Windows::Store::RegisterStoreWindows();
+    Windows::Purchases::RegisterPurchaseWindows();
     CreateServices();
     CreateInterfaceRoot();
     Camera::Main()->Add<Battles::CameraRenderToggle>(Battles::CameraRenderToggle::RenderLayerType::BattleOverlayUI);

@@ -74,31 +74,6 @@ void GameWindowController::OpenPvPChallenge(const PvPChallengeRequest&) {
     Unbuilt::Warn();
 }
 
-void GameWindowController::OpenPurchases() {
-    Unbuilt::Warn();
-}
-
-void GameWindowController::OpenStoreWindow() {
-    Unbuilt::Warn();
-}
-
-void GameWindowController::OpenStoreGroupWindow(const std::string&) {
-    Unbuilt::Warn();
-}
-
-void GameWindowController::OpenXenoStore() {
-    Unbuilt::Warn();
-}
-
-Ref<Windows::MarketWindow> GameWindowController::OpenMarket(bool) {
-    Unbuilt::Warn();
-    return {};
-}
-
-void GameWindowController::OpenCreditsRequired(int) {
-    Unbuilt::Warn();
-}
-
 Ref<Windows::FleetBattleReportWindow> GameWindowController::OpenFleetBattleReport() {
     Unbuilt::Warn();
     return {};

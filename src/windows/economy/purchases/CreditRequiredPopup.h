@@ -1,0 +1,35 @@
+#pragma once
+
+#include "base/Shared.h"
+#include "ui/windows/Window.h"
+
+#include <cstdint>
+
+namespace Com::Brenmoor::Talvane {
+
+struct PurchaseItemDefinition;
+
+namespace Windows::Purchases {
+
+class PurchasePanelUI;
+
+/// Offers the smallest credit pack that covers what the player lacks, beside the most tempting offer of the moment. It
+/// closes as soon as any purchase has been redeemed.
+class CreditRequiredPopup : public Window {
+public:
+    Ref<PurchasePanelUI> requiredPurchase;
+    Ref<PurchasePanelUI> offeredPurchase;
+
+    /// The panel of a pack that none covers stays hidden.
+    void SetRequired(int amount);
+
+    /// Sales and limited offers come before every plain pack, and the larger before the smaller.
+    static std::int64_t OfferValue(const PurchaseItemDefinition& offer);
+
+protected:
+    void OnEnable() override;
+};
+
+} // namespace Windows::Purchases
+
+} // namespace Com::Brenmoor::Talvane
