@@ -23,7 +23,10 @@ void FixMarket(World& world, int price, int taxRate, int orderSize) {
     world.market.taxRate = taxRate;
     world.market.orderSize = orderSize;
     for (MarketItemInfo& item : world.market.items) {
-        item.historicPrices = {price};
+        if (item.historicPrices.empty()) {
+            item.historicPrices.push_back(price);
+        }
+        item.historicPrices.front() = price;
     }
 }
 

@@ -11,7 +11,7 @@ class World;
 /// Sets the market and the stores of the world up for a test. Clients see the change when they next load them.
 namespace ShopControl {
 
-/// Every resource that is listed trades at that price, with no history but it.
+/// Every resource that is listed trades at that price now; the older prices stay.
 void FixMarket(World& world, int price, int taxRate, int orderSize);
 /// Players can no longer buy the resource, though they may still sell it.
 void DisableBuying(World& world, const std::string& resourceId);

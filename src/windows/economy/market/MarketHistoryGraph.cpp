@@ -34,6 +34,9 @@ void MarketHistoryGraph::Load(const MarketItemInfo& item) {
     for (std::size_t bar = 0; bar < bars.size(); ++bar) {
         bars[bar]->Object().SetActive(bar < prices.size());
     }
+    if (noPrices) {
+        noPrices->SetActive(prices.empty());
+    }
     if (prices.empty()) {
         highPrice->SetText("");
         lowPrice->SetText("");

@@ -23,6 +23,8 @@ public:
     std::vector<Ref<Picture>> bars;
     Ref<BaseTextDisplay> highPrice;
     Ref<BaseTextDisplay> lowPrice;
+    /// Optional; says why there are no bars.
+    Ref<SceneObject> noPrices;
 
     /// An item without prices shows no bars and no bounds.
     void Load(const MarketItemInfo& item);

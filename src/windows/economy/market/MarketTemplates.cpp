@@ -22,14 +22,15 @@ Node GraphTemplate(MarketHistoryGraph& graph) {
     std::generate_n(std::back_inserter(bars), BarCount, [&] {
         return Node("Slot").Grow().Over(Swatch(Skin::Plate).Tint(Tone::Accent, 0.8F).Bind(graph.bars));
     });
-    return Row({
-                   Column({Caption().RightAligned().Bind(graph.highPrice), Spacer(),
-                           Caption().RightAligned().Bind(graph.lowPrice)})
-                       .Width(88),
-                   Row(std::move(bars)).Gap(0.5F).Align(Place::Stretch).Grow(),
-               })
-        .Align(Place::Stretch)
-        .Gap(1.5F);
+    const Node graphed = Row({
+                                 Column({Caption().RightAligned().Bind(graph.highPrice), Spacer(),
+                                         Caption().RightAligned().Bind(graph.lowPrice)})
+                                     .Width(88),
+                                 Row(std::move(bars)).Gap(0.5F).Align(Place::Stretch).Grow(),
+                             })
+                             .Align(Place::Stretch)
+                             .Gap(1.5F);
+    return Stack({graphed, Notice("stats", "{T:Market_NoPrices}").Hidden().Bind(graph.noPrices)});
 }
 
 Node Owned(Ref<ItemDisplay>& display) {
@@ -71,7 +72,7 @@ Node ResourceTemplate(MarketResourceView& view) {
                            Column({Title().Bind(view.subtitle), Body().Wrapped().Bind(view.currentRates)})
                                .Gap(0.5F)
                                .Width(300),
-                           Well(View(view.historyGraph, GraphTemplate)).Height(200).Grow(),
+                           Well(View(view.historyGraph, GraphTemplate)).Height(280).Grow(),
                        })
                        .Gap(3),
                    Row({
