@@ -34,8 +34,8 @@ void MarketResourceView::Load(const Shared<MarketInfo>& info, const std::string&
     itemDisplay->Set(id);
     const MarketItemInfo* item = PricedItem();
     historyGraph->Load(item ? *item : MarketItemInfo{._id = id});
-    currentRates->SetText(item ? Format("Value: {0:N0}\nTax: {1:N0}%", item->CurrentPrice(), info->taxRate)
-                               : Format("Value: -\nTax: {0:N0}%", info->taxRate));
+    const std::string value = item ? Format("{0:N0}", item->CurrentPrice()) : "-";
+    currentRates->SetText(Format("{{T:Market_Rates|value:{0}|tax:{1:N0}}}", value, info->taxRate));
     subtitle->SetText(Format("{0} x{1:N0}", CodexDefinition::GetItemDefinition(id)->Name(), info->orderSize));
     SetAmount(tradeAmount);
     OnStationUpdated();

@@ -117,11 +117,10 @@ Node PromotionBar() {
         StorePromoItemPanel& panel = site.object.Add<StorePromoItemPanel>();
         std::vector<Node> items;
         std::generate_n(std::back_inserter(items), PromotionDisplays,
-                        [&] { return ItemTile().Size(64).Hidden().Bind(panel.current); });
+                        [&] { return ItemTile().Size(56).Hidden().Bind(panel.current); });
         const Node offer = Row({
-            DownloadedImage().Size(384, 64).Bind(panel.externalImage),
-            Body().Wrapped().Bind(panel.nameText).Grow(),
-            Row(std::move(items)).Gap(0.5F),
+            DownloadedImage().Size(288, 96).Bind(panel.externalImage),
+            Column({Body().Wrapped().Bind(panel.nameText), Row(std::move(items)).Gap(0.5F)}).Gap(0.5F).Grow(),
             ContentButton(Value().Bind(panel.costText)).Primary().MinWidth(176).Bind(panel.purchaseButton),
         });
         return Card(Stack({
@@ -131,7 +130,7 @@ Node PromotionBar() {
                             .Hidden()
                             .Bind(panel.hidePromotionContainer),
                     }))
-            .Height(104);
+            .Height(144);
     });
 }
 

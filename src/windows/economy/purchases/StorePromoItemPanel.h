@@ -13,7 +13,7 @@ namespace Windows::Purchases {
 /// keeps it, even when a later list promotes none.
 class StorePromoItemPanel : public GenericPurchasePanel {
 public:
-    static constexpr const char* PromotionPrefix = "<color=#ffaa00>Promotion Available!</color>\n";
+    static constexpr const char* PromotionPrefix = "<color=#ffaa00>{T:Store_PromotionAvailable}</color>\n";
 
     Ref<ExternalImage> externalImage;
     Ref<SceneObject> showPromotionContainer;

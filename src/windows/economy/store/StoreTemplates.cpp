@@ -63,7 +63,7 @@ Node XenoStoreTemplate(XenoStoreWindow& window) {
 
 Node Destination(const char* icon, const std::string& name, const std::string& description, Node extra) {
     return Card(Column({
-                    Row({Icon(icon).Size(72).Tint(Tone::Accent), Heading(name).Grow()}).Gap(2),
+                    Row({Icon(icon).Size(64).Tint(Tone::Accent), Heading(name).Wrapped().Grow()}).Gap(2),
                     Paragraph(description).Tint(Tone::Muted).Grow(),
                     extra,
                 }))
@@ -93,7 +93,7 @@ Node SaleBanner(StoreWindow& window) {
                     Column({Heading("{T:Store_SaleActive}").Tint(Tone::Warning), Value().Bind(window.saleTimeStamp)})
                         .Gap(0),
                 }))
-        .Width(320)
+        .Width(272)
         .Hidden()
         .Bind(window.saleContainer);
 }
