@@ -42,20 +42,31 @@ std::int64_t CreditRequiredPopup::OfferValue(const PurchaseItemDefinition& offer
     return offer.CreditAmount() + bonus;
 }
 
-void CreditRequiredPopup::SetRequired(int amount) {
+Offer CreditRequiredPopup::RequiredPack(const std::vector<Offer>& offers, int amount) {
     Offer required;
-    Offer offered;
-    for (const Offer& offer : PurchaseInfoManager::PurchasableItems()) {
+    for (const Offer& offer : offers) {
         const int credits = offer->CreditAmount();
         if (credits >= amount && (!required || credits < required->CreditAmount())) {
             required = offer;
         }
+    }
+    return required;
+}
+
+Offer CreditRequiredPopup::OfferedPack(const std::vector<Offer>& offers) {
+    Offer offered;
+    for (const Offer& offer : offers) {
         if (!offered || OfferValue(*offer) > OfferValue(*offered)) {
             offered = offer;
         }
     }
-    Show(*requiredPurchase, required);
-    Show(*offeredPurchase, offered);
+    return offered;
+}
+
+void CreditRequiredPopup::SetRequired(int amount) {
+    const std::vector<Offer> offers = PurchaseInfoManager::PurchasableItems();
+    Show(*requiredPurchase, RequiredPack(offers, amount));
+    Show(*offeredPurchase, OfferedPack(offers));
 }
 
 void CreditRequiredPopup::OnEnable() {

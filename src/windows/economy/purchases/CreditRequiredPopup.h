@@ -4,6 +4,7 @@
 #include "ui/windows/Window.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace Com::Brenmoor::Talvane {
 
@@ -25,6 +26,11 @@ public:
 
     /// Sales and limited offers come before every plain pack, and the larger before the smaller.
     static std::int64_t OfferValue(const PurchaseItemDefinition& offer);
+    /// The smallest pack that gives at least that many credits, the first of equals; empty when none does.
+    static Shared<PurchaseItemDefinition> RequiredPack(const std::vector<Shared<PurchaseItemDefinition>>& offers,
+                                                       int amount);
+    /// The pack of the highest value, the first of equals.
+    static Shared<PurchaseItemDefinition> OfferedPack(const std::vector<Shared<PurchaseItemDefinition>>& offers);
 
 protected:
     void OnEnable() override;

@@ -61,25 +61,35 @@ void PurchasePanelScrollArea::Clear() {
     }
 }
 
-void PurchasePanelScrollArea::Add(const std::vector<Shared<PurchaseItemDefinition>>& items) {
+std::vector<PurchasePanelScrollArea::Row> PurchasePanelScrollArea::Arrange(const std::vector<Pack>& items) {
+    std::vector<Row> rows;
     Pack waiting;
     for (const Pack& pack : Interleaved(items)) {
         if (IsBundle(*pack)) {
-            const Ref<PurchasePanelUI> panel = CopyBeside(largeTemplate);
-            panel->Set(pack, false);
-            panels.emplace_back(panel->Object());
+            rows.push_back({.bundle = pack});
         } else if (!waiting) {
             waiting = pack;
         } else {
-            const Ref<PurchasePanelSplitUI> row = CopyBeside(smallTemplate);
-            row->Set(std::exchange(waiting, nullptr), pack);
-            panels.emplace_back(row->Object());
+            rows.push_back({.top = std::exchange(waiting, nullptr), .bottom = pack});
         }
     }
     if (waiting) {
-        const Ref<PurchasePanelSplitUI> row = CopyBeside(smallTemplate);
-        row->Set(waiting, nullptr);
-        panels.emplace_back(row->Object());
+        rows.push_back({.top = waiting});
+    }
+    return rows;
+}
+
+void PurchasePanelScrollArea::Add(const std::vector<Pack>& items) {
+    for (const Row& row : Arrange(items)) {
+        if (row.bundle) {
+            const Ref<PurchasePanelUI> panel = CopyBeside(largeTemplate);
+            panel->Set(row.bundle, false);
+            panels.emplace_back(panel->Object());
+        } else {
+            const Ref<PurchasePanelSplitUI> split = CopyBeside(smallTemplate);
+            split->Set(row.top, row.bottom);
+            panels.emplace_back(split->Object());
+        }
     }
 }
 

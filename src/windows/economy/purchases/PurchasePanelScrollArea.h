@@ -24,6 +24,13 @@ public:
 /// The credit packs in a column: each bundle on a wide panel, and the plain packs two to a row between them.
 class PurchasePanelScrollArea : public Component {
 public:
+    /// A bundle alone, or one or two plain packs.
+    struct Row {
+        Shared<PurchaseItemDefinition> bundle;
+        Shared<PurchaseItemDefinition> top;
+        Shared<PurchaseItemDefinition> bottom;
+    };
+
     Ref<PurchasePanelSplitUI> smallTemplate;
     Ref<PurchasePanelUI> largeTemplate;
 
@@ -36,6 +43,8 @@ public:
 
     /// Credits and at least one other item, or two items that are not credits.
     static bool IsBundle(const PurchaseItemDefinition& pack);
+    /// The rows for the packs in that order. A bundle that comes while a plain pack waits for its partner goes first.
+    static std::vector<Row> Arrange(const std::vector<Shared<PurchaseItemDefinition>>& items);
 
 private:
     std::vector<Ref<SceneObject>> panels;
