@@ -101,7 +101,7 @@ Node ResourceTemplate(MarketResourceView& view) {
 }
 
 Node MarketTemplate(MarketWindow& window) {
-    return Frame(window, WindowLayer::Back, FrameSize::Large, "{T:Title_Market}",
+    return Frame(window, WindowLayer::Back, FrameSize::Wide, "{T:Title_Market}",
                  {
                      Tab("{T:Item_oreName}").Bind(window.oreButton),
                      Tab("{T:Item_pyriteName}").Bind(window.pyriteButton),
