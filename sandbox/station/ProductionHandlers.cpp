@@ -1,6 +1,7 @@
 #include "sandbox/station/StationHandlers.h"
 
 #include "base/Ranges.h"
+#include "model/codex/DroneMissionDefinition.h"
 #include "model/codex/ItemIds.h"
 #include "net/client/Opcode.h"
 #include "sandbox/station/Dealings.h"
@@ -196,6 +197,10 @@ Inventory Haul(DroneMissionType mission) {
 void DispatchDrones(Request& request) {
     const Drones& drones = NamedDrones(request);
     const auto mission = request.message.Required<DroneMissionType>("droneMission");
+    const std::vector<DroneMissionDefinition> missions = DroneMissionDefinition::All();
+    const auto offered = Found(FindBy(missions, &DroneMissionDefinition::_id, mission));
+    const auto bay = request.account.station.GetModule(ModuleType::DroneBay);
+    Require(bay && bay->level >= offered->droneBayLevel, "Your drone bay is not advanced enough for that mission.");
     request.account.station.production.*drones.job = {StartJob(request, drones.queue, 60.0f * drones.size), mission};
 }
 

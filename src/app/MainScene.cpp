@@ -30,12 +30,15 @@
 #include "views/models/ModelObjects.h"
 #include "views/region/RegionClient.h"
 #include "views/region/RegionView.h"
+#include "windows/economy/drones/DroneTemplates.h"
 #include "windows/economy/fleets/FleetTemplates.h"
 #include "windows/economy/market/MarketTemplates.h"
 #include "windows/economy/modules/ModuleTemplates.h"
 #include "windows/economy/purchases/PurchaseTemplates.h"
+#include "windows/economy/research/ResearchTemplates.h"
 #include "windows/economy/ships/ShipTemplates.h"
 #include "windows/economy/store/StoreTemplates.h"
+#include "windows/economy/workshop/WorkshopTemplates.h"
 #include "windows/social/chat/ChatTemplates.h"
 
 namespace Com::Brenmoor::Talvane {
@@ -83,6 +86,9 @@ void MainScene::Create() {
     Windows::RegisterMarketWindows();
     Windows::Store::RegisterStoreWindows();
     Windows::Purchases::RegisterPurchaseWindows();
+    Windows::Researchs::RegisterResearchWindows();
+    Windows::Workshop::RegisterWorkshopWindows();
+    Windows::Drones::RegisterDroneWindows();
     CreateServices();
     CreateInterfaceRoot();
     Camera::Main()->Add<Battles::CameraRenderToggle>(Battles::CameraRenderToggle::RenderLayerType::BattleOverlayUI);

@@ -202,22 +202,6 @@ void GameWindowController::OpenItemInfo(const std::string&) {
     Unbuilt::Warn();
 }
 
-void GameWindowController::OpenWorkshop() {
-    Unbuilt::Warn();
-}
-
-void GameWindowController::OpenResearch() {
-    Unbuilt::Warn();
-}
-
-void GameWindowController::OpenDroneBay() {
-    Unbuilt::Warn();
-}
-
-void GameWindowController::OpenDroneMissions(const DroneInfo&) {
-    Unbuilt::Warn();
-}
-
 void GameWindowController::OpenCorporationProfilePopup(const std::string&) {
     Unbuilt::Warn();
 }

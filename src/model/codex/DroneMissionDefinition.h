@@ -3,6 +3,7 @@
 #include "model/station/DroneMissionType.h"
 
 #include <string>
+#include <vector>
 
 namespace Com::Brenmoor::Talvane {
 
@@ -14,6 +15,9 @@ struct DroneMissionDefinition {
     /// Both are translation tags.
     std::string DescriptionShort() const;
     std::string DescriptionLong() const;
+
+    /// Every mission, by the level of drone bay that it needs.
+    static std::vector<DroneMissionDefinition> All();
 };
 
 } // namespace Com::Brenmoor::Talvane

@@ -83,6 +83,21 @@ TEST_F(StationHandlersTest, WhatCannotBePaidForChangesNothing) {
     EXPECT_EQ(ToMessage(station).ToJson(), before);
 }
 
+TEST_F(StationHandlersTest, DronesFlyOnlyTheMissionsThatTheirBayIsBuiltFor) {
+    const auto send = [&](const char* drone, DroneMissionType mission) {
+        return Try(Opcode::DispatchDrones, {{"droneType", drone}, {"droneMission", mission}});
+    };
+    std::ranges::find(station.modules, ModuleType::DroneBay, &StationModule::type)->level = 1;
+    EXPECT_NE(send("l", DroneMissionType::AsteroidBeltOre), std::nullopt);
+    EXPECT_EQ(send("l", DroneMissionType::Resources), std::nullopt);
+    EXPECT_TRUE(station.production.droneL);
+
+    std::erase_if(station.modules, [](const StationModule& module) { return module.type == ModuleType::DroneBay; });
+    station.production.droneL.reset();
+    EXPECT_NE(send("l", DroneMissionType::Resources), std::nullopt) << "no bay at all";
+    EXPECT_FALSE(station.production.droneL);
+}
+
 TEST_F(StationHandlersTest, JobsDeliverWhenCollected) {
     EXPECT_EQ(Rewards(Opcode::CollectCrafting), Inventory("railgunm2r", 1));
     Ask(Opcode::CraftItem, {{"itemId", "armorm1c"}, {"itemQuality", ItemQuality::Good}});

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Com::Brenmoor::Talvane::Windows::Workshop {
+
+void RegisterWorkshopWindows();
+
+} // namespace Com::Brenmoor::Talvane::Windows::Workshop
