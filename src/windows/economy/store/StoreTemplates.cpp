@@ -98,6 +98,15 @@ Node SaleBanner(StoreWindow& window) {
         .Bind(window.saleContainer);
 }
 
+/// Four of the destinations from that one on, sharing a row.
+std::vector<Node> Take(const std::vector<Node>& destinations, std::size_t first) {
+    std::vector<Node> row;
+    for (std::size_t each = first; each < first + 4; ++each) {
+        row.push_back(destinations.at(each).Grow());
+    }
+    return row;
+}
+
 Node StoreTemplate(StoreWindow& window) {
     std::vector<Node> destinations;
     for (const auto& [groupId, icon] : FrontStores) {
@@ -112,7 +121,8 @@ Node StoreTemplate(StoreWindow& window) {
     return Frame(window, WindowLayer::Back, FrameSize::Full, "{T:Title_Store}",
                  Column({
                             Row({Purchases::PromotionBar().Grow(), SaleBanner(window)}).Align(Place::Stretch).Gap(2),
-                            Grid(4, std::move(destinations)).Gap(2).Grow(),
+                            Row(Take(destinations, 0)).Align(Place::Stretch).Gap(2).Grow(),
+                            Row(Take(destinations, 4)).Align(Place::Stretch).Gap(2).Grow(),
                         })
                      .Gap(2));
 }
