@@ -32,6 +32,8 @@
 #include "views/region/RegionView.h"
 #include "windows/economy/drones/DroneTemplates.h"
 #include "windows/economy/fleets/FleetTemplates.h"
+#include "windows/economy/inventory/InventoryTemplates.h"
+#include "windows/economy/items/ItemTemplates.h"
 #include "windows/economy/market/MarketTemplates.h"
 #include "windows/economy/modules/ModuleTemplates.h"
 #include "windows/economy/purchases/PurchaseTemplates.h"
@@ -86,6 +88,8 @@ void MainScene::Create() {
     Windows::RegisterMarketWindows();
     Windows::Store::RegisterStoreWindows();
     Windows::Purchases::RegisterPurchaseWindows();
+    Windows::Items::RegisterInventoryWindows();
+    Windows::Items::RegisterItemWindows();
     Windows::Researchs::RegisterResearchWindows();
     Windows::Workshop::RegisterWorkshopWindows();
     Windows::Drones::RegisterDroneWindows();

@@ -157,51 +157,6 @@ void GameWindowController::OpenShipUpgrade(int, int) {
     Unbuilt::Warn();
 }
 
-Ref<Windows::InventoryWindow> GameWindowController::OpenInventory() {
-    Unbuilt::Warn();
-    return {};
-}
-
-void GameWindowController::OpenScrapItem(const std::string&) {
-    Unbuilt::Warn();
-}
-
-void GameWindowController::OpenScrapItem(const Subsystem&) {
-    Unbuilt::Warn();
-}
-
-void GameWindowController::OpenMergeSubsytem(const Subsystem&) {
-    Unbuilt::Warn();
-}
-
-void GameWindowController::OpenSubsystemInfo(const Subsystem&, bool) {
-    Unbuilt::Warn();
-}
-
-void GameWindowController::OpenHardpointInfo(const std::string&, bool) {
-    Unbuilt::Warn();
-}
-
-void GameWindowController::OpenFleetSlotInfo(const std::string&, bool) {
-    Unbuilt::Warn();
-}
-
-void GameWindowController::OpenItemConsume(const std::string&, bool) {
-    Unbuilt::Warn();
-}
-
-void GameWindowController::OpenRiggingInfo(const std::string&, bool) {
-    Unbuilt::Warn();
-}
-
-void GameWindowController::OpenSubsystemItemInfo(const std::string&) {
-    Unbuilt::Warn();
-}
-
-void GameWindowController::OpenItemInfo(const std::string&) {
-    Unbuilt::Warn();
-}
-
 void GameWindowController::OpenCorporationProfilePopup(const std::string&) {
     Unbuilt::Warn();
 }

@@ -136,6 +136,23 @@ TEST_F(SignIn, ADroppedConnectionSignsInAgainWithTheCodexItHolds) {
     EXPECT_EQ(CodexHashOfLogin(1), sandbox.world.codex->Hash);
 }
 
+TEST_F(SignIn, AServerThatFallsSilentIsLeftAndSignedInAgainOnceItSpeaks) {
+    StartAtHome();
+    sandbox.station.StaySilent();
+    player.Wait(8);
+    EXPECT_TRUE(WorldController::IsViewingHome());
+    player.WaitFor<LoadingView>(5);
+    player.Screenshot("silent-server");
+    EXPECT_TRUE(log.Contains("Connection ended: nothing has arrived for 10 seconds"));
+
+    // However long it stays silent, the client keeps trying by itself.
+    player.Wait(40);
+    EXPECT_FALSE(WorldController::IsViewingHome());
+    sandbox.station.Resume();
+    WaitForHome(60);
+    EXPECT_GE(sandbox.station.Received(Opcode::Auth).size(), 3);
+}
+
 TEST_F(SignIn, AnEmailAndTheRightPasswordOpenTheAccount) {
     sandbox.accounts.Link(sandbox.accounts.Register("Bea").Id(), "emailAddress", "bea@example.org", "secret");
     const Ref<LoginView> view = OpenLogin();

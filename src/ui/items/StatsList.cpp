@@ -48,10 +48,12 @@ std::vector<std::string> WeaponLines(const HardpointStats& stats, float speedToE
 } // namespace
 
 void StatsListItem::Set(ShipEffect type, int amount) {
-    Set(TranslationConsts::EffectLabel(type, amount));
+    label->SetText(TranslationConsts::EffectLabel(type, amount));
 }
 
-void StatsListItem::Set(const std::string& text) {
+void StatsListItem::Set(const std::string& /*icon*/) {}
+
+void StatsListItem::Set(const std::string& /*icon*/, const std::string& text) {
     label->SetText(text);
 }
 
@@ -80,7 +82,7 @@ std::string StatsList::NiceColor(int amount) {
 void StatsList::Set(const HardpointStats& stats) {
     Clear(false);
     for (const std::string& line : WeaponLines(stats, 0)) {
-        CreateAndAdd()->Set(line);
+        CreateAndAdd()->label->SetText(line);
     }
 }
 

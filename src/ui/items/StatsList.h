@@ -17,7 +17,9 @@ public:
     Ref<BaseTextDisplay> label;
 
     void Set(ShipEffect type, int amount);
-    void Set(const std::string& text);
+    /// The icon is drawn by the template, so a name given for it changes nothing.
+    void Set(const std::string& icon);
+    void Set(const std::string& icon, const std::string& text);
 };
 
 /// The statistics of a weapon or fitting, or a set of ship bonuses, one a line on alternating strips.

@@ -27,10 +27,12 @@ struct Subsystem;
 namespace Windows {
 class CorporationInfoWindow;
 class FleetBattleReportWindow;
-class InventoryWindow;
 class MarketWindow;
 class NewsWindow;
 class ScoresWindow;
+namespace Items {
+class InventoryWindow;
+} // namespace Items
 } // namespace Windows
 
 /// Hears which fleet the player has chosen for a target.
@@ -139,7 +141,7 @@ public:
     static void OpenScrapShip(int shipId);
 
     // Items.
-    static Ref<Windows::InventoryWindow> OpenInventory();
+    static Ref<Windows::Items::InventoryWindow> OpenInventory();
     static void OpenScrapItem(const std::string& itemId);
     static void OpenScrapItem(const Subsystem& subsystem);
     static void OpenMergeSubsytem(const Subsystem& subsystem);

@@ -2,6 +2,9 @@
 #include "model/codex/CodexDefinition.h"
 #include "model/ships/HardpointStats.h"
 #include "support/ui/ItemsTest.h"
+#include "windows/economy/items/ItemInfoPopup.h"
+#include "windows/economy/items/ItemTemplates.h"
+#include "windows/economy/items/SubsystemInfoPopup.h"
 
 #include <gmock/gmock.h>
 
@@ -148,6 +151,7 @@ TEST_F(ItemDisplays, RevealedTilesAppearInTurnAroundTheMiddle) {
 }
 
 TEST_F(ItemDisplays, ASubsystemTileReportsTapsEvenWhenEmpty) {
+    Windows::Items::RegisterItemWindows();
     Ref<SubsystemDisplay> tile;
     Show(SubsystemTile().Bind(tile));
     int taps = 0;
@@ -164,24 +168,25 @@ TEST_F(ItemDisplays, ASubsystemTileReportsTapsEvenWhenEmpty) {
     player.Tap(tile);
     EXPECT_EQ(taps, 2);
     EXPECT_FALSE(tile->icon->IsVisible());
-    EXPECT_FALSE(log.Contains("OpenSubsystemInfo"));
+    EXPECT_FALSE(Player::Find<Windows::Items::SubsystemInfoPopup>());
 
     tile->Set(Subsystem{SubsystemId::Corvette_ECM_Excellent});
     player.Tap(tile);
     EXPECT_EQ(taps, 3);
-    EXPECT_TRUE(log.Contains("OpenSubsystemInfo"));
+    EXPECT_TRUE(player.WaitFor<Windows::Items::SubsystemInfoPopup>());
 }
 
 TEST_F(ItemDisplays, AnItemButtonOpensOnlyTheItemThatIsShown) {
+    Windows::Items::RegisterItemWindows();
     Ref<ItemDisplay> tile;
     Show(WithItemInfo(ItemTile()).Bind(tile));
     tile->SetNone();
     player.Tap(tile);
-    EXPECT_FALSE(log.Contains("OpenItemInfo"));
+    EXPECT_FALSE(Player::Find<Windows::Items::ItemInfoPopup>());
 
     tile->Set("ore", 5);
     player.Tap(tile);
-    EXPECT_TRUE(log.Contains("OpenItemInfo"));
+    EXPECT_TRUE(player.WaitFor<Windows::Items::ItemInfoPopup>());
 }
 
 TEST(WeaponStats, OnlyWhatAppliesIsListed) {

@@ -8,6 +8,7 @@
 #include "ui/kit/Kit.h"
 #include "ui/windows/GameEventWindow.h"
 #include "ui/windows/WindowController.h"
+#include "windows/economy/items/ItemTemplates.h"
 
 namespace Com::Brenmoor::Talvane {
 namespace {
@@ -113,6 +114,7 @@ TEST_F(Navigation, InternalLinksLeadToTheirWindowsWhenThePlayerIsFree) {
 
 TEST_F(Navigation, AnItemOpensThePopupOfItsKind) {
     SignIn();
+    Windows::Items::RegisterItemWindows();
     const auto firstItem = [](const std::function<bool(const ItemDefinition&)>& isOfKind) {
         for (const auto& [id, item] : CodexDefinition::instance->items) {
             if (isOfKind(*item)) {
@@ -123,21 +125,26 @@ TEST_F(Navigation, AnItemOpensThePopupOfItsKind) {
     };
     const std::string subsystem =
         firstItem([](const ItemDefinition& item) { return item.type == ItemType::Subsystem; });
+    const auto shown = [](const char* popup) {
+        const Ref<IWindow> window = WindowController::Get(WindowLayer::Middle);
+        return window && TypeName::Of(typeid(*window)).name == popup;
+    };
     const struct {
         std::string itemId;
         bool interactive;
         const char* popup;
     } cases[] = {
-        {firstItem(&ItemDefinition::IsHardpoint), true, "OpenHardpointInfo"},
-        {firstItem(&ItemDefinition::IsFleetSlot), false, "OpenFleetSlotInfo"},
-        {firstItem(&ItemDefinition::IsConsumable), true, "OpenItemConsume"},
-        {firstItem(&ItemDefinition::IsRigging), true, "OpenRiggingInfo"},
-        {subsystem, true, "OpenSubsystemItemInfo"},
-        {subsystem, false, "OpenItemInfo"},
+        {firstItem(&ItemDefinition::IsHardpoint), true, "HardpointInfoPopup"},
+        {firstItem(&ItemDefinition::IsFleetSlot), false, "FleetSlotInfoPopup"},
+        {firstItem(&ItemDefinition::IsConsumable), true, "ItemConsumePopup"},
+        {firstItem(&ItemDefinition::IsRigging), true, "RiggingInfoPopup"},
+        {subsystem, true, "SubsystemItemInfoPopup"},
+        {subsystem, false, "ItemInfoPopup"},
     };
     for (const auto& [itemId, interactive, popup] : cases) {
         GameWindowController::OpenSpecificItemInfo(itemId, interactive);
-        EXPECT_EQ(log.Take(popup), 1) << itemId;
+        Step();
+        EXPECT_TRUE(shown(popup)) << itemId;
     }
 }
 

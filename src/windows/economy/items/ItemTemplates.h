@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Com::Brenmoor::Talvane::Windows::Items {
+
+void RegisterItemWindows();
+
+} // namespace Com::Brenmoor::Talvane::Windows::Items
