@@ -9,6 +9,7 @@
 #include "ui/input/InputElement.h"
 #include "ui/render/Picture.h"
 #include "ui/text/BaseTextDisplay.h"
+#include "ui/windows/GameWindowController.h"
 #include "windows/economy/market/MarketHistoryGraph.h"
 #include "windows/economy/market/MarketResourceView.h"
 #include "windows/economy/store/StoreWindow.h"
@@ -175,10 +176,16 @@ TEST_F(Market, TheGraphSpansALittleBeyondThePrices) {
 
 TEST_F(Market, WorksInSpanishOnTheNarrowestScreen) {
     Display::SetSize(1280, 1024);
+    Sandbox::ShopControl::DisableBuying(sandbox.world, "ore");
+    Open();
     Translation::SetCurrentLanguage("ES");
-    FixMarket(sandbox.world, 50, 10, 100);
-    const Ref<MarketResourceView> view = Open();
-    player.Tap(view->incAmountButton);
+    player.Back();
+    GameWindowController::OpenMarket(false);
+    const Ref<MarketResourceView> view = player.WaitFor<MarketResourceView>();
+    EXPECT_TRUE(player.Sees("El mercado no vende esto ahora."));
+    EXPECT_TRUE(player.Sees("Impuesto: 10%"));
+    player.Screenshot("market-es-5x4");
+    player.Tap(Player::Find<MarketWindow>()->pyriteButton);
     player.Tap(view->buyButton);
     EXPECT_EQ(Orders(Opcode::MarketBuy).size(), 1);
     player.Back();
