@@ -97,6 +97,8 @@ BattleServer::BattleServer(World& world, GameServer& station, GameServer& server
     station.On(Opcode::JoinBattle, std::bind_front(&BattleServer::JoinInstantBattle, this));
     station.On(Opcode::GetBattleStatus, std::bind_front(&BattleServer::GetBattleStatus, this));
     station.On(Opcode::BattleReplaysGetSingle, std::bind_front(&BattleServer::GetReplay, this));
+    station.On(Opcode::BattleReplaysGetTop, std::bind_front(&BattleServer::GetTopReplays, this));
+    station.On(Opcode::BattleReplaysGetRecent, std::bind_front(&BattleServer::GetRecentReplays, this));
 
     server.On(Opcode::ObserveBattle, std::bind_front(&BattleServer::Observe, this));
     server.On(Opcode::UnobserveBattle, [this](Request& request) {
@@ -351,6 +353,130 @@ void BattleServer::GetReplay(Request& request) {
         RecordClash(id);
     }
     request.reply.Add("replay", ToMessage(*Found(FindBy(replays, &BattleReplayInfo::_id, id))));
+}
+
+const std::vector<std::pair<std::string, BattleReplayInfo>>& BattleServer::Archive() {
+    struct Stored {
+        const char* kind;
+        BattleType type;
+        std::vector<std::string> attackers;
+        std::vector<std::string> defenders;
+        const char* attackingCorporation;
+        const char* defendingCorporation;
+        int score;
+        int hoursAgo;
+    };
+    if (!archive.empty()) {
+        return archive;
+    }
+    // Every stored battle shows the one recorded clash, under an id of its own.
+    const std::string recorded = DemoReplayId;
+    if (!FindBy(replays, &BattleReplayInfo::_id, recorded)) {
+        RecordClash(recorded);
+    }
+    // A copy, since the list grows below.
+    const BattleReplayInfo clash = *FindBy(replays, &BattleReplayInfo::_id, recorded);
+    const Stored battles[] = {
+        {"raidboss",
+         BattleType::RaidBoss,
+         {"Ysolde", "Halloran", "Nim", "Cato Reyes"},
+         {"Red Sun"},
+         World::AlliedCorporation,
+         nullptr,
+         18'400,
+         3},
+        {"raidboss",
+         BattleType::RaidBoss,
+         {"Marisol", "Kestrel"},
+         {"Red Sun"},
+         World::HomeCorporation,
+         nullptr,
+         9650,
+         20},
+        {"outpost",
+         BattleType::Building,
+         {"Varga", "Ironquill", "Mako"},
+         {"Tobiah", "Juno Vale"},
+         World::EnemyCorporation,
+         World::HomeCorporation,
+         14'200,
+         6},
+        {"outpost",
+         BattleType::Building,
+         {"Anselm", "Bright Moth"},
+         {"Drusilla"},
+         nullptr,
+         World::EnemyCorporation,
+         7300,
+         30},
+        {"pvpgroup",
+         BattleType::Normal,
+         {"Marisol", "Okonkwo", "Pell"},
+         {"Varga", "Thorne"},
+         World::HomeCorporation,
+         World::EnemyCorporation,
+         12'750,
+         2},
+        {"pvpgroup",
+         BattleType::Normal,
+         {"Ironquill", "Drusilla"},
+         {"Ysolde", "Nim", "Halloran"},
+         World::EnemyCorporation,
+         World::AlliedCorporation,
+         10'100,
+         14},
+        {"pvpsolo",
+         BattleType::PvPChallenge,
+         {"Kestrel"},
+         {"Mako"},
+         World::HomeCorporation,
+         World::EnemyCorporation,
+         4200,
+         1},
+        {"pvpsolo", BattleType::PvPChallenge, {"Lone Comet"}, {"Quill"}, nullptr, nullptr, 2600, 9},
+    };
+    int serial = 0;
+    for (const Stored& battle : battles) {
+        BattleReplayInfo replay = clash;
+        replay._id = Format("{0}-{1}", recorded, ++serial);
+        replay.battleType = battle.type;
+        replay.attackers = battle.attackers;
+        replay.defenders = battle.defenders;
+        replay.attackingCorpId =
+            battle.attackingCorporation ? std::optional<std::string>(battle.attackingCorporation) : std::nullopt;
+        replay.defendingCorpId =
+            battle.defendingCorporation ? std::optional<std::string>(battle.defendingCorporation) : std::nullopt;
+        replay.score = battle.score;
+        replay.startAt = server.Now().AddHours(-battle.hoursAgo);
+        content.replays[replay._id] = content.replays.at(recorded);
+        replays.push_back(replay);
+        archive.emplace_back(battle.kind, std::move(replay));
+    }
+    return archive;
+}
+
+void BattleServer::GetTopReplays(Request& request) {
+    std::vector<BattleReplayInfo> largest;
+    for (const auto& [kind, replay] : Archive()) {
+        largest.push_back(replay);
+    }
+    std::ranges::stable_sort(largest, std::greater(), &BattleReplayInfo::score);
+    MessageList list;
+    for (const BattleReplayInfo& replay : largest) {
+        list.Add(ToMessage(replay));
+    }
+    request.reply.Add("replays", list);
+}
+
+void BattleServer::GetRecentReplays(Request& request) {
+    const auto kind = request.message.Required<std::string>("replayType");
+    MessageList list;
+    for (const auto& [each, replay] : Archive()) {
+        if (each == kind) {
+            list.Add(ToMessage(replay));
+        }
+    }
+    request.reply.Add("replays", list);
 }
 
 } // namespace Com::Brenmoor::Talvane::Sandbox

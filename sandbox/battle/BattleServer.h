@@ -49,6 +49,10 @@ private:
     void JoinRegionBattle(Account& player, const BattleOverview& overview, BattleSide side);
     void GetBattleStatus(Request& request);
     void GetReplay(Request& request);
+    void GetTopReplays(Request& request);
+    void GetRecentReplays(Request& request);
+    /// The stored battles of the replay lists, by kind, made on first use.
+    const std::vector<std::pair<std::string, BattleReplayInfo>>& Archive();
 
     Skirmish* ObservedBy(Session& session);
     void Play(Skirmish& battle);
@@ -69,6 +73,7 @@ private:
     /// The id of the battle that each client observes.
     std::map<Session*, std::string> observers;
     int battlesStarted = 0;
+    std::vector<std::pair<std::string, BattleReplayInfo>> archive;
 };
 
 } // namespace Com::Brenmoor::Talvane::Sandbox

@@ -28,6 +28,7 @@ public:
     }
     void Unlock(const std::string& achievementId) override { unlocked.insert(achievementId); }
     void ShowAchievements() override { ++timesShown; }
+    void ShowLeaderboard(const std::string& leaderboardId) override { leaderboardsShown.push_back(leaderboardId); }
 
     bool acceptsSignIn = true;
     bool isSignedIn = false;
@@ -40,6 +41,7 @@ public:
     std::map<std::string, int> progress;
     std::set<std::string> unlocked;
     int timesShown = 0;
+    std::vector<std::string> leaderboardsShown;
 };
 
 } // namespace Com::Brenmoor::Talvane::Sandbox

@@ -39,9 +39,13 @@
 #include "windows/economy/purchases/PurchaseTemplates.h"
 #include "windows/economy/research/ResearchTemplates.h"
 #include "windows/economy/ships/ShipTemplates.h"
+#include "windows/economy/shipyard/ShipyardTemplates.h"
 #include "windows/economy/store/StoreTemplates.h"
 #include "windows/economy/workshop/WorkshopTemplates.h"
 #include "windows/social/chat/ChatTemplates.h"
+#include "windows/social/guide/GuideTemplates.h"
+#include "windows/social/news/NewsTemplates.h"
+#include "windows/social/scores/ScoresTemplates.h"
 
 namespace Com::Brenmoor::Talvane {
 namespace {
@@ -84,6 +88,7 @@ void MainScene::Create() {
     Battles::RegisterReplayLoader();
     Windows::RegisterModuleWindows();
     Windows::RegisterShipWindows();
+    Windows::Shipyard::RegisterShipyardWindows();
     Windows::Fleets::RegisterFleetWindows();
     Windows::RegisterMarketWindows();
     Windows::Store::RegisterStoreWindows();
@@ -93,6 +98,9 @@ void MainScene::Create() {
     Windows::Researchs::RegisterResearchWindows();
     Windows::Workshop::RegisterWorkshopWindows();
     Windows::Drones::RegisterDroneWindows();
+    Windows::RegisterScoresWindows();
+    Windows::RegisterNewsWindows();
+    Windows::RegisterGuideWindows();
     CreateServices();
     CreateInterfaceRoot();
     Camera::Main()->Add<Battles::CameraRenderToggle>(Battles::CameraRenderToggle::RenderLayerType::BattleOverlayUI);

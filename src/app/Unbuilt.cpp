@@ -83,15 +83,6 @@ void GameWindowController::OpenBuildingInfoWidow(const RegionBuilding&) {
     Unbuilt::Warn();
 }
 
-Ref<Windows::NewsWindow> GameWindowController::OpenNews() {
-    Unbuilt::Warn();
-    return {};
-}
-
-void GameWindowController::OpenLatestNews() {
-    Unbuilt::Warn();
-}
-
 void GameWindowController::OpenMissions() {
     Unbuilt::Warn();
 }
@@ -116,15 +107,6 @@ void GameWindowController::OpenEventWindow() {
     Unbuilt::Warn();
 }
 
-Ref<Windows::ScoresWindow> GameWindowController::OpenLeaderboard() {
-    Unbuilt::Warn();
-    return {};
-}
-
-void GameWindowController::OpenStationScores() {
-    Unbuilt::Warn();
-}
-
 void GameWindowController::OpenMail() {
     Unbuilt::Warn();
 }
@@ -134,26 +116,6 @@ void GameWindowController::OpenMail(const std::string&) {
 }
 
 void GameWindowController::OpenRewards() {
-    Unbuilt::Warn();
-}
-
-void GameWindowController::OpenGuide() {
-    Unbuilt::Warn();
-}
-
-void GameWindowController::OpenBuildShip(int) {
-    Unbuilt::Warn();
-}
-
-void GameWindowController::OpenNewShipbuild(int, const Shared<ShipPurchaseDefinition>&) {
-    Unbuilt::Warn();
-}
-
-void GameWindowController::OpenShipbuild(int, int) {
-    Unbuilt::Warn();
-}
-
-void GameWindowController::OpenShipUpgrade(int, int) {
     Unbuilt::Warn();
 }
 

@@ -38,6 +38,7 @@ public:
     virtual void RaiseProgress(const std::string& achievementId, int steps) = 0;
     virtual void Unlock(const std::string& achievementId) = 0;
     virtual void ShowAchievements() = 0;
+    virtual void ShowLeaderboard(const std::string& leaderboardId) = 0;
 };
 
 } // namespace Com::Brenmoor

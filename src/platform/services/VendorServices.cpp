@@ -42,6 +42,7 @@ public:
     void RaiseProgress(const std::string&, int) override { Refuse(); }
     void Unlock(const std::string&) override { Refuse(); }
     void ShowAchievements() override { Refuse(); }
+    void ShowLeaderboard(const std::string&) override { Refuse(); }
 
 private:
     [[noreturn]] static void Refuse() { throw ServiceUnavailable("A gaming account"); }

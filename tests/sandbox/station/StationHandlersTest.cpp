@@ -127,8 +127,9 @@ TEST_F(StationHandlersTest, AShipIsBuiltFittedMovedAndScrapped) {
         Ask(Opcode::BuildShip, order.Set("equipment", MessageList{hardpoint}));
         Collect(QueueType::BuildShip);
     }
-    EXPECT_EQ(station.inventory.CountOf("pulsecannonm1c"), 6) << "taken, and then put back";
+    EXPECT_EQ(station.inventory.CountOf("pulsecannonm1c"), 5) << "taken, and destroyed when replaced";
     EXPECT_EQ(station.inventory.CountOf("armorm1c"), 4);
+    EXPECT_EQ(ship->hardpoints, (std::vector<std::string>{"armorm1c"}));
     EXPECT_EQ(ship->subsystem, stored);
     EXPECT_EQ(std::ranges::count(station.subsystems, stored), 0);
 
