@@ -34,10 +34,13 @@
 #include "windows/economy/fleets/FleetTemplates.h"
 #include "windows/economy/inventory/InventoryTemplates.h"
 #include "windows/economy/items/ItemTemplates.h"
+#include "windows/economy/market/MarketTemplates.h"
 #include "windows/economy/modules/ModuleTemplates.h"
+#include "windows/economy/purchases/PurchaseTemplates.h"
 #include "windows/economy/research/ResearchTemplates.h"
 #include "windows/economy/ships/ShipTemplates.h"
 #include "windows/economy/shipyard/ShipyardTemplates.h"
+#include "windows/economy/store/StoreTemplates.h"
 #include "windows/economy/workshop/WorkshopTemplates.h"
 #include "windows/social/chat/ChatTemplates.h"
 #include "windows/social/events/EventTemplates.h"
@@ -92,6 +95,9 @@ void MainScene::Create() {
     Windows::RegisterShipWindows();
     Windows::Shipyard::RegisterShipyardWindows();
     Windows::Fleets::RegisterFleetWindows();
+    Windows::RegisterMarketWindows();
+    Windows::Store::RegisterStoreWindows();
+    Windows::Purchases::RegisterPurchaseWindows();
     Windows::Items::RegisterInventoryWindows();
     Windows::Items::RegisterItemWindows();
     Windows::Researchs::RegisterResearchWindows();

@@ -7,7 +7,6 @@
 #include "tutorials/TutorialBehaviour.h"
 #include "ui/windows/GameWindowController.h"
 #include "views/WorldController.h"
-#include "windows/economy/market/MarketWindow.h"
 
 #include <set>
 #include <source_location>
@@ -56,44 +55,7 @@ void GameWindowController::OpenCorporationMember(const std::string&) {
     Unbuilt::Warn();
 }
 
-void GameWindowController::OpenPurchases() {
-    Unbuilt::Warn();
-}
-
-void GameWindowController::OpenStoreWindow() {
-    Unbuilt::Warn();
-}
-
-void GameWindowController::OpenStoreGroupWindow(const std::string&) {
-    Unbuilt::Warn();
-}
-
-void GameWindowController::OpenXenoStore() {
-    Unbuilt::Warn();
-}
-
-Ref<Windows::MarketWindow> GameWindowController::OpenMarket(bool) {
-    Unbuilt::Warn();
-    return {};
-}
-
-void GameWindowController::OpenCreditsRequired(int) {
-    Unbuilt::Warn();
-}
-
 void GameWindowController::OpenBuildingInfoWidow(const RegionBuilding&) {
-    Unbuilt::Warn();
-}
-
-void Windows::MarketWindow::OreButton_OnClick() {
-    Unbuilt::Warn();
-}
-
-void Windows::MarketWindow::PyriteButton_OnClick() {
-    Unbuilt::Warn();
-}
-
-void Windows::MarketWindow::HeliumButton_OnClick() {
     Unbuilt::Warn();
 }
 

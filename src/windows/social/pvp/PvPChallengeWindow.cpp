@@ -203,8 +203,9 @@ void PvPChallengeWindow::Send() {
 
 void PvPChallengeWindow::OnSent(const ErrorText& error, const std::optional<std::string>& id) {
     if (error || !id) {
-        GenericPopup::OpenGenericError(error.value_or("The challenge could not be sent."));
+        // Closed first: a message asked for by a window goes away with it.
         Close();
+        GenericPopup::OpenGenericError(error.value_or("The challenge could not be sent."));
         return;
     }
     challengeId = id;
