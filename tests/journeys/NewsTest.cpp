@@ -13,6 +13,7 @@
 #include "ui/text/BaseTextDisplay.h"
 #include "ui/windows/ItemRewardsPopup.h"
 #include "windows/economy/inventory/InventoryWindow.h"
+#include "windows/social/events/GoalEventWindow.h"
 #include "windows/social/guide/GuideWindow.h"
 #include "windows/social/missions/MissionsWindow.h"
 #include "windows/social/news/EventItem.h"
@@ -116,6 +117,21 @@ TEST_F(News, TheNewsEventsRoadmapAndAnAchievementAreSeenAndTheBadgeClears) {
     player.Wait(0.5);
     EXPECT_EQ(Flags::CompletedAchievementCount(), 0);
     EXPECT_EQ(Menu()->newsButton->CurrentState(), GenericButton::State::Enabled);
+}
+
+TEST_F(News, TheCurrentEventOpensItsWindowAndClosingItComesBackToTheNews) {
+    StartAtHome();
+    const Ref<NewsWindow> window = OpenNews();
+    player.Tap(window->eventsButton);
+    const Ref<EventListView> events = window->eventsView;
+    player.WaitUntil("the events", [&] { return events->content->IsActiveSelf(); });
+    ASSERT_EQ(events->viewButton->CurrentState(), GenericButton::State::Enabled);
+
+    player.Tap(events->viewButton);
+    const Ref<Events::GoalEventWindow> event = player.WaitFor<Events::GoalEventWindow>();
+    player.Tap(event->closeButton);
+    player.WaitUntilGone<Events::GoalEventWindow>();
+    EXPECT_TRUE(player.WaitFor<NewsWindow>()->newsView->IsActiveAndEnabled());
 }
 
 TEST_F(News, EachGuideSuggestionOpensItsWindow) {
