@@ -11,6 +11,7 @@
 #include "ui/input/InputElement.h"
 #include "ui/input/ScrollingArea.h"
 #include "ui/text/BaseTextDisplay.h"
+#include "ui/text/Translation.h"
 #include "ui/windows/ItemRewardsPopup.h"
 #include "windows/economy/inventory/InventoryWindow.h"
 #include "windows/social/events/GoalEventWindow.h"
@@ -132,6 +133,21 @@ TEST_F(News, TheCurrentEventOpensItsWindowAndClosingItComesBackToTheNews) {
     player.Tap(event->closeButton);
     player.WaitUntilGone<Events::GoalEventWindow>();
     EXPECT_TRUE(player.WaitFor<NewsWindow>()->newsView->IsActiveAndEnabled());
+}
+
+TEST_F(News, TheEventsAndTheRoadmapReadInSpanishOnTheNarrowestScreen) {
+    Display::SetSize(1280, 1024);
+    StartAtHome();
+    Translation::SetCurrentLanguage("ES");
+    const Ref<NewsWindow> window = OpenNews();
+    player.Tap(window->eventsButton);
+    player.WaitUntil("the events", [&] { return window->eventsView->content->IsActiveSelf(); });
+    EXPECT_TRUE(Player::Sees("Próximos eventos"));
+    player.Screenshot("news-events-5x4-es");
+
+    player.Tap(window->roadmapButton);
+    player.WaitUntil("the roadmap", [&] { return window->roadmapView->scrollArea->Count() == 5; });
+    player.Screenshot("roadmap-5x4-es");
 }
 
 TEST_F(News, EachGuideSuggestionOpensItsWindow) {
