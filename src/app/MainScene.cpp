@@ -40,6 +40,12 @@
 #include "windows/economy/shipyard/ShipyardTemplates.h"
 #include "windows/economy/workshop/WorkshopTemplates.h"
 #include "windows/social/chat/ChatTemplates.h"
+#include "windows/social/events/EventTemplates.h"
+#include "windows/social/guide/GuideTemplates.h"
+#include "windows/social/missions/MissionTemplates.h"
+#include "windows/social/news/NewsTemplates.h"
+#include "windows/social/pvp/PvPTemplates.h"
+#include "windows/social/scores/ScoresTemplates.h"
 
 namespace Com::Brenmoor::Talvane {
 namespace {
@@ -89,6 +95,12 @@ void MainScene::Create() {
     Windows::Researchs::RegisterResearchWindows();
     Windows::Workshop::RegisterWorkshopWindows();
     Windows::Drones::RegisterDroneWindows();
+    Windows::RegisterScoresWindows();
+    Windows::RegisterNewsWindows();
+    Windows::RegisterGuideWindows();
+    Windows::Missions::RegisterMissionWindows();
+    Windows::Events::RegisterEventWindows();
+    Windows::PvP::RegisterPvPWindows();
     CreateServices();
     CreateInterfaceRoot();
     Camera::Main()->Add<Battles::CameraRenderToggle>(Battles::CameraRenderToggle::RenderLayerType::BattleOverlayUI);

@@ -8,8 +8,6 @@
 #include "ui/windows/GameWindowController.h"
 #include "views/WorldController.h"
 #include "windows/economy/market/MarketWindow.h"
-#include "windows/social/missions/DailyMissionsView.h"
-#include "windows/social/missions/LoginNoticeWindow.h"
 
 #include <set>
 #include <source_location>
@@ -27,10 +25,6 @@ struct Unbuilt {
 };
 
 } // namespace
-
-void Windows::Missions::DailyMissionsView::RefreshIfRequired() {
-    Unbuilt::Warn();
-}
 
 bool HelpPrompts::IsShowingHelp() {
     Unbuilt::Warn();
@@ -50,11 +44,6 @@ bool TutorialBehaviour::ImportantTutorialsComplete() {
     return true;
 }
 
-bool Windows::Missions::LoginNoticeWindow::CanView() {
-    Unbuilt::Warn();
-    return false;
-}
-
 void GameWindowController::OpenUserProfile(const std::string&) {
     Unbuilt::Warn();
 }
@@ -68,10 +57,6 @@ void GameWindowController::OpenCorporationProjects() {
 }
 
 void GameWindowController::OpenCorporationMember(const std::string&) {
-    Unbuilt::Warn();
-}
-
-void GameWindowController::OpenPvPChallenge(const PvPChallengeRequest&) {
     Unbuilt::Warn();
 }
 
@@ -109,48 +94,6 @@ void GameWindowController::OpenBuildingInfoWidow(const RegionBuilding&) {
     Unbuilt::Warn();
 }
 
-Ref<Windows::NewsWindow> GameWindowController::OpenNews() {
-    Unbuilt::Warn();
-    return {};
-}
-
-void GameWindowController::OpenLatestNews() {
-    Unbuilt::Warn();
-}
-
-void GameWindowController::OpenMissions() {
-    Unbuilt::Warn();
-}
-
-void GameWindowController::OpenBountys() {
-    Unbuilt::Warn();
-}
-
-void GameWindowController::OpenDailyMissions() {
-    Unbuilt::Warn();
-}
-
-void GameWindowController::OpenAchievementProgress(const AchievementProgressUpNotification&) {
-    Unbuilt::Warn();
-}
-
-void GameWindowController::OpenDailyGoalProgress(const DailyGoalProgressNotification&) {
-    Unbuilt::Warn();
-}
-
-void GameWindowController::OpenEventWindow() {
-    Unbuilt::Warn();
-}
-
-Ref<Windows::ScoresWindow> GameWindowController::OpenLeaderboard() {
-    Unbuilt::Warn();
-    return {};
-}
-
-void GameWindowController::OpenStationScores() {
-    Unbuilt::Warn();
-}
-
 void GameWindowController::OpenMail() {
     Unbuilt::Warn();
 }
@@ -160,10 +103,6 @@ void GameWindowController::OpenMail(const std::string&) {
 }
 
 void GameWindowController::OpenRewards() {
-    Unbuilt::Warn();
-}
-
-void GameWindowController::OpenGuide() {
     Unbuilt::Warn();
 }
 

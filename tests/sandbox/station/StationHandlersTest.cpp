@@ -1,6 +1,7 @@
 #include "net/client/GameClient.h"
 #include "net/client/Opcode.h"
 #include "sandbox/wire/RecordWriters.h"
+#include "sandbox/world/DemoContent.h"
 #include "support/sandbox/SandboxTest.h"
 
 namespace Com::Brenmoor::Talvane::Sandbox {
@@ -160,6 +161,7 @@ TEST_F(StationHandlersTest, ItemsAreOpenedForgedMergedAndScrapped) {
 
 TEST_F(StationHandlersTest, RewardsAreGivenOnce) {
     station.missions.complete = true;
+    station.dailyMissions.dropDay = Today();
     station.dailyMissions.goalProgress = 20'000;
     station.dailyMissions.majorProgress = 6;
     const MessageDictionary today{{"utcOffset", 0}};
