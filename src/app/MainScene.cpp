@@ -35,6 +35,7 @@
 #include "windows/economy/inventory/InventoryTemplates.h"
 #include "windows/economy/items/ItemTemplates.h"
 #include "windows/economy/modules/ModuleTemplates.h"
+#include "windows/economy/outposts/OutpostTemplates.h"
 #include "windows/economy/research/ResearchTemplates.h"
 #include "windows/economy/ships/ShipTemplates.h"
 #include "windows/economy/shipyard/ShipyardTemplates.h"
@@ -85,6 +86,7 @@ void MainScene::Create() {
     Battles::RegisterReplayLoader();
     Windows::RegisterModuleWindows();
     Windows::RegisterShipWindows();
+    Windows::RegisterOutpostWindows();
     Windows::Shipyard::RegisterShipyardWindows();
     Windows::Fleets::RegisterFleetWindows();
     Windows::Items::RegisterInventoryWindows();

@@ -105,10 +105,6 @@ Ref<Windows::FleetBattleReportWindow> GameWindowController::OpenFleetBattleRepor
     return {};
 }
 
-void GameWindowController::OpenBuildingInfoWidow(const RegionBuilding&) {
-    Unbuilt::Warn();
-}
-
 void GameWindowController::OpenMissions() {
     Unbuilt::Warn();
 }
