@@ -15,6 +15,8 @@ namespace Com::Brenmoor::Talvane::Sandbox {
 namespace {
 
 constexpr float AidDelay = 2;
+/// Long enough for a player to try the orders.
+constexpr float InstantBattleSeconds = 120;
 
 BattleResult ResultOf(const Skirmish& battle, const FleetPlan& fleet) {
     constexpr int ExpPerShip = 140;
@@ -56,19 +58,6 @@ InstantBattleDefinition FindInstantBattle(const World& world, std::string_view i
     throw Refusal(RequestError::InvalidParams);
 }
 
-/// The demo's battles are meant to be won.
-FleetPlan Beatable(FleetPlan fleet) {
-    fleet.toughness = 0.7F;
-    fleet.firepower = 0.3F;
-    return fleet;
-}
-
-FleetPlan PiratesOf(const InstantBattleDefinition& battle) {
-    std::vector<ShipHull> hulls;
-    std::ranges::transform(battle.ships, std::back_inserter(hulls), &ShipLiteInfo::hull);
-    return Beatable(FleetPlan::OfHulls(battle.owner, BattleSide::Defender, hulls));
-}
-
 /// A region knows no more of a fleet than its strength.
 std::vector<ShipHull> HullsFor(const BattleFleetInfo& fleet, bool isBuilding) {
     using enum ShipHull;
@@ -95,6 +84,7 @@ BattleServer::BattleServer(World& world, GameServer& station, GameServer& server
     : world(world), station(station), server(server), regions(regions), content(content) {
     regions.OnBattleJoined.Add(this, &BattleServer::JoinRegionBattle);
     station.On(Opcode::JoinBattle, std::bind_front(&BattleServer::JoinInstantBattle, this));
+    station.On(Opcode::Challenge, std::bind_front(&BattleServer::HandleChallenge, this));
     station.On(Opcode::GetBattleStatus, std::bind_front(&BattleServer::GetBattleStatus, this));
     station.On(Opcode::BattleReplaysGetSingle, std::bind_front(&BattleServer::GetReplay, this));
     station.On(Opcode::BattleReplaysGetTop, std::bind_front(&BattleServer::GetTopReplays, this));
@@ -303,17 +293,9 @@ void BattleServer::JoinInstantBattle(Request& request) {
     const Shared<StationFleet> fleet = NamedFleet(request);
     Require(request.account.status.IsFleetAvailable(), "A fleet is already out.");
     Require(fleet->IsFlightReady(), "That fleet cannot fly.");
+    const World::CodexInUse lent(world);
     const InstantBattleDefinition enemy = FindInstantBattle(world, request.message.Required<std::string>("battle_id"));
-    const bool isMission = enemy.type == InstantBattleType::Mission;
-    Start({
-        .sector = isMission ? SectorType::AsteroidField : SectorType::DebrisField,
-        .fleets = {FleetPlan::OfPlayer(request.account, fleet->_id), PiratesOf(enemy)},
-        .attackingCorpId = request.account.station.CorporationIDAccepted(),
-        .defendingCorpId = enemy.corporationId,
-        // A mission's rewards are collected at the station.
-        .rewards = isMission ? Inventory() : enemy.rewards,
-        .isMission = isMission,
-    });
+    Start(Skirmish::Paced(BattlePlan::Instant(request.account, fleet->_id, enemy), InstantBattleSeconds));
 }
 
 void BattleServer::JoinRegionBattle(Account& player, const BattleOverview& overview, BattleSide side) {
@@ -334,7 +316,8 @@ void BattleServer::JoinRegionBattle(Account& player, const BattleOverview& overv
     for (const BattleFleetInfo& fleet : overview.fleets) {
         if (fleet.owner != player.Id()) {
             const bool isBuilding = overview.type == BattleType::Building && fleet.side == BattleSide::Defender;
-            plan.fleets.push_back(Beatable(FleetPlan::OfHulls(fleet.owner, fleet.side, HullsFor(fleet, isBuilding))));
+            plan.fleets.push_back(
+                FleetPlan::Beatable(FleetPlan::OfHulls(fleet.owner, fleet.side, HullsFor(fleet, isBuilding))));
         }
     }
     Start(std::move(plan));

@@ -10,6 +10,7 @@ namespace Com::Brenmoor::Talvane::Sandbox {
 /// A gaming account that answers inside the call and remembers what it is told.
 class ScriptedGameServices final : public GameServices {
 public:
+    bool IsAvailable() const override { return true; }
     void Initialise(const GameServicesOptions& given) override { options = given; }
 
     void SignIn(std::function<void(bool)> onComplete) override {

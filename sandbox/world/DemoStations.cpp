@@ -165,7 +165,7 @@ void EquipVeteran(Account& account, const CodexDefinition& codex) {
     station.droneBay = {.expS = 5400, .expM = 2100, .expL = 650};
     station.missions = {._id = 11};
     station.dailyMissions = {
-        .dropDay = Today(), .goalDay = Today(), .goalId = 2, .goalProgress = 12'400, .majorProgress = 4};
+        .dropDay = Today() + 1, .goalDay = Today(), .goalId = 2, .goalProgress = 12'400, .majorProgress = 4};
     station.research = {{{{"corvettes", 4},
                           {"destroyers", 3},
                           {"battleships", 2},

@@ -14,6 +14,7 @@
 #include "ui/windows/ItemRewardsPopup.h"
 #include "windows/economy/inventory/InventoryWindow.h"
 #include "windows/social/guide/GuideWindow.h"
+#include "windows/social/missions/MissionsWindow.h"
 #include "windows/social/news/EventItem.h"
 #include "windows/social/news/EventListView.h"
 #include "windows/social/news/NewsItem.h"
@@ -123,8 +124,12 @@ TEST_F(News, EachGuideSuggestionOpensItsWindow) {
     EXPECT_EQ(guide->Suggestions(), (std::vector{GuideType::NextMission, GuideType::ViewNews, GuideType::OpenCrates}));
     player.Screenshot("guide");
 
-    // The missions open through their opener, whose window is not part of this client yet.
     player.Tap(Suggestion(guide, GuideType::NextMission)->viewButton);
+    player.WaitFor<Windows::News::MissionsWindow>();
+    EXPECT_FALSE(guide) << "the missions took the guide's layer";
+    player.Back();
+
+    guide = OpenGuide();
     player.Tap(Suggestion(guide, GuideType::OpenCrates)->viewButton);
     EXPECT_EQ(player.WaitFor<Items::InventoryWindow>()->cratesButton->CurrentState(), GenericButton::State::Highlight);
     EXPECT_FALSE(guide) << "the inventory took the guide's layer";

@@ -181,10 +181,13 @@ TEST_F(ShipyardJourney, AnswersForAClosedEditorTouchNothingAndTheWarningComesOnc
     player.Tap(Weapon(0).clearButton);
     player.Tap(editor->buildButton);
     player.WaitForText("destroyed if replaced");
-    // The back button closes the window under the question; accepting then builds nothing.
+    // The back button takes the question away unanswered, and then the window; nothing is built.
+    player.Back();
+    player.Wait(0.5);
+    EXPECT_FALSE(player.Sees("destroyed if replaced"));
+    ASSERT_TRUE(player.Find<ShipFittingWindow>()) << "the question went first";
     player.Back();
     player.WaitUntilGone<ShipFittingWindow>();
-    player.Tap("Accept");
     EXPECT_EQ(Sent(Opcode::BuildShip), 0);
     EXPECT_FALSE(ShipFittingBuildWindow::hasBeenWarnedAboutLosingEquipment);
 
@@ -378,6 +381,11 @@ TEST_F(ShipyardJourney, TheFittingWindowWorksInSpanishOnTheNarrowestScreen) {
     OpenFleets();
     OpenFitting(0, 0);
     player.Screenshot("fitting-5x4-es");
+    // The figures and the build time read in Spanish too.
+    EXPECT_TRUE(player.Sees("ESCUDO: "));
+    EXPECT_TRUE(player.Sees("Daño de energía: "));
+    EXPECT_TRUE(player.Sees("0 s"));
+    EXPECT_FALSE(player.Sees("sec"));
     EXPECT_TRUE(player.CanTap(editor->buildButton->Object()));
     EXPECT_TRUE(player.CanTap(Weapon(0).clearButton->Object()));
 }

@@ -36,6 +36,7 @@ struct FakePush final : PushService {
 };
 
 struct MockGameServices : GameServices {
+    MOCK_METHOD(bool, IsAvailable, (), (const, override));
     MOCK_METHOD(void, Initialise, (const GameServicesOptions&), (override));
     MOCK_METHOD(void, SignIn, (std::function<void(bool)>), (override));
     MOCK_METHOD(std::optional<std::string>, UserName, (), (const, override));

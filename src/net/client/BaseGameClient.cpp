@@ -190,7 +190,8 @@ void BaseGameClient::OnLateUpdate() {
 // while it holds a reply. Timing from the ping rather than from the last arrival keeps a long frame on this side from
 // passing for the server's silence.
 void BaseGameClient::CheckSilence() {
-    if (!IsConnected() || !connection) {
+    // A connection that has ended by itself has said why, and its disconnect waits in the queue.
+    if (!IsConnected() || !connection || !connection->IsRunning()) {
         return;
     }
     const std::uint64_t bytes = connection->GetBandwidth().RXBytes;

@@ -32,6 +32,7 @@ private:
 
 class UnavailableGameServices final : public GameServices {
 public:
+    bool IsAvailable() const override { return false; }
     void Initialise(const GameServicesOptions&) override {}
     void SignIn(std::function<void(bool)> onComplete) override { onComplete(false); }
     bool IsSignedIn() const override { return false; }

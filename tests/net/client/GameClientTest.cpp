@@ -174,6 +174,22 @@ INSTANTIATE_TEST_SUITE_P(, GameClientSilence,
                                          Silence{"ShortFrame", FromHex("08 80 00 00 04 06 AB CD")}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(GameClientTest, AServerThatClosesAsTheSilenceRunsOutIsReportedOnceAndForTheClose) {
+    const LogCapture log;
+    Connect();
+    Frame(); // The first ping.
+    for (int second = 1; second <= 9; ++second) {
+        Frame(1);
+    }
+    server.Drop();
+    // The close is noticed on the network thread, and the disconnect that it queues waits for a frame.
+    WaitUntil([&] { return client.Traffic().isBusy; });
+    Frame(1);
+
+    EXPECT_THAT(Events(1), ElementsAre("disconnect"));
+    EXPECT_THAT(log.Lines(Logger::Tag::WARN), ElementsAre(testing::StartsWith("TcpConnection: Connection ended: ")));
+}
+
 TEST_F(GameClientTest, AServerThatAnswersPingsKeepsTheConnectionWhileItHoldsAReply) {
     const LogCapture log;
     Connect();
