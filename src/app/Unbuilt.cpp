@@ -55,10 +55,6 @@ void GameWindowController::OpenCorporationMember(const std::string&) {
     Unbuilt::Warn();
 }
 
-void GameWindowController::OpenBuildingInfoWidow(const RegionBuilding&) {
-    Unbuilt::Warn();
-}
-
 void GameWindowController::OpenCorporationProfilePopup(const std::string&) {
     Unbuilt::Warn();
 }

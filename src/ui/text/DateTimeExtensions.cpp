@@ -9,21 +9,18 @@
 namespace Com::Brenmoor::Talvane::DateTimeExtensions {
 namespace {
 
-/// One unit of a countdown, in the current language.
+/// The unit words come from the language pack; both languages make a plural of them with an "s".
 struct Amount {
     int count;
-    std::string_view unit;
+    std::string_view shortLabel;
     std::string_view gapAfterShort;
+    std::string_view word;
     std::string_view gapAfterWord;
 
     std::string ToString(bool isShort) const {
-        const std::string number = Format("{0:N0}", count);
-        if (isShort) {
-            return Translation::TranslateString("{T:Time_Short" + std::string(unit) + "s}", "a", number) +
-                   std::string(gapAfterShort);
-        }
-        const std::string tag = "{T:Time_Count" + std::string(unit) + (count < 2 ? "" : "s") + "}";
-        return Translation::TranslateString(tag, "a", number) + std::string(gapAfterWord);
+        return isShort ? Format("{0:N0} {1}{2}", count, Translation::TranslateString(shortLabel), gapAfterShort)
+                       : Format("{0:N0} {1}{2}{3}", count, Translation::TranslateString(word), count < 2 ? "" : "s",
+                                gapAfterWord);
     }
 };
 
@@ -53,10 +50,10 @@ std::string TimerDisplayDayHour(TimeSpan target, bool allowNegative) {
 
 std::string NiceCountdown(TimeSpan target, bool shortTxt, bool removeZeros) {
     const std::array<Amount, 4> amounts{{
-        {target.Days(), "Day", " ", " "},
-        {target.Hours(), "Hour", " ", "  "},
-        {target.Minutes(), "Minute", " ", "  "},
-        {target.Seconds(), "Second", "", " "},
+        {target.Days(), "{T:Time_ShortDay}", " ", "{T:Time_Day}", " "},
+        {target.Hours(), "{T:Time_ShortHour}", " ", "{T:Time_Hour}", "  "},
+        {target.Minutes(), "{T:Time_ShortMinute}", " ", "{T:Time_Minute}", "  "},
+        {target.Seconds(), "{T:Time_ShortSecond}", "", "{T:Time_Second}", " "},
     }};
     for (std::size_t i = 0; i + 1 < amounts.size(); ++i) {
         if (amounts[i].count >= 1) {
