@@ -22,6 +22,7 @@
 #include "windows/social/missions/MissionsView.h"
 #include "windows/social/missions/ProgressPopups.h"
 #include "windows/social/self/BountyView.h"
+#include "windows/social/self/StatsView.h"
 
 namespace Com::Brenmoor::Talvane::Windows::Missions {
 namespace {
@@ -186,6 +187,8 @@ TEST_F(MissionsJourney, AnAchievementsProgressPopupClosedByBackStillCollects) {
     player.Back();
     player.WaitUntil("the reward to be collected",
                      [&] { return !sandbox.station.Received(Opcode::CollectAchievement).empty(); });
+    // The achievements are a page of the news window.
+    EXPECT_TRUE(player.WaitFor<Self::StatsView>());
 }
 
 } // namespace

@@ -32,7 +32,7 @@ void CurrentMissionView::OnStationUpdated() {
     if (!station) {
         return;
     }
-    interactionButton->SetLabel(station->missions.complete ? "COLLECT" : "DISPATCH FLEET");
+    interactionButton->SetLabel(station->missions.complete ? "{T:Missions_Collect}" : "{T:Missions_DispatchFleet}");
     const Shared<InstantMissionDefinition> definition = Definition();
     currentContainer->SetActive(static_cast<bool>(definition));
     completeContainer->SetActive(!definition);
@@ -40,7 +40,8 @@ void CurrentMissionView::OnStationUpdated() {
         return;
     }
     titleText->SetText(definition->Name());
-    levelText->SetText(StringExtensions::SetColorTag(Format("Mission {0}", definition->_id + 1), ColorPallet::Level));
+    levelText->SetText(StringExtensions::SetColorTag(Format("{{T:Missions_Number|number:{0}}}", definition->_id + 1),
+                                                     ColorPallet::Level));
     descriptionText->SetText(definition->Description());
     if (!rewards) {
         rewards.emplace(rewardTemplate);
@@ -72,13 +73,13 @@ void CurrentMissionView::OnCollected(const std::optional<Inventory>& collected) 
     if (collected && !collected->empty()) {
         GameWindowController::OpenItemRewardsPopup(*collected);
     } else {
-        GenericPopup::OpenGenericError("Could not collect mission");
+        GenericPopup::OpenGenericError("{T:Missions_CollectFailed}");
     }
 }
 
 void MissionsListItem::Set(const InstantMissionDefinition& definition) {
     title->SetText(definition.Name());
-    levelText->SetText(Format("Mission {0:N0}", definition._id + 1));
+    levelText->SetText(Format("{{T:Missions_Number|number:{0:N0}}}", definition._id + 1));
     descriptionText->SetText(definition.Description());
     if (!rewards) {
         rewards.emplace(rewardTemplate);

@@ -18,7 +18,7 @@ void BountyListItem::Set(const Shared<InstantHuntDefinition>& hunt) {
     definition = hunt;
     titleLabel->SetText(hunt->Name());
     descriptionLabel->SetText(hunt->Description());
-    levelLabel->SetText(Format("LEVEL {0}", hunt->level));
+    levelLabel->SetText(Format("{{T:Missions_HuntLevel|level:{0}}}", hunt->level));
     if (!rewards) {
         rewards.emplace(rewardTemplate);
     }
