@@ -12,6 +12,7 @@
 #include "ui/controls/NotificationPip.h"
 #include "ui/controls/UISubmenuButton.h"
 #include "ui/text/BaseTextDisplay.h"
+#include "ui/text/Translation.h"
 #include "ui/windows/GenericPopup.h"
 #include "ui/windows/ItemRewardsPopup.h"
 #include "views/WorldController.h"
@@ -70,6 +71,14 @@ TEST_F(MissionsJourney, TheTabsShowTheGoalsTheHuntsAndTheCampaign) {
     player.Wait(1);
     player.Screenshot("daily-missions-21x9");
     EXPECT_TRUE(player.CanTap(window->missionsButton->Object()));
+
+    player.Back();
+    Translation::SetCurrentLanguage("ES");
+    player.Tap(OpenMissions()->missionsButton);
+    player.Wait(1);
+    player.Screenshot("missions-21x9-es");
+    EXPECT_TRUE(player.Sees("Misión 13"));
+    EXPECT_TRUE(player.Sees("Defiende el sistema Veyra."));
 }
 
 TEST_F(MissionsJourney, AHuntIsDispatchedFromItsList) {
