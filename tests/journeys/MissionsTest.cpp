@@ -11,6 +11,7 @@
 #include "ui/controls/GenericButton.h"
 #include "ui/controls/NotificationPip.h"
 #include "ui/controls/UISubmenuButton.h"
+#include "ui/render/FadeInCanvasGroup.h"
 #include "ui/text/BaseTextDisplay.h"
 #include "ui/text/Translation.h"
 #include "ui/windows/GenericPopup.h"
@@ -63,7 +64,11 @@ TEST_F(MissionsJourney, TheTabsShowTheGoalsTheHuntsAndTheCampaign) {
     player.Wait(1);
     player.Screenshot("missions");
     // The veteran is at mission 12 of 23, so eleven lie ahead.
-    EXPECT_EQ(player.Find<MissionsView>()->Rows().size(), 11);
+    const auto ahead = player.Find<MissionsView>()->Rows();
+    EXPECT_EQ(ahead.size(), 11);
+    // The rows come in one after another.
+    EXPECT_FLOAT_EQ(ahead.at(0)->Get<FadeInCanvasGroup>()->Delay, 0.13F);
+    EXPECT_FLOAT_EQ(ahead.at(1)->Get<FadeInCanvasGroup>()->Delay, 0.16F);
     EXPECT_TRUE(player.Sees("Mission 13"));
 
     Display::SetSize(1680, 720);
@@ -79,6 +84,7 @@ TEST_F(MissionsJourney, TheTabsShowTheGoalsTheHuntsAndTheCampaign) {
     player.Screenshot("missions-21x9-es");
     EXPECT_TRUE(player.Sees("Misión 13"));
     EXPECT_TRUE(player.Sees("Defiende el sistema Veyra."));
+    Translation::SetCurrentLanguage("EN");
 }
 
 TEST_F(MissionsJourney, AHuntIsDispatchedFromItsList) {

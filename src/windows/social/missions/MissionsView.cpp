@@ -8,6 +8,7 @@
 #include "model/station/Station.h"
 #include "runtime/sound/SoundManager.h"
 #include "ui/controls/GenericButton.h"
+#include "ui/render/FadeInCanvasGroup.h"
 #include "ui/text/BaseTextDisplay.h"
 #include "ui/text/StringExtensions.h"
 #include "ui/windows/GameWindowController.h"
@@ -17,6 +18,13 @@
 #include "views/dispatch/FleetDispatchSettings.h"
 
 namespace Com::Brenmoor::Talvane::Windows::Missions {
+namespace {
+
+constexpr float FadeSeconds = 0.3F;
+constexpr float FadeDelay = 0.1F;
+constexpr float FadeDelayPerRow = 0.03F;
+
+} // namespace
 
 Shared<InstantMissionDefinition> CurrentMissionView::Definition() const {
     return station ? station->missions.Definition() : nullptr;
@@ -102,6 +110,8 @@ void MissionsView::OnStationUpdated() {
         if (position > station->missions._id) {
             const Ref<MissionsListItem> row = List().Add();
             row->Set(*campaign[position]);
+            row->Get<FadeInCanvasGroup>()->FadeIn(FadeSeconds,
+                                                  FadeDelay + FadeDelayPerRow * static_cast<float>(List().Count()));
             row->Object().SetActive(true);
         }
     }
