@@ -206,6 +206,14 @@ TEST_F(StationHandlersTest, TheMarketRefusesPartOrdersAndWhatItDoesNotTrade) {
     EXPECT_EQ(Try(Opcode::MarketSell, {{"itemId", "pyrite"}, {"amount", 300}, {"expectedReward", 45}}), std::nullopt);
 }
 
+TEST_F(StationHandlersTest, AStrangerCannotCallOffADuel) {
+    const World::CodexInUse lent(sandbox.world);
+    const PvPChallengeRequest& duel =
+        sandbox.battles.Challenge(*sandbox.world.FindAccount("Varga"), *sandbox.world.FindAccount("Marisol"));
+    EXPECT_EQ(Try(Opcode::Challenge, {{"state", "cancel"}, {"challengeId", duel._id}}), "That duel is between others.");
+    EXPECT_EQ(duel.state, PvPChallengeRequest::PvPChallengeState::Pending);
+}
+
 } // namespace
 
 } // namespace Com::Brenmoor::Talvane::Sandbox
