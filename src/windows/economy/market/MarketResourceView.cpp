@@ -135,8 +135,10 @@ void MarketResourceView::SellButton_OnClick() {
 
 void MarketResourceView::OnTradeResponse(const ErrorText& error, const std::optional<Inventory>& rewards) {
     if (error) {
-        GenericPopup::OpenGenericError(*error);
+        // The message belongs to the window it is shown over, so the fresh market comes first.
+        const std::string message = *error;
         GameWindowController::OpenMarket(true);
+        GenericPopup::OpenGenericError(message);
         return;
     }
     GameAlertManager::AddItemRewards(rewards.value_or(Inventory()));
