@@ -109,6 +109,15 @@ TEST_F(CreditPacks, ACancelledPurchaseLeavesThePopupAsItWas) {
     EXPECT_TRUE(Player::Find<Store::StoreGroupWindow>());
 }
 
+TEST_F(CreditPacks, AShortfallThatNoPackCoversShowsOnlyTheOfferWithoutAnEmptyHeading) {
+    StartAtHome();
+    GameWindowController::OpenCreditsRequired(20'000);
+    const Ref<CreditRequiredPopup> popup = player.WaitFor<CreditRequiredPopup>();
+    EXPECT_FALSE(popup->requiredSection->IsActiveSelf());
+    EXPECT_TRUE(popup->offeredSection->IsActiveSelf());
+    EXPECT_EQ(IdOf(*popup->offeredPurchase), "shippack001");
+}
+
 TEST_F(CreditPacks, WithNoPackToSellAShortfallDoesNothing) {
     sandbox.vendors.store.prices.clear();
     Sandbox::Account& account = ann;
