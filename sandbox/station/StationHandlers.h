@@ -24,6 +24,7 @@ void AddRewardHandlers(GameServer& server);
 void AddShopHandlers(GameServer& server);
 void AddSocialHandlers(GameServer& server);
 void AddChatHandlers(GameServer& server);
+void AddOutpostHandlers(GameServer& server);
 
 /// Takes a line back, as a moderator would: it leaves its channel, and every client is told to drop it.
 void RetractChatLine(GameServer& server, World& world, const std::string& lineId);

@@ -135,10 +135,9 @@ void MarketResourceView::SellButton_OnClick() {
 
 void MarketResourceView::OnTradeResponse(const ErrorText& error, const std::optional<Inventory>& rewards) {
     if (error) {
-        // The message belongs to the window it is shown over, so the fresh market comes first.
-        const std::string message = *error;
+        // Reopened first: a message asked for by a window goes away with it.
         GameWindowController::OpenMarket(true);
-        GenericPopup::OpenGenericError(message);
+        GenericPopup::OpenGenericError(*error);
         return;
     }
     GameAlertManager::AddItemRewards(rewards.value_or(Inventory()));
