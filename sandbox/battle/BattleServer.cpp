@@ -97,6 +97,14 @@ BattleServer::BattleServer(World& world, GameServer& station, GameServer& server
     station.On(Opcode::JoinBattle, std::bind_front(&BattleServer::JoinInstantBattle, this));
     station.On(Opcode::GetBattleStatus, std::bind_front(&BattleServer::GetBattleStatus, this));
     station.On(Opcode::BattleReplaysGetSingle, std::bind_front(&BattleServer::GetReplay, this));
+    station.On(Opcode::BattleReplaysGetCorporation, [this](Request& request) {
+        const auto corporationId = request.message.Required<std::string>("corporationId");
+        std::vector<BattleReplayInfo> fought;
+        std::ranges::copy_if(replays, std::back_inserter(fought), [&](const BattleReplayInfo& replay) {
+            return replay.attackingCorpId == corporationId || replay.defendingCorpId == corporationId;
+        });
+        request.reply.Add("replays", ToMessage(fought));
+    });
 
     server.On(Opcode::ObserveBattle, std::bind_front(&BattleServer::Observe, this));
     server.On(Opcode::UnobserveBattle, [this](Request& request) {

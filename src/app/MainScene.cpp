@@ -39,6 +39,7 @@
 #include "windows/economy/ships/ShipTemplates.h"
 #include "windows/economy/workshop/WorkshopTemplates.h"
 #include "windows/social/chat/ChatTemplates.h"
+#include "windows/social/corporations/CorporationTemplates.h"
 
 namespace Com::Brenmoor::Talvane {
 namespace {
@@ -87,6 +88,7 @@ void MainScene::Create() {
     Windows::Researchs::RegisterResearchWindows();
     Windows::Workshop::RegisterWorkshopWindows();
     Windows::Drones::RegisterDroneWindows();
+    Windows::RegisterCorporationWindows();
     CreateServices();
     CreateInterfaceRoot();
     Camera::Main()->Add<Battles::CameraRenderToggle>(Battles::CameraRenderToggle::RenderLayerType::BattleOverlayUI);

@@ -59,18 +59,6 @@ void GameWindowController::OpenUserProfile(const std::string&) {
     Unbuilt::Warn();
 }
 
-void GameWindowController::OpenCorporationDiplomacy() {
-    Unbuilt::Warn();
-}
-
-void GameWindowController::OpenCorporationProjects() {
-    Unbuilt::Warn();
-}
-
-void GameWindowController::OpenCorporationMember(const std::string&) {
-    Unbuilt::Warn();
-}
-
 void GameWindowController::OpenPvPChallenge(const PvPChallengeRequest&) {
     Unbuilt::Warn();
 }
@@ -193,19 +181,6 @@ void Windows::MarketWindow::PyriteButton_OnClick() {
 
 void Windows::MarketWindow::HeliumButton_OnClick() {
     Unbuilt::Warn();
-}
-
-void GameWindowController::OpenCorporationProfilePopup(const std::string&) {
-    Unbuilt::Warn();
-}
-
-void GameWindowController::OpenCorporationCreateWindow() {
-    Unbuilt::Warn();
-}
-
-Ref<Windows::CorporationInfoWindow> GameWindowController::OpenCorporationInfoWindow() {
-    Unbuilt::Warn();
-    return {};
 }
 
 } // namespace Com::Brenmoor::Talvane

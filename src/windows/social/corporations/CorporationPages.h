@@ -1,0 +1,54 @@
+#pragma once
+
+#include "client/GameEventBehaviour.h"
+#include "model/battles/BattleReplayInfo.h"
+#include "ui/lists/TemplateList.h"
+
+namespace Com::Brenmoor::Talvane::Windows {
+
+class ReplayLeadeboardItem;
+
+/// The Battles page: the corporation's recent battles, each with its replay.
+class CorporationBattleView : public GameEventBehaviour {
+public:
+    /// The rows fade in one after another, this much apart.
+    static constexpr float FadeStep = 0.05F;
+    static constexpr float FadeStart = 0.1F;
+
+    Ref<SceneObject> loader;
+    Ref<TemplateList<ReplayLeadeboardItem>> LeaderboardList;
+
+    void Reload();
+    void Clear(int keepPooled);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnUpdate() override;
+
+private:
+    void OnGetResponse(const std::vector<Shared<BattleReplayInfo>>& replayList);
+    void OnSelectReplay(const BattleReplayInfo& replayInfo);
+};
+
+/// The Buildings page: the corporation's outposts, each with what is built under it.
+class CorporationOutpostsView : public GameEventBehaviour {
+public:
+    Ref<SceneObject> emptyNotice;
+
+protected:
+    void OnEnable() override;
+    void OnCorporationUpdate() override;
+};
+
+/// The Projects page: the corporation's first two projects.
+class CorporationProjectsView : public GameEventBehaviour {
+public:
+    Ref<SceneObject> emptyNotice;
+
+protected:
+    void OnEnable() override;
+    void OnCorporationUpdate() override;
+};
+
+} // namespace Com::Brenmoor::Talvane::Windows
