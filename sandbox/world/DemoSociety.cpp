@@ -59,9 +59,9 @@ void AddCorporation(World& world, const char* name, int primaryColor, int second
             {
                 .primaryColor = primaryColor,
                 .secondaryColor = secondaryColor,
-                .primaryDesign = {.id = 3 + 5 * serial, .s = 0.55f},
-                .secondaryDesign = {.id = 1 + 6 * serial, .color = secondaryColor, .a = 0.5f, .s = 1.2f},
-                .containerDesign = {.id = serial, .color = primaryColor, .s = 0.8f},
+                .primaryDesign = {.id = (3 + 5 * serial) % 26, .s = 0.55f},
+                .secondaryDesign = {.id = (1 + 6 * serial) % 26, .color = secondaryColor, .a = 0.5f, .s = 1.2f},
+                .containerDesign = {.id = serial % 4, .color = primaryColor, .s = 0.8f},
             },
         .description = description,
         .message = "Muster at the outpost before every raid. Spare ore goes to the upgrade.",

@@ -28,6 +28,7 @@ void CorporationCreateView::OnEnable() {
     nameInput->minLength = ShortestName;
     nameInput->maxLength = LongestName;
     nameInput->customRemovalRegex = NotInName;
+    corpIcon->Set(CorporationDesignWindow::CurrentDesign);
     SecondTick();
 }
 

@@ -102,7 +102,8 @@ Node MemberRowTemplate(CorporationMemberItem& row) {
                             .Width(220),
                         IconButton("settings").Bind(row.manageButton),
                     })
-                    .Gap(2))
+                    .Gap(2)
+                    .MinHeight(Theme::TouchTarget))
         .Padding(2, 1);
 }
 
