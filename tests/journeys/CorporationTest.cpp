@@ -181,6 +181,7 @@ TEST_F(Corporations, OfficersManageMembersAndTheMessageWhoseAlertThenCoolsDown) 
     player.Wait(1);
     player.Tap(members->MemberList->Find([](auto& row) { return row.username->UserId() == "Pell"; })->manageButton);
     const Ref<CorpMemberWindow> promote = player.WaitFor<CorpMemberWindow>();
+    player.Screenshot("corp-member-ranks");
     player.Tap(*promote->items.front());
     EXPECT_TRUE(player.Sees("YOU WILL BE DEMOTED"));
     ConfirmWith("Cancel");
