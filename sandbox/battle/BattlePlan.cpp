@@ -64,6 +64,28 @@ FleetPlan FleetPlan::OfHulls(std::string owner, BattleSide side, const std::vect
     return fleet;
 }
 
+FleetPlan FleetPlan::Beatable(FleetPlan fleet) {
+    fleet.toughness = 0.7F;
+    fleet.firepower = 0.3F;
+    return fleet;
+}
+
+BattlePlan BattlePlan::Instant(const Account& player, int fleetId, const InstantBattleDefinition& enemy) {
+    std::vector<ShipHull> hulls;
+    std::ranges::transform(enemy.ships, std::back_inserter(hulls), &ShipLiteInfo::hull);
+    const bool isMission = enemy.type == InstantBattleType::Mission;
+    return {
+        .sector = isMission ? SectorType::AsteroidField : SectorType::DebrisField,
+        .fleets = {FleetPlan::OfPlayer(player, fleetId),
+                   FleetPlan::Beatable(FleetPlan::OfHulls(enemy.owner, BattleSide::Defender, hulls))},
+        .attackingCorpId = player.station.CorporationIDAccepted(),
+        .defendingCorpId = enemy.corporationId,
+        // A mission's rewards are collected at the station.
+        .rewards = isMission ? Inventory() : enemy.rewards,
+        .isMission = isMission,
+    };
+}
+
 BattlePlan BattlePlan::Clash(const Account* player) {
     using enum BattleSide;
     const auto enemy = [](const char* owner, const std::vector<ShipHull>& hulls, float arrivesAt = 0) {

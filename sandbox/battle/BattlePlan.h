@@ -3,6 +3,7 @@
 #include "model/Inventory.h"
 #include "model/battles/BattleSide.h"
 #include "model/battles/BattleType.h"
+#include "model/codex/InstantBattleDefinition.h"
 #include "model/regions/SectorType.h"
 #include "model/ships/Ship.h"
 
@@ -26,6 +27,8 @@ struct FleetPlan {
     static FleetPlan OfPlayer(const Account& account, int fleetId, BattleSide side = BattleSide::Attacker);
     /// Those hulls, each with a full set of weapons that suit it.
     static FleetPlan OfHulls(std::string owner, BattleSide side, const std::vector<ShipHull>& hulls);
+    /// The same fleet made weak enough for a demo player to beat.
+    static FleetPlan Beatable(FleetPlan fleet);
 };
 
 /// Who fights a battle, where, and for what. The same plan and the same orders give the same battle.
@@ -45,6 +48,8 @@ struct BattlePlan {
     /// A clash of two corporations with most kinds of weapon, and xenos who arrive late. The player, if there is one,
     /// flies their first fleet for the attackers.
     static BattlePlan Clash(const Account* player = nullptr);
+    /// The player's fleet against the pirates of a hunt or a mission.
+    static BattlePlan Instant(const Account& player, int fleetId, const InstantBattleDefinition& enemy);
     /// That many ships in two fleets, all too tough to die.
     static BattlePlan Melee(int ships);
 };

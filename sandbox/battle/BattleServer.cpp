@@ -15,6 +15,8 @@ namespace Com::Brenmoor::Talvane::Sandbox {
 namespace {
 
 constexpr float AidDelay = 2;
+/// Long enough for a player to try the orders.
+constexpr float InstantBattleSeconds = 120;
 
 BattleResult ResultOf(const Skirmish& battle, const FleetPlan& fleet) {
     constexpr int ExpPerShip = 140;
@@ -56,19 +58,6 @@ InstantBattleDefinition FindInstantBattle(const World& world, std::string_view i
     throw Refusal(RequestError::InvalidParams);
 }
 
-/// The demo's battles are meant to be won.
-FleetPlan Beatable(FleetPlan fleet) {
-    fleet.toughness = 0.7F;
-    fleet.firepower = 0.3F;
-    return fleet;
-}
-
-FleetPlan PiratesOf(const InstantBattleDefinition& battle) {
-    std::vector<ShipHull> hulls;
-    std::ranges::transform(battle.ships, std::back_inserter(hulls), &ShipLiteInfo::hull);
-    return Beatable(FleetPlan::OfHulls(battle.owner, BattleSide::Defender, hulls));
-}
-
 /// A region knows no more of a fleet than its strength.
 std::vector<ShipHull> HullsFor(const BattleFleetInfo& fleet, bool isBuilding) {
     using enum ShipHull;
@@ -95,6 +84,7 @@ BattleServer::BattleServer(World& world, GameServer& station, GameServer& server
     : world(world), station(station), server(server), regions(regions), content(content) {
     regions.OnBattleJoined.Add(this, &BattleServer::JoinRegionBattle);
     station.On(Opcode::JoinBattle, std::bind_front(&BattleServer::JoinInstantBattle, this));
+    station.On(Opcode::Challenge, std::bind_front(&BattleServer::HandleChallenge, this));
     station.On(Opcode::GetBattleStatus, std::bind_front(&BattleServer::GetBattleStatus, this));
     station.On(Opcode::BattleReplaysGetSingle, std::bind_front(&BattleServer::GetReplay, this));
     station.On(Opcode::BattleReplaysGetCorporation, [this](Request& request) {
@@ -105,6 +95,8 @@ BattleServer::BattleServer(World& world, GameServer& station, GameServer& server
         });
         request.reply.Add("replays", ToMessage(fought));
     });
+    station.On(Opcode::BattleReplaysGetTop, std::bind_front(&BattleServer::GetTopReplays, this));
+    station.On(Opcode::BattleReplaysGetRecent, std::bind_front(&BattleServer::GetRecentReplays, this));
 
     server.On(Opcode::ObserveBattle, std::bind_front(&BattleServer::Observe, this));
     server.On(Opcode::UnobserveBattle, [this](Request& request) {
@@ -309,17 +301,9 @@ void BattleServer::JoinInstantBattle(Request& request) {
     const Shared<StationFleet> fleet = NamedFleet(request);
     Require(request.account.status.IsFleetAvailable(), "A fleet is already out.");
     Require(fleet->IsFlightReady(), "That fleet cannot fly.");
+    const World::CodexInUse lent(world);
     const InstantBattleDefinition enemy = FindInstantBattle(world, request.message.Required<std::string>("battle_id"));
-    const bool isMission = enemy.type == InstantBattleType::Mission;
-    Start({
-        .sector = isMission ? SectorType::AsteroidField : SectorType::DebrisField,
-        .fleets = {FleetPlan::OfPlayer(request.account, fleet->_id), PiratesOf(enemy)},
-        .attackingCorpId = request.account.station.CorporationIDAccepted(),
-        .defendingCorpId = enemy.corporationId,
-        // A mission's rewards are collected at the station.
-        .rewards = isMission ? Inventory() : enemy.rewards,
-        .isMission = isMission,
-    });
+    Start(Skirmish::Paced(BattlePlan::Instant(request.account, fleet->_id, enemy), InstantBattleSeconds));
 }
 
 void BattleServer::JoinRegionBattle(Account& player, const BattleOverview& overview, BattleSide side) {
@@ -340,7 +324,8 @@ void BattleServer::JoinRegionBattle(Account& player, const BattleOverview& overv
     for (const BattleFleetInfo& fleet : overview.fleets) {
         if (fleet.owner != player.Id()) {
             const bool isBuilding = overview.type == BattleType::Building && fleet.side == BattleSide::Defender;
-            plan.fleets.push_back(Beatable(FleetPlan::OfHulls(fleet.owner, fleet.side, HullsFor(fleet, isBuilding))));
+            plan.fleets.push_back(
+                FleetPlan::Beatable(FleetPlan::OfHulls(fleet.owner, fleet.side, HullsFor(fleet, isBuilding))));
         }
     }
     Start(std::move(plan));
@@ -359,6 +344,130 @@ void BattleServer::GetReplay(Request& request) {
         RecordClash(id);
     }
     request.reply.Add("replay", ToMessage(*Found(FindBy(replays, &BattleReplayInfo::_id, id))));
+}
+
+const std::vector<std::pair<std::string, BattleReplayInfo>>& BattleServer::Archive() {
+    struct Stored {
+        const char* kind;
+        BattleType type;
+        std::vector<std::string> attackers;
+        std::vector<std::string> defenders;
+        const char* attackingCorporation;
+        const char* defendingCorporation;
+        int score;
+        int hoursAgo;
+    };
+    if (!archive.empty()) {
+        return archive;
+    }
+    // Every stored battle shows the one recorded clash, under an id of its own.
+    const std::string recorded = DemoReplayId;
+    if (!FindBy(replays, &BattleReplayInfo::_id, recorded)) {
+        RecordClash(recorded);
+    }
+    // A copy, since the list grows below.
+    const BattleReplayInfo clash = *FindBy(replays, &BattleReplayInfo::_id, recorded);
+    const Stored battles[] = {
+        {"raidboss",
+         BattleType::RaidBoss,
+         {"Ysolde", "Halloran", "Nim", "Cato Reyes"},
+         {"Red Sun"},
+         World::AlliedCorporation,
+         nullptr,
+         18'400,
+         3},
+        {"raidboss",
+         BattleType::RaidBoss,
+         {"Marisol", "Kestrel"},
+         {"Red Sun"},
+         World::HomeCorporation,
+         nullptr,
+         9650,
+         20},
+        {"outpost",
+         BattleType::Building,
+         {"Varga", "Ironquill", "Mako"},
+         {"Tobiah", "Juno Vale"},
+         World::EnemyCorporation,
+         World::HomeCorporation,
+         14'200,
+         6},
+        {"outpost",
+         BattleType::Building,
+         {"Anselm", "Bright Moth"},
+         {"Drusilla"},
+         nullptr,
+         World::EnemyCorporation,
+         7300,
+         30},
+        {"pvpgroup",
+         BattleType::Normal,
+         {"Marisol", "Okonkwo", "Pell"},
+         {"Varga", "Thorne"},
+         World::HomeCorporation,
+         World::EnemyCorporation,
+         12'750,
+         2},
+        {"pvpgroup",
+         BattleType::Normal,
+         {"Ironquill", "Drusilla"},
+         {"Ysolde", "Nim", "Halloran"},
+         World::EnemyCorporation,
+         World::AlliedCorporation,
+         10'100,
+         14},
+        {"pvpsolo",
+         BattleType::PvPChallenge,
+         {"Kestrel"},
+         {"Mako"},
+         World::HomeCorporation,
+         World::EnemyCorporation,
+         4200,
+         1},
+        {"pvpsolo", BattleType::PvPChallenge, {"Lone Comet"}, {"Quill"}, nullptr, nullptr, 2600, 9},
+    };
+    int serial = 0;
+    for (const Stored& battle : battles) {
+        BattleReplayInfo replay = clash;
+        replay._id = Format("{0}-{1}", recorded, ++serial);
+        replay.battleType = battle.type;
+        replay.attackers = battle.attackers;
+        replay.defenders = battle.defenders;
+        replay.attackingCorpId =
+            battle.attackingCorporation ? std::optional<std::string>(battle.attackingCorporation) : std::nullopt;
+        replay.defendingCorpId =
+            battle.defendingCorporation ? std::optional<std::string>(battle.defendingCorporation) : std::nullopt;
+        replay.score = battle.score;
+        replay.startAt = server.Now().AddHours(-battle.hoursAgo);
+        content.replays[replay._id] = content.replays.at(recorded);
+        replays.push_back(replay);
+        archive.emplace_back(battle.kind, std::move(replay));
+    }
+    return archive;
+}
+
+void BattleServer::GetTopReplays(Request& request) {
+    std::vector<BattleReplayInfo> largest;
+    for (const auto& [kind, replay] : Archive()) {
+        largest.push_back(replay);
+    }
+    std::ranges::stable_sort(largest, std::greater(), &BattleReplayInfo::score);
+    MessageList list;
+    for (const BattleReplayInfo& replay : largest) {
+        list.Add(ToMessage(replay));
+    }
+    request.reply.Add("replays", list);
+}
+
+void BattleServer::GetRecentReplays(Request& request) {
+    const auto kind = request.message.Required<std::string>("replayType");
+    MessageList list;
+    for (const auto& [each, replay] : Archive()) {
+        if (each == kind) {
+            list.Add(ToMessage(replay));
+        }
+    }
+    request.reply.Add("replays", list);
 }
 
 } // namespace Com::Brenmoor::Talvane::Sandbox

@@ -2,6 +2,7 @@
 
 #include "model/battles/BattleOverview.h"
 #include "model/battles/BattleReplayInfo.h"
+#include "model/battles/PvPChallengeRequest.h"
 #include "sandbox/battle/Skirmish.h"
 #include "sandbox/servers/GameServer.h"
 
@@ -41,14 +42,32 @@ public:
     /// The finished battles, oldest first.
     std::vector<BattleReplayInfo> replays;
 
+    /// How long a duel waits for both sides to choose their fleets.
+    static constexpr TimeSpan ChallengeLifetime = TimeSpan::FromMinutes(5);
+    /// The duels offered and not yet fought, expired or called off.
+    std::vector<PvPChallengeRequest> challenges;
+    /// A resident offers the player a duel, as the player would from a profile.
+    PvPChallengeRequest& Challenge(const Account& attacker, const Account& defender);
+
 private:
     void AddOrders();
     void Observe(Request& request);
     void CallForAid(Request& request);
     void JoinInstantBattle(Request& request);
+    void HandleChallenge(Request& request);
+    void CreateChallenge(Request& request);
+    void AcceptChallenge(Request& request);
+    PvPChallengeRequest& Offer(PvPChallengeRequest duel);
+    void Accept(PvPChallengeRequest& duel, const Account& account, int fleetId);
+    void PushChallenge(const PvPChallengeRequest& duel);
+    void StartDuel(PvPChallengeRequest& duel);
     void JoinRegionBattle(Account& player, const BattleOverview& overview, BattleSide side);
     void GetBattleStatus(Request& request);
     void GetReplay(Request& request);
+    void GetTopReplays(Request& request);
+    void GetRecentReplays(Request& request);
+    /// The stored battles of the replay lists, by kind, made on first use.
+    const std::vector<std::pair<std::string, BattleReplayInfo>>& Archive();
 
     Skirmish* ObservedBy(Session& session);
     void Play(Skirmish& battle);
@@ -69,6 +88,7 @@ private:
     /// The id of the battle that each client observes.
     std::map<Session*, std::string> observers;
     int battlesStarted = 0;
+    std::vector<std::pair<std::string, BattleReplayInfo>> archive;
 };
 
 } // namespace Com::Brenmoor::Talvane::Sandbox

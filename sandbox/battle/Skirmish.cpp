@@ -40,6 +40,25 @@ StatusEffect EffectOf(SubsystemId subsystem) {
 
 } // namespace
 
+BattlePlan Skirmish::Paced(BattlePlan plan, float seconds) {
+    // The length grows about as the toughness does, and two trials come close enough.
+    constexpr int Trials = 2;
+    for (int trial = 0; trial < Trials && plan.fleets.size() > 1; ++trial) {
+        Skirmish battle(plan, {});
+        while (!battle.Result() && battle.Now() < 2 * seconds) {
+            battle.Tick();
+        }
+        if (!battle.Result() || battle.Result()->state != BattleState::AttackerWin) {
+            break;
+        }
+        const float stretch = seconds / std::max(battle.Result()->timeStamp, 1.0F);
+        FleetPlan& enemy = plan.fleets.back();
+        enemy.toughness *= stretch;
+        enemy.firepower /= stretch;
+    }
+    return plan;
+}
+
 Skirmish::Skirmish(BattlePlan battlePlan, DateTime startAt)
     : plan(std::move(battlePlan)),
       start{._id = plan.id,

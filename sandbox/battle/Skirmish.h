@@ -26,6 +26,10 @@ public:
 
     Skirmish(BattlePlan battlePlan, DateTime startAt);
 
+    /// Plays the battle through without orders, and makes its last fleet tougher and weaker alike until the first
+    /// fleet takes about that long to win, as it would before. Better orders still win sooner.
+    static BattlePlan Paced(BattlePlan plan, float seconds);
+
     const std::string& Id() const { return plan.id; }
     const BattlePlan& Plan() const { return plan; }
     DateTime StartAt() const { return start.startAt; }

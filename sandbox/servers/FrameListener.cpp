@@ -56,7 +56,7 @@ void FrameConnection::ReadAvailable() {
 }
 
 void FrameConnection::Send(const Operation& operation) {
-    if (!IsOpen()) {
+    if (!IsOpen() || isMuted) {
         return;
     }
     ByteBuffer frame;

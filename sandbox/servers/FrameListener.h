@@ -17,8 +17,10 @@ public:
 
     /// The next frame, if all of it has arrived. The end of the stream or a broken frame closes the connection.
     std::optional<Operation> Receive();
-    /// Throws for a frame that the client could not receive. A closed connection drops it.
+    /// Throws for a frame that the client could not receive. A closed or muted connection drops it.
     void Send(const Operation& operation);
+    /// A muted connection stays open and reads, but sends nothing at all.
+    void SetMuted(bool muted) { isMuted = muted; }
     /// Hands the socket whatever it had no room for earlier.
     void Flush();
     void Close();
@@ -38,6 +40,7 @@ private:
     ByteBuffer outgoing;
     std::uint64_t framesReceived = 0;
     std::uint64_t framesSent = 0;
+    bool isMuted = false;
 };
 
 /// Listens on a free loopback port. It must outlive its connections.

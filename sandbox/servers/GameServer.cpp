@@ -42,6 +42,7 @@ GameServer::Handler GameServer::On(AnyOpcode opCode, Handler handler) {
 
 void GameServer::Pump() {
     while (std::unique_ptr<FrameConnection> connection = listener.Accept()) {
+        connection->SetMuted(silenced.has_value());
         sessions.push_back(std::make_unique<Session>(std::move(connection)));
     }
     for (const std::unique_ptr<Session>& session : sessions) {
@@ -55,7 +56,7 @@ void GameServer::Pump() {
 
 void GameServer::Receive(Session& session, const Operation& operation) {
     if (operation.opCode >= ToUnderlying(PingOpCode::Ignored)) {
-        if (operation.opCode == ToUnderlying(PingOpCode::Ping)) {
+        if (operation.opCode == ToUnderlying(PingOpCode::Ping) && !silenced) {
             AnswerPing(session, operation);
         }
         return;
@@ -65,6 +66,15 @@ void GameServer::Receive(Session& session, const Operation& operation) {
         received.pop_front();
     }
 
+    if (silenced) {
+        silenced->push_back({&session, operation});
+    } else {
+        Treat(session, operation);
+    }
+}
+
+/// Serves a request, unless a test has told the server to refuse or hold back its opcode.
+void GameServer::Treat(Session& session, const Operation& operation) {
     const auto fault = faults.find(operation.opCode);
     if (fault == faults.end()) {
         Serve(session, operation);
@@ -129,8 +139,12 @@ void GameServer::RemoveClosedSessions() {
          closed = std::ranges::find_if_not(sessions, isOpen)) {
         const std::unique_ptr<Session> session = std::move(*closed);
         sessions.erase(closed);
+        const auto isOfSession = [&](const HeldRequest& held) { return held.session == session.get(); };
         for (auto& [opCode, fault] : faults) {
-            std::erase_if(fault.held, [&](const HeldRequest& held) { return held.session == session.get(); });
+            std::erase_if(fault.held, isOfSession);
+        }
+        if (silenced) {
+            std::erase_if(*silenced, isOfSession);
         }
         if (session->SignedIn()) {
             OnClose(*session);
@@ -198,6 +212,28 @@ void GameServer::Resume(AnyOpcode opCode) {
         for (const auto& [session, request] : fault.mapped().held) {
             Serve(*session, request);
         }
+    }
+}
+
+void GameServer::StaySilent() {
+    if (!silenced) {
+        silenced.emplace();
+    }
+    for (const std::unique_ptr<Session>& session : sessions) {
+        session->connection->SetMuted(true);
+    }
+}
+
+void GameServer::Resume() {
+    if (!silenced) {
+        return;
+    }
+    const std::vector<HeldRequest> held = *std::exchange(silenced, std::nullopt);
+    for (const std::unique_ptr<Session>& session : sessions) {
+        session->connection->SetMuted(false);
+    }
+    for (const auto& [session, request] : held) {
+        Treat(*session, request);
     }
 }
 

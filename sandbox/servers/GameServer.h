@@ -83,6 +83,11 @@ public:
     /// Holds back the requests with that opcode until `Resume`, which then handles them.
     void StaySilent(AnyOpcode opCode);
     void Resume(AnyOpcode opCode);
+    /// Says nothing at all on any connection, new ones included, until `Resume()`: no ping is answered, every request
+    /// is held back, and pushes are lost. The connections stay open.
+    void StaySilent();
+    /// Handles the requests held back meanwhile that are still open.
+    void Resume();
 
     void DropConnections();
     /// A server that goes offline drops its connections and refuses new ones.
@@ -107,6 +112,7 @@ private:
     };
 
     void Receive(Session& session, const Operation& operation);
+    void Treat(Session& session, const Operation& operation);
     void AnswerPing(Session& session, const Operation& ping) const;
     void Serve(Session& session, const Operation& request);
     MessageDictionary Handle(Session& session, const Operation& request);
@@ -118,6 +124,8 @@ private:
     std::vector<std::unique_ptr<Session>> sessions;
     std::map<std::uint8_t, Handler> handlers;
     std::map<std::uint8_t, Fault> faults;
+    /// The requests that arrived while the whole server was silent; none while it speaks.
+    std::optional<std::vector<HeldRequest>> silenced;
     std::deque<Operation> received;
     TimeSpan clockOffset;
 };

@@ -109,8 +109,7 @@ void Refit(Request& request) {
     const Cost cost = ship->GetCost(equipment, rigging, cells, fitted) + ship->GetChangeCost(subsystem);
     station.production.ship = {OrderShipWork(request, cost + Cost{.items = fitted}), ship->_id};
 
-    // Hardpoints that come off go back into the hold; riggings and cells are lost.
-    Ship{.hardpoints = equipment}.GetCost(ship->hardpoints, {}, {}, station.inventory);
+    // Whatever comes off is destroyed, as the fitting editor warns.
     ship->hardpoints = equipment;
     ship->rigging = rigging;
     ship->cells = cells;

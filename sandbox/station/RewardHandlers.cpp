@@ -94,9 +94,10 @@ void ListEvents(Request& request) {
     request.reply.Add("goalEvents", ToMessage(request.world.events));
 }
 
+/// Counted from 0, as the leaderboards count.
 int EventRank(const Request& request) {
-    return 1 + CountIf(request.world.accounts,
-                       [&](const Account& rival) { return rival.eventScore > request.account.eventScore; });
+    return CountIf(request.world.accounts,
+                   [&](const Account& rival) { return rival.eventScore > request.account.eventScore; });
 }
 
 bool CanRedeemEvent(const Request& request) {

@@ -14,6 +14,8 @@ namespace Com::Brenmoor::Talvane::Sandbox {
 namespace {
 
 constexpr const char* PriceChanged = "The price has changed.";
+constexpr const char* NotWholeOrders = "The market trades whole orders only.";
+constexpr const char* NotTraded = "The market does not trade that now.";
 
 void StoreList(Request& request) {
     request.reply.Add("storeGroups", ToMessage(request.world.stores));
@@ -40,25 +42,32 @@ void DescribeMarket(Request& request) {
     request.reply.Add("marketInfo", ToMessage(request.world.market));
 }
 
-InventoryItem Order(const Request& request) {
-    return {Found(request.world.market.GetItem(request.message.Required<std::string>("itemId")))->_id,
-            Amount(request, "amount")};
+/// An amount of whole orders, within one trade, of an item that the market prices and trades that way.
+const MarketItemInfo& Order(const Request& request, bool MarketItemInfo::*isEnabled, int& amount) {
+    const MarketInfo& market = request.world.market;
+    const MarketItemInfo& item = *Found(market.GetItem(request.message.Required<std::string>("itemId")));
+    amount = Amount(request, "amount");
+    Require(item.*isEnabled && item.HasPrices() && market.IsTradable(), NotTraded);
+    Require(amount % market.orderSize == 0 && amount <= market.LargestTrade(), NotWholeOrders);
+    return item;
 }
 
 void MarketBuy(Request& request) {
-    const auto [id, amount] = Order(request);
-    const int price = request.world.market.GetCurrentPurchasePrice(id, amount);
+    int amount = 0;
+    const std::string& id = Order(request, &MarketItemInfo::purchaseEnabled, amount)._id;
+    const std::int64_t price = request.world.market.GetCurrentPurchasePrice(id, amount);
     Require(price == request.message.Required<int>("expectedCost"), PriceChanged);
-    Pay(request, {ItemIds::Chips, price});
+    Pay(request, {ItemIds::Chips, static_cast<int>(price)});
     Grant(request, {id, amount});
 }
 
 void MarketSell(Request& request) {
-    const auto [id, amount] = Order(request);
-    const int price = request.world.market.GetCurrentSalePrice(id, amount);
+    int amount = 0;
+    const std::string& id = Order(request, &MarketItemInfo::saleEnabled, amount)._id;
+    const std::int64_t price = request.world.market.GetCurrentSalePrice(id, amount);
     Require(price == request.message.Required<int>("expectedReward"), PriceChanged);
     Pay(request, {id, amount});
-    Grant(request, {ItemIds::Chips, price});
+    Grant(request, {ItemIds::Chips, static_cast<int>(price)});
 }
 
 void PurchaseInfo(Request& request) {

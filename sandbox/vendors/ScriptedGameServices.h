@@ -10,6 +10,7 @@ namespace Com::Brenmoor::Talvane::Sandbox {
 /// A gaming account that answers inside the call and remembers what it is told.
 class ScriptedGameServices final : public GameServices {
 public:
+    bool IsAvailable() const override { return true; }
     void Initialise(const GameServicesOptions& given) override { options = given; }
 
     void SignIn(std::function<void(bool)> onComplete) override {
@@ -28,6 +29,7 @@ public:
     }
     void Unlock(const std::string& achievementId) override { unlocked.insert(achievementId); }
     void ShowAchievements() override { ++timesShown; }
+    void ShowLeaderboard(const std::string& leaderboardId) override { leaderboardsShown.push_back(leaderboardId); }
 
     bool acceptsSignIn = true;
     bool isSignedIn = false;
@@ -40,6 +42,7 @@ public:
     std::map<std::string, int> progress;
     std::set<std::string> unlocked;
     int timesShown = 0;
+    std::vector<std::string> leaderboardsShown;
 };
 
 } // namespace Com::Brenmoor::Talvane::Sandbox

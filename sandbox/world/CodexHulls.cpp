@@ -186,6 +186,12 @@ void AddHulls(CodexDraft& draft) {
                              .Add("newHull", HullId(family, mark)));
         }
     }
+    // A captured hull that the research lab alone unlocks, with no module to build first.
+    purchases.Add(MessageDictionary{
+        {"_id", "xenoca"},
+        {"cost", Price(90, {{"ore", 2400}, {"xenofrg", 40}})},
+        {"r", MessageDictionary{{"r", MessageDictionary{{"_id", "corvettes"}, {"l", 2}}}}},
+    });
     for (const auto& [id, hull, category, hasDescription] : OneOffs) {
         const Texts tags = TagsOf(std::string("Ship_") + id);
         hulls.Add(id, Define({id, hull, category, 0, None}, 1, {tags.name, hasDescription ? tags.description : ""}));

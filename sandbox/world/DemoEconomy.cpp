@@ -110,6 +110,7 @@ void AddShops(World& world) {
     pack.expireAt = HoursAgo(-52);
     pack.max = 1;
     pack.ships = {"avenger2"};
+    pack.imagesAvailable = true;
     world.promotedOfferId = pack._id;
 }
 

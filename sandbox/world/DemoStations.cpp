@@ -70,6 +70,36 @@ void AddVeteranShips(Account& account) {
     account.AddShip({.hull = "spirit", .name = "Wisp"});
 }
 
+/// A corvette in the hangar whose weapons and fitting use one CPU point less than the hull has, with one fitting slot
+/// left free.
+Ship ShipUnderCpuLimit(const CodexDefinition& codex) {
+    Ship ship{.hull = "arbiter3", .name = "Tightrope"};
+    struct Hardpoint {
+        std::string id;
+        int cpu;
+    };
+    std::vector<Hardpoint> weapons;
+    std::vector<Hardpoint> fittings;
+    for (const auto& [id, hardpoint] : codex.hardpointDefinitions) {
+        const ItemType type = codex.items.At(id)->type;
+        if (type == ItemType::Weapon || type == ItemType::Fitting) {
+            (type == ItemType::Weapon ? weapons : fittings).push_back({id, hardpoint->cpu});
+        }
+    }
+    const int wanted = ship.MaxCpu() - 1;
+    for (const auto& first : weapons) {
+        for (const auto& second : weapons) {
+            for (const auto& fitting : fittings) {
+                if (first.cpu + second.cpu + fitting.cpu == wanted) {
+                    ship.hardpoints = {first.id, second.id, fitting.id};
+                    return ship;
+                }
+            }
+        }
+    }
+    throw std::logic_error("No equipment comes to the CPU of " + ship.hull);
+}
+
 Inventory VeteranStock(const CodexDefinition& codex) {
     Inventory stock{
         {"credits", 2450},      {"ore", 486'200},       {"pyrite", 132'750},   {"helium3", 41'380},
@@ -135,7 +165,7 @@ void EquipVeteran(Account& account, const CodexDefinition& codex) {
     station.droneBay = {.expS = 5400, .expM = 2100, .expL = 650};
     station.missions = {._id = 11};
     station.dailyMissions = {
-        .dropDay = Today(), .goalDay = Today(), .goalId = 2, .goalProgress = 12'400, .majorProgress = 4};
+        .dropDay = Today() + 1, .goalDay = Today(), .goalId = 2, .goalProgress = 12'400, .majorProgress = 4};
     station.research = {{{{"corvettes", 4},
                           {"destroyers", 3},
                           {"battleships", 2},
@@ -183,6 +213,7 @@ void EquipVeteran(Account& account, const CodexDefinition& codex) {
         {SubsystemId::Destroyer_Utility_Vamp_Unique, {{{BoostRepairPercent, 15}, {DamageBoostEnergyPercent, 12}}}},
     };
     AddVeteranShips(account);
+    account.AddShip(ShipUnderCpuLimit(codex));
     account.eventScore = 3150;
 }
 

@@ -34,12 +34,22 @@
 #include "windows/economy/fleets/FleetTemplates.h"
 #include "windows/economy/inventory/InventoryTemplates.h"
 #include "windows/economy/items/ItemTemplates.h"
+#include "windows/economy/market/MarketTemplates.h"
 #include "windows/economy/modules/ModuleTemplates.h"
+#include "windows/economy/purchases/PurchaseTemplates.h"
 #include "windows/economy/research/ResearchTemplates.h"
 #include "windows/economy/ships/ShipTemplates.h"
+#include "windows/economy/shipyard/ShipyardTemplates.h"
+#include "windows/economy/store/StoreTemplates.h"
 #include "windows/economy/workshop/WorkshopTemplates.h"
 #include "windows/social/chat/ChatTemplates.h"
 #include "windows/social/corporations/CorporationTemplates.h"
+#include "windows/social/events/EventTemplates.h"
+#include "windows/social/guide/GuideTemplates.h"
+#include "windows/social/missions/MissionTemplates.h"
+#include "windows/social/news/NewsTemplates.h"
+#include "windows/social/pvp/PvPTemplates.h"
+#include "windows/social/scores/ScoresTemplates.h"
 
 namespace Com::Brenmoor::Talvane {
 namespace {
@@ -82,13 +92,23 @@ void MainScene::Create() {
     Battles::RegisterReplayLoader();
     Windows::RegisterModuleWindows();
     Windows::RegisterShipWindows();
+    Windows::Shipyard::RegisterShipyardWindows();
     Windows::Fleets::RegisterFleetWindows();
+    Windows::RegisterMarketWindows();
+    Windows::Store::RegisterStoreWindows();
+    Windows::Purchases::RegisterPurchaseWindows();
     Windows::Items::RegisterInventoryWindows();
     Windows::Items::RegisterItemWindows();
     Windows::Researchs::RegisterResearchWindows();
     Windows::Workshop::RegisterWorkshopWindows();
     Windows::Drones::RegisterDroneWindows();
     Windows::RegisterCorporationWindows();
+    Windows::RegisterScoresWindows();
+    Windows::RegisterNewsWindows();
+    Windows::RegisterGuideWindows();
+    Windows::Missions::RegisterMissionWindows();
+    Windows::Events::RegisterEventWindows();
+    Windows::PvP::RegisterPvPWindows();
     CreateServices();
     CreateInterfaceRoot();
     Camera::Main()->Add<Battles::CameraRenderToggle>(Battles::CameraRenderToggle::RenderLayerType::BattleOverlayUI);

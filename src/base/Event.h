@@ -3,6 +3,7 @@
 #include "base/HandlerList.h"
 
 #include <functional>
+#include <stdexcept>
 #include <type_traits>
 
 namespace Com::Brenmoor {
@@ -80,6 +81,28 @@ public:
         for (const HandlerList::Handler& handler : *snapshot) {
             if (!handler.IsOrphaned()) {
                 (*static_cast<const Callable*>(handler.callable.get()))(args...);
+            }
+        }
+    }
+
+    /// Raises it so that an exception ends only the handler that threw it: `onFailure` gets the exception, and the
+    /// later handlers are still called. For the places that hand data from outside to independent listeners.
+    template <class OnFailure>
+    void RaiseEach(const OnFailure& onFailure, Args... args) const {
+        const HandlerList::Snapshot snapshot = list ? list->Handlers() : nullptr;
+        if (!snapshot) {
+            return;
+        }
+        for (const HandlerList::Handler& handler : *snapshot) {
+            if (handler.IsOrphaned()) {
+                continue;
+            }
+            try {
+                (*static_cast<const Callable*>(handler.callable.get()))(args...);
+            } catch (const std::exception& failure) {
+                onFailure(failure);
+            } catch (...) {
+                onFailure(std::runtime_error("An exception of unknown type"));
             }
         }
     }

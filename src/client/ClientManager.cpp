@@ -12,6 +12,19 @@
 #include "runtime/analytics/Tracking.h"
 
 namespace Com::Brenmoor::Talvane {
+namespace {
+
+/// A step of the session's own that fails over a message is logged like a failing handler, and ends alone.
+template <class Step>
+void TakeGuarded(std::uint8_t opCode, const Step& step) {
+    try {
+        step();
+    } catch (const std::exception& failure) {
+        GameClient::ReportHandlerFailure(opCode, failure);
+    }
+}
+
+} // namespace
 
 void ClientManager::OnCreate() {
     client = Get<GameClient>();
@@ -72,13 +85,16 @@ void ClientManager::Client_HandleData(std::uint8_t opCode, const MessageDictiona
         RunGuarded("the codex",
                    [&message] { CodexDefinition::instance = message.Required<Shared<CodexDefinition>>("codex"); });
     }
-    if (const auto flow = message.Optional<TrackableResourceFlow>("trackR")) {
-        Tracking::Track(*flow);
-    }
+    // Neither of these may keep the message from the managers either.
+    TakeGuarded(opCode, [&message] {
+        if (const auto flow = message.Optional<TrackableResourceFlow>("trackR")) {
+            Tracking::Track(*flow);
+        }
+    });
     if (opcode == Opcode::PlayerStatusPush && !error) {
-        PlayerStatusManager::SetStatus(PlayerStatus::Read(message));
+        TakeGuarded(opCode, [&message] { PlayerStatusManager::SetStatus(PlayerStatus::Read(message)); });
     }
-    HandleData(opcode, message, error);
+    GameClient::HandOut(HandleData, opcode, message, error);
 }
 
 } // namespace Com::Brenmoor::Talvane

@@ -60,7 +60,8 @@ public:
     static inline Event<> HandleLogin;
     /// The connection has ended, or an attempt has failed. Nothing is retried from here.
     static inline Event<> HandleDisconnect;
-    /// Every push, reply and failed request, before the request's own callback.
+    /// Every push, reply and failed request, before the request's own callback. A handler that throws is logged and
+    /// ends alone.
     static inline Event<Opcode, const MessageDictionary&, const OptionalError&> HandleData;
 
     // The connection.

@@ -39,6 +39,19 @@ void AchievementManager::ShowAchievements() {
     IfSignedIn([] { Services().ShowAchievements(); });
 }
 
+bool AchievementManager::ShowLeaderboard() {
+    bool isShown = false;
+    IfSignedIn([&] {
+        Services().ShowLeaderboard(IdOf("battleLeaderboard"));
+        isShown = true;
+    });
+    return isShown;
+}
+
+bool AchievementManager::HasLeaderboard() {
+    return CanReport() && Configuration::Current().gameServicesIds.contains("battleLeaderboard");
+}
+
 void AchievementManager::ReportBattleScore(std::int64_t score) {
     if (score > 0) {
         IfSignedIn([&] { Services().ReportScore(IdOf("battleLeaderboard"), score); });

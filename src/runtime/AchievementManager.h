@@ -11,6 +11,10 @@ class AchievementManager {
 public:
     static bool CanReport();
     static void ShowAchievements();
+    /// The gaming account's own screen of the "battleLeaderboard". False, showing nothing, without an account.
+    static bool ShowLeaderboard();
+    /// Whether there is a leaderboard screen to show.
+    static bool HasLeaderboard();
 
     // These four do nothing for a value of 0 or less.
     static void ReportBattleScore(std::int64_t score);

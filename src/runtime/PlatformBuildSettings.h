@@ -18,12 +18,16 @@ public:
     static constexpr std::string_view BuildStore_Discord = "discord";
     static constexpr std::string_view BuildStore_WindowsStandalone = "windows";
     static constexpr std::string_view BuildStore_Unknown = "unknown";
+    /// The texture format of a build that uploads its pictures as they are.
+    static constexpr std::string_view UnknownTextureCompression = "???";
 
     static bool IsDebugBuild();
     static Version BuildVersion();
-    static std::string BuildTextureCompression() { return "ETC2"; }
+    /// The desktop build compresses no texture.
+    static std::string BuildTextureCompression() { return std::string(UnknownTextureCompression); }
     static std::string BuildDevicePlatform() { return "Bundle"; }
-    static std::string BuildStore() { return std::string(BuildStore_GooglePlay); }
+    /// The desktop build comes from none of the known stores.
+    static std::string BuildStore() { return std::string(BuildStore_Unknown); }
     static std::string PackageIdentifier() { return "com.brenmoor.talvane"; }
 
     static std::string StoreURL() { return "market://details?id=" + PackageIdentifier(); }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace Com::Brenmoor {
 namespace {
 
@@ -66,6 +68,21 @@ TEST(Event, AHandlerMayDestroyALaterListenerAndTheEventItself) {
     (*event)();
 
     EXPECT_EQ(heard, "s");
+}
+
+TEST(Event, RaisedEachAHandlerThatThrowsEndsAloneWhereAPlainRaiseStops) {
+    std::string heard;
+    Listener later(heard, 'l');
+    Event<int> event;
+    event.Add([](int number) { throw std::runtime_error("bad " + std::to_string(number)); });
+    event.Add(&later, &Listener::HearNumber);
+
+    std::vector<std::string> failures;
+    event.RaiseEach([&](const std::exception& failure) { failures.emplace_back(failure.what()); }, 1);
+    EXPECT_THROW(event(2), std::runtime_error);
+
+    EXPECT_EQ(heard, "1");
+    EXPECT_EQ(failures, std::vector<std::string>{"bad 1"});
 }
 
 } // namespace Com::Brenmoor

@@ -2,6 +2,7 @@
 #include "client/StaticClients.h"
 #include "client/managers/BountyManager.h"
 #include "client/managers/PlayerStatusManager.h"
+#include "client/managers/StationManager.h"
 #include "client/web/ApiClient.h"
 #include "model/Clock.h"
 #include "model/codex/CodexDefinition.h"
@@ -12,6 +13,9 @@
 namespace Com::Brenmoor::Talvane {
 namespace {
 
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 using SessionTest = ClientTest;
@@ -105,6 +109,33 @@ TEST_F(SessionTest, TheHuntsOnOfferAreReplacedByAnyGoodMessageThatHasThem) {
     Settle();
     EXPECT_THAT(BountyManager::CurrentBountys, IsEmpty());
     EXPECT_EQ(updates, 1);
+}
+
+/// An opcode that no server knows, for replies that a test makes up.
+struct SpareRequest {
+    static constexpr std::uint8_t Command = 240;
+    MessageDictionary Create() const { return {}; }
+};
+
+TEST_F(SessionTest, ARecordThatCannotBeReadSpoilsNeitherTheStationBesideItNorTheCallback) {
+    SignIn();
+    // The hunts are read before the station: their manager subscribes first.
+    sandbox.station.On(SpareRequest::Command, [](Sandbox::Request& request) {
+        request.account.station.score += 5;
+        request.reply.Add("availableHunts", MessageList{MessageDictionary()});
+    });
+    const int score = StationManager::station->score;
+    std::optional<OptionalError> answer;
+    ClientManager::Send(SpareRequest{}, [&](const SpareRequest&, const MessageDictionary&, const OptionalError& error) {
+        answer = error;
+    });
+    Settle();
+
+    EXPECT_EQ(StationManager::station->score, score + 5);
+    ASSERT_TRUE(answer);
+    EXPECT_FALSE(*answer);
+    EXPECT_THAT(log.Errors(), ElementsAre(AllOf(HasSubstr("opcode 240"), HasSubstr("availableHunts"))));
+    log.Take("opcode 240");
 }
 
 TEST_F(SessionTest, TheHuntsOnOfferOutlastADisconnectButNotTheNextLogin) {

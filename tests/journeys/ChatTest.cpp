@@ -71,6 +71,16 @@ TEST_F(Chatting, ATypedLineAppearsWhenTheServerEchoesIt) {
     EXPECT_EQ(sandbox.station.Received(Opcode::Chat).size(), 1);
 }
 
+TEST_F(Chatting, AccentedLettersTypedOneAtATimeArriveIntact) {
+    Arrive();
+    Toggle();
+    player.Tap(panel->messageInput);
+    player.TypeLetters("Épée Niño ü");
+    player.PressKey(Key::Enter);
+    player.WaitForText("Épée Niño ü");
+    EXPECT_EQ(sandbox.station.Received(Opcode::Chat).at(0).Required<std::string>("message"), "Épée Niño ü");
+}
+
 TEST_F(Chatting, BadgesCountUnreadLinesUntilTheirTabIsShown) {
     Arrive();
     EXPECT_EQ(panel->toggleButton->CurrentState(), GenericButton::State::Highlight);

@@ -1,6 +1,7 @@
 #include "windows/economy/fleets/FleetWindow.h"
 
 #include "client/managers/PlayerStatusManager.h"
+#include "engine/input/SoftKeyboard.h"
 #include "engine/render/Display.h"
 #include "model/station/Station.h"
 #include "support/journeys/JourneyTest.h"
@@ -12,6 +13,7 @@
 #include "ui/text/BaseTextDisplay.h"
 #include "ui/text/Translation.h"
 #include "ui/windows/GameWindowController.h"
+#include "ui/windows/GenericPopup.h"
 #include "windows/economy/fleets/FleetFormationIcon.h"
 #include "windows/economy/fleets/FleetFormationPopup.h"
 #include "windows/economy/fleets/FleetHangerList.h"
@@ -91,6 +93,56 @@ TEST_F(FleetBay, AShipIsDraggedIntoAnotherFleet) {
     EXPECT_FALSE(window->hangerList->dragIcon->Object().IsActiveSelf());
 }
 
+TEST_F(FleetBay, AShipDraggedSlowlyLandsWhereItIsLetGoAndTheListStaysPut) {
+    MendSecondFleet();
+    Open();
+    const int shipId = Slot(0, 0).HeldShip()->_id;
+    const Vector2 scrolled = window->hangerList->scrollingArea->ScrollPositionMulti();
+    const Vector2 from = player.PositionOf(Slot(0, 0).Object());
+    const Vector2 to = player.PositionOf(Slot(1, 2).Object());
+    // Out sideways along the first card, then down to the target, over a second and a half, and a rest before letting
+    // go, as a hand moves.
+    const Vector2 aside{to.x, from.y};
+    Press(from);
+    for (int frame = 1; frame <= 40; ++frame) {
+        MovePointer(Lerp(from, aside, frame / 40.0F));
+    }
+    for (int frame = 1; frame <= 35; ++frame) {
+        MovePointer(Lerp(aside, to, frame / 35.0F));
+    }
+    Step(15);
+    Release();
+    player.Wait(0.5);
+
+    EXPECT_EQ(window->hangerList->scrollingArea->ScrollPositionMulti(), scrolled);
+    EXPECT_EQ(ann.station.GetShip(shipId)->fleet, 1);
+    EXPECT_EQ(Slot(1, 2).HeldShip()->_id, shipId);
+}
+
+TEST_F(FleetBay, TheBackButtonClosesTheConfirmFirstAndTheConfirmGoesWithItsWindow) {
+    Open();
+    player.Tap(window->skillsButton);
+    player.Tap(player.WaitFor<FleetSkillsView>()->resetButton);
+    player.WaitForText("Reset Skill Points?");
+    player.Screenshot("confirm-over-window");
+
+    player.Back();
+    EXPECT_FALSE(GenericPopup::IsOpen());
+    EXPECT_TRUE(window);
+    player.Tap(player.Find<FleetSkillsView>()->resetButton);
+    player.Tap("Accept");
+    EXPECT_EQ(Sent(Opcode::ResetSkills), 1);
+
+    player.Tap(player.Find<FleetSkillsView>()->resetButton);
+    player.WaitForText("Reset Skill Points?");
+    // As a battle link or a toast would, while the question is up.
+    GameWindowController::OpenFleet(-1);
+    player.Wait(0.2);
+    EXPECT_FALSE(GenericPopup::IsOpen());
+    player.Back();
+    player.WaitUntilGone<FleetWindow>();
+}
+
 TEST_F(FleetBay, ADamagedAbsentOrLockedFleetTakesNoShip) {
     Open();
     player.Screenshot("fleets");
@@ -112,6 +164,33 @@ TEST_F(FleetBay, ADamagedAbsentOrLockedFleetTakesNoShip) {
     ann.station.modules = {{ModuleType::ControlCenter, 0}, {ModuleType::ShipYard, 0}};
     expectRefused("locked");
     EXPECT_TRUE(Card(1).lockedContainer->IsActiveSelf());
+}
+
+TEST_F(FleetBay, AccentedLettersTypedOneAtATimeReachTheFleetsName) {
+    Open();
+    player.Tap(*Card(0).nameText);
+    for (std::size_t left = SoftKeyboard::Text().size(); left > 0; --left) {
+        player.PressKey(Key::Backspace);
+    }
+    player.TypeLetters("Épée Niño");
+    player.PressKey(Key::Enter);
+    EXPECT_EQ(ann.station.fleetBay.fleets[0]->name, "Épée Niño");
+}
+
+TEST_F(FleetBay, ACardBuildsItsLevelAndBoostTextsOnlyWhenTheyChange) {
+    Open();
+    BaseTextDisplay& level = *Card(0).levelProgressText;
+    BaseTextDisplay& boost = *Card(0).slotBonus;
+    level.SetText("unchanged");
+    boost.SetText("unchanged");
+    player.Wait(1);
+    EXPECT_EQ(level.Text(), "unchanged");
+    EXPECT_EQ(boost.Text(), "unchanged");
+
+    ann.station.fleetBay.fleets[0]->exp += 1000;
+    sandbox.station.PushChanges();
+    player.WaitUntil("the new experience", [&] { return level.Text() != "unchanged"; });
+    EXPECT_THAT(level.Text(), testing::HasSubstr("Skill Points +"));
 }
 
 TEST_F(FleetBay, AFleetIsRenamedAndRegrouped) {

@@ -137,6 +137,20 @@ TEST_F(LiveBattle, AFightIsWatchedToItsResultAndLeft) {
     EXPECT_TRUE(WorldController::IsViewingHome());
 }
 
+TEST_F(LiveBattle, AResultThatArrivesWhileThePanelIsUpShowsAboveIt) {
+    Sandbox::Skirmish& battle = sandbox.battles.StartClash(&ann);
+    Enter();
+    player.Back();
+    player.WaitForText("Paused");
+    battle.Defeat(BattleSide::Defender);
+    player.WaitFor<Windows::BattleResultPopup>(60);
+    player.Tap("Accept");
+    player.WaitUntilGone<Windows::BattleResultPopup>();
+    player.Tap("Resume");
+    player.Tap("Leave");
+    player.WaitUntilGone<GameWindow>();
+}
+
 TEST_F(LiveBattle, WhereADragEndsDecidesTheOrder) {
     Sandbox::Skirmish& battle = Standoff();
     Enter();

@@ -1,5 +1,6 @@
 #include "client/ClientManager.h"
 #include "client/web/ApiClient.h"
+#include "platform/services/VendorServices.h"
 #include "runtime/FPSManager.h"
 #include "runtime/FocusManager.h"
 #include "runtime/GameSettings.h"
@@ -141,6 +142,16 @@ TEST_F(Settings, ThePlatformsAchievementsNeedItsSignInWhichAlsoLinksTheAccount) 
     player.Tap("Show");
     player.WaitForText("Linked");
     EXPECT_EQ(platform.timesShown, 1);
+}
+
+TEST_F(Settings, WithoutGameServicesThePlatformRowSaysSoAndOffersNoLink) {
+    VendorServices::Current().gameServices = VendorServices::Unavailable().gameServices;
+    StartAtHome();
+    OpenSettings();
+    const Ref<GooglePlayView> row = player.WaitFor<GooglePlayView>();
+    player.WaitForText("Not on this device");
+    player.Screenshot("settings-desktop");
+    EXPECT_FALSE(player.CanTap(row->connectButton->Object()));
 }
 
 TEST_F(Settings, ARegularIsAskedForAReviewOnceHomeIsClearAndDismissingItMeansLater) {

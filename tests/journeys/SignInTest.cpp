@@ -14,6 +14,7 @@
 #include "ui/controls/GenericButton.h"
 #include "ui/input/TextInputElement.h"
 #include "ui/text/BaseTextDisplay.h"
+#include "ui/windows/GenericPopup.h"
 #include "views/WorldController.h"
 
 namespace Com::Brenmoor::Talvane::Startup {
@@ -54,7 +55,7 @@ TEST_F(SignIn, ANewPlayerIsRefusedBadAndTakenNamesAndThenReachesHome) {
     const Ref<RegisterView> view = player.WaitFor<RegisterView>();
     player.Screenshot("register");
     EXPECT_THAT(player.Find<AuthWindow>()->buildInfoLabel->Text(),
-                testing::MatchesRegex("googleplay v[0-9.]+( <i>DEVELOPMENT</i>)? GFX:ETC2"));
+                testing::MatchesRegex("unknown v[0-9.]+( <i>DEVELOPMENT</i>)?"));
 
     for (const char* name : {"", "Al", "Ann_Lee"}) {
         player.Fill(*view->usernameField, name);
@@ -70,6 +71,31 @@ TEST_F(SignIn, ANewPlayerIsRefusedBadAndTakenNamesAndThenReachesHome) {
     player.Register(" Ann   Lee ");
     EXPECT_EQ(ClientManager::Username(), "Ann Lee");
     EXPECT_FALSE(player.Find<AuthView>());
+}
+
+TEST_F(SignIn, TheBackButtonDismissesTheErrorPopup) {
+    Start();
+    const Ref<RegisterView> view = player.WaitFor<RegisterView>();
+    player.Fill(*view->usernameField, "Al");
+    player.Tap(view->registerButton);
+    player.WaitForText("3 to 16 characters");
+    player.Back();
+    player.WaitUntil("the popup to go", [] { return !GenericPopup::IsOpen(); });
+    player.Fill(*view->usernameField, "Alba");
+    player.Tap(view->registerButton);
+    player.WaitUntil("the home view", WorldController::IsViewingHome);
+}
+
+TEST_F(SignIn, AnAccentedNameIsTakenInItsPlainLetters) {
+    Start();
+    const Ref<RegisterView> view = player.WaitFor<RegisterView>();
+    player.Tap(view->usernameField);
+    player.TypeLetters("Épée Zoë");
+    player.PressKey(Key::Enter);
+    EXPECT_EQ(view->usernameField->GetText(), "Epee Zoe");
+    player.Tap(view->registerButton);
+    player.WaitUntil("the home view", WorldController::IsViewingHome);
+    EXPECT_EQ(ClientManager::Username(), "Epee Zoe");
 }
 
 TEST_F(SignIn, TheScreenFitsOtherShapesAndShowsTheServersNotice) {
@@ -134,6 +160,23 @@ TEST_F(SignIn, ADroppedConnectionSignsInAgainWithTheCodexItHolds) {
     WaitForHome();
     EXPECT_EQ(CodexHashOfLogin(0), std::nullopt);
     EXPECT_EQ(CodexHashOfLogin(1), sandbox.world.codex->Hash);
+}
+
+TEST_F(SignIn, AServerThatFallsSilentIsLeftAndSignedInAgainOnceItSpeaks) {
+    StartAtHome();
+    sandbox.station.StaySilent();
+    player.Wait(8);
+    EXPECT_TRUE(WorldController::IsViewingHome());
+    player.WaitFor<LoadingView>(5);
+    player.Screenshot("silent-server");
+    EXPECT_TRUE(log.Contains("Connection ended: nothing has arrived for 10 seconds"));
+
+    // However long it stays silent, the client keeps trying by itself.
+    player.Wait(40);
+    EXPECT_FALSE(WorldController::IsViewingHome());
+    sandbox.station.Resume();
+    WaitForHome(60);
+    EXPECT_GE(sandbox.station.Received(Opcode::Auth).size(), 3);
 }
 
 TEST_F(SignIn, AnEmailAndTheRightPasswordOpenTheAccount) {

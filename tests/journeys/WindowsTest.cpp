@@ -1,4 +1,5 @@
 #include "battle/screen/GameWindow.h"
+#include "engine/render/Display.h"
 #include "runtime/URIHandler.h"
 #include "sandbox/world/World.h"
 #include "startup/home/GameMenu.h"
@@ -32,6 +33,24 @@ TEST_F(Windows, AWatchedBattleClosesTheWindowsAndHidesTheMenuUntilItIsLeft) {
     player.WaitUntil("home", WorldController::IsViewingHome);
     player.Wait(1);
     EXPECT_TRUE(menu->IsActiveAndEnabled());
+    player.Tap(menu->settingsButton);
+    player.WaitFor<Startup::SettingsWindow>();
+}
+
+TEST_F(Windows, TheScreenFollowsFullScreenAndBackAndThePanelOffersTheOtherMode) {
+    StartAtHome();
+    const Ref<Startup::GameMenu> menu = player.WaitFor<Startup::GameMenu>();
+    player.Back();
+    player.Tap("Full Screen");
+    EXPECT_EQ(Display::Size(), Vector2(Display::DesktopSize()));
+    EXPECT_FALSE(player.Sees("Full Screen"));
+
+    player.Tap("Windowed");
+    EXPECT_EQ(Display::Size(), Vector2(Display::DesktopSize() / 2));
+    EXPECT_FALSE(player.Sees("Windowed"));
+    player.WaitForText("Full Screen");
+    player.Tap("Resume");
+    player.Screenshot("windowed-after-full-screen");
     player.Tap(menu->settingsButton);
     player.WaitFor<Startup::SettingsWindow>();
 }

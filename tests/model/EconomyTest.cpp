@@ -14,18 +14,39 @@
 namespace Com::Brenmoor::Talvane {
 namespace {
 
-TEST(Market, PricesCountWholeOrdersAndWrapAsTheServersDo) {
+TEST(Market, PricesCountWholeOrdersInSixtyFourBits) {
     auto market = MarketInfo::Read(SampleMessage("MarketInfo"));
     EXPECT_EQ(market.GetCurrentSalePrice("ore", 250), 76);
     EXPECT_EQ(market.GetCurrentPurchasePrice("ore", 250), 84);
     EXPECT_EQ(market.GetCurrentSalePrice("ore", 99), 0);
-    // The tax on 800,000,000 is 4,000,000,000 / 100, and that wraps to -2,949,672.
-    EXPECT_EQ(market.GetCurrentPurchasePrice("ore", 2'000'000'000), 797'050'328);
+    // The tax on 800,000,000 is 4,000,000,000 / 100, which 32 bits would have wrapped.
+    EXPECT_EQ(market.GetCurrentPurchasePrice("ore", 2'000'000'000), 840'000'000);
 
+    market.orderSize = 1;
+    EXPECT_EQ(market.GetCurrentPurchasePrice("ore", std::numeric_limits<int>::max()), 90'194'313'174);
+    // A tax of that many percent on that many orders at the highest price passes 64 bits.
+    market.taxRate = std::numeric_limits<int>::max();
+    market.items.at(0).historicPrices.at(0) = std::numeric_limits<int>::max();
+    EXPECT_EQ(market.GetCurrentPurchasePrice("ore", std::numeric_limits<int>::max()),
+              std::numeric_limits<std::int64_t>::max());
+
+    market = MarketInfo::Read(SampleMessage("MarketInfo"));
     market.orderSize = 0;
     EXPECT_EQ(market.GetCurrentPurchasePrice("ore", 250), 0);
+    // Dividing the smallest int by -1 must not trap.
     market.orderSize = -1;
-    EXPECT_EQ(market.GetCurrentPurchasePrice("ore", std::numeric_limits<int>::min()), 0);
+    EXPECT_EQ(market.GetCurrentPurchasePrice("ore", std::numeric_limits<int>::min()), 90'194'313'216);
+}
+
+TEST(Market, TradesUpToTheLargestWholeOrderWithinAMillion) {
+    const std::pair<int, int> cases[] = {
+        {100, 1'000'000}, {300, 999'900}, {1'000'000, 1'000'000}, {1'000'001, 0}, {0, 0}, {-5, 0},
+    };
+    for (const auto& [orderSize, largest] : cases) {
+        const MarketInfo market{.orderSize = orderSize};
+        EXPECT_EQ(market.LargestTrade(), largest) << orderSize;
+        EXPECT_EQ(market.IsTradable(), largest > 0) << orderSize;
+    }
 }
 
 TEST(Market, AnItemWithoutPricesHasARangeButNoValue) {

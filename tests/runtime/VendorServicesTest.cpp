@@ -36,6 +36,7 @@ struct FakePush final : PushService {
 };
 
 struct MockGameServices : GameServices {
+    MOCK_METHOD(bool, IsAvailable, (), (const, override));
     MOCK_METHOD(void, Initialise, (const GameServicesOptions&), (override));
     MOCK_METHOD(void, SignIn, (std::function<void(bool)>), (override));
     MOCK_METHOD(std::optional<std::string>, UserName, (), (const, override));
@@ -45,6 +46,7 @@ struct MockGameServices : GameServices {
     MOCK_METHOD(void, RaiseProgress, (const std::string&, int), (override));
     MOCK_METHOD(void, Unlock, (const std::string&), (override));
     MOCK_METHOD(void, ShowAchievements, (), (override));
+    MOCK_METHOD(void, ShowLeaderboard, (const std::string&), (override));
     bool IsSignedIn() const override { return signedIn; }
 
     bool signedIn = false;
@@ -99,8 +101,13 @@ TEST(Achievements, AreCappedSentOnlyWhenSignedInAndNeverFail) {
     VendorServices::Current().gameServices = services;
     AchievementManager::UnlockIntroAchievement();
     AchievementManager::ShowAchievements();
+    EXPECT_FALSE(AchievementManager::ShowLeaderboard());
+    EXPECT_FALSE(AchievementManager::HasLeaderboard());
 
     services->signedIn = true;
+    EXPECT_CALL(*services, ShowLeaderboard("L"));
+    EXPECT_TRUE(AchievementManager::HasLeaderboard());
+    EXPECT_TRUE(AchievementManager::ShowLeaderboard());
     EXPECT_CALL(*services, RaiseProgress("B", 50));
     EXPECT_CALL(*services, RaiseProgress("F", 3));
     EXPECT_CALL(*services, ReportScore("L", 12));

@@ -21,7 +21,8 @@ void BattleShipListItem::Set(EntityVisual& visual) {
     // An old replay may name a hull that the codex no longer has.
     const Shared<ShipDefinition> definition =
         CodexDefinition::instance->shipDefinitions.ValueOr(entity.ShipComponent.value().Hull);
-    const std::string level = Format("  <size=0.2>lvl {0}</size>", entity.CoreComponent.Level);
+    const std::string level =
+        "  <size=0.2>{T:Battle_ShipLevel|a:" + std::to_string(entity.CoreComponent.Level) + "}</size>";
     nameText->SetText((definition ? definition->FullNameColored() : "") +
                       ColorPallet::SetColorTag(level, ColorPallet::Muted));
     if (definition) {

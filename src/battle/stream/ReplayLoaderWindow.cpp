@@ -36,7 +36,7 @@ Shared<BattleReplayData> TryRead(const Bytes& bytes) {
 } // namespace
 
 void ReplayLoaderWindow::LoadBattle(const std::string& battleId) {
-    messageText->SetText("Loading Battle");
+    messageText->SetText("{T:Replay_LoadingBattle}");
     ClientManager::GetBattleStatusRequest(battleId, IfEnabled(this, &ReplayLoaderWindow::OnBattleStatus));
 }
 
@@ -49,7 +49,7 @@ void ReplayLoaderWindow::OnBattleStatus(const std::string& battleId, const std::
 }
 
 void ReplayLoaderWindow::LoadReplay(const std::string& battleId) {
-    messageText->SetText("Loading Replay");
+    messageText->SetText("{T:Replay_LoadingReplay}");
     ClientManager::GetSingleReplay(battleId, IfEnabled(this, &ReplayLoaderWindow::OnReplayInfo));
 }
 

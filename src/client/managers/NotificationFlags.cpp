@@ -29,7 +29,9 @@ bool NotificationFlags::HasDailyDrop() {
 
 bool NotificationFlags::HasDailyGoalComplete() {
     const Station* station = ReadyStation();
-    return station && station->dailyMissions.CanCollectGoal(DateTime::Now(), station->League());
+    // A goal that the codex does not know can be neither measured nor collected.
+    return station && station->dailyMissions.CurrentGoal() &&
+           station->dailyMissions.CanCollectGoal(DateTime::Now(), station->League());
 }
 
 bool NotificationFlags::HasMajorGoalComplete() {

@@ -47,7 +47,8 @@ void CompareAchievements(const Station& before, const Station& after) {
 void CompareDailyGoal(const Station& before, const Station& after) {
     const DailyMissions& was = before.dailyMissions;
     const DailyMissions& is = after.dailyMissions;
-    if (!was.goalActive || !is.goalActive || was.goalProgress >= is.goalProgress) {
+    // A goal that the codex does not know has no requirement to measure against.
+    if (!was.goalActive || !is.goalActive || was.goalProgress >= is.goalProgress || !is.CurrentGoal()) {
         return;
     }
     const int requirement = is.GetGoalRequirement(after.League());

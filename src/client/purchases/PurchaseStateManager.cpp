@@ -13,7 +13,7 @@ void Redeem(IAPCache::PendingPurchase& pending, bool isValid) {
     IAPCache::Save();
     Tracking::TrackPurchase(pending.info, isValid);
     if (isValid) {
-        GameAlertManager::Add("credits", "Purchase Complete");
+        GameAlertManager::Add("credits", "{T:Toast_PurchaseComplete}");
     }
     PurchaseStateManager::OnPuchaseRedeemed();
 }

@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -16,12 +17,19 @@ namespace {
 constexpr int SmallestWidth = 480;
 constexpr int SmallestHeight = 320;
 constexpr const char* OffScreenDriver = "offscreen";
+constexpr glm::ivec2 OffScreenDesktop{1920, 1080};
 
 struct DisplayState {
     DisplayOptions options{.offScreen = true};
     ScreenInsets insets;
     float pixelsPerPoint = 1;
     bool fullScreen = false;
+    /// Off screen, the size to go back to on leaving full screen.
+    glm::ivec2 windowedSize{0};
+    /// A size asked for in the frame in which the window changed its mode. The window system is still busy with the
+    /// change then, and would undo the size, so it is asked for again in the next frame.
+    std::optional<glm::ivec2> pendingSize;
+    bool isChangingMode = false;
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
 };
@@ -114,6 +122,12 @@ void Display::Refresh() {
     if (!HasWindow()) {
         return;
     }
+    state.isChangingMode = false;
+    if (const std::optional<glm::ivec2> size = std::exchange(state.pendingSize, std::nullopt)) {
+        if (!IsFullScreen()) {
+            SDL_SetWindowSize(state.window, size->x, size->y);
+        }
+    }
     int width = 0;
     int height = 0;
     int points = 0;
@@ -144,6 +158,9 @@ void Display::SetSize(int width, int height) {
     if (HasWindow()) {
         const glm::ivec2 points(Size() / state.pixelsPerPoint);
         SDL_SetWindowSize(state.window, points.x, points.y);
+        if (state.isChangingMode) {
+            state.pendingSize = points;
+        }
     }
 }
 
@@ -161,14 +178,35 @@ void Display::SetSafeInsets(const ScreenInsets& insets) {
     state.insets = insets;
 }
 
+glm::ivec2 Display::DesktopSize() {
+    SDL_DisplayMode mode;
+    if (HasWindow() && SDL_GetDesktopDisplayMode(std::max(SDL_GetWindowDisplayIndex(state.window), 0), &mode) == 0) {
+        return {mode.w, mode.h};
+    }
+    return OffScreenDesktop;
+}
+
 bool Display::IsFullScreen() {
-    return state.fullScreen;
+    return HasWindow() ? (SDL_GetWindowFlags(state.window) & SDL_WINDOW_FULLSCREEN) != 0 : state.fullScreen;
 }
 
 void Display::SetFullScreen(bool fullScreen) {
-    if (!HasWindow() || SDL_SetWindowFullscreen(state.window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) {
-        state.fullScreen = fullScreen;
+    if (fullScreen == IsFullScreen()) {
+        return;
     }
+    if (HasWindow()) {
+        if (SDL_SetWindowFullscreen(state.window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) {
+            state.isChangingMode = true;
+        }
+        return;
+    }
+    if (fullScreen) {
+        state.windowedSize = Size();
+        SetSize(OffScreenDesktop.x, OffScreenDesktop.y);
+    } else {
+        SetSize(state.windowedSize.x, state.windowedSize.y);
+    }
+    state.fullScreen = fullScreen;
 }
 
 bool Display::IsOffScreen() {

@@ -44,7 +44,11 @@ public:
     static Rect SafeArea();
     static void SetSafeInsets(const ScreenInsets& insets);
 
+    /// The whole screen that the window is on. Off screen, a stand-in of 1920x1080.
+    static glm::ivec2 DesktopSize();
+    /// As the window system has it: a window manager may refuse or undo a change.
     static bool IsFullScreen();
+    /// Off screen, full screen is as large as the stand-in desktop, and leaving it gives back the size before.
     static void SetFullScreen(bool fullScreen);
 
     static bool IsOffScreen();

@@ -12,14 +12,25 @@ namespace Com::Brenmoor::Talvane {
 
 namespace {
 
-int UntaxedPrice(const MarketInfo& market, std::string_view id, int amount) {
+std::int64_t UntaxedPrice(const MarketInfo& market, std::string_view id, int amount) {
     // Divided in 64 bits, because the smallest int over -1 would trap.
-    const int orders = market.orderSize == 0 ? 0 : static_cast<int>(std::int64_t{amount} / market.orderSize);
+    const std::int64_t orders = market.orderSize == 0 ? 0 : std::int64_t{amount} / market.orderSize;
     return market.GetCurrentValue(id) * orders;
 }
 
-int TaxOn(const MarketInfo& market, int price) {
-    return market.taxRate * price / 100;
+/// A rate on a total of 62 bits can pass 64. Such a tax is far beyond any trade, so it saturates.
+std::int64_t TaxOn(const MarketInfo& market, std::int64_t price) {
+    constexpr auto Most = std::numeric_limits<std::int64_t>::max();
+    const __int128 tax = static_cast<__int128>(market.taxRate) * price / 100;
+    return static_cast<std::int64_t>(std::clamp<__int128>(tax, -Most, Most));
+}
+
+std::int64_t SaturatingSum(std::int64_t price, std::int64_t tax) {
+    std::int64_t sum = 0;
+    if (__builtin_add_overflow(price, tax, &sum)) {
+        return tax < 0 ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
+    }
+    return sum;
 }
 
 } // namespace
@@ -61,14 +72,14 @@ int MarketInfo::GetCurrentValue(std::string_view id) const {
     return item->CurrentPrice();
 }
 
-int MarketInfo::GetCurrentSalePrice(std::string_view id, int amount) const {
-    const int price = UntaxedPrice(*this, id, amount);
-    return price - TaxOn(*this, price);
+std::int64_t MarketInfo::GetCurrentSalePrice(std::string_view id, int amount) const {
+    const std::int64_t price = UntaxedPrice(*this, id, amount);
+    return SaturatingSum(price, -TaxOn(*this, price));
 }
 
-int MarketInfo::GetCurrentPurchasePrice(std::string_view id, int amount) const {
-    const int price = UntaxedPrice(*this, id, amount);
-    return price + TaxOn(*this, price);
+std::int64_t MarketInfo::GetCurrentPurchasePrice(std::string_view id, int amount) const {
+    const std::int64_t price = UntaxedPrice(*this, id, amount);
+    return SaturatingSum(price, TaxOn(*this, price));
 }
 
 } // namespace Com::Brenmoor::Talvane

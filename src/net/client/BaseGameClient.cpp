@@ -131,6 +131,8 @@ void BaseGameClient::CollectPendingConnect() {
     };
     const auto onDisconnect = [queue](DisconnectionReason) { queue.Post(&BaseGameClient::Disconnect); };
     connection = std::make_shared<SocketClient>(socket, SocketClient::Handlers{onRequest, onDisconnect});
+    bytesHeard = 0;
+    unansweredSince.reset();
     connection->Start();
     OnConnect();
 }
@@ -165,6 +167,9 @@ void BaseGameClient::Send(const Operation& operation) {
 void BaseGameClient::Ping() {
     if (connection && connection->LastPingSent() <= DateTime::UtcNow() - PingInterval) {
         connection->Ping();
+        if (!unansweredSince) {
+            unansweredSince = Elapsed();
+        }
     }
 }
 
@@ -175,9 +180,32 @@ void BaseGameClient::EnqueueWork(std::function<void()> work) {
 }
 
 void BaseGameClient::OnLateUpdate() {
+    CheckSilence();
     Ping();
     DrainWork();
     CheckAttempt();
+}
+
+// Any byte counts, so that a long frame arriving slowly keeps its connection, and so does a server that answers pings
+// while it holds a reply. Timing from the ping rather than from the last arrival keeps a long frame on this side from
+// passing for the server's silence.
+void BaseGameClient::CheckSilence() {
+    // A connection that has ended by itself has said why, and its disconnect waits in the queue.
+    if (!IsConnected() || !connection || !connection->IsRunning()) {
+        return;
+    }
+    const std::uint64_t bytes = connection->GetBandwidth().RXBytes;
+    if (bytes != bytesHeard) {
+        bytesHeard = bytes;
+        unansweredSince.reset();
+    } else if (unansweredSince && Elapsed() - *unansweredSince >= TimeSpan::FromSeconds(SilenceTimeoutSec)) {
+        unansweredSince.reset();
+        Logger::GetLogger<BaseGameClient>().Warn("Connection ended: nothing has arrived for " +
+                                                 std::to_string(static_cast<int>(SilenceTimeoutSec)) +
+                                                 " seconds, though pings went out");
+        // Ends like any lost connection: the stop is reported, and the queued disconnect runs below.
+        connection->Stop(DisconnectionReason::Timeout);
+    }
 }
 
 void BaseGameClient::DrainWork() {

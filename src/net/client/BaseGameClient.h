@@ -18,7 +18,8 @@ class TcpSocket;
 class WorkQueue;
 
 /// Owns the connection to one game server: looks the host up, connects, pings, and brings whatever happens on the
-/// network thread to the main one, after the updates of each frame. Disabling it disconnects it.
+/// network thread to the main one, after the updates of each frame. A server that stops answering even the pings is
+/// left as if it had dropped the connection. Disabling it disconnects it.
 class BaseGameClient : public Component {
 public:
     enum class State { Disconnected, Connecting, Connected };
@@ -26,6 +27,8 @@ public:
     static constexpr double ConnectionTimeoutSec = 6;
     static constexpr double DnsTimeoutSec = 6;
     static constexpr TimeSpan DnsCacheTTL = TimeSpan::FromMinutes(5);
+    /// A connection on which nothing at all has arrived for this long after a ping went out is given up, as lost.
+    static constexpr double SilenceTimeoutSec = 10;
 
     BaseGameClient();
     ~BaseGameClient() override;
@@ -92,6 +95,7 @@ private:
     void CloseSocket();
     void DrainWork();
     void CheckAttempt();
+    void CheckSilence();
 
     State state = State::Disconnected;
     int connectionID = 0;
@@ -102,6 +106,10 @@ private:
     bool isResolving = false;
     std::shared_ptr<TcpSocket> socket;
     std::shared_ptr<SocketClient> connection;
+    /// The bytes that the connection had received when last looked at.
+    std::uint64_t bytesHeard = 0;
+    /// When the first ping went out of those that nothing has followed yet, on the clock that cannot be set back.
+    std::optional<TimeSpan> unansweredSince;
     /// Shared with the network thread, whose completions may come after this client has gone.
     const std::shared_ptr<WorkQueue> workQueue;
     std::map<std::string, CachedAddress> dnsCache;

@@ -41,10 +41,15 @@ void GameClient::EndRequest(const Operation& operation) {
     CountResponse(operation.error);
     const auto pending = pendingRequests.extract(operation.requestId);
     TakeAccount(operation.message);
-    HandleData(operation.opCode, operation.message, operation.error);
+    HandOut(HandleData, operation.opCode, operation.message, operation.error);
     if (pending) {
         pending.mapped().callback(operation.opCode, operation.message, operation.error);
     }
+}
+
+void GameClient::ReportHandlerFailure(std::uint8_t opCode, const std::exception& failure) {
+    Logger::GetLogger<GameClient>().Error("A handler of opcode " + std::to_string(opCode) +
+                                          " failed: " + Logger::Describe(failure));
 }
 
 void GameClient::CountResponse(const OptionalError& error) {

@@ -9,7 +9,8 @@ namespace Com::Brenmoor {
 
 /// Requests and replies over the connection to one game server. A request with a callback ends exactly once: with its
 /// reply, with error 400 when none comes in time, or with error 501 when the connection is lost or missing. Each end is
-/// announced in the order `HandleLogin` (if it logs the client in), `HandleData`, callback. Main thread only.
+/// announced in the order `HandleLogin` (if it logs the client in), `HandleData`, callback; a handler of `HandleData`
+/// that throws stops neither the other handlers nor the callback. Main thread only.
 class GameClient : public BaseGameClient {
 public:
     using RequestResponse =
@@ -42,6 +43,19 @@ public:
         }
         Send(static_cast<std::uint8_t>(request.Command), request.Create(), std::move(response));
     }
+
+    /// Hands a message to each handler of a data event on its own: one that throws, over a record that it cannot read
+    /// say, is logged with the opcode and ends alone, and the others still get the message.
+    template <class OpCode>
+    static void HandOut(const Event<OpCode, const MessageDictionary&, const OptionalError&>& event, OpCode opCode,
+                        const MessageDictionary& message, const OptionalError& error) {
+        const auto report = [opCode](const std::exception& failure) {
+            ReportHandlerFailure(static_cast<std::uint8_t>(opCode), failure);
+        };
+        event.RaiseEach(report, opCode, message, error);
+    }
+    /// The error line of a handler that failed over a message.
+    static void ReportHandlerFailure(std::uint8_t opCode, const std::exception& failure);
 
     /// Hands out the next id: 2 at first, 1 after 65535, and never 0.
     std::uint16_t NextRequestID();

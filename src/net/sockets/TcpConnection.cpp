@@ -36,45 +36,65 @@ void TcpConnection::Start() {
 }
 
 void TcpConnection::Stop(DisconnectionReason reason) {
+    End(reason, {});
+}
+
+/// Stops the connection, and says why unless its owner asked for it. The reason never quotes the stream.
+void TcpConnection::End(DisconnectionReason reason, std::string_view why) {
     if (running.exchange(false)) {
+        if (!why.empty()) {
+            Logger::GetLogger<TcpConnection>().Warn("Connection ended: " + std::string(why));
+        }
         socket->Close();
         OnDisconnect(reason);
     }
 }
 
 void TcpConnection::BeginReceive() {
-    socket->Receive(receiveBuffer->FreeSpace(),
-                    [self = shared_from_this()](std::size_t count) { self->EndReceive(count); });
+    socket->Receive(
+        receiveBuffer->FreeSpace(),
+        [self = shared_from_this()](std::size_t count, std::string_view failure) { self->EndReceive(count, failure); });
 }
 
-void TcpConnection::EndReceive(std::size_t count) {
+void TcpConnection::EndReceive(std::size_t count, std::string_view failure) {
+    std::string why;
     if (running) {
         receiveBuffer->ShiftWriteCursor(static_cast<int>(count));
         bandwidth.RXBytes += count;
         ++bandwidth.RXCount;
-        if (count > 0 && HandleFrames()) {
+        if (!failure.empty()) {
+            why = "receiving failed: " + std::string(failure);
+        } else if (count == 0) {
+            why = "nothing more could be received";
+        } else {
+            why = HandleFrames();
+        }
+        if (why.empty()) {
             BeginReceive();
             return;
         }
     }
     receiveBuffer.reset();
-    Stop(DisconnectionReason::RecieveFail);
+    // After a stop by the owner the pending receive only ends here, and has nothing to say.
+    End(DisconnectionReason::RecieveFail, why);
 }
 
-/// False when the stream cannot go on: a frame is broken, or fills the buffer without being complete.
-bool TcpConnection::HandleFrames() {
+/// Why the stream cannot go on, or empty: a frame is broken, or fills the buffer without being complete.
+std::string TcpConnection::HandleFrames() {
     ByteBuffer& buffer = *receiveBuffer;
     try {
         while (buffer.BytesRemaining() >= SmallestUsefulRead && Recieved(buffer)) {
         }
     } catch (const std::exception& error) {
-        Logger::GetLogger<TcpConnection>().Trace(error.what());
-        return false;
+        return "a frame could not be read: " + Logger::Describe(error);
     }
     if (buffer.BytesRemaining() < SmallestUsefulRead || buffer.SpaceRemaining() < SmallestUsefulRead) {
         buffer.Rewind();
     }
-    return buffer.SpaceRemaining() > 0;
+    if (buffer.SpaceRemaining() == 0) {
+        return "a frame is longer than the receive buffer of " + std::to_string(ReceiveBufferSize) + " bytes";
+    }
+    return {};
 }
 
 void TcpConnection::SendAsync(BufferPool::Lease frame) {
@@ -85,7 +105,7 @@ void TcpConnection::AfterSend(TcpSendChannel::Result result) {
     if (result == TcpSendChannel::Result::Blocked) {
         socket->WhenWritable([self = shared_from_this()] { self->AfterSend(self->sendChannel.Resume()); });
     } else if (result == TcpSendChannel::Result::Failed) {
-        Stop(DisconnectionReason::SendError);
+        End(DisconnectionReason::SendError, "sending failed: " + sendChannel.Failure());
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <memory>
+#include <string>
 
 namespace Com::Brenmoor {
 
@@ -30,7 +31,8 @@ public:
 
     /// Does nothing unless the socket is connected and the connection is not running.
     void Start();
-    /// Only the first stop closes the socket and reports.
+    /// Only the first stop closes the socket and reports. A connection that ends by itself, because the stream broke
+    /// or a send failed, also logs a warning that says why; one stopped by its owner logs nothing.
     void Stop(DisconnectionReason reason);
 
     bool IsRunning() const { return running; }
@@ -50,8 +52,9 @@ protected:
 
 private:
     void BeginReceive();
-    void EndReceive(std::size_t count);
-    bool HandleFrames();
+    void EndReceive(std::size_t count, std::string_view failure);
+    std::string HandleFrames();
+    void End(DisconnectionReason reason, std::string_view why);
     void AfterSend(TcpSendChannel::Result result);
 
     const std::shared_ptr<TcpSocket> socket;

@@ -2,6 +2,8 @@
 
 #include "net/sockets/TcpSocket.h"
 
+#include <system_error>
+
 namespace Com::Brenmoor {
 
 TcpSendChannel::Result TcpSendChannel::Send(BufferPool::Lease frame) {
@@ -15,16 +17,24 @@ TcpSendChannel::Result TcpSendChannel::Resume() {
     return Flush();
 }
 
+std::string TcpSendChannel::Failure() const {
+    const std::scoped_lock lock(mutex);
+    return failure;
+}
+
 TcpSendChannel::Result TcpSendChannel::Flush() {
     while (!waiting.empty()) {
         ByteBuffer& frame = *waiting.front();
-        const std::optional<std::size_t> sent = socket.SendSome(frame.Unread());
-        if (!sent) {
+        std::size_t sent = 0;
+        try {
+            sent = socket.SendSome(frame.Unread());
+        } catch (const std::system_error& error) {
+            failure = error.code().message();
             waiting.clear();
             return Result::Failed;
         }
-        bandwidth.TXBytes += *sent;
-        frame.ShiftReadCursor(static_cast<int>(*sent));
+        bandwidth.TXBytes += sent;
+        frame.ShiftReadCursor(static_cast<int>(sent));
         if (frame.BytesRemaining() > 0) {
             return Result::Blocked;
         }

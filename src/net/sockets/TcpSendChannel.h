@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <mutex>
+#include <string>
 
 namespace Com::Brenmoor {
 
@@ -27,14 +28,17 @@ public:
     /// Sends the buffer's unread bytes.
     Result Send(BufferPool::Lease frame);
     Result Resume();
+    /// Why the last send failed.
+    std::string Failure() const;
 
 private:
     Result Flush();
 
     TcpSocket& socket;
     Bandwidth& bandwidth;
-    std::mutex mutex;
+    mutable std::mutex mutex;
     std::deque<BufferPool::Lease> waiting;
+    std::string failure;
 };
 
 } // namespace Com::Brenmoor

@@ -7,6 +7,7 @@
 #include <asio/ip/tcp.hpp>
 
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 namespace Com::Brenmoor {
@@ -124,18 +125,28 @@ int TcpSocket::LocalPort() const {
     return error ? 0 : endpoint.port();
 }
 
-void TcpSocket::Receive(std::span<std::uint8_t> space, std::function<void(std::size_t)> onDone) {
+void TcpSocket::Receive(std::span<std::uint8_t> space, std::function<void(std::size_t, std::string_view)> onDone) {
     const std::scoped_lock lock(state->mutex);
-    state->socket.async_read_some(
-        asio::buffer(space.data(), space.size()),
-        [onDone = std::move(onDone)](asio::error_code error, std::size_t count) { onDone(error ? 0 : count); });
+    state->socket.async_read_some(asio::buffer(space.data(), space.size()),
+                                  [onDone = std::move(onDone)](asio::error_code error, std::size_t count) {
+                                      if (error == asio::error::eof) {
+                                          onDone(0, "the peer closed the connection");
+                                      } else if (error) {
+                                          onDone(0, error.message());
+                                      } else {
+                                          onDone(count, {});
+                                      }
+                                  });
 }
 
-std::optional<std::size_t> TcpSocket::SendSome(std::span<const std::uint8_t> bytes) {
+std::size_t TcpSocket::SendSome(std::span<const std::uint8_t> bytes) {
     const std::scoped_lock lock(state->mutex);
     asio::error_code error;
     const std::size_t count = state->socket.write_some(asio::buffer(bytes.data(), bytes.size()), error);
-    return error && error != asio::error::would_block ? std::nullopt : std::optional(count);
+    if (error && error != asio::error::would_block) {
+        throw std::system_error(error);
+    }
+    return count;
 }
 
 void TcpSocket::WhenWritable(std::function<void()> onReady) {

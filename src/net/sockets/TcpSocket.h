@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string_view>
 
 namespace Com::Brenmoor {
 
@@ -31,10 +32,11 @@ public:
     /// 0 when the socket is closed.
     int LocalPort() const;
 
-    /// `onDone` gets the number of bytes received, which is 0 at the end of the stream or after an error.
-    void Receive(std::span<std::uint8_t> space, std::function<void(std::size_t)> onDone);
-    /// Sends as much as the system takes right now, which may be nothing. Empty after an error.
-    std::optional<std::size_t> SendSome(std::span<const std::uint8_t> bytes);
+    /// `onDone` gets the number of bytes received and, at the end of the stream or after an error, why nothing more
+    /// will come (empty otherwise).
+    void Receive(std::span<std::uint8_t> space, std::function<void(std::size_t, std::string_view failure)> onDone);
+    /// Sends as much as the system takes right now, which may be nothing. Throws `std::system_error` after an error.
+    std::size_t SendSome(std::span<const std::uint8_t> bytes);
     void WhenWritable(std::function<void()> onReady);
 
 private:

@@ -22,6 +22,8 @@ class GameServices {
 public:
     virtual ~GameServices() = default;
 
+    /// False where the device has no such account at all, so that nothing offers to link one.
+    virtual bool IsAvailable() const = 0;
     virtual void Initialise(const GameServicesOptions& options) = 0;
 
     virtual void SignIn(std::function<void(bool success)> onComplete) = 0;
@@ -38,6 +40,7 @@ public:
     virtual void RaiseProgress(const std::string& achievementId, int steps) = 0;
     virtual void Unlock(const std::string& achievementId) = 0;
     virtual void ShowAchievements() = 0;
+    virtual void ShowLeaderboard(const std::string& leaderboardId) = 0;
 };
 
 } // namespace Com::Brenmoor

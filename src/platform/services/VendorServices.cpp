@@ -32,6 +32,7 @@ private:
 
 class UnavailableGameServices final : public GameServices {
 public:
+    bool IsAvailable() const override { return false; }
     void Initialise(const GameServicesOptions&) override {}
     void SignIn(std::function<void(bool)> onComplete) override { onComplete(false); }
     bool IsSignedIn() const override { return false; }
@@ -42,6 +43,7 @@ public:
     void RaiseProgress(const std::string&, int) override { Refuse(); }
     void Unlock(const std::string&) override { Refuse(); }
     void ShowAchievements() override { Refuse(); }
+    void ShowLeaderboard(const std::string&) override { Refuse(); }
 
 private:
     [[noreturn]] static void Refuse() { throw ServiceUnavailable("A gaming account"); }

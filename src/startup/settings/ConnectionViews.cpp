@@ -2,6 +2,8 @@
 
 #include "client/ClientManager.h"
 #include "client/web/ApiClient.h"
+#include "platform/services/GameServices.h"
+#include "platform/services/VendorServices.h"
 #include "runtime/AchievementManager.h"
 #include "runtime/analytics/Tracking.h"
 #include "startup/BaseAuthManager.h"
@@ -46,10 +48,21 @@ void EmailView::Refresh() {
 }
 
 void EmailView::LogoutButton_OnClick() {
-    GenericPopup::OpenGenericConfirm("Are you sure you want to logout?", [] {
+    GenericPopup::OpenGenericConfirm("{T:Settings_LogoutConfirm}", [] {
         // After a failure the session is still stored, and the player is simply signed in again.
         ApiClient::Logout([](const JsonData&, const OptionalError&) { ClientManager::Disconnect(); });
     });
+}
+
+void PlatformConnectionView::Refresh() {
+    const bool isAvailable = VendorServices::Current().gameServices->IsAvailable();
+    unavailableView->SetActive(!isAvailable);
+    if (isAvailable) {
+        ConnectionView::Refresh();
+    } else {
+        connectedView->SetActive(false);
+        notConnectedView->SetActive(false);
+    }
 }
 
 void PlatformConnectionView::ConnectButton_OnClick() {

@@ -45,9 +45,14 @@ private:
 };
 
 /// An account with a platform, which the scene's sign-in manager links.
+/// Where the device has no gaming account, the row says so in place of offering a link.
 class PlatformConnectionView : public ConnectionView {
+public:
+    Ref<SceneObject> unavailableView;
+
 protected:
     void ConnectButton_OnClick() override;
+    void Refresh() override;
 };
 
 class GooglePlayView final : public PlatformConnectionView {

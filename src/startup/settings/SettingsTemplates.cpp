@@ -21,17 +21,17 @@ Node Group(std::string heading, std::vector<Node> rows) {
     return Column({Section(std::move(heading)), Column(std::move(rows)).Gap(0)}).Gap(0.5F);
 }
 
-Node ConnectionRow(ConnectionView& view, const char* icon, std::string name, Node connected) {
-    return Row({
-                   Icon(icon).Tint(Tone::Muted).Size(32),
-                   Row({Body(std::move(name)).Grow(),
-                        CompactButton("{T:Settings_Link}").Width(RowButtonWidth).Bind(view.connectButton)})
-                       .Grow()
-                       .Bind(view.notConnectedView),
-                   connected.Grow().Hidden().Bind(view.connectedView),
-               })
-        .Gap(1.5F)
-        .Height(Theme::TouchTarget);
+Node ConnectionRow(ConnectionView& view, const char* icon, std::string name, Node connected,
+                   std::vector<Node> others = {}) {
+    std::vector<Node> parts{
+        Icon(icon).Tint(Tone::Muted).Size(32),
+        Row({Body(name).Grow(), CompactButton("{T:Settings_Link}").Width(RowButtonWidth).Bind(view.connectButton)})
+            .Grow()
+            .Bind(view.notConnectedView),
+        connected.Grow().Hidden().Bind(view.connectedView),
+    };
+    std::ranges::move(others, std::back_inserter(parts));
+    return Row(std::move(parts)).Gap(1.5F).Height(Theme::TouchTarget);
 }
 
 Node EmailRow(EmailView& view) {
@@ -48,7 +48,11 @@ Node PlatformRow(GooglePlayView& view) {
                              Body(LoginView::Platform).Grow(),
                              Icon("check").Tint(Tone::Good).Size(28),
                              Value("{T:Settings_Linked}").Tint(Tone::Good),
-                         }));
+                         }),
+                         {Row({Body(LoginView::Platform).Grow(), Value("{T:Settings_Unavailable}").Tint(Tone::Muted)})
+                              .Grow()
+                              .Hidden()
+                              .Bind(view.unavailableView)});
 }
 
 Node AchievementsRow() {

@@ -145,6 +145,8 @@ void SettingsWindow::ChooseLanguage(const std::string& isoCode) {
     GameSettings::SetLanguage(isoCode);
     Translation::SetCurrentLanguage(isoCode);
     RetranslateLabels();
+    // The figures are written out in full, so they are written again.
+    UpdatePing();
     GlobalVolumeSlider_OnUpdate(GameSettings::AudioVolume());
     UpdateRadioGroup();
 }

@@ -19,7 +19,6 @@ namespace Com::Brenmoor::Talvane::Startup {
 namespace {
 
 constexpr TimeSpan PauseBeforeRestart = TimeSpan::FromSeconds(10);
-constexpr std::string_view UnknownCompression = "???";
 
 std::string BuildLine() {
     std::string line =
@@ -28,7 +27,7 @@ std::string BuildLine() {
         line += " <i>DEVELOPMENT</i>";
     }
     if (const std::string compression = PlatformBuildSettings::BuildTextureCompression();
-        compression != UnknownCompression) {
+        compression != PlatformBuildSettings::UnknownTextureCompression) {
         line += " GFX:" + compression;
     }
     return line;

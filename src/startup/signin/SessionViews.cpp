@@ -33,6 +33,8 @@ void SessionView::OnUpdate() {
 void RegisterView::OnEnable() {
     usernameField->minLength = ShortestName;
     usernameField->maxLength = LongestName;
+    // A name holds plain letters only, so an accented one is typed as its plain form rather than refused.
+    usernameField->replaceDiacritics = true;
     WhileEnabled(registerButton->OnClick, &RegisterView::OnClickRegister);
     WhileEnabled(termsText->OnLinkClicked, TermsText_OnLinkClicked);
     WhileEnabled(loginButton->OnClick, [this] { authWindow->ShowLogin(); });
@@ -157,7 +159,7 @@ void CodeLoginView::OnClickLogin() {
 
 void CodeLoginView::OnLoginResponse(const JsonData&, const OptionalError& error) {
     if (error) {
-        GenericPopup::OpenGenericError("Invalid Link Code");
+        GenericPopup::OpenGenericError("{T:AuthFlow_InvalidLinkCode}");
     }
     loginButton->SetEnabled();
 }

@@ -8,6 +8,7 @@
 #include "ui/controls/GenericButton.h"
 #include "ui/text/BaseTextDisplay.h"
 #include "ui/text/DateTimeExtensions.h"
+#include "ui/text/Translation.h"
 
 namespace Com::Brenmoor::Talvane::Startup {
 namespace {
@@ -44,7 +45,8 @@ void OfflineView::OnUpdate() {
 }
 
 void OfflineView::ShowTime() {
-    serverTime->SetText(Format("Server Time: {0} UTC", DateTime::UtcNow().ToString("HH:mm")));
+    serverTime->SetText(
+        Translation::TranslateString("{T:AuthFlow_ServerTime}", "a", DateTime::UtcNow().ToString("HH:mm")));
 }
 
 void RetryView::OnEnable() {

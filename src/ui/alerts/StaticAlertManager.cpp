@@ -30,10 +30,10 @@ std::string TimeUntil(DateTime end) {
 
 BannerText EventText() {
     if (EventManager::IsEventActiveAndRunning()) {
-        return "EVENT ACTIVE\n" + TimeUntil(EventManager::CurrentEvent()->endAt);
+        return "{T:Home_EventActive}\n" + TimeUntil(EventManager::CurrentEvent()->endAt);
     }
     if (EventManager::IsEventActiveAndStoreOpen() && FocusManager::SessionDuration() < EndedEventNotice) {
-        return "EVENT ENDED";
+        return "{T:Home_EventEnded}";
     }
     return std::nullopt;
 }
@@ -43,14 +43,14 @@ BannerText NewsText() {
         return std::nullopt;
     }
     const std::string title = NewsManager::LatestNewsTitle();
-    return "LATEST NEWS:\n" + (title.empty() ? "NEWS" : title);
+    return "{T:Home_LatestNews}\n" + (title.empty() ? "{T:Home_News}" : title);
 }
 
 BannerText SaleText() {
     if (!PurchaseInfoManager::IsSaleActive()) {
         return std::nullopt;
     }
-    return "SALE ACTIVE\n" + TimeUntil(PurchaseInfoManager::LastSaleEnds());
+    return "{T:Home_SaleActive}\n" + TimeUntil(PurchaseInfoManager::LastSaleEnds());
 }
 
 void Show(StaticGameAlert& banner, const BannerText& text) {
@@ -62,7 +62,7 @@ void Show(StaticGameAlert& banner, const BannerText& text) {
 
 void OpenPendingPopup() {
     if (const auto drone = std::exchange(NotificationFlags::DroneLevelUp, {})) {
-        GenericPopup::Open("Drone Level Up", drone->message, "OK");
+        GenericPopup::Open("{T:Title_DroneLevelUp}", drone->message, "{T:Button_OK}");
     } else if (const auto achievement = std::exchange(NotificationFlags::AchievementProgress, {})) {
         GameWindowController::OpenAchievementProgress(*achievement);
     } else if (const auto goal = std::exchange(NotificationFlags::DailyGoalProgress, {})) {

@@ -31,7 +31,9 @@ namespace Depth {
 inline constexpr float Hud = 6;
 inline constexpr float Drawer = 3;
 inline constexpr float Popup = -28;
-inline constexpr float Pause = -35;
+/// Above the windows that a player opens, which it shows only when none is open, and below those that come unasked,
+/// such as a battle's result, which arrive whenever they are ready.
+inline constexpr float Pause = -10.5F;
 inline constexpr float Toasts = -42;
 inline constexpr float ToolTip = -44;
 } // namespace Depth

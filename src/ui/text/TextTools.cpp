@@ -32,15 +32,6 @@ float WorldWidthOf(const std::string& text, TextRenderer& target) {
     return width * std::abs(target.Object().WorldScale().x);
 }
 
-/// Adds a piece to the wrapped text, on a new line if the last one has no room for it.
-void AppendWrapped(std::string& wrapped, std::string_view piece, TextRenderer& target, float worldWidth) {
-    const std::string line = wrapped.substr(wrapped.rfind('\n') + 1);
-    if (!line.empty() && WorldWidthOf(line + std::string(piece.substr(0, piece.find('\n'))), target) > worldWidth) {
-        wrapped += '\n';
-    }
-    wrapped += piece;
-}
-
 } // namespace
 
 std::string ThousandSeperate(std::int64_t target) {
@@ -100,21 +91,43 @@ std::string WrapToWords(const std::string& text, TextRenderer& target, float wor
     if (WorldWidthOf(text, target) < worldWidth) {
         return text;
     }
+    // A line is measured with the blank that ends it. `offset` is where the widths of a word broken over lines are
+    // counted from.
     std::string wrapped;
-    for (const std::string& word : Strings::Split(text, ' ')) {
-        const bool fitsOnALine = WorldWidthOf(word, target) <= worldWidth;
-        AppendWrapped(wrapped, fitsOnALine ? word : WrapToCharacters(word, target, worldWidth), target, worldWidth);
-        wrapped += ' ';
+    std::string line;
+    float offset = 0;
+    for (std::string word : Strings::Split(text, ' ')) {
+        line += word + ' ';
+        const float width = WorldWidthOf(line, target);
+        if (width - offset >= worldWidth) {
+            word = WrapToCharacters(word, target, worldWidth);
+            line = word + ' ';
+            offset -= width - offset;
+        }
+        if (width > worldWidth) {
+            wrapped += '\n';
+            line = word + ' ';
+            offset = width;
+        }
+        wrapped += word + ' ';
     }
     return WithoutOuterBreaks(std::move(wrapped));
 }
 
 std::string WrapToCharacters(std::string_view text, TextRenderer& target, float worldWidth) {
     std::string wrapped;
+    std::string line;
     for (std::size_t offset = 0; offset < text.size();) {
         const std::size_t start = offset;
         Utf8::Next(text, offset);
-        AppendWrapped(wrapped, text.substr(start, offset - start), target, worldWidth);
+        const std::string_view character = text.substr(start, offset - start);
+        line += character;
+        if (WorldWidthOf(line, target) > worldWidth) {
+            wrapped += '\n';
+            // The new line begins with the character that did not fit, so that no line is wider than asked.
+            line = character;
+        }
+        wrapped += character;
     }
     return WithoutOuterBreaks(std::move(wrapped));
 }

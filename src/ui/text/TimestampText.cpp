@@ -9,18 +9,23 @@
 namespace Com::Brenmoor::Talvane {
 namespace {
 
+/// A marker that the label translates, so that it follows the language.
+std::string Counted(std::string_view tag, int count) {
+    return "{T:" + std::string(tag) + "|a:" + std::to_string(count) + "}";
+}
+
 std::string Ago(TimeSpan span) {
     if (span.TotalDays() > 1) {
-        return Format("{0} day{1} ago", span.Days(), TimestampText::Plural(span.Days()));
+        return Counted(TimestampText::Plural(span.Days()).empty() ? "Time_DayAgo" : "Time_DaysAgo", span.Days());
     }
     if (span.TotalHours() > 1) {
         const int hours = static_cast<int>(span.TotalHours());
-        return Format("{0} hour{1} ago", hours, TimestampText::Plural(hours));
+        return Counted(TimestampText::Plural(hours).empty() ? "Time_HourAgo" : "Time_HoursAgo", hours);
     }
     if (span.TotalMinutes() > 1) {
-        return Format("{0} min ago", static_cast<int>(span.TotalMinutes()));
+        return Counted("Time_MinutesAgo", static_cast<int>(span.TotalMinutes()));
     }
-    return span.TotalSeconds() > 1 ? Format("{0} sec ago", static_cast<int>(span.TotalSeconds())) : "now";
+    return span.TotalSeconds() > 1 ? Counted("Time_SecondsAgo", static_cast<int>(span.TotalSeconds())) : "{T:Time_Now}";
 }
 
 } // namespace

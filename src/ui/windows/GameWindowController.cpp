@@ -142,11 +142,11 @@ void GameWindowController::RaiseToasts() {
     // Each voice line limits how often it is spoken, and that is all that keeps its toast from repeating.
     const TimeSpan session = FocusManager::SessionDuration();
     if (session > QuietBeforeNews && NewsManager::HasNews() && SoundManager::PlayVoice_NewsRecieved()) {
-        GameAlertManager::Add("iconnews", "News Available", OpenNews);
+        GameAlertManager::Add("iconnews", "{T:Toast_NewsAvailable}", OpenNews);
     }
     if (session > QuietBeforePromotion && PurchaseInfoManager::HasPromotionalItem() &&
         SoundManager::PlayVoice_PromotionAvailable()) {
-        GameAlertManager::Add("iconnews", "Store Promotion Available", OpenStoreWindow);
+        GameAlertManager::Add("iconnews", "{T:Toast_PromotionAvailable}", OpenStoreWindow);
     }
 }
 

@@ -87,6 +87,8 @@ public:
     static void OpenCorporationProjects();
     static void OpenCorporationMember(const std::string& userId);
     static void OpenPvPChallenge(const PvPChallengeRequest& challenge);
+    /// Sets up a new duel against that player.
+    static void OpenPvPChallenge(const std::string& username);
 
     // Stores.
     static void OpenPurchases();

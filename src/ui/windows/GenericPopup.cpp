@@ -4,8 +4,21 @@
 #include "ui/controls/ExternalImage.h"
 #include "ui/input/InputElement.h"
 #include "ui/text/BaseTextDisplay.h"
+#include "ui/windows/WindowController.h"
 
 namespace Com::Brenmoor::Talvane {
+namespace {
+
+Ref<IWindow> TopmostWindow() {
+    for (const WindowLayer layer : {WindowLayer::Overlay, WindowLayer::Front, WindowLayer::Middle, WindowLayer::Back}) {
+        if (const Ref<IWindow> window = WindowController::Get(layer)) {
+            return window;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
 
 void GenericPopup::Open(const PopupDefinition& definition) {
     instance->Show(definition);
@@ -43,7 +56,13 @@ bool GenericPopup::IsOpen() {
     return instance && instance->container->IsActiveSelf();
 }
 
+void GenericPopup::OnCreate() {
+    instance = this;
+    WindowController::HandleWindowUpdate.Add(this, &GenericPopup::WindowController_HandleWindowUpdate);
+}
+
 void GenericPopup::Show(const PopupDefinition& definition) {
+    owner = TopmostWindow();
     for (const Ref<InputElement>& button : std::exchange(buttons, {})) {
         button->Object().SetActive(false);
         button->Object().Destroy();
@@ -69,6 +88,16 @@ void GenericPopup::AddButton(const PopupDefinition::ButtonDefinition& definition
     });
     buttons.push_back(button);
     button->Object().SetActive(true);
+}
+
+void GenericPopup::WindowController_HandleWindowUpdate() {
+    if (owner.Token().IsEmpty() || !container->IsActiveSelf()) {
+        return;
+    }
+    if (!owner || WindowController::Get(owner->Layer()) != owner) {
+        owner = nullptr;
+        Close();
+    }
 }
 
 } // namespace Com::Brenmoor::Talvane

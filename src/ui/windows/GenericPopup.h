@@ -7,9 +7,11 @@ namespace Com::Brenmoor::Talvane {
 class BaseTextDisplay;
 class ExternalImage;
 class InputElement;
+class IWindow;
 
 /// The one message popup, above every window. It keeps no queue: opening it while it is open replaces what it shows,
-/// and the actions of the replaced buttons never run.
+/// and the actions of the replaced buttons never run. It belongs to the topmost window open when it was shown, and
+/// closes when that window does, since its buttons act on it.
 class GenericPopup : public Component {
 public:
     using Action = std::function<void()>;
@@ -48,13 +50,16 @@ public:
     static bool IsOpen();
 
 protected:
-    void OnCreate() override { instance = this; }
+    void OnCreate() override;
 
 private:
     void Show(const PopupDefinition& definition);
+    void WindowController_HandleWindowUpdate();
     void AddButton(const PopupDefinition::ButtonDefinition& definition, const InputElement& prefab);
 
     std::vector<Ref<InputElement>> buttons;
+    /// Empty for a popup shown while no window was open.
+    Ref<IWindow> owner;
 };
 
 } // namespace Com::Brenmoor::Talvane

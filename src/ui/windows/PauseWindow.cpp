@@ -15,10 +15,9 @@ void PauseWindow::OnEnable() {
     WhileEnabled(closeButton->OnClick, [this] { container->SetActive(false); });
     WhileEnabled(fullscreenButton->OnClick, [] { Display::SetFullScreen(true); });
     WhileEnabled(windowButton->OnClick, [] {
-        const int width = Display::Width() / 2;
-        const int height = Display::Height() / 2;
+        const glm::ivec2 desktop = Display::DesktopSize();
         Display::SetFullScreen(false);
-        Display::SetSize(width, height);
+        Display::SetSize(desktop.x / 2, desktop.y / 2);
     });
 }
 

@@ -6,6 +6,7 @@
 #include "runtime/MemoryManager.h"
 #include "runtime/StrippingLogger.h"
 #include "tutorials/HelpPrompts.h"
+#include "ui/windows/GenericPopup.h"
 
 namespace Com::Brenmoor::Talvane {
 namespace {
@@ -14,20 +15,21 @@ const StrippingLogger log = StrippingLogger::Create<WindowController>();
 
 constexpr std::array StackedLayers{WindowLayer::Back, WindowLayer::Middle, WindowLayer::Front};
 
-Ref<IWindow>& Slot(WindowLayer layer) {
+} // namespace
+
+Ref<IWindow>& WindowController::Slot(WindowLayer layer) {
     static std::array<Ref<IWindow>, 4> current;
+    // Heard from the first look at the stack, which comes before any window opens: the sign-in screen's popup too
+    // answers the back button.
+    [[maybe_unused]] static const Subscription backButton = FocusManager::OnBackButtonPressed.Add(&CloseTop);
     return current.at(ToUnderlying(layer));
 }
-
-} // namespace
 
 Ref<IWindow> WindowController::Get(WindowLayer layer) {
     return Slot(layer);
 }
 
 void WindowController::Open(IWindow& window) {
-    [[maybe_unused]] static const Subscription backButton = FocusManager::OnBackButtonPressed.Add(&CloseTop);
-
     const WindowLayer layer = window.Layer();
     if (Slot(layer) == &window) {
         return;
@@ -89,6 +91,11 @@ void WindowController::CloseAbove(WindowLayer layer) {
 
 void WindowController::CloseTop() {
     if (!IsOverlayClear()) {
+        return;
+    }
+    // The message popup stands above every layer, and often asks about the window under it.
+    if (GenericPopup::IsOpen()) {
+        GenericPopup::Close();
         return;
     }
     for (const WindowLayer layer : std::views::reverse(StackedLayers)) {

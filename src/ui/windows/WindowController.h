@@ -7,7 +7,7 @@
 namespace Com::Brenmoor::Talvane {
 
 /// The stack of open windows, at most one a layer. Opening or closing a window also closes those above it, up to the
-/// front layer; the overlay layer stands apart. The back button closes the topmost.
+/// front layer; the overlay layer stands apart. The back button closes the message popup, or else the topmost.
 class WindowController {
 public:
     /// Raised after every change of a layer's window.
@@ -27,6 +27,7 @@ public:
     static bool IsAllClear();
 
 private:
+    static Ref<IWindow>& Slot(WindowLayer layer);
     static void Set(WindowLayer layer, Ref<IWindow> window);
     static bool CloseLayer(WindowLayer layer);
     static void CloseAbove(WindowLayer layer);

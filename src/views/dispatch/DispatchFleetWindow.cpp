@@ -6,6 +6,7 @@
 #include "ui/render/Picture.h"
 #include "ui/render/SpriteExtensions.h"
 #include "ui/text/BaseTextDisplay.h"
+#include "ui/text/Translation.h"
 #include "ui/text/TranslationConsts.h"
 #include "views/WorldController.h"
 #include "views/dispatch/DispatchFleetRestrictions.h"
@@ -25,8 +26,9 @@ void DispatchFleetWindow::SelectFleet(const FleetDispatchSettings& target, Fleet
     const Station& station = *StationManager::station;
     restrictionDisplay->Set(target.restrictions);
     SpriteExtensions::SetLeagueIconLarge(restrictedLeagueIcon, station.League());
-    restrictedText->SetText("League Restricted.\nYou are in the " +
-                            TranslationConsts::LeagueClassLabel(station.League()) + " League.");
+    restrictedText->SetText(Translation::TranslateString(
+        "{T:Dispatch_LeagueRestricted}", "a",
+        Translation::TranslateString(TranslationConsts::LeagueClassLabel(station.League()))));
     UpdateContainers();
     ListFleets(station);
 }

@@ -99,7 +99,7 @@ void FleetDispatchFlow::FollowDispatch() {
             WorldController::ViewFleet(false);
         }
     } else if (dispatchWait <= 0) {
-        GenericPopup::OpenGenericError("Failed to dispatch fleet");
+        GenericPopup::OpenGenericError("{T:Dispatch_Failed}");
     }
 }
 

@@ -90,7 +90,7 @@ void StationModuleVisual::Refresh() {
     BaseTextDisplay& stateLabel = *nameAttachment->stateLabel;
     const std::optional<Production> job = FurthestJob(*station, stationModule);
     if (!job) {
-        stateLabel.SetText("IDLE");
+        stateLabel.SetText("{T:Module_Idle}");
         visualAttachment->SetState(State::Idle);
     } else if (job->IsComplete()) {
         stateLabel.SetText(ColorPallet::SetColorTag("<b>100%</b>", CompleteText));

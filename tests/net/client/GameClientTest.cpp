@@ -3,6 +3,7 @@
 #include "base/TimeSource.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
+#include "net/messaging/OperationProtocol.h"
 #include "support/base/LogCapture.h"
 #include "support/net/Hex.h"
 #include "support/net/LoopbackServer.h"
@@ -131,6 +132,102 @@ TEST_F(GameClientTest, ASilentServerTimesOutAfterTenSecondsAndItsLateReplyIsAPus
 
     server.Send({.requestId = 2, .opCode = 5});
     EXPECT_THAT(Events(1), ElementsAre("data 5 {} 0"));
+}
+
+/// What a server does after the login that leaves the client nothing more to read.
+struct Silence {
+    const char* name;
+    Bytes lastBytes;
+};
+
+class GameClientSilence : public GameClientTest, public testing::WithParamInterface<Silence> {};
+
+TEST_P(GameClientSilence, IsLeftTenSecondsAfterTheFirstPingThatNothingFollows) {
+    const LogCapture log;
+    Connect();
+    ByteBuffer stream;
+    OperationProtocol::Write(stream, {.opCode = 3, .message = {{"account_id", "Ann"}}});
+    stream.Write(std::span<const std::uint8_t>(GetParam().lastBytes));
+    server.SendBytes(stream.Unread());
+    WaitUntil([&] { return client.GetBandwidth().RXBytes == static_cast<std::uint64_t>(stream.BytesRemaining()); });
+    Events(2);
+
+    // Nothing follows the first ping, at 0 s. The request is younger than its own time-out when the connection goes.
+    for (int second = 1; second <= 9; ++second) {
+        Frame(1);
+        if (second == 5) {
+            client.Send(5, {}, Logged("pending"));
+        }
+    }
+    EXPECT_THAT(Events(), IsEmpty());
+    EXPECT_TRUE(client.IsConnectedAndLoggedIn());
+    Frame(1);
+    EXPECT_THAT(Events(), ElementsAre("data 5 {} 501", "pending 5 {} 501", "disconnect"));
+    EXPECT_THAT(
+        log.Lines(Logger::Tag::WARN),
+        ElementsAre("BaseGameClient: Connection ended: nothing has arrived for 10 seconds, though pings went out"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, GameClientSilence,
+                         testing::Values(Silence{"Silent", {}},
+                                         // The length promises 32 KB more than the frame has.
+                                         Silence{"ShortFrame", FromHex("08 80 00 00 04 06 AB CD")}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GameClientTest, AServerThatClosesAsTheSilenceRunsOutIsReportedOnceAndForTheClose) {
+    const LogCapture log;
+    Connect();
+    Frame(); // The first ping.
+    for (int second = 1; second <= 9; ++second) {
+        Frame(1);
+    }
+    server.Drop();
+    // The close is noticed on the network thread, and the disconnect that it queues waits for a frame.
+    WaitUntil([&] { return client.Traffic().isBusy; });
+    Frame(1);
+
+    EXPECT_THAT(Events(1), ElementsAre("disconnect"));
+    EXPECT_THAT(log.Lines(Logger::Tag::WARN), ElementsAre(testing::StartsWith("TcpConnection: Connection ended: ")));
+}
+
+TEST_F(GameClientTest, AServerThatAnswersPingsKeepsTheConnectionWhileItHoldsAReply) {
+    const LogCapture log;
+    Connect();
+    client.Send(5, {}, Logged("held"));
+    const Operation request = server.ReceiveRequest();
+    std::uint64_t answered = 0;
+    for (int second = 0; second <= 20; ++second) {
+        Frame(second == 0 ? 0 : 1);
+        if (second % 2 == 0) {
+            Operation ping = server.Receive();
+            while (ping.opCode != 254) {
+                ping = server.Receive();
+            }
+            server.Send({.opCode = 253, .message = {{"s", ping.message.Get("s")}, {"c", clock.UtcNow()}}});
+            WaitUntil([&] { return client.Traffic().framesHandled == answered + 1; });
+            ++answered;
+        }
+    }
+    server.Send({.requestId = request.requestId, .opCode = 5});
+
+    EXPECT_THAT(Events(3), ElementsAre("data 5 {} 400", "held 5 {} 400", "data 5 {} 0"));
+    EXPECT_TRUE(client.IsConnected());
+    EXPECT_THAT(log.Lines(Logger::Tag::WARN), IsEmpty());
+}
+
+TEST_F(GameClientTest, AHandlerThatThrowsEndsAloneAndTheCallbackStillRuns) {
+    const LogCapture log;
+    Connect();
+    client.HandleData.Add(
+        [](std::uint8_t, const MessageDictionary& message, const OptionalError&) { message.Required<int>("hunts"); });
+    client.HandleData.Add(Logged("later"));
+    client.Send(7, {}, Logged("mine"));
+    server.Send({.requestId = server.ReceiveRequest().requestId, .opCode = 7, .message = {{"hunts", "bad"}}});
+
+    EXPECT_THAT(Events(3), ElementsAre(R"(data 7 {"hunts":"bad"} 0)", R"(later 7 {"hunts":"bad"} 0)",
+                                       R"(mine 7 {"hunts":"bad"} 0)"));
+    ASSERT_EQ(log.Errors().size(), 1);
+    EXPECT_THAT(log.Errors()[0], testing::HasSubstr("opcode 7"));
 }
 
 TEST_F(GameClientTest, ATimeOutThatDisconnectsEndsTheOtherRequestsOnce) {

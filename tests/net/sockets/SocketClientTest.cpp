@@ -1,6 +1,7 @@
 #include "net/sockets/SocketClient.h"
 
 #include "base/TimeSource.h"
+#include "support/base/LogCapture.h"
 #include "support/net/Hex.h"
 #include "support/net/LoopbackServer.h"
 
@@ -12,7 +13,11 @@
 namespace Com::Brenmoor {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
 
 Operation Noise(std::uint8_t opCode, int size) {
     std::minstd_rand random(opCode);
@@ -99,20 +104,32 @@ TEST_F(SocketClientTest, FramesThatStraddleTheEndOfTheBufferArriveWhole) {
     EXPECT_THAT(Await(opCodes, 5), ElementsAre(1, 2, 3, 4, 5));
 }
 
-TEST_F(SocketClientTest, AStreamThatCannotBeReadEndsTheConnectionOnce) {
+TEST_F(SocketClientTest, AStreamThatCannotBeReadEndsTheConnectionOnceAndSaysWhy) {
+    LogCapture log;
     Bytes tooLong = FromHex("E0 93 04 00");
     tooLong.resize(TcpConnection::ReceiveBufferSize);
-    const Bytes cases[] = {
-        FromHex("00 00 00 00"),
-        FromHex("08 00 00 00 08 01 01 01  06 00 00 00 08 02"),
-        FromHex("06 00 00 00 08 FE"),
-        FromHex("0A 00 00 00 04 FD 01 02 03 04"),
-        tooLong,
+    const std::pair<Bytes, const char*> cases[] = {
+        {FromHex("00 00 00 00"), "Invalid length: 0"},
+        {FromHex("08 00 00 00 08 01 01 01  06 00 00 00 08 02"), "a frame could not be read"},
+        {FromHex("06 00 00 00 08 FE"), "Missing key \"s\""},
+        // The text of a broken frame stays out of the log.
+        {FromHex("10 00 00 00 08 05 01 01 01 01 61 08 07 68 75 6E"), "a frame could not be read"},
+        {tooLong, "longer than the receive buffer of 204800 bytes"},
+        // The server resets the connection.
+        {{}, "receiving failed: Connection reset by peer"},
     };
-    for (const Bytes& bytes : cases) {
-        server.SendBytes(bytes);
+    for (const auto& [bytes, reason] : cases) {
+        if (bytes.empty()) {
+            server.Drop();
+        } else {
+            server.SendBytes(bytes);
+        }
         EXPECT_THAT(Await(reasons, 1), ElementsAre(DisconnectionReason::RecieveFail));
         Release();
+        const std::vector<std::string> lines = log.Lines(Logger::Tag::WARN);
+        EXPECT_THAT(lines, ElementsAre(AllOf(StartsWith("TcpConnection: Connection ended: "), HasSubstr(reason),
+                                             Not(HasSubstr("hun")))));
+        log.Take("Connection ended");
         Connect();
     }
     server.Send({.opCode = 5});
@@ -140,7 +157,8 @@ TEST_F(SocketClientTest, FramesOfTwoThreadsStayWholeWhenTheSocketIsFull) {
     }
 }
 
-TEST_F(SocketClientTest, SendingToAPeerThatHasGoneEndsTheConnectionQuietly) {
+TEST_F(SocketClientTest, SendingToAPeerThatHasGoneEndsTheConnectionWithOneWarning) {
+    const LogCapture log;
     const Operation frame = Noise(1, 100'000);
     WaitUntil([&] {
         client->Send(frame);
@@ -149,8 +167,9 @@ TEST_F(SocketClientTest, SendingToAPeerThatHasGoneEndsTheConnectionQuietly) {
     server.Drop();
     client->Send(frame);
 
-    EXPECT_EQ(Await(reasons, 1).size(), 1);
+    EXPECT_THAT(Await(reasons, 1), ElementsAre(DisconnectionReason::SendError));
     EXPECT_NO_THROW(client->Send(frame));
+    EXPECT_THAT(log.Lines(Logger::Tag::WARN), ElementsAre(HasSubstr("Connection ended: sending failed: ")));
 }
 
 TEST_F(SocketClientTest, OurPingMeasuresTheServersClock) {

@@ -1,4 +1,6 @@
 #include "sandbox/battle/Skirmish.h"
+#include "model/codex/InstantHuntDefinition.h"
+#include "sandbox/world/DemoCodex.h"
 #include "sandbox/world/World.h"
 
 #include <gmock/gmock.h>
@@ -26,6 +28,17 @@ TEST_F(SkirmishTest, TheClashIsWonInAWatchableTimeWithoutOrders) {
         ASSERT_TRUE(battle.IsOver());
         EXPECT_EQ(battle.Result()->state, BattleState::AttackerWin);
         EXPECT_THAT(battle.Result()->timeStamp, testing::AllOf(testing::Gt(30), testing::Lt(120)));
+    }
+}
+
+TEST_F(SkirmishTest, EachHuntLastsAboutTwoMinutesWithoutOrders) {
+    const MessageDictionary offer{{"hunts", DemoHuntsMessage()}};
+    for (const InstantHuntDefinition& hunt : offer.Required<std::vector<InstantHuntDefinition>>("hunts")) {
+        Skirmish battle(Skirmish::Paced(BattlePlan::Instant(ann, 0, hunt.battle), 120), {});
+        Play(battle, 300);
+        ASSERT_TRUE(battle.IsOver()) << hunt.battle._id;
+        EXPECT_EQ(battle.Result()->state, BattleState::AttackerWin) << hunt.battle._id;
+        EXPECT_THAT(battle.Result()->timeStamp, testing::AllOf(testing::Gt(100), testing::Lt(140))) << hunt.battle._id;
     }
 }
 

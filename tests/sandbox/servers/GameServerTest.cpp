@@ -130,6 +130,31 @@ TEST_F(GameServerTest, CanRefuseStaySilentAndAnswerLate) {
     EXPECT_EQ(sandbox.station.Received(SpareOpCode).at(2).Required<int>("n"), 3);
 }
 
+TEST_F(GameServerTest, CanFallSilentOnEveryConnectionWithoutClosingAndSpeakAgain) {
+    sandbox.station.Answer(SpareOpCode, {{"answer", 42}});
+    GameClient& client = LogIn();
+    sandbox.station.StaySilent();
+    const auto& held = Ask(client, SpareOpCode);
+    GameClient& newcomer = Connect(sandbox.station);
+    const auto& newcomersLogin = Ask(newcomer, Opcode::Auth, {{"session_id", session}});
+    sandbox.station.Push(SpareOpCode, {{"lost", true}});
+    const ClientTraffic before = client.Traffic();
+    Advance(8);
+
+    EXPECT_FALSE(held);
+    EXPECT_FALSE(newcomersLogin);
+    EXPECT_TRUE(client.IsConnected());
+    EXPECT_EQ(sandbox.station.ConnectionCount(), 2);
+    EXPECT_GT(client.Traffic().framesSent, before.framesSent) << "no ping went out";
+    EXPECT_EQ(client.Traffic().framesHandled, before.framesHandled);
+
+    sandbox.station.Resume();
+    Settle();
+    EXPECT_EQ(held.value().message.Required<int>("answer"), 42);
+    EXPECT_EQ(newcomer.AccountID(), "Ann");
+    EXPECT_EQ(sandbox.station.Received(SpareOpCode).size(), 1);
+}
+
 TEST_F(GameServerTest, GoesOfflineAndComesBackOnTheSamePort) {
     GameClient& client = LogIn();
     sandbox.station.StaySilent(SpareOpCode);

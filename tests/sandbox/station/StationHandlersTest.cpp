@@ -1,6 +1,8 @@
 #include "net/client/GameClient.h"
 #include "net/client/Opcode.h"
 #include "sandbox/wire/RecordWriters.h"
+#include "sandbox/world/DemoContent.h"
+#include "sandbox/world/ShopControl.h"
 #include "support/sandbox/SandboxTest.h"
 
 namespace Com::Brenmoor::Talvane::Sandbox {
@@ -126,8 +128,9 @@ TEST_F(StationHandlersTest, AShipIsBuiltFittedMovedAndScrapped) {
         Ask(Opcode::BuildShip, order.Set("equipment", MessageList{hardpoint}));
         Collect(QueueType::BuildShip);
     }
-    EXPECT_EQ(station.inventory.CountOf("pulsecannonm1c"), 6) << "taken, and then put back";
+    EXPECT_EQ(station.inventory.CountOf("pulsecannonm1c"), 5) << "taken, and destroyed when replaced";
     EXPECT_EQ(station.inventory.CountOf("armorm1c"), 4);
+    EXPECT_EQ(ship->hardpoints, (std::vector<std::string>{"armorm1c"}));
     EXPECT_EQ(ship->subsystem, stored);
     EXPECT_EQ(std::ranges::count(station.subsystems, stored), 0);
 
@@ -159,6 +162,7 @@ TEST_F(StationHandlersTest, ItemsAreOpenedForgedMergedAndScrapped) {
 
 TEST_F(StationHandlersTest, RewardsAreGivenOnce) {
     station.missions.complete = true;
+    station.dailyMissions.dropDay = Today();
     station.dailyMissions.goalProgress = 20'000;
     station.dailyMissions.majorProgress = 6;
     const MessageDictionary today{{"utcOffset", 0}};
@@ -181,6 +185,25 @@ TEST_F(StationHandlersTest, TheMarketTradesOnlyAtTheExpectedPrice) {
     MessageDictionary order{{"itemId", "ore"}, {"amount", 10'000}, {"expectedReward", 420}};
     EXPECT_NE(Try(Opcode::MarketSell, order), std::nullopt);
     EXPECT_EQ(Rewards(Opcode::MarketSell, order.Set("expectedReward", 378)), Inventory("chips", 378));
+}
+
+TEST_F(StationHandlersTest, TheMarketRefusesPartOrdersAndWhatItDoesNotTrade) {
+    ShopControl::FixMarket(sandbox.world, 50, 10, 300);
+    ShopControl::DisableBuying(sandbox.world, "pyrite");
+    ShopControl::Unlist(sandbox.world, "helium3");
+    const std::pair<MessageDictionary, bool> orders[] = {
+        {{{"itemId", "ore"}, {"amount", 999'900}, {"expectedCost", 183'315}}, true},
+        {{{"itemId", "ore"}, {"amount", 1'000'000}, {"expectedCost", 183'315}}, false},
+        {{{"itemId", "ore"}, {"amount", 1'000'200}, {"expectedCost", 183'370}}, false},
+        {{{"itemId", "ore"}, {"amount", 450}, {"expectedCost", 55}}, false},
+        {{{"itemId", "pyrite"}, {"amount", 300}, {"expectedCost", 55}}, false},
+        {{{"itemId", "helium3"}, {"amount", 300}, {"expectedCost", 55}}, false},
+    };
+    station.inventory.Set("chips", 200'000);
+    for (const auto& [order, isTraded] : orders) {
+        EXPECT_EQ(Try(Opcode::MarketBuy, order) == std::nullopt, isTraded) << order.ToJson();
+    }
+    EXPECT_EQ(Try(Opcode::MarketSell, {{"itemId", "pyrite"}, {"amount", 300}, {"expectedReward", 45}}), std::nullopt);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "base/Strings.h"
+#include "base/Utf8.h"
 #include "engine/input/SoftKeyboard.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Camera.h"
@@ -101,6 +102,14 @@ void Player::Type(std::string text) {
     WaitUntil("a field with the keyboard", SoftKeyboard::IsShown);
     test.Type(std::move(text));
     Finish();
+}
+
+void Player::TypeLetters(std::string_view text) {
+    for (std::size_t offset = 0; offset < text.size();) {
+        const std::size_t start = offset;
+        Utf8::Next(text, offset);
+        Type(std::string(text.substr(start, offset - start)));
+    }
 }
 
 void Player::Fill(const Component& field, std::string text) {

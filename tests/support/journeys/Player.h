@@ -40,6 +40,8 @@ public:
 
     /// Types into the field that has the keyboard.
     void Type(std::string text);
+    /// The same one character at a time, as a keyboard sends them.
+    void TypeLetters(std::string_view text);
     /// Taps the field, replaces its text and presses Enter.
     void Fill(const Component& field, std::string text);
     void PressKey(Key key);

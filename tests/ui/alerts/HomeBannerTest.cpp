@@ -9,6 +9,8 @@
 #include "ui/alerts/StaticAlertManager.h"
 #include "ui/kit/Kit.h"
 #include "ui/windows/GenericPopup.h"
+#include "windows/social/pvp/PvPChallengeWindow.h"
+#include "windows/social/pvp/PvPTemplates.h"
 
 namespace Com::Brenmoor::Talvane {
 namespace {
@@ -80,9 +82,11 @@ TEST_F(HomeBanners, EachPendingDuelNamesTheOtherPlayer) {
     ASSERT_EQ(duels->PvPItems().Count(), 2);
     EXPECT_THAT(duels->PvPItems().All()[0]->usernameText->Text(), HasSubstr("Vega"));
 
-    // The challenge window comes later, so only the complaint about it shows that the tap found its way.
+    Windows::PvP::RegisterPvPWindows();
     Tap(duels->PvPItems().All()[0]);
-    EXPECT_EQ(log.Take("OpenPvPChallenge"), 1);
+    const auto windows = Scene::FindAll<Windows::PvP::PvPChallengeWindow>();
+    ASSERT_EQ(windows.size(), 1);
+    EXPECT_EQ(windows[0]->ChallengeId(), "received");
 
     PvPChallengeManager::SetCancelled("received");
     ASSERT_EQ(duels->PvPItems().Count(), 1);

@@ -75,6 +75,7 @@ TEST_F(TextInput, WhatIsTypedIsFilteredByTheFieldsRules) {
     const Case cases[] = {
         {[](auto&) {}, "a😀é", "aé"},
         {[](auto& rules) { rules.type = NUMERIC; }, "00x7", "7"},
+        {[](auto& rules) { rules.type = NUMERIC; }, "-5", "5"},
         {[](auto& rules) { rules.type = NUMERIC; }, "2147483648", "0"},
         {[](auto& rules) { rules.type = NUMERIC_CODE; }, "12-a3 4", "12-3 4"},
         {[](auto& rules) { rules.forceAlphaNumeric = rules.replaceDiacritics = true; }, "Éß_ñ ł", "Es l"},

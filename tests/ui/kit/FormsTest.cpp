@@ -193,6 +193,18 @@ TEST_P(Forms, AStepperKeepsToItsBounds) {
     EXPECT_TRUE(amount.Validate());
 }
 
+TEST_P(Forms, ACountTypedWithAMinusIsReadWithoutItAndThenKeptToTheBounds) {
+    FormNumericInput& amount = *form->amount;
+    amount.SetMax(300);
+    amount.Input().SetText("");
+    Enter(amount.Input(), "-5");
+    EXPECT_EQ(amount.Value(), 5);
+
+    amount.Input().SetText("");
+    Enter(amount.Input(), "-500");
+    EXPECT_EQ(amount.Value(), 300);
+}
+
 TEST_P(Forms, ASliderFollowsOnlyDragsThatBeganOnIt) {
     FormSlider& slider = *form->volume;
     EXPECT_NEAR(slider.Value(), 0.25, 1e-3) << "a value set before layout should survive it";

@@ -5,6 +5,7 @@
 #include "ui/text/TextDisplay.h"
 #include "ui/text/TextDisplayPro.h"
 #include "ui/text/TextShadow.h"
+#include "ui/text/TextTools.h"
 #include "ui/text/Translation.h"
 #include "ui/text/UsernameDisplay.h"
 
@@ -93,6 +94,39 @@ TEST_F(Labels, APlainLabelWrapsWithinItsWidthAndCastsAnUncolouredShadow) {
     label.SetText("to be brief Donaudampfschifffahrtsgesellschaft");
     EXPECT_THAT(label.Text(), testing::StartsWith("to be brief \nDonau"));
     EXPECT_LE(label.TextMesh().NaturalSize().x, 2.5f);
+}
+
+TEST_F(Labels, WrappingByWidthMeasuresEachLineWithItsBlankAndBreaksLongWords) {
+    TextRenderer& mesh = AddLabel<TextDisplay>().TextMesh();
+    const auto widthOf = [&](const std::string& text) {
+        mesh.SetText(text);
+        return mesh.NaturalSize().x * mesh.Object().WorldScale().x;
+    };
+    // Digits are all as wide as one another, a blank is narrower, and a trailing one counts: that lets the cases be
+    // worked out by hand.
+    ASSERT_FLOAT_EQ(widthOf("1234"), 4 * widthOf("1"));
+    ASSERT_GT(widthOf("1 "), widthOf("1"));
+    ASSERT_LT(widthOf("1 1") - widthOf("11"), widthOf("1"));
+    constexpr float Nudge = 0.001F;
+    struct Case {
+        const char* text;
+        /// The width allowed is that of this text and a little more.
+        const char* room;
+        const char* words;
+        const char* characters;
+    };
+    const Case cases[] = {
+        {"12 34", "12 34", "12 34", "12 34"},
+        {"12 34 56", "12 34 ", "12 34 \n56 ", "12 34 \n56"},
+        // Without its blank the line would fit, with it not.
+        {"12 34 56", "12 34", "12 \n34 \n56 ", "12 34\n 56"},
+        {"1234567 12", "123", "123\n456\n7 \n12 ", "123\n456\n7 1\n2"},
+    };
+    for (const auto& [text, room, words, characters] : cases) {
+        const float width = widthOf(room) + Nudge;
+        EXPECT_EQ(TextTools::WrapToWords(text, mesh, width), words) << text << " in the room of " << room;
+        EXPECT_EQ(TextTools::WrapToCharacters(text, mesh, width), characters) << text << " in the room of " << room;
+    }
 }
 
 TEST_F(Labels, AUsernameShowsItsKindAndBadge) {

@@ -1,8 +1,10 @@
 #include "model/Clock.h"
 #include "support/runtime/RuntimeTest.h"
 #include "ui/text/DateTimeExtensions.h"
+#include "ui/text/DefaultTranslations.h"
 #include "ui/text/TextDisplayPro.h"
 #include "ui/text/TimestampText.h"
+#include "ui/text/Translation.h"
 
 namespace Com::Brenmoor::Talvane {
 namespace {
@@ -27,9 +29,16 @@ TEST_F(TimeTexts, AreMeasuredAgainstTheServersClock) {
         {TimeUntilMS, Hour + 123, "02:03"},
     };
     Clock::NTPOffset = 500;
+    DefaultTranslations::Init();
+    const auto shown = [](TimestampText::DisplayMode mode, double seconds) {
+        return Translation::TranslateString(TimestampText::Get(mode, Clock::UtcNow() + TimeSpan::FromSeconds(seconds)));
+    };
     for (const auto& [mode, seconds, expected] : cases) {
-        EXPECT_EQ(TimestampText::Get(mode, Clock::UtcNow() + TimeSpan::FromSeconds(seconds)), expected);
+        EXPECT_EQ(shown(mode, seconds), expected);
     }
+    Translation::SetCurrentISOCode("ES");
+    EXPECT_EQ(shown(TimeAgo, -90), "hace 1 min");
+    EXPECT_EQ(shown(TimeAgo, -49 * Hour), "hace 2 días");
 }
 
 TEST_F(TimeTexts, WordedCountdownsShowTheTwoLargestUnits) {

@@ -165,7 +165,7 @@ TEST_F(WindowStack, EscapeClosesOneWindowAtATimeAndOnlyThenPauses) {
     EXPECT_FALSE(pause->fullscreenButton->IsActiveAndEnabled());
     Tap(pause->windowButton);
     Step();
-    EXPECT_EQ(Display::Size(), Vector2(640, 360));
+    EXPECT_EQ(Display::Size(), Vector2(Display::DesktopSize() / 2));
     EXPECT_TRUE(pause->fullscreenButton->IsActiveAndEnabled());
     PressKey(Key::Escape);
     EXPECT_FALSE(pausePanel->IsActiveSelf());

@@ -16,6 +16,7 @@
 #include "tutorials/RegionMapTutorial.h"
 #include "ui/text/BaseTextDisplay.h"
 #include "ui/text/DateTimeExtensions.h"
+#include "ui/text/Translation.h"
 #include "ui/windows/GameWindowController.h"
 #include "ui/windows/WindowController.h"
 #include "views/dispatch/FleetDispatchFlow.h"
@@ -149,8 +150,9 @@ void RegionMapWorld::SecondTick() {
     warpLockedView->Object().SetActive(overview && overview->requiresWarpKey && !access);
     warpKeyNoticeContainer->SetActive(access.has_value());
     if (access) {
-        warpKeyTimer->SetText("Warp Access Closing In: " +
-                              DateTimeExtensions::NiceCountdown(access->endDate - Clock::UtcNow(), false, true));
+        warpKeyTimer->SetText(Translation::TranslateString(
+            "{T:Map_WarpClosing}", "a",
+            DateTimeExtensions::NiceCountdown(access->endDate - Clock::UtcNow(), false, true)));
     }
 }
 

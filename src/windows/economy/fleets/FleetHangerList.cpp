@@ -13,9 +13,6 @@
 namespace Com::Brenmoor::Talvane::Windows::Fleets {
 namespace {
 
-/// The share of the pointer's distance from the middle by which the list scrolls in each frame of a drag.
-constexpr float DragScrollRate = 0.02F;
-
 bool CanExchangeShips(int fleetId) {
     const Shared<StationFleet> fleet = StationManager::station->GetFleet(fleetId);
     return fleet && !fleet->IsDamaged() && fleetId != PlayerStatusManager::FleetID();
@@ -95,10 +92,9 @@ void FleetHangerList::FollowPointer(const InputItem& item) {
     SceneObject& icon = dragIcon->Object();
     icon.SetPosition({pointer, icon.Position().z});
     icon.SetActive(!dragging->Covers(pointer));
-
-    const float middle = scrollingArea->Object().LocalToWorld({scrollingArea->Window().Center(), 0}).y;
+    // The list stands still under a held ship, so that the ship lands where the finger lets go of it, however slowly
+    // it moved there.
     scrollingArea->StopInteraction();
-    scrollingArea->Scroll(0, DragScrollRate * (middle - pointer.y));
 }
 
 void FleetHangerList::Drop() {

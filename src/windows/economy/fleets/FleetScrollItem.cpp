@@ -42,6 +42,11 @@ void ShowError(const ErrorText& error) {
 } // namespace
 
 void FleetScrollItem::Set(Shared<StationFleet> value) {
+    // A card taken from the pool may show another fleet now, with the same experience.
+    if (fleet != value) {
+        shownLevel.reset();
+        shownBoost.reset();
+    }
     fleet = std::move(value);
     idText->SetText(Translation::TranslateString("{T:Fleetbay_FleetId}", "id", std::to_string(fleet->_id + 1)));
     if (!nameText->IsEditing()) {
@@ -99,6 +104,11 @@ void FleetScrollItem::OnEnable() {
 
 void FleetScrollItem::ShowLevel() {
     const int exp = fleet->info->exp;
+    auto shown = std::make_pair(exp, Translation::CurrentISOCode());
+    if (shownLevel == shown) {
+        return;
+    }
+    shownLevel = std::move(shown);
     const auto [level, startExp, nextExp] = CodexDefinition::FleetProgress(exp);
     levelText->SetText(TranslationConsts::Drones_LevelLabel(level));
     levelProgressBar->value = CodexDefinition::ActualFleetLevelProgress(exp);
@@ -107,7 +117,7 @@ void FleetScrollItem::ShowLevel() {
         StatsList::GetStats(CodexDefinition::instance->GetFleetLevelBonuses(level)->bonuses);
     lines.insert(lines.begin(), Format("<b>{0:N0}/{1:N0}</b>", exp - startExp, nextExp - startExp));
     if (const int skillPoints = CodexDefinition::ActualFleetSkillPoints(exp); skillPoints > 0) {
-        lines.push_back(Format("Skill Points +{0:N0}", skillPoints));
+        lines.push_back(Translation::TranslateString("{T:Fleetbay_SkillPoints}", "a", Format("{0:N0}", skillPoints)));
     }
     levelProgressText->SetText(Strings::Join(lines, "\n"));
 }
@@ -132,7 +142,22 @@ void FleetScrollItem::ShowCondition() {
 
 void FleetScrollItem::ShowBoost() {
     const std::optional<FleetSlot>& boost = fleet->info->primarySlot;
-    if (!boost || !boost->Definition() || !boost->IsActive()) {
+    const bool isActive = boost && boost->Definition() && boost->IsActive();
+    auto shown = std::make_pair(isActive ? boost->_id : std::string(), Translation::CurrentISOCode());
+    if (isActive) {
+        // The timer counts down in whole seconds at the finest.
+        const std::int64_t second = SaturatingCast<std::int64_t>(boost->RemainingTime().TotalSeconds());
+        if (std::exchange(shownBoostSecond, second) != second) {
+            slotTimer->SetText(TimestampText::Get(TimestampText::DisplayMode::TimeUntilDayHour,
+                                                  Clock::UtcNow() + boost->RemainingTime()));
+        }
+    }
+    if (shownBoost == shown) {
+        return;
+    }
+    shownBoost = std::move(shown);
+    if (!isActive) {
+        shownBoostSecond = -1;
         slotItem->SetNone();
         slotTimer->SetText("{T:Fleetbay_BoostSlotEmpty}");
         slotBonus->SetText("{T:Fleetbay_BoostSlotNone}");
@@ -144,8 +169,6 @@ void FleetScrollItem::ShowBoost() {
         lines.push_back(TranslationConsts::EffectLabel(effect, value));
     }
     slotItem->Set(boost->_id);
-    slotTimer->SetText(
-        TimestampText::Get(TimestampText::DisplayMode::TimeUntilDayHour, Clock::UtcNow() + boost->RemainingTime()));
     slotBonus->SetText(Strings::Join(lines, "\n"));
 }
 

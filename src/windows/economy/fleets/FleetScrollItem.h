@@ -67,6 +67,11 @@ private:
     void OpenFormations();
 
     Shared<StationFleet> fleet;
+    // What the level and boost texts were built from. Every card checks them in every frame, and rebuilds them only
+    // when they have changed.
+    std::optional<std::pair<int /*exp*/, std::string /*language*/>> shownLevel;
+    std::optional<std::pair<std::string /*item*/, std::string /*language*/>> shownBoost;
+    std::int64_t shownBoostSecond = -1;
 };
 
 } // namespace Com::Brenmoor::Talvane::Windows::Fleets

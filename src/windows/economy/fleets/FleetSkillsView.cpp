@@ -8,6 +8,7 @@
 #include "model/station/Station.h"
 #include "ui/controls/GenericButton.h"
 #include "ui/text/BaseTextDisplay.h"
+#include "ui/text/Translation.h"
 #include "ui/windows/GameWindowController.h"
 #include "ui/windows/GenericPopup.h"
 #include "windows/economy/fleets/FleetSkillsItem.h"
@@ -51,7 +52,9 @@ void FleetSkillsView::OnEnable() {
 }
 
 void FleetSkillsView::OnUpdate() {
-    skillPointsCount->SetText(Format("Points: {0}/{1}", station->AvailableSkillPoints(), station->SkillPoints()));
+    skillPointsCount->SetText(
+        Translation::TranslateString("{T:Skills_Points}", {{"a", std::to_string(station->AvailableSkillPoints())},
+                                                           {"b", std::to_string(station->SkillPoints())}}));
 }
 
 void FleetSkillsView::OnStationUpdated() {
@@ -64,7 +67,7 @@ void FleetSkillsView::ResetButton_OnClick() {
     if (station->inventory.CountOf("credits") < price) {
         GameWindowController::OpenCreditsRequired(price);
     } else {
-        GenericPopup::OpenGenericConfirm("Reset Skill Points?", IfEnabled(this, &FleetSkillsView::Reset));
+        GenericPopup::OpenGenericConfirm("{T:Fleetbay_ResetConfirm}", IfEnabled(this, &FleetSkillsView::Reset));
     }
 }
 

@@ -1,16 +1,52 @@
 #pragma once
 
+#include "base/Shared.h"
 #include "ui/windows/GameEventWindow.h"
 
-namespace Com::Brenmoor::Talvane::Windows {
+#include <optional>
 
-/// The market, where resources are bought and sold for chips.
+namespace Com::Brenmoor::Talvane {
+
+class UISubmenuButton;
+struct MarketInfo;
+
+namespace Windows {
+
+class MarketResourceView;
+
+/// The market, with a tab for each resource it trades for chips. It shows a loader until the prices have come, and
+/// remembers the chosen resource for as long as the game runs.
 class MarketWindow : public GameEventWindow {
 public:
-    // Each turns the market to that resource.
+    Ref<UISubmenuButton> oreButton;
+    Ref<UISubmenuButton> pyriteButton;
+    Ref<UISubmenuButton> heliumButton;
+    Ref<SceneObject> loader;
+    Ref<MarketResourceView> content;
+
+    /// Whether the next opening asks the server for fresh prices rather than those held.
+    static inline bool forceReload = true;
+    static inline std::optional<std::string> selectedId;
+
+    const Shared<MarketInfo>& Market() const { return marketInfo; }
+
     void OreButton_OnClick();
     void PyriteButton_OnClick();
     void HeliumButton_OnClick();
+
+    /// Returns to the store.
+    void OnClickClose() override;
+
+protected:
+    void OnEnable() override;
+
+private:
+    void OnMarketUpdate(const Shared<MarketInfo>& info);
+    void Select(const Ref<UISubmenuButton>& tab, const char* resourceId);
+
+    Shared<MarketInfo> marketInfo;
 };
 
-} // namespace Com::Brenmoor::Talvane::Windows
+} // namespace Windows
+
+} // namespace Com::Brenmoor::Talvane

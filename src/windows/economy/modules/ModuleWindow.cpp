@@ -4,6 +4,7 @@
 #include "model/codex/CodexDefinition.h"
 #include "model/station/Station.h"
 #include "ui/controls/UISubmenuButton.h"
+#include "ui/text/TranslationConsts.h"
 #include "windows/economy/modules/StationModuleInfoPopup.h"
 
 namespace Com::Brenmoor::Talvane::Windows {
@@ -11,7 +12,7 @@ namespace Com::Brenmoor::Talvane::Windows {
 std::string ModuleWindow::GetWindowTitle() const {
     const std::optional<StationModule> module = station->GetModule(moduleType);
     return Format("{0}  <color=#ffcc02>{1}</color>", CodexDefinition::GetModuleDefinition(moduleType)->name,
-                  module ? Format("Level {0}", module->level + 1) : "Not built");
+                  module ? TranslationConsts::Drones_LevelLabel(module->level) : "{T:Module_NotBuilt}");
 }
 
 void ModuleWindow::OnEnable() {

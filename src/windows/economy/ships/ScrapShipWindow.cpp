@@ -62,8 +62,7 @@ void ScrapShipWindow::OnValueResponse(const ErrorText& error, const std::optiona
 }
 
 void ScrapShipWindow::SellButton_OnClick() {
-    GenericPopup::OpenGenericConfirm("Are you sure you want to sell this ship?",
-                                     IfEnabled(this, &ScrapShipWindow::Sell));
+    GenericPopup::OpenGenericConfirm("{T:ScrapShip_Confirm}", IfEnabled(this, &ScrapShipWindow::Sell));
 }
 
 void ScrapShipWindow::Sell() {

@@ -1,0 +1,143 @@
+// The duels that players offer one another: the station server keeps them while both sides choose their fleets, and
+// this server fights them once both have.
+
+#include "base/Format.h"
+#include "base/Ranges.h"
+#include "net/client/Opcode.h"
+#include "sandbox/battle/BattleServer.h"
+#include "sandbox/servers/Session.h"
+#include "sandbox/station/Dealings.h"
+#include "sandbox/wire/RecordWriters.h"
+#include "sandbox/world/World.h"
+
+namespace Com::Brenmoor::Talvane::Sandbox {
+namespace {
+
+using State = PvPChallengeRequest::PvPChallengeState;
+
+std::vector<ShipLiteInfo> LiteShipsOf(const Account& account, int fleetId) {
+    std::vector<ShipLiteInfo> ships;
+    const Shared<StationFleet> fleet = Found(account.station.GetFleet(fleetId));
+    for (const Shared<Ship>& ship : fleet->ships) {
+        ships.push_back({.hull = ship->Hull(), .strength = ship->RatingLevel()});
+    }
+    return ships;
+}
+
+} // namespace
+
+PvPChallengeRequest& BattleServer::Challenge(const Account& attacker, const Account& defender) {
+    PvPChallengeRequest& duel = Offer({
+        ._id = Format("duel{0}", challenges.size() + 1),
+        .attacker = attacker.Id(),
+        .defender = defender.Id(),
+        .expireAt = server.Now() + ChallengeLifetime,
+        .restrictions = FleetDispatchRestrictions{.ValidShips = {ShipCategory::Corvette, ShipCategory::Destroyer,
+                                                                 ShipCategory::Battleship, ShipCategory::Titan}},
+        .reward = {{"chips", 120}},
+        .sectorType = SectorType::DebrisField,
+    });
+    Accept(duel, attacker, 0);
+    PushChallenge(duel);
+    return duel;
+}
+
+void BattleServer::HandleChallenge(Request& request) {
+    const World::CodexInUse lent(world);
+    std::erase_if(challenges, [&](const PvPChallengeRequest& duel) { return duel.expireAt <= server.Now(); });
+    const std::string state = request.message.Required<std::string>("state");
+    if (state == "create") {
+        CreateChallenge(request);
+    } else if (state == "accept") {
+        AcceptChallenge(request);
+    } else if (state == "cancel") {
+        PvPChallengeRequest& duel =
+            *Found(FindBy(challenges, &PvPChallengeRequest::_id, request.message.Required<std::string>("challengeId")));
+        duel.state = State::Rejected;
+        request.reply.Add("pvpChallenge", ToMessage(duel));
+        std::erase_if(challenges, [&](const PvPChallengeRequest& each) { return each.state == State::Rejected; });
+    } else {
+        RequireValid(false);
+    }
+}
+
+void BattleServer::CreateChallenge(Request& request) {
+    const std::string targetId = request.message.Required<std::string>("targetId");
+    Require(targetId != request.account.Id(), "You cannot challenge yourself.");
+    const Account& defender = *Found(world.FindAccount(targetId));
+    Require(!defender.station.fleetBay.fleets.empty(), "That commander has no fleet to fight with.");
+    PvPChallengeRequest& duel = Offer({
+        ._id = Format("duel{0}", challenges.size() + 1),
+        .attacker = request.account.Id(),
+        .defender = defender.Id(),
+        .expireAt = server.Now() + ChallengeLifetime,
+        .restrictions = request.message.Required<FleetDispatchRestrictions>("restrictions"),
+        .reward = {{"chips", 120}},
+        .sectorType = request.message.Required<SectorType>("sectorType"),
+    });
+    // The residents of the demo take up every duel at once, with their first fleet.
+    Accept(duel, defender, 0);
+    request.reply.Add("challengeId", duel._id).Add("pvpChallenge", ToMessage(duel));
+}
+
+void BattleServer::AcceptChallenge(Request& request) {
+    PvPChallengeRequest& duel =
+        *Found(FindBy(challenges, &PvPChallengeRequest::_id, request.message.Required<std::string>("challengeId")));
+    Require(request.message.Required<int>("version") == duel.version, "The terms of that duel have changed.");
+    Require(duel.state == State::Pending, "That duel is over.");
+    Require(request.account.status.IsFleetAvailable(), "A fleet is already out.");
+    const int fleetId = request.message.Required<int>("fleetId");
+    Require(Found(request.account.station.GetFleet(fleetId))->IsFlightReady(), "That fleet cannot fly.");
+    Accept(duel, request.account, fleetId);
+    if (duel.attackerAccepted && duel.defenderAccepted) {
+        StartDuel(duel);
+    }
+    request.reply.Add("pvpChallenge", ToMessage(duel));
+}
+
+PvPChallengeRequest& BattleServer::Offer(PvPChallengeRequest duel) {
+    duel.attackerShips = LiteShipsOf(*Found(world.FindAccount(duel.attacker)), 0);
+    duel.defenderShips = LiteShipsOf(*Found(world.FindAccount(duel.defender)), 0);
+    return challenges.emplace_back(std::move(duel));
+}
+
+void BattleServer::Accept(PvPChallengeRequest& duel, const Account& account, int fleetId) {
+    if (account.Id() == duel.attacker) {
+        duel.attackerAccepted = true;
+        duel.attackerFleet = fleetId;
+        duel.attackerShips = LiteShipsOf(account, fleetId);
+    } else if (account.Id() == duel.defender) {
+        duel.defenderAccepted = true;
+        duel.defenderFleet = fleetId;
+        duel.defenderShips = LiteShipsOf(account, fleetId);
+    } else {
+        throw Refusal("That duel is between others.");
+    }
+    ++duel.version;
+}
+
+void BattleServer::PushChallenge(const PvPChallengeRequest& duel) {
+    station.Push(Opcode::Challenge, {{"pvpChallenge", ToMessage(duel)}});
+}
+
+void BattleServer::StartDuel(PvPChallengeRequest& duel) {
+    duel.state = State::Accepted;
+    std::vector<FleetPlan> fleets;
+    for (const auto& [id, fleetId, side] : {std::tuple(duel.attacker, duel.attackerFleet, BattleSide::Attacker),
+                                            std::tuple(duel.defender, duel.defenderFleet, BattleSide::Defender)}) {
+        const Account& account = *Found(world.FindAccount(id));
+        FleetPlan fleet = FleetPlan::OfPlayer(account, fleetId, side);
+        // A resident's fleet fights by itself.
+        if (std::ranges::none_of(station.Sessions(),
+                                 [&](const Session* session) { return session->SignedIn() == &account; })) {
+            fleet.stationFleetId.reset();
+        }
+        fleets.push_back(std::move(fleet));
+    }
+    Start({.type = BattleType::PvPChallenge,
+           .sector = duel.sectorType,
+           .fleets = std::move(fleets),
+           .rewards = duel.reward});
+}
+
+} // namespace Com::Brenmoor::Talvane::Sandbox

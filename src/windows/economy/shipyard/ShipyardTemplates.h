@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Com::Brenmoor::Talvane::Windows::Shipyard {
+
+void RegisterShipyardWindows();
+
+} // namespace Com::Brenmoor::Talvane::Windows::Shipyard

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Com::Brenmoor::Talvane::Windows::Store {
+
+void RegisterStoreWindows();
+
+} // namespace Com::Brenmoor::Talvane::Windows::Store

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Com::Brenmoor::Talvane::Windows {
+
+void RegisterGuideWindows();
+
+} // namespace Com::Brenmoor::Talvane::Windows

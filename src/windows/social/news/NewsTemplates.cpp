@@ -1,0 +1,130 @@
+#include "windows/social/news/NewsTemplates.h"
+
+#include "ui/controls/ExternalImage.h"
+#include "ui/controls/UISubmenuButton.h"
+#include "ui/input/ScrollingArea.h"
+#include "ui/kit/Kit.h"
+#include "windows/social/news/EventItem.h"
+#include "windows/social/news/EventListView.h"
+#include "windows/social/news/NewsItem.h"
+#include "windows/social/news/NewsView.h"
+#include "windows/social/news/NewsWindow.h"
+#include "windows/social/news/RoadmapView.h"
+#include "windows/social/self/SelfTemplates.h"
+#include "windows/social/self/StatsView.h"
+
+namespace Com::Brenmoor::Talvane::Windows {
+namespace {
+
+using namespace Kit;
+
+Node PostTemplate(NewsItem& post) {
+    return Column({
+                      DownloadedImage().Size(768, 384).At(Anchor::Top).Bind(post.image),
+                      Title().Wrapped().Bind(post.titleText),
+                      Caption().Bind(post.dateText),
+                      Paragraph().Bind(post.messageText),
+                  })
+        .Gap(1.5F);
+}
+
+Node NewsTemplate(NewsView& view) {
+    return Column({
+                      Notice("news", "{T:News_Loading}").Bind(view.loading),
+                      View(view.newsItem, PostTemplate),
+                      Row({
+                              IconTextButton("left", "{T:News_Newer}").Bind(view.newerButton),
+                              Value().Centred().MinWidth(120).Bind(view.pageText),
+                              IconTextButton("right", "{T:News_Older}").Bind(view.olderButton),
+                          })
+                          .Gap(2)
+                          .Justify(Place::Center)
+                          .Bind(view.footerContainer),
+                  })
+        .Gap(2)
+        .Padding(2, 1);
+}
+
+Node EventTemplate(EventItem& item) {
+    return Row({
+                   Art().Size(96).Bind(item.icon),
+                   Column(
+                       {
+                           Row({Heading().Bind(item.titleText).Grow(), Caption().Bind(item.participantText)}).Gap(1.5F),
+                           Body().Wrapped().Tint(Tone::Muted).Bind(item.descriptionText),
+                           Value().Bind(item.timeText),
+                       })
+                       .Gap(0.5F)
+                       .Grow(),
+               })
+        .Gap(2)
+        .Padding(2, 1.5F)
+        .On(Skin::Card);
+}
+
+Node EventsTemplate(EventListView& view) {
+    return Stack({
+        Notice("events", "{T:News_Loading}").Bind(view.loading),
+        Column({
+                   Section("{T:Event_CurrentEventTitle}"),
+                   View(view.currentItem, EventTemplate),
+                   Row({
+                           Value().Bind(view.rankText),
+                           Value().Bind(view.scoreText),
+                           Spacer(),
+                           TextButton("{T:News_ViewEvent}").Primary().Bind(view.viewButton),
+                       })
+                       .Gap(3)
+                       .Padding(2, 0),
+                   Section("{T:Event_UpcomingEventTitle}"),
+                   List(view.futureEventList, EventTemplate, Direction::Down, 1),
+               })
+            .Gap(1.5F)
+            .Bind(view.content),
+    });
+}
+
+Node RoadmapRowTemplate(RoadmapListItem& row) {
+    return Column({
+                      Row({Heading().Bind(row.titleText), Caption().Bind(row.statusText), Spacer(),
+                           Caption().Bind(row.dateText)})
+                          .Gap(1.5F),
+                      Body().Wrapped().Bind(row.descriptionText),
+                      Caption().Wrapped().Bind(row.reasonText),
+                  })
+        .Gap(0.5F)
+        .Padding(2, 1.5F)
+        .On(Skin::Card);
+}
+
+Node RoadmapTemplate(RoadmapView& view) {
+    return Column({
+        Notice("hourglass", "{T:News_Loading}").Bind(view.loading),
+        List(view.scrollArea, RoadmapRowTemplate, Direction::Down, 1),
+    });
+}
+
+Node NewsWindowTemplate(NewsWindow& window) {
+    return Frame(window, WindowLayer::Back, FrameSize::Large, "{T:Title_News}",
+                 {
+                     Tab("{T:News_TabNews}").Bind(window.newsButton),
+                     Tab("{T:News_TabEvents}").Bind(window.eventsButton),
+                     Tab("{T:News_TabStats}").Bind(window.statsButton),
+                     Tab("{T:News_TabRoadmap}").Bind(window.roadmapButton),
+                 },
+                 Scroll(Stack({
+                            View(window.newsView, NewsTemplate).Hidden(),
+                            View(window.eventsView, EventsTemplate).Hidden(),
+                            View(window.statsView, Self::StatsTemplate).Hidden(),
+                            View(window.roadmapView, RoadmapTemplate).Hidden(),
+                        }))
+                     .Bind(window.scrollingArea));
+}
+
+} // namespace
+
+void RegisterNewsWindows() {
+    RegisterWindow(NewsWindowTemplate);
+}
+
+} // namespace Com::Brenmoor::Talvane::Windows

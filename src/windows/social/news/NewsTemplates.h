@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Com::Brenmoor::Talvane::Windows {
+
+void RegisterNewsWindows();
+
+} // namespace Com::Brenmoor::Talvane::Windows

@@ -1,0 +1,143 @@
+#include "windows/social/events/GoalEventWindow.h"
+
+#include "base/Strings.h"
+#include "engine/render/Display.h"
+#include "net/client/Opcode.h"
+#include "support/journeys/JourneyTest.h"
+#include "ui/alerts/StaticAlertManager.h"
+#include "ui/controls/GenericButton.h"
+#include "ui/controls/UISubmenuButton.h"
+#include "ui/text/BaseTextDisplay.h"
+#include "ui/text/Translation.h"
+#include "ui/windows/ItemRewardsPopup.h"
+#include "windows/social/events/GoalEventInfoView.h"
+#include "windows/social/events/GoalEventLeaderboardView.h"
+#include "windows/social/scores/LeaderboardItemDisplay.h"
+
+namespace Com::Brenmoor::Talvane::Windows::Events {
+namespace {
+
+class GoalEvents : public JourneyTest {
+protected:
+    /// The first event ended a few hours ago, and its prizes can be collected for two more days.
+    void EndFirstEvent() {
+        GoalEvent& event = sandbox.world.events.front();
+        event.startAt = DateTime::UtcNow().AddDays(-3).AddHours(-6);
+        event.endAt = event.startAt.AddDays(3);
+        event.closeAt = event.startAt.AddDays(5);
+    }
+
+    Ref<GoalEventWindow> Open() {
+        player.Tap(Scene::FindAll<StaticAlertManager>().at(0)->gameEventAlert->Object());
+        return player.WaitFor<GoalEventWindow>();
+    }
+
+    static Ref<GoalEventInfoView> Info() { return Player::Find<GoalEventInfoView>(); }
+};
+
+TEST_F(GoalEvents, TheTiersMarkTheStandingAndThePrizeIsClaimedOnce) {
+    EndFirstEvent();
+    StartAtHome();
+    const Ref<GoalEventWindow> window = Open();
+    player.WaitUntil("the standing", [] { return Info() && Info()->loadedContainer->IsActiveSelf(); });
+    player.Screenshot("event");
+
+    // 3,150 points reach the tier of 2,000, and the veteran leads the residents in this one.
+    const auto scoreRows = Info()->scoreRewardList->All();
+    ASSERT_EQ(scoreRows.size(), 4);
+    EXPECT_TRUE(scoreRows[1]->currentContainer->IsActiveSelf());
+    EXPECT_FALSE(scoreRows[2]->currentContainer->IsActiveSelf());
+    const auto rankRows = Info()->leaderboardRewardList->All();
+    ASSERT_EQ(rankRows.size(), 3);
+    EXPECT_EQ(rankRows[0]->scoreText->Text(), "RANKS: 1 - 2");
+    EXPECT_EQ(rankRows[1]->scoreText->Text(), "RANKS: 3 - 11");
+    EXPECT_TRUE(rankRows[0]->IsOpen());
+    EXPECT_FALSE(rankRows[2]->IsOpen());
+
+    // The ladders lie below the prize.
+    player.Drag({640, 100}, {640, 500});
+    player.Drag({640, 100}, {640, 500});
+    player.Wait(1);
+    player.Tap(rankRows[2]->Object());
+    EXPECT_TRUE(rankRows[2]->IsOpen());
+    EXPECT_FALSE(rankRows[0]->IsOpen());
+    player.Screenshot("event-ladder");
+
+    player.Drag({640, 500}, {640, 100});
+    player.Drag({640, 500}, {640, 100});
+    player.Wait(1);
+    // A refused claim leaves the prize waiting.
+    const Ref<CollectEventPrizeView> prize = Info()->collectView;
+    sandbox.station.Refuse(Opcode::ClaimEventReward);
+    player.Tap(prize->collectButton);
+    player.Wait(1);
+    EXPECT_TRUE(prize->pendingContainer->IsActiveSelf());
+    EXPECT_EQ(prize->collectButton->CurrentState(), GenericButton::State::Enabled);
+
+    sandbox.station.Resume(Opcode::ClaimEventReward);
+    player.Tap(prize->collectButton);
+    player.WaitFor<ItemRewardsPopup>();
+    EXPECT_TRUE(prize->collectedContainer->IsActiveSelf());
+    EXPECT_EQ(sandbox.station.Received(Opcode::ClaimEventReward).size(), 2);
+}
+
+TEST_F(GoalEvents, ThePrizeWaitsOnlyForThoseWhoScored) {
+    EndFirstEvent();
+    Remember().eventScore = 0;
+    StartAtHome();
+    Open();
+    player.WaitUntil("the standing", [] { return Info() && Info()->loadedContainer->IsActiveSelf(); });
+    EXPECT_TRUE(Info()->collectView->noEntryContainer->IsActiveSelf());
+    for (const auto& row : Info()->leaderboardRewardList->All()) {
+        EXPECT_FALSE(row->currentContainer->IsActiveSelf()) << "an unranked player holds no rank tier";
+    }
+}
+
+TEST_F(GoalEvents, TheLeadersAndTheContributionsHaveTabsOfTheirOwn) {
+    StartAtHome();
+    const Ref<GoalEventWindow> window = Open();
+    player.Tap(window->leaderboardButton);
+    const Ref<GoalEventLeaderboardView> leaders = player.WaitFor<GoalEventLeaderboardView>();
+    player.WaitUntil("the leaders", [&] { return leaders->content->IsActiveSelf(); });
+    EXPECT_FALSE(leaders->leaderList->All().empty());
+    player.Screenshot("event-leaders");
+
+    player.Tap(window->contributionButton);
+    const Ref<EventContributionsView> contributions = player.WaitFor<EventContributionsView>();
+    EXPECT_TRUE(contributions->invalidEvent->IsActiveSelf()) << "the running event is a solo one";
+
+    player.Tap(window->infoButton);
+    EXPECT_TRUE(player.WaitFor<GoalEventInfoView>());
+}
+
+TEST_F(GoalEvents, TheMembersOfTheCorporationAreListedByWhatTheyAdded) {
+    sandbox.world.events.front().participant = GoalEventParticipant::Corporation;
+    StartAtHome();
+    const Ref<GoalEventWindow> window = Open();
+    player.Tap(window->contributionButton);
+    const Ref<EventContributionsView> contributions = player.WaitFor<EventContributionsView>();
+    player.WaitUntil("the contributions", [&] { return contributions->leaderList->Object().IsActiveSelf(); });
+    player.Screenshot("event-contributions");
+
+    const auto rows = contributions->leaderList->All();
+    ASSERT_GE(rows.size(), 2);
+    std::vector<int> scores;
+    for (const auto& row : rows) {
+        scores.push_back(std::stoi(Strings::Replace(row->scoreText->Text(), ",", "")));
+    }
+    EXPECT_TRUE(std::ranges::is_sorted(scores, std::ranges::greater()));
+    EXPECT_EQ(sandbox.station.Received(Opcode::EventContribution).size(), 1);
+}
+
+TEST_F(GoalEvents, TheEventReadsWellInSpanishOnANarrowScreen) {
+    EndFirstEvent();
+    StartAtHome();
+    Display::SetSize(1280, 1024);
+    Translation::SetCurrentLanguage("ES");
+    Open();
+    player.WaitUntil("the standing", [] { return Info() && Info()->loadedContainer->IsActiveSelf(); });
+    player.Screenshot("event-5x4-es");
+}
+
+} // namespace
+} // namespace Com::Brenmoor::Talvane::Windows::Events

@@ -1,0 +1,168 @@
+#include "windows/social/news/NewsWindow.h"
+
+#include "client/managers/NotificationFlags.h"
+#include "engine/render/Display.h"
+#include "model/station/Stats.h"
+#include "sandbox/world/World.h"
+#include "startup/home/GameMenu.h"
+#include "support/journeys/JourneyTest.h"
+#include "ui/controls/ExternalImage.h"
+#include "ui/controls/UISubmenuButton.h"
+#include "ui/input/InputElement.h"
+#include "ui/input/ScrollingArea.h"
+#include "ui/text/BaseTextDisplay.h"
+#include "ui/windows/ItemRewardsPopup.h"
+#include "windows/economy/inventory/InventoryWindow.h"
+#include "windows/social/guide/GuideWindow.h"
+#include "windows/social/missions/MissionsWindow.h"
+#include "windows/social/news/EventItem.h"
+#include "windows/social/news/EventListView.h"
+#include "windows/social/news/NewsItem.h"
+#include "windows/social/news/NewsView.h"
+#include "windows/social/news/RoadmapView.h"
+#include "windows/social/scores/ScoresCorporationRecentView.h"
+#include "windows/social/scores/ScoresWindow.h"
+#include "windows/social/self/StatsView.h"
+
+namespace Com::Brenmoor::Talvane::Windows {
+namespace {
+
+using Flags = NotificationFlags;
+
+class News : public JourneyTest {
+protected:
+    Ref<Startup::GameMenu> Menu() { return player.WaitFor<Startup::GameMenu>(); }
+
+    Ref<NewsWindow> OpenNews() {
+        player.Tap(Menu()->newsButton);
+        return player.WaitFor<NewsWindow>();
+    }
+
+    Ref<GuideWindow> OpenGuide() {
+        player.Tap(Menu()->guideButton);
+        return player.WaitFor<GuideWindow>();
+    }
+
+    Ref<GuideItem> Suggestion(const Ref<GuideWindow>& guide, GuideType type) {
+        return guide->guideList->Find([type](const GuideItem& item) { return item.type == type; });
+    }
+
+    static std::string TextOf(const Ref<BaseTextDisplay>& label) { return label->Text(); }
+};
+
+} // namespace
+
+TEST_F(News, TheNewsEventsRoadmapAndAnAchievementAreSeenAndTheBadgeClears) {
+    Sandbox::Account& ann = Remember();
+    // Only the first level of the battles is earned.
+    ann.station.achievements = {};
+    ann.station.stats = {};
+    ann.station.stats[Stats::TotalBattles] = 30;
+    StartAtHome();
+    EXPECT_EQ(Menu()->newsButton->CurrentState(), GenericButton::State::Highlight);
+
+    const Ref<NewsWindow> window = OpenNews();
+    const Ref<NewsView> news = window->newsView;
+    player.WaitUntil("the news", [&] { return TextOf(news->pageText) == "1/3"; });
+    EXPECT_EQ(news->newerButton->CurrentState(), GenericButton::State::Disabled);
+    EXPECT_FALSE(Flags::HasNewsAlert());
+    player.WaitUntil("the picture", [&] { return news->newsItem->image->IsShown(); });
+    player.Screenshot("news");
+    player.Tap(news->olderButton);
+    player.Tap(news->olderButton);
+    EXPECT_EQ(TextOf(news->pageText), "3/3");
+    EXPECT_EQ(news->olderButton->CurrentState(), GenericButton::State::Disabled);
+    EXPECT_EQ(news->newerButton->CurrentState(), GenericButton::State::Enabled);
+
+    player.Tap(window->eventsButton);
+    const Ref<EventListView> events = window->eventsView;
+    player.WaitUntil("the events", [&] { return events->content->IsActiveSelf(); });
+    EXPECT_FALSE(Flags::EventActiveFlag.IsAlerting());
+    EXPECT_NE(TextOf(events->currentItem->timeText), "");
+    player.Screenshot("news-events");
+
+    player.Tap(window->roadmapButton);
+    const Ref<RoadmapView> roadmap = window->roadmapView;
+    player.WaitUntil("the roadmap", [&] { return roadmap->scrollArea->Count() == 5; });
+    EXPECT_EQ(TextOf(roadmap->scrollArea->All().front()->statusText), "<color=#00FF00>COMPLETED</color>");
+    EXPECT_FALSE(Flags::RoadmapUpdateFlag.IsAlerting());
+    player.Screenshot("roadmap");
+
+    player.Tap(window->statsButton);
+    const Ref<Self::StatsView> stats = window->statsView;
+    player.WaitUntil("the achievements", [&] { return stats->statsList->Count() > 0; });
+    const Ref<Self::StatsListItem> battles = stats->statsList->All().front();
+    EXPECT_EQ(battles->Achievement->_id, "battles");
+    EXPECT_TRUE(battles->collectObject->IsActiveSelf());
+    EXPECT_EQ(TextOf(battles->levelText), "LEVEL 1");
+    player.Screenshot("achievements");
+    player.Tap(battles->collectButton);
+    player.WaitFor<ItemRewardsPopup>();
+    EXPECT_EQ(ann.station.achievements.GetLevel("battles"), 0);
+    player.Back();
+    player.WaitUntilGone<ItemRewardsPopup>();
+    player.WaitUntil("the next level", [&] {
+        return stats->statsList->Count() > 0 && TextOf(stats->statsList->All().front()->levelText) != "LEVEL 1";
+    });
+
+    // A slow drag upwards brings the last achievements into view.
+    const Vector2 middle = Display::Size() / 2.0F;
+    player.Drag(middle + Vector2(0, -150), middle + Vector2(0, 150));
+    player.Wait(0.5);
+    EXPECT_GT(window->scrollingArea->ScrollPositionMulti().y, 0.1F);
+
+    player.Back();
+    player.WaitUntilGone<NewsWindow>();
+    player.Wait(0.5);
+    EXPECT_EQ(Flags::CompletedAchievementCount(), 0);
+    EXPECT_EQ(Menu()->newsButton->CurrentState(), GenericButton::State::Enabled);
+}
+
+TEST_F(News, EachGuideSuggestionOpensItsWindow) {
+    StartAtHome();
+    Ref<GuideWindow> guide = OpenGuide();
+    EXPECT_EQ(guide->Suggestions(), (std::vector{GuideType::NextMission, GuideType::ViewNews, GuideType::OpenCrates}));
+    player.Screenshot("guide");
+
+    player.Tap(Suggestion(guide, GuideType::NextMission)->viewButton);
+    player.WaitFor<Windows::News::MissionsWindow>();
+    EXPECT_FALSE(guide) << "the missions took the guide's layer";
+    player.Back();
+
+    guide = OpenGuide();
+    player.Tap(Suggestion(guide, GuideType::OpenCrates)->viewButton);
+    EXPECT_EQ(player.WaitFor<Items::InventoryWindow>()->cratesButton->CurrentState(), GenericButton::State::Highlight);
+    EXPECT_FALSE(guide) << "the inventory took the guide's layer";
+    player.Back();
+
+    guide = OpenGuide();
+    player.Tap(Suggestion(guide, GuideType::ViewNews)->viewButton);
+    const Ref<NewsWindow> news = player.WaitFor<NewsWindow>();
+    EXPECT_TRUE(news->newsView->IsActiveAndEnabled());
+    EXPECT_FALSE(guide) << "the news took the guide's layer";
+    player.Back();
+
+    guide = OpenGuide();
+    EXPECT_EQ(guide->Suggestions(),
+              (std::vector{GuideType::NextMission, GuideType::OpenCrates, GuideType::Achievements}));
+    player.Tap(Suggestion(guide, GuideType::Achievements)->viewButton);
+    EXPECT_TRUE(player.WaitFor<NewsWindow>()->statsView->IsActiveAndEnabled());
+}
+
+TEST_F(News, APlayerWithoutACorporationIsGuidedToTheCorporations) {
+    Sandbox::Account& eve = Remember("Eve", Sandbox::AccountKind::NewPlayer);
+    eve.station.missions = {._id = 9999};
+    eve.station.inventory = {};
+    StartAtHome();
+    OpenNews();
+    player.Back();
+
+    const Ref<GuideWindow> guide = OpenGuide();
+    EXPECT_EQ(guide->Suggestions(), (std::vector{GuideType::JoinCreateCorporation, GuideType::Achievements}));
+    player.Tap(Suggestion(guide, GuideType::JoinCreateCorporation)->viewButton);
+    const Ref<ScoresWindow> scores = player.WaitFor<ScoresWindow>();
+    EXPECT_TRUE(scores->corporationView->IsActiveAndEnabled());
+    EXPECT_TRUE(scores->corporationView->noCorporation->IsActiveSelf());
+}
+
+} // namespace Com::Brenmoor::Talvane::Windows

@@ -1,0 +1,176 @@
+#include "windows/economy/purchases/PurchasesWindow.h"
+
+#include "model/economy/PurchaseItemDefinition.h"
+#include "net/client/Opcode.h"
+#include "sandbox/world/ShopControl.h"
+#include "support/journeys/JourneyTest.h"
+#include "ui/controls/GenericButton.h"
+#include "ui/input/InputElement.h"
+#include "ui/text/BaseTextDisplay.h"
+#include "ui/windows/GameWindowController.h"
+#include "windows/economy/purchases/CreditRequiredPopup.h"
+#include "windows/economy/purchases/PurchasePanelScrollArea.h"
+#include "windows/economy/purchases/PurchasePanelUI.h"
+#include "windows/economy/purchases/StorePromoItemPanel.h"
+#include "windows/economy/store/StoreGroupPanel.h"
+#include "windows/economy/store/StoreGroupWindow.h"
+#include "windows/economy/store/StoreItemPanel.h"
+#include "windows/economy/store/StoreWindow.h"
+
+namespace Com::Brenmoor::Talvane::Windows::Purchases {
+namespace {
+
+using State = GenericButton::State;
+
+constexpr const char* Product = "com.brenmoor.talvane.";
+
+/// The veteran holds 20 credits here. The packs give 100, 550, 1,200, 2,600, 7,000 and 15,000 credits, and a bundle
+/// of 1,500 credits with items is promoted, on sale and limited to one.
+class CreditPacks : public JourneyTest {
+protected:
+    CreditPacks() { ann.station.inventory.Set("credits", 20); }
+
+    Ref<Store::StoreWindow> OpenFront() {
+        StartAtHome();
+        player.Tap("Store");
+        return player.WaitFor<Store::StoreWindow>();
+    }
+
+    /// Asks for a corvette hull at 40 credits, 20 more than the player holds.
+    Ref<CreditRequiredPopup> FallShort() {
+        OpenFront();
+        for (const Ref<Store::StoreGroupPanel>& panel : Scene::FindAll<Store::StoreGroupPanel>()) {
+            if (panel->GroupID == "shipyard") {
+                player.Tap(panel->viewButton);
+                break;
+            }
+        }
+        player.WaitFor<Store::StoreGroupWindow>();
+        for (const Ref<Store::StoreItemPanel>& offer : Scene::FindAll<Store::StoreItemPanel>()) {
+            if (offer->IsActiveAndEnabled() && offer->Item()->reward._id == "chullcorvette") {
+                EXPECT_EQ(offer->purchaseButton->CurrentState(), State::Enabled);
+                player.Tap(offer->purchaseButton);
+                break;
+            }
+        }
+        return player.WaitFor<CreditRequiredPopup>();
+    }
+
+    static std::string IdOf(const PurchasePanelUI& panel) {
+        return panel.Definition()->_id.substr(std::strlen(Product));
+    }
+    static int Credits() { return StationManager::station->inventory.CountOf("credits"); }
+    std::size_t Redeemed() const { return sandbox.station.Received(Opcode::Purchase).size(); }
+
+    Sandbox::Account& ann = Remember();
+};
+
+} // namespace
+
+TEST_F(CreditPacks, AShortfallOffersTheSmallestPackThatCoversItAndClosesOnceItIsBought) {
+    const Ref<CreditRequiredPopup> popup = FallShort();
+    EXPECT_EQ(IdOf(*popup->requiredPurchase), "tinycredits");
+    EXPECT_EQ(IdOf(*popup->offeredPurchase), "shippack001");
+    EXPECT_TRUE(popup->offeredPurchase->saleContainer->IsActiveSelf());
+    player.Wait(5);
+    player.Screenshot("credits-required");
+
+    player.Tap(popup->requiredPurchase->purchaseButton);
+    player.WaitUntilGone<CreditRequiredPopup>();
+    EXPECT_EQ(Redeemed(), 1);
+    EXPECT_EQ(sandbox.station.Received(Opcode::Purchase)[0]
+                  .Required<MessageDictionary>("purchaseInfo")
+                  .Required<std::string>("cartType"),
+              "StoreNormal");
+    player.WaitForText("Purchase Complete");
+    EXPECT_EQ(Credits(), 120);
+    EXPECT_TRUE(Player::Find<Store::StoreGroupWindow>());
+}
+
+TEST_F(CreditPacks, ACancelledPurchaseLeavesThePopupAsItWas) {
+    const Ref<CreditRequiredPopup> popup = FallShort();
+    sandbox.vendors.store.outcome = Sandbox::ScriptedStore::Outcome::Fail;
+    player.Tap(popup->offeredPurchase->purchaseButton);
+    player.Wait(1);
+    EXPECT_TRUE(popup->IsActiveAndEnabled());
+    EXPECT_EQ(popup->requiredPurchase->purchaseButton->CurrentState(), State::Enabled);
+    EXPECT_EQ(popup->offeredPurchase->purchaseButton->CurrentState(), State::Enabled);
+    EXPECT_EQ(Redeemed(), 0);
+
+    player.Back();
+    player.WaitUntilGone<CreditRequiredPopup>();
+    EXPECT_TRUE(Player::Find<Store::StoreGroupWindow>());
+}
+
+TEST_F(CreditPacks, WithNoPackToSellAShortfallDoesNothing) {
+    sandbox.vendors.store.prices.clear();
+    Sandbox::Account& account = ann;
+    account.station.inventory.Set("credits", 20);
+    OpenFront();
+    GameWindowController::OpenStoreGroupWindow("shipyard");
+    player.WaitFor<Store::StoreGroupWindow>();
+    for (const Ref<Store::StoreItemPanel>& offer : Scene::FindAll<Store::StoreItemPanel>()) {
+        if (offer->IsActiveAndEnabled() && offer->Item()->reward._id == "chullcorvette") {
+            player.Tap(offer->purchaseButton);
+            break;
+        }
+    }
+    player.Wait(0.5);
+    EXPECT_FALSE(Player::Find<CreditRequiredPopup>());
+    EXPECT_TRUE(sandbox.station.Received(Opcode::StorePurchase).empty());
+}
+
+TEST_F(CreditPacks, TheListPutsBundlesOnWidePanelsAndPlainPacksTwoToARow) {
+    Sandbox::ShopControl::RunSale(sandbox.world, std::string(Product) + "smallcredits", TimeSpan::FromHours(5));
+    player.Tap(OpenFront()->iapButton);
+    const Ref<PurchasesWindow> window = player.WaitFor<PurchasesWindow>();
+    const std::vector<Ref<SceneObject>>& panels = window->scrollArea->Panels();
+    // By price: the bundle, then the plain packs in pairs.
+    ASSERT_EQ(panels.size(), 4);
+    const Ref<PurchasePanelUI> bundle = panels[0]->Get<PurchasePanelUI>();
+    ASSERT_TRUE(bundle);
+    EXPECT_EQ(IdOf(*bundle), "shippack001");
+    EXPECT_EQ(bundle->BonusItems().size(), 2);
+    EXPECT_TRUE(bundle->limitedContainer->IsActiveSelf());
+    EXPECT_EQ(bundle->limitedAmount->Text(), "1 left");
+    const Ref<PurchasePanelSplitUI> first = panels[1]->Get<PurchasePanelSplitUI>();
+    EXPECT_EQ(IdOf(*first->topPanel), "tinycredits");
+    EXPECT_EQ(IdOf(*first->bottomPanel), "smallcredits");
+    EXPECT_TRUE(first->bottomPanel->saleContainer->IsActiveSelf());
+    EXPECT_FALSE(first->topPanel->itemListContainer->IsActiveSelf());
+    player.Wait(5);
+    player.Screenshot("purchases");
+
+    player.Tap(first->bottomPanel->purchaseButton);
+    player.WaitForText("Purchase Complete");
+    EXPECT_EQ(Credits(), 570);
+    EXPECT_EQ(sandbox.station.Received(Opcode::Purchase)[0]
+                  .Required<MessageDictionary>("purchaseInfo")
+                  .Required<std::string>("cartType"),
+              "StoreSale");
+
+    player.Tap(window->closeButton);
+    player.WaitFor<Store::StoreWindow>();
+}
+
+TEST_F(CreditPacks, ThePromotionIsBoughtFromTheFrontPageAndStaysShownOnceSoldOut) {
+    OpenFront();
+    const Ref<StorePromoItemPanel> promotion = player.WaitFor<StorePromoItemPanel>();
+    EXPECT_TRUE(promotion->showPromotionContainer->IsActiveSelf());
+    EXPECT_TRUE(player.Sees("Promotion Available!"));
+    EXPECT_EQ(std::ranges::count_if(promotion->current, [](const auto& item) { return item->Object().IsActiveSelf(); }),
+              3);
+
+    player.Tap(promotion->purchaseButton);
+    player.WaitForText("Purchase Complete");
+    EXPECT_EQ(Credits(), 1520);
+    player.WaitUntil("the sold-out promotion",
+                     [&] { return promotion->purchaseButton->CurrentState() == State::Disabled; });
+    EXPECT_TRUE(promotion->showPromotionContainer->IsActiveSelf());
+    EXPECT_EQ(sandbox.station.Received(Opcode::Purchase)[0]
+                  .Required<MessageDictionary>("purchaseInfo")
+                  .Required<std::string>("cartType"),
+              "StoreSaleLimited");
+}
+
+} // namespace Com::Brenmoor::Talvane::Windows::Purchases

@@ -1,0 +1,211 @@
+#include "windows/social/scores/ScoresWindow.h"
+
+#include "base/Format.h"
+#include "base/Strings.h"
+#include "battle/screen/GameWindow.h"
+#include "client/managers/LeagueManager.h"
+#include "engine/render/Display.h"
+#include "sandbox/world/World.h"
+#include "startup/home/GameMenu.h"
+#include "support/journeys/JourneyTest.h"
+#include "ui/controls/UISubmenuButton.h"
+#include "ui/input/TextInputElement.h"
+#include "ui/items/AllianceNameDisplay.h"
+#include "ui/items/CorporationIconName.h"
+#include "ui/text/BaseTextDisplay.h"
+#include "ui/text/Translation.h"
+#include "ui/text/UsernameDisplay.h"
+#include "windows/social/scores/BattleReplayLeaderboardView.h"
+#include "windows/social/scores/LeagueClassLeaderboardList.h"
+#include "windows/social/scores/ScoresCorporationRecentView.h"
+#include "windows/social/scores/ScoresStationView.h"
+#include "windows/social/scores/SearchView.h"
+
+namespace Com::Brenmoor::Talvane::Windows {
+namespace {
+
+class Scores : public JourneyTest {
+protected:
+    Ref<ScoresWindow> Open() {
+        StartAtHome();
+        player.Tap(player.WaitFor<Startup::GameMenu>()->leaderboardButton);
+        window = player.WaitFor<ScoresWindow>();
+        return window;
+    }
+
+    template <class View>
+    void WaitForRows(const Ref<View>& view) {
+        player.WaitUntil("rows", [&] { return !view->Rows().empty(); });
+    }
+
+    static std::string TextOf(const Ref<BaseTextDisplay>& label) { return label->Text(); }
+
+    Sandbox::Account& ann = Remember();
+    Ref<ScoresWindow> window;
+};
+
+} // namespace
+
+TEST_F(Scores, TheLeaguesOpenAtTheOwnRankAndPageOnwards) {
+    Open();
+    const Ref<ScoresStationView> view = window->stationView;
+    WaitForRows(view);
+    player.Screenshot("leaderboard");
+    EXPECT_EQ(view->leagueClass(), LeagueClass::Gold);
+    // The own row is on the page shown.
+    const auto ownRow = [&] {
+        return std::ranges::any_of(view->Rows(),
+                                   [](const auto& row) { return row->usernameDisplay->UserId() == "Ann"; });
+    };
+    EXPECT_TRUE(ownRow());
+    EXPECT_GT(view->maxPages, 1);
+
+    const int page = view->currentPage;
+    if (view->CanGoForward()) {
+        player.Tap(window->forwardButton);
+    } else {
+        player.Tap(window->backButton);
+    }
+    player.WaitUntil("another page", [&] { return view->currentPage != page && !view->Rows().empty(); });
+    EXPECT_FALSE(ownRow());
+    EXPECT_EQ(TextOf(window->pageText), Format("{0}/{1}", view->currentPage + 1, view->maxPages));
+}
+
+TEST_F(Scores, TheLeaguesReadInSpanishOnTheNarrowestScreen) {
+    Display::SetSize(1280, 1024);
+    Open();
+    Translation::SetCurrentLanguage("ES");
+    player.Back();
+    player.WaitUntilGone<ScoresWindow>();
+    player.Tap(player.WaitFor<Startup::GameMenu>()->leaderboardButton);
+    window = player.WaitFor<ScoresWindow>();
+    WaitForRows(window->stationView);
+    EXPECT_TRUE(Player::Sees("Ligas de jugadores."));
+    player.Screenshot("leaderboard-5x4-es");
+}
+
+TEST_F(Scores, PickingALeagueTurnsToItsFirstPageAndALatePageOfAnotherIsDropped) {
+    Open();
+    const Ref<ScoresStationView> view = window->stationView;
+    WaitForRows(view);
+    const Ref<LeagueClassLeaderboardList> strip = view->leagueList;
+    const auto tabOf = [&](LeagueClass league) {
+        return *std::ranges::find(strip->smallTabs, league, [](const auto& tab) { return tab->league; });
+    };
+    EXPECT_FALSE(tabOf(LeagueClass::Gold)->Object().IsActiveSelf());
+
+    // The silver page is asked for and held back; diamond is picked before it comes.
+    sandbox.web.StaySilent("/leaderboard/league-silver/");
+    player.Tap(tabOf(LeagueClass::Silver));
+    player.Tap(tabOf(LeagueClass::Diamond));
+    player.WaitUntil("the diamond page", [&] { return !view->Rows().empty(); });
+    sandbox.web.Resume("/leaderboard/league-silver/");
+    player.Wait(0.5);
+
+    EXPECT_EQ(view->leagueClass(), LeagueClass::Diamond);
+    EXPECT_EQ(view->currentPage, 0);
+    EXPECT_TRUE(tabOf(LeagueClass::Gold)->Object().IsActiveSelf());
+    EXPECT_FALSE(tabOf(LeagueClass::Diamond)->Object().IsActiveSelf());
+    for (const auto& row : view->Rows()) {
+        EXPECT_GE(Strings::ParseInt(Strings::Replace(TextOf(row->scoreText), ",", "")).value_or(0), 20'000);
+    }
+    EXPECT_EQ(TextOf(strip->largeTab->scoreText), "20,000+");
+    player.Screenshot("leaderboard-league");
+}
+
+TEST_F(Scores, TheRecentBountyAndCorporationBoardsListTheirRowsAndTheOwnCorporation) {
+    Open();
+    player.Tap(window->recentButton);
+    WaitForRows(window->recentView);
+    EXPECT_TRUE(window->footer->IsActiveSelf());
+    EXPECT_EQ(window->recentView->Rows().size(), window->recentView->PageSize);
+    EXPECT_GT(window->recentView->PageSize, 4) << "as many rows as there is room for";
+    player.Tap(window->bountyButton);
+    WaitForRows(window->bountyView);
+    player.Screenshot("leaderboard-bounties");
+
+    player.Tap(window->corporationButton);
+    const Ref<ScoresCorporationRecentView> view = window->corporationView;
+    WaitForRows(view);
+    const auto& first = *view->Rows().front();
+    EXPECT_TRUE(first.allianceDisplay->Object().IsActiveSelf());
+    EXPECT_FALSE(first.usernameDisplay);
+    EXPECT_TRUE(view->hasCorporation->IsActiveSelf());
+    EXPECT_FALSE(view->noCorporation->IsActiveSelf());
+    EXPECT_EQ(view->corporationName->nameDisplay->AllianceId(), Sandbox::World::HomeCorporation);
+    player.WaitUntil("the own standing", [&] { return TextOf(view->rankText) != "..."; });
+    EXPECT_NE(TextOf(view->scoreText), "...");
+    EXPECT_GT(view->maxPages, 1);
+    player.Screenshot("leaderboard-corporations");
+}
+
+TEST_F(Scores, TheTopBattlesListByKindAndOpenAReplay) {
+    Open();
+    sandbox.station.StaySilent(Opcode::BattleReplaysGetTop);
+    player.Tap(window->battleButton);
+    EXPECT_FALSE(window->footer->IsActiveSelf());
+    const Ref<BattleReplayLeaderboardView> view = window->replayView;
+    EXPECT_TRUE(view->loading->IsActiveSelf());
+    player.Tap(view->outpostButton);
+    EXPECT_FALSE(view->BattleType()) << "a kind is not switched to while a list is on its way";
+    sandbox.station.Resume(Opcode::BattleReplaysGetTop);
+    WaitForRows(view);
+    player.Wait(0.1);
+    EXPECT_FALSE(view->loading->IsActiveSelf());
+    EXPECT_EQ(TextOf(view->titleText), "LARGEST BATTLES");
+    EXPECT_EQ(view->topButton->CurrentState(), GenericButton::State::Highlight);
+    const std::size_t largest = view->Rows().size();
+
+    player.Tap(view->outpostButton);
+    player.WaitUntil("the outpost battles", [&] { return view->Rows().size() < largest && !view->Rows().empty(); });
+    EXPECT_EQ(TextOf(view->titleText), "OUTPOST");
+    EXPECT_EQ(view->outpostButton->CurrentState(), GenericButton::State::Highlight);
+    EXPECT_EQ(view->topButton->CurrentState(), GenericButton::State::Enabled);
+    for (const auto& row : view->Rows()) {
+        EXPECT_EQ(row->ReplayInfo()->battleType, BattleType::Building);
+    }
+    EXPECT_EQ(sandbox.station.Received(Opcode::BattleReplaysGetRecent).size(), 1);
+    player.Screenshot("top-battles");
+
+    player.Tap(view->Rows().front()->replayButton);
+    player.WaitFor<Battles::GameWindow>();
+}
+
+TEST_F(Scores, APlayerAndACorporationAreFoundByPartOfTheirNames) {
+    Open();
+    player.Tap(window->searchButton);
+    const Ref<SearchView> view = window->searchView;
+    player.Tap(view->playerSearchButton);
+    EXPECT_TRUE(view->form->IsActiveSelf()) << "an empty field is not searched for";
+    EXPECT_EQ(sandbox.station.Received(Opcode::PlayerSearch).size(), 0);
+
+    player.Fill(*view->playerField, "ar");
+    player.Tap(view->playerSearchButton);
+    player.WaitUntil("players", [&] { return view->resultsPage->IsActiveSelf(); });
+    const auto& rows = view->results->Rows();
+    ASSERT_FALSE(rows.empty());
+    EXPECT_LE(rows.size(), SearchView::Limit);
+    EXPECT_TRUE(std::ranges::any_of(rows, [](const auto& row) { return row->usernameDisplay->UserId() == "Marisol"; }));
+    player.Screenshot("search");
+    player.Tap(rows.front()->usernameDisplay);
+
+    player.Tap(view->backButton);
+    EXPECT_TRUE(view->form->IsActiveSelf());
+    player.Fill(*view->corporationField, "guild");
+    player.Tap(view->corporationSearchButton);
+    player.WaitUntil("corporations", [&] { return view->resultsPage->IsActiveSelf(); });
+    ASSERT_EQ(view->results->Rows().size(), 1);
+    const auto& found = *view->results->Rows().front();
+    EXPECT_EQ(found.allianceDisplay->AllianceId(), Sandbox::World::AlliedCorporation);
+    EXPECT_FALSE(found.usernameDisplay->Object().IsActiveSelf());
+    player.Tap(found.allianceDisplay);
+
+    player.Tap(view->backButton);
+    player.Fill(*view->playerField, "Nadie aquí");
+    player.Tap(view->playerSearchButton);
+    player.WaitUntil("no players", [&] { return view->resultsPage->IsActiveSelf(); });
+    EXPECT_TRUE(view->results->emptyResult->IsActiveSelf());
+    EXPECT_TRUE(view->results->Rows().empty());
+}
+
+} // namespace Com::Brenmoor::Talvane::Windows

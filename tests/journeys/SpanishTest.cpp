@@ -1,0 +1,145 @@
+#include "base/Strings.h"
+#include "battle/screen/GameWindow.h"
+#include "client/web/ApiClient.h"
+#include "model/regions/RegionOverview.h"
+#include "startup/home/GameMenu.h"
+#include "startup/settings/SettingsWindow.h"
+#include "support/journeys/JourneyTest.h"
+#include "ui/controls/UISubmenuButton.h"
+#include "ui/text/TranslationPack.h"
+#include "views/WorldController.h"
+#include "views/region/RegionView.h"
+#include "windows/economy/fleets/FleetWindow.h"
+#include "windows/social/chat/ChatPanel.h"
+
+#include <gmock/gmock.h>
+
+namespace Com::Brenmoor::Talvane {
+namespace {
+
+/// The player switches to Spanish in the settings, as a player does, and then finds nothing left in English that the
+/// Spanish pack has a word for.
+class Spanish : public JourneyTest {
+protected:
+    void SwitchToSpanish() {
+        player.Tap(player.WaitFor<Startup::GameMenu>()->settingsButton);
+        player.WaitFor<Startup::SettingsWindow>();
+        player.Tap("Español");
+        player.WaitForText("Idioma");
+    }
+
+    /// The English pack's texts whose Spanish differs, as whole labels or as lines of them. A variable of a text
+    /// matches anything.
+    static std::vector<std::string> EnglishOnScreen() {
+        const TranslationPack& spanish = *Translation::GetPack("ES");
+        std::vector<std::vector<std::string>> untranslated;
+        for (const auto& [tag, text] : Translation::GetPack("EN")->Translations()) {
+            if (spanish.Get(tag) != text) {
+                untranslated.push_back(Words(text));
+            }
+        }
+        std::vector<std::string> found;
+        for (const ShownText& shown : Screen::Texts()) {
+            std::vector<std::string> pieces = Strings::Split(shown.text, '\n');
+            pieces.push_back(shown.text);
+            for (const std::string& piece : pieces) {
+                const std::string trimmed = Strings::Trim(piece);
+                if (std::ranges::any_of(untranslated, [&](const auto& words) { return Matches(trimmed, words); })) {
+                    found.push_back(shown.object->Path() + ": " + trimmed);
+                }
+            }
+        }
+        return found;
+    }
+
+    /// The text between its variables.
+    static std::vector<std::string> Words(std::string_view text) {
+        std::vector<std::string> words{""};
+        while (!text.empty()) {
+            if (text.starts_with("{V:") && text.find('}') != std::string_view::npos) {
+                text.remove_prefix(text.find('}') + 1);
+                words.emplace_back();
+            } else {
+                words.back() += text.front();
+                text.remove_prefix(1);
+            }
+        }
+        return words;
+    }
+
+    static bool Matches(std::string_view shown, const std::vector<std::string>& words) {
+        // A text that is mostly variables, such as "{V:a}%", says nothing about the language.
+        const auto letters = std::ranges::count_if(Strings::Join(words, ""), [](char c) { return std::isalpha(c); });
+        if (letters < 3) {
+            return false;
+        }
+        if (words.size() == 1) {
+            return shown == words.front();
+        }
+        if (!shown.starts_with(words.front()) || !shown.ends_with(words.back()) ||
+            shown.size() < words.front().size() + words.back().size()) {
+            return false;
+        }
+        std::size_t at = words.front().size();
+        for (std::size_t word = 1; word + 1 < words.size(); ++word) {
+            at = shown.find(words[word], at);
+            if (at == std::string_view::npos) {
+                return false;
+            }
+            at += words[word].size();
+        }
+        return at <= shown.size() - words.back().size();
+    }
+};
+
+} // namespace
+
+TEST_F(Spanish, HomeSettingsFleetsAndChatShowNoEnglish) {
+    StartAtHome();
+    // So that the settings show the button that logs out.
+    ApiClient::LinkWithEmail("ann@example.org", "secret", [](const JsonData&, const OptionalError&) {});
+    SwitchToSpanish();
+    player.WaitForText("Cerrar sesión");
+    player.Screenshot("settings-es");
+    EXPECT_THAT(EnglishOnScreen(), testing::IsEmpty()) << "in the settings";
+    player.Back();
+    player.WaitForText("EVENTO ACTIVO");
+    player.Screenshot("home-es");
+    EXPECT_THAT(EnglishOnScreen(), testing::IsEmpty()) << "at home";
+
+    player.Tap("Astillero (7)");
+    const Ref<Windows::Fleets::FleetWindow> fleets = player.WaitFor<Windows::Fleets::FleetWindow>();
+    player.Wait(0.2);
+    EXPECT_THAT(EnglishOnScreen(), testing::IsEmpty()) << "in the fleet window";
+    player.Tap(fleets->skillsButton);
+    player.WaitForText("Puntos: ");
+    EXPECT_THAT(EnglishOnScreen(), testing::IsEmpty()) << "in the fleet skills";
+    player.Back();
+
+    player.Tap(player.WaitFor<Windows::Chat::ChatPanel>()->toggleButton);
+    player.Wait(1.5);
+    EXPECT_THAT(EnglishOnScreen(), testing::IsEmpty()) << "in the chat";
+}
+
+TEST_F(Spanish, TheRegionShowsNoEnglish) {
+    sandbox.regions.Launch(Remember(), 0, RegionOverview::DeltaID);
+    StartAtHome();
+    SwitchToSpanish();
+    player.Back();
+    player.Tap("Flota");
+    player.WaitFor<Regions::RegionView>();
+    player.Wait(1);
+    EXPECT_THAT(EnglishOnScreen(), testing::IsEmpty());
+}
+
+TEST_F(Spanish, TheBattleShowsNoEnglish) {
+    sandbox.battles.StartClash(&StartAtHome());
+    SwitchToSpanish();
+    player.Back();
+    player.Tap("Batalla");
+    player.WaitFor<Battles::GameWindow>();
+    player.Wait(1);
+    EXPECT_THAT(EnglishOnScreen(), testing::IsEmpty());
+}
+
+} // namespace Com::Brenmoor::Talvane
