@@ -36,6 +36,7 @@
 #include "windows/economy/items/ItemTemplates.h"
 #include "windows/economy/market/MarketTemplates.h"
 #include "windows/economy/modules/ModuleTemplates.h"
+#include "windows/economy/outposts/OutpostTemplates.h"
 #include "windows/economy/purchases/PurchaseTemplates.h"
 #include "windows/economy/research/ResearchTemplates.h"
 #include "windows/economy/ships/ShipTemplates.h"
@@ -92,6 +93,7 @@ void MainScene::Create() {
     Battles::RegisterReplayLoader();
     Windows::RegisterModuleWindows();
     Windows::RegisterShipWindows();
+    Windows::RegisterOutpostWindows();
     Windows::Shipyard::RegisterShipyardWindows();
     Windows::Fleets::RegisterFleetWindows();
     Windows::RegisterMarketWindows();

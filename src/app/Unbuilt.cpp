@@ -52,10 +52,6 @@ Ref<Windows::FleetBattleReportWindow> GameWindowController::OpenFleetBattleRepor
     return {};
 }
 
-void GameWindowController::OpenBuildingInfoWidow(const RegionBuilding&) {
-    Unbuilt::Warn();
-}
-
 void GameWindowController::OpenMail() {
     Unbuilt::Warn();
 }
