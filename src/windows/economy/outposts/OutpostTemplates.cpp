@@ -9,10 +9,12 @@
 #include "ui/kit/Items.h"
 #include "ui/kit/Kit.h"
 #include "ui/render/Picture.h"
+#include "ui/text/TimestampText.h"
 #include "windows/economy/outposts/BuildingInfoWindow.h"
 #include "windows/economy/outposts/BuildingModuleSelectionWindow.h"
 #include "windows/economy/outposts/CreateBuildingWindow.h"
 #include "windows/economy/outposts/OutpostListItem.h"
+#include "windows/economy/outposts/ProjectView.h"
 
 namespace Com::Brenmoor::Talvane::Windows {
 
@@ -165,6 +167,41 @@ Node CreateBuildingTemplate(CreateBuildingWindow& window) {
                  Scroll(Column({Template(window.rowTemplate, CreateRowTemplate)}).Gap(1)).Height(620));
 }
 
+Node FundingLine(Ref<ItemDisplay>& item, Ref<BaseTextDisplay>& amount, Ref<ProgressBarUI>& bar,
+                 Ref<ItemDisplay>& donate, Ref<TextInputElement>& field) {
+    return Row({
+                   ItemTile().Size(72).Bind(item),
+                   Column({Value().Bind(amount), GlidingBar().Height(16).Bind(bar)}).Gap(0.5F).Grow(),
+                   ItemIcon().Bind(donate),
+                   NumberField().Width(180).Bind(field),
+               })
+        .Gap(1.5F);
+}
+
+Node FundingTemplate(ProjectFundingView& view) {
+    return Column({
+                      FundingLine(view.itemIconA, view.amountRequiredA, view.progressA, view.donateIconA,
+                                  view.donateInputA),
+                      FundingLine(view.itemIconB, view.amountRequiredB, view.progressB, view.donateIconB,
+                                  view.donateInputB)
+                          .Bind(view.itemContainerB)
+                          .Bind(view.donateContainerB),
+                      TextButton("{T:Project_Donate}").Primary().At(Anchor::Center).Bind(view.donateButton),
+                  })
+        .Gap(1.5F);
+}
+
+Node ProgressTemplate(ProjectProgressView& view) {
+    return Column({
+                      Row({Icon("hourglass").Size(32).Tint(Tone::Muted),
+                           Value().With<TimestampText>().Bind(view.timerText)})
+                          .Gap(1),
+                      GlidingBar().Height(20).Bind(view.progressBar),
+                      TextButton("{T:Project_Collect}").Primary().At(Anchor::Center).Bind(view.collectButton),
+                  })
+        .Gap(1.5F);
+}
+
 } // namespace
 
 Node OutpostRowTemplate(OutpostListItem& row) {
@@ -187,6 +224,19 @@ Node OutpostRowTemplate(OutpostListItem& row) {
                             .Bind(row.upgradeLevel),
                         Row(std::move(aux)).Gap(1),
                     })
+                    .Gap(2))
+        .Padding(2, 1);
+}
+
+Node ProjectPanelTemplate(ProjectView& view) {
+    return Card(Column({
+                           Paragraph().Bind(view.descriptionText),
+                           Stack({
+                               Notice("build").Bind(view.noProjectContainer),
+                               View(view.projectFundingView, FundingTemplate).Hidden(),
+                               View(view.progressProjectView, ProgressTemplate).Hidden(),
+                           }),
+                       })
                     .Gap(2))
         .Padding(2, 1);
 }
