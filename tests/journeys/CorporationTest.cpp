@@ -1,6 +1,7 @@
 #include "windows/social/corporations/CorporationInfoWindow.h"
 
 #include "battle/hud/BattleReplayUI.h"
+#include "client/managers/NotificationFlags.h"
 #include "client/managers/StationManager.h"
 #include "engine/render/Display.h"
 #include "model/codex/CodexDefinition.h"
@@ -13,6 +14,7 @@
 #include "startup/home/GameMenu.h"
 #include "support/journeys/JourneyTest.h"
 #include "ui/controls/GenericButton.h"
+#include "ui/controls/NotificationPip.h"
 #include "ui/controls/ProgressBars.h"
 #include "ui/controls/UISubmenuButton.h"
 #include "ui/controls/forms/FormSlider.h"
@@ -376,6 +378,24 @@ TEST_F(Corporations, TheBattlesTabPlaysAReplayAndTheFeedTabHasNoRowsYet) {
     player.Screenshot("corp-battles");
     player.Tap(battles->LeaderboardList->All().at(0)->replayButton);
     player.WaitFor<Battles::BattleReplayUI>();
+}
+
+TEST_F(Corporations, TheBuildingsAndProjectsTabsListTheOutpostsAndTheFirstTwoProjects) {
+    Arrive();
+    NotificationFlags::CorporationProjectFlag.SetCount(1);
+    const Ref<CorporationInfoWindow> window = OpenTab(&CorporationInfoWindow::sectorsButton);
+    const Ref<CorporationOutpostsView> outposts = player.Find<CorporationOutpostsView>();
+    player.Wait(0.5);
+    EXPECT_EQ(outposts->OutpostList->Count(), 1);
+    EXPECT_FALSE(outposts->emptyNotice->IsActiveSelf());
+    EXPECT_TRUE(player.Sees("First Light"));
+    player.Screenshot("corp-buildings");
+
+    EXPECT_EQ(window->projectsButton->notificationPip->Object().IsActiveSelf(), true);
+    player.Tap(window->projectsButton);
+    player.Wait(1.5);
+    EXPECT_FALSE(window->projectsButton->notificationPip->Object().IsActiveSelf());
+    player.Screenshot("corp-projects");
 }
 
 TEST_F(Corporations, TheInfoPageReadsWellInSpanishOnTheNarrowestScreen) {

@@ -6,6 +6,8 @@
 #include "ui/layout/BehaviourExtensions.h"
 #include "ui/render/FadeInCanvasGroup.h"
 #include "ui/windows/GameWindowController.h"
+#include "windows/economy/outposts/OutpostListItem.h"
+#include "windows/economy/outposts/ProjectView.h"
 #include "windows/social/scores/ReplayLeadeboardItem.h"
 
 namespace Com::Brenmoor::Talvane::Windows {
@@ -63,9 +65,25 @@ void CorporationOutpostsView::OnEnable() {
     OnCorporationUpdate();
 }
 
+void CorporationOutpostsView::OnDisable() {
+    GameEventBehaviour::OnDisable();
+    OutpostList->Clear(false);
+}
+
 void CorporationOutpostsView::OnCorporationUpdate() {
     GameEventBehaviour::OnCorporationUpdate();
+    OutpostList->Clear(false);
     emptyNotice->SetActive(!corporation || corporation->OutpostCount() == 0);
+    if (!corporation) {
+        return;
+    }
+    for (const RegionBuilding& building : corporation->buildings) {
+        if (building.IsParent()) {
+            const Ref<OutpostListItem> row = OutpostList->Create();
+            row->Set(building, corporation->GetRegionChildBuildings(building._id));
+            OutpostList->Add(row);
+        }
+    }
 }
 
 void CorporationProjectsView::OnEnable() {
@@ -78,7 +96,9 @@ void CorporationProjectsView::OnCorporationUpdate() {
     if (!corporation) {
         return;
     }
-    emptyNotice->SetActive(corporation->projects.empty());
+    const std::vector<CorporationProject>& projects = corporation->projects;
+    projectA->Set(!projects.empty() ? &projects[0] : nullptr);
+    projectB->Set(projects.size() > 1 ? &projects[1] : nullptr);
     NotificationFlags::CorporationProjectFlag.SetSeen();
 }
 

@@ -6,6 +6,8 @@
 
 namespace Com::Brenmoor::Talvane::Windows {
 
+class OutpostListItem;
+class ProjectView;
 class ReplayLeadeboardItem;
 
 /// The Battles page: the corporation's recent battles, each with its replay.
@@ -34,17 +36,21 @@ private:
 /// The Buildings page: the corporation's outposts, each with what is built under it.
 class CorporationOutpostsView : public GameEventBehaviour {
 public:
+    Ref<TemplateList<OutpostListItem>> OutpostList;
+    /// Says that there is no outpost yet.
     Ref<SceneObject> emptyNotice;
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
     void OnCorporationUpdate() override;
 };
 
 /// The Projects page: the corporation's first two projects.
 class CorporationProjectsView : public GameEventBehaviour {
 public:
-    Ref<SceneObject> emptyNotice;
+    Ref<ProjectView> projectA;
+    Ref<ProjectView> projectB;
 
 protected:
     void OnEnable() override;

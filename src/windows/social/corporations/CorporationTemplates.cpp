@@ -16,6 +16,9 @@
 #include "ui/render/SpriteExtensions.h"
 #include "ui/text/TimestampText.h"
 #include "ui/text/TranslationConsts.h"
+#include "windows/economy/outposts/OutpostListItem.h"
+#include "windows/economy/outposts/OutpostTemplates.h"
+#include "windows/economy/outposts/ProjectView.h"
 #include "windows/social/corporations/CorpMemberWindow.h"
 #include "windows/social/corporations/CorporationCreateWindow.h"
 #include "windows/social/corporations/CorporationDesignWindow.h"
@@ -247,11 +250,18 @@ Node DiplomacyPage(CorporationDiplomacyView& view) {
 // The Buildings, Projects and Battles pages.
 
 Node OutpostsPage(CorporationOutpostsView& view) {
-    return Column({Notice("building", "{T:Corp_NoBuildings}").Height(240).Bind(view.emptyNotice)}).Padding(1);
+    return Column({
+                      Notice("building", "{T:Corp_NoBuildings}").Height(240).Hidden().Bind(view.emptyNotice),
+                      List(view.OutpostList, OutpostRowTemplate),
+                  })
+        .Padding(1);
 }
 
 Node ProjectsPage(CorporationProjectsView& view) {
-    return Column({Notice("build", "{T:Corp_NoProjects}").Height(240).Bind(view.emptyNotice)}).Padding(1);
+    return Row({View(view.projectA, ProjectPanelTemplate).Grow(), View(view.projectB, ProjectPanelTemplate).Grow()})
+        .Align(Place::Start)
+        .Gap(2)
+        .Padding(1);
 }
 
 Node ReplaySide(Ref<AllianceNameDisplay>& corporation, std::vector<Ref<UsernameDisplay>>& players, Place side) {
