@@ -12,6 +12,10 @@
 
 namespace Com::Brenmoor::Talvane::Windows {
 
+void CorporationFeedView::OnEnable() {
+    NotificationFlags::FeedCorporationFlag.SetSeen();
+}
+
 void CorporationBattleView::OnEnable() {
     GameEventBehaviour::OnEnable();
     BehaviourExtensions::SendAlignEventUpwards(this);

@@ -10,6 +10,13 @@ class OutpostListItem;
 class ProjectView;
 class ReplayLeadeboardItem;
 
+/// The Feed page. Its rows are the personal feed's, which are not part of this client yet, so it only marks the
+/// corporation's news as seen.
+class CorporationFeedView : public Component {
+protected:
+    void OnEnable() override;
+};
+
 /// The Battles page: the corporation's recent battles, each with its replay.
 class CorporationBattleView : public GameEventBehaviour {
 public:

@@ -319,7 +319,10 @@ Node CorporationWindowTemplate(CorporationInfoWindow& window) {
                             View(OutpostsPage).Hidden().Bind(window.outpostsView),
                             View(ProjectsPage).Hidden().Bind(window.projectsView),
                             View(DiplomacyPage).Hidden().Bind(window.diplomacyView),
-                            Column({Notice("feed", "{T:Corp_NoFeed}").Height(240)}).Hidden().Bind(window.feedView),
+                            Column({Notice("feed", "{T:Corp_NoFeed}").Height(240)})
+                                .With<CorporationFeedView>()
+                                .Hidden()
+                                .Bind(window.feedView),
                             View(BattlesPage).Hidden().Bind(window.battlesView),
                         }))
                      .Bind(window.scrollingArea));
