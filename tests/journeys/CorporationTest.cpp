@@ -303,9 +303,35 @@ TEST_F(Corporations, WarIsDeclaredAndAnAllianceRequestedFromAnotherCorporationsP
     player.Back();
     player.WaitUntilGone<CorporationProfilePopup>();
 
+    // Turning the cartel down leaves room for an alliance, which is asked for and then withdrawn.
+    // Each success opens the corporation window afresh, on its Diplomacy tab.
+    const auto rowWith = [&](const std::string& corporation) {
+        return player.Find<CorporationDiplomacyView>()->AllianceList->Find(
+            [&](auto& row) { return row.Item()->GetOtherSide(Home).corporation_id == corporation; });
+    };
+    player.Tap(rowWith("<u>Hex</u> Cartel")->responseRejectButton);
+    player.Wait(0.5);
+    EXPECT_FALSE(rowWith("<u>Hex</u> Cartel"));
+    GameWindowController::OpenCorporationProfile("Quiet Drift");
+    const Ref<CorporationProfilePopup> ally = player.WaitFor<CorporationProfilePopup>();
+    player.WaitUntil("the profile", [&] { return ally->infoView->Object().IsActiveSelf(); });
+    player.Wait(0.5);
+    player.Tap(ally->infoView->diplomacyActions->allyButton);
+    EXPECT_TRUE(player.Sees("Send Alliance request?"));
+    ConfirmWith("Accept");
+    player.WaitUntilGone<CorporationProfilePopup>();
+    player.Wait(0.5);
+    ASSERT_TRUE(rowWith("Quiet Drift"));
+    EXPECT_TRUE(player.Sees("Alliance requested"));
+    player.Tap(rowWith("Quiet Drift")->requestButton);
+    player.Wait(0.5);
+    EXPECT_FALSE(rowWith("Quiet Drift"));
+    sandbox.station.ForgetReceived();
+
     GameWindowController::OpenCorporationProfile("Quiet Drift");
     const Ref<CorporationProfilePopup> drift = player.WaitFor<CorporationProfilePopup>();
     player.WaitUntil("the profile", [&] { return drift->infoView->Object().IsActiveSelf(); });
+    player.Wait(0.5);
     const Ref<CorporationProfileDiplomacyActions> actions = drift->infoView->diplomacyActions;
     EXPECT_TRUE(actions->diplomacyOwnerContainer->IsActiveSelf());
     player.Tap(actions->warButton);
@@ -356,6 +382,8 @@ TEST_F(Corporations, AnApplicantWaitsWithdrawsAppliesAgainIsAcceptedAndLeaves) {
     player.Tap(window->infoButton);
     const Ref<CorporationInfoView> info = player.Find<CorporationInfoView>();
     EXPECT_FALSE(info->editIconButton->Object().IsActiveSelf());
+    // A member may read the description but not edit it.
+    EXPECT_FALSE(info->descriptionText->Input().IsEnabled());
     player.Tap(info->leaveButton);
     ConfirmWith("Accept");
     player.WaitUntilGone<CorporationInfoWindow>();
