@@ -33,6 +33,7 @@ void AddStationHandlers(GameServer& server) {
     AddSocialHandlers(server);
     AddChatHandlers(server);
     AddCorporationHandlers(server);
+    AddOutpostHandlers(server);
 }
 
 } // namespace Com::Brenmoor::Talvane::Sandbox

@@ -25,6 +25,7 @@ void AddShopHandlers(GameServer& server);
 void AddSocialHandlers(GameServer& server);
 void AddChatHandlers(GameServer& server);
 void AddCorporationHandlers(GameServer& server);
+void AddOutpostHandlers(GameServer& server);
 
 /// What another corporation's officers would do: accept the alliance or the peace that `asking` has requested.
 void AnswerDiplomacy(World& world, const std::string& answering, const std::string& asking);

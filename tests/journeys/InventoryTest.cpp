@@ -418,6 +418,9 @@ TEST_F(Hold, TheBusiestViewsWorkInSpanishOnTheNarrowestScreen) {
     TapItem(window->equipmentButton, "fighterbaym1e");
     player.WaitFor<HardpointInfoPopup>();
     player.Screenshot("item-hardpoint-5x4-es");
+    EXPECT_TRUE(player.Sees("Tienes: 1"));
+    EXPECT_TRUE(player.Sees("Objetivo: enemigo"));
+    EXPECT_TRUE(player.Sees("Recarga: 12.0 s"));
 }
 
 } // namespace Com::Brenmoor::Talvane::Windows::Items

@@ -11,8 +11,10 @@
 #include "ui/input/InputElement.h"
 #include "ui/input/ScrollingArea.h"
 #include "ui/text/BaseTextDisplay.h"
+#include "ui/text/Translation.h"
 #include "ui/windows/ItemRewardsPopup.h"
 #include "windows/economy/inventory/InventoryWindow.h"
+#include "windows/social/events/GoalEventWindow.h"
 #include "windows/social/guide/GuideWindow.h"
 #include "windows/social/missions/MissionsWindow.h"
 #include "windows/social/news/EventItem.h"
@@ -116,6 +118,36 @@ TEST_F(News, TheNewsEventsRoadmapAndAnAchievementAreSeenAndTheBadgeClears) {
     player.Wait(0.5);
     EXPECT_EQ(Flags::CompletedAchievementCount(), 0);
     EXPECT_EQ(Menu()->newsButton->CurrentState(), GenericButton::State::Enabled);
+}
+
+TEST_F(News, TheCurrentEventOpensItsWindowAndClosingItComesBackToTheEvents) {
+    StartAtHome();
+    const Ref<NewsWindow> window = OpenNews();
+    player.Tap(window->eventsButton);
+    const Ref<EventListView> events = window->eventsView;
+    player.WaitUntil("the events", [&] { return events->content->IsActiveSelf(); });
+    ASSERT_EQ(events->viewButton->CurrentState(), GenericButton::State::Enabled);
+
+    player.Tap(events->viewButton);
+    const Ref<Events::GoalEventWindow> event = player.WaitFor<Events::GoalEventWindow>();
+    player.Tap(event->closeButton);
+    player.WaitUntilGone<Events::GoalEventWindow>();
+    EXPECT_TRUE(player.WaitFor<NewsWindow>()->eventsView->IsActiveAndEnabled()) << "back on the list of events";
+}
+
+TEST_F(News, TheEventsAndTheRoadmapReadInSpanishOnTheNarrowestScreen) {
+    Display::SetSize(1280, 1024);
+    StartAtHome();
+    Translation::SetCurrentLanguage("ES");
+    const Ref<NewsWindow> window = OpenNews();
+    player.Tap(window->eventsButton);
+    player.WaitUntil("the events", [&] { return window->eventsView->content->IsActiveSelf(); });
+    EXPECT_TRUE(Player::Sees("Próximos eventos"));
+    player.Screenshot("news-events-5x4-es");
+
+    player.Tap(window->roadmapButton);
+    player.WaitUntil("the roadmap", [&] { return window->roadmapView->scrollArea->Count() == 5; });
+    player.Screenshot("roadmap-5x4-es");
 }
 
 TEST_F(News, EachGuideSuggestionOpensItsWindow) {

@@ -212,4 +212,22 @@ TEST_F(Scores, APlayerAndACorporationAreFoundByPartOfTheirNames) {
     EXPECT_TRUE(view->results->Rows().empty());
 }
 
+TEST_F(Scores, ASearchAnsweredAfterTheTabWasLeftAndShownAgainIsDropped) {
+    Open();
+    player.Tap(window->searchButton);
+    const Ref<SearchView> view = window->searchView;
+    sandbox.station.StaySilent(Opcode::PlayerSearch);
+    player.Fill(*view->playerField, "ar");
+    player.Tap(view->playerSearchButton);
+    EXPECT_TRUE(view->IsLoading());
+
+    player.Tap(window->stationButton);
+    player.Tap(window->searchButton);
+    EXPECT_TRUE(view->form->IsActiveSelf());
+    sandbox.station.Resume(Opcode::PlayerSearch);
+    player.Wait(0.5);
+    EXPECT_TRUE(view->form->IsActiveSelf()) << "the old search's names came over the empty form";
+    EXPECT_FALSE(view->resultsPage->IsActiveSelf());
+}
+
 } // namespace Com::Brenmoor::Talvane::Windows

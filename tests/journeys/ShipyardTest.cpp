@@ -381,6 +381,11 @@ TEST_F(ShipyardJourney, TheFittingWindowWorksInSpanishOnTheNarrowestScreen) {
     OpenFleets();
     OpenFitting(0, 0);
     player.Screenshot("fitting-5x4-es");
+    // The figures and the build time read in Spanish too.
+    EXPECT_TRUE(player.Sees("ESCUDO: "));
+    EXPECT_TRUE(player.Sees("Daño de energía: "));
+    EXPECT_TRUE(player.Sees("0 s"));
+    EXPECT_FALSE(player.Sees("sec"));
     EXPECT_TRUE(player.CanTap(editor->buildButton->Object()));
     EXPECT_TRUE(player.CanTap(Weapon(0).clearButton->Object()));
 }

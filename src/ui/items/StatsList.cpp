@@ -16,25 +16,25 @@ constexpr float DimmedStripOpacity = 0.5F;
 
 std::string DamageLine(const HardpointStats& stats) {
     if (stats.damage < 0 || stats.damageType == DamageType::Repair) {
-        return Format("Repair: {0:N0}", -stats.damage);
+        return Format("{{T:Stat_WeaponRepair|a:{0:N0}}}", -stats.damage);
     }
     const std::string volley = stats.projectileCount > 1 ? Format("x{0}", stats.projectileCount) : "";
-    return Format("{0}  damage: {1:N0}{2}", EnumName(stats.damageType), stats.damage, volley);
+    return Format("{{T:Stat_Weapon{0}Damage|a:{1:N0}{2}}}", EnumName(stats.damageType), stats.damage, volley);
 }
 
 std::vector<std::string> WeaponLines(const HardpointStats& stats, float speedToExceed) {
     const std::pair<bool, std::string> candidates[] = {
-        {true, "Target: " + EnumName(stats.target)},
-        {stats.targetRange > 0, Format("Range: {0:N0}m", stats.targetRange)},
-        {stats.aoeRange > 0, Format("AOE: {0:N0}m", stats.aoeRange)},
+        {true, Format("{{T:Stat_WeaponTarget{0}}}", EnumName(stats.target))},
+        {stats.targetRange > 0, Format("{{T:Stat_WeaponRange|a:{0:N0}}}", stats.targetRange)},
+        {stats.aoeRange > 0, Format("{{T:Stat_WeaponAoe|a:{0:N0}}}", stats.aoeRange)},
         {stats.damage != 0 || stats.damageType == DamageType::Repair, DamageLine(stats)},
-        {stats.projectileSpeed > speedToExceed, Format("Speed: {0:N1}m/sec", stats.projectileSpeed)},
-        {stats.projectileHealth > 0, Format("Armor: {0:N0}", stats.projectileHealth)},
-        {stats.energyCost != 0, Format("Energy: {0:N0}", stats.energyCost)},
-        {stats.recharge > 0, Format("Recharge: {0:N1}sec", stats.recharge)},
-        {stats.shieldPenetration > 0, Format("Penetration: {0:N0}%", stats.shieldPenetration)},
-        {stats.armorDamage != FullDamage, "Armor Damage: " + StatsList::NiceColor(stats.armorDamage)},
-        {stats.shieldDamage != FullDamage, "Shield Damage: " + StatsList::NiceColor(stats.shieldDamage)},
+        {stats.projectileSpeed > speedToExceed, Format("{{T:Stat_WeaponSpeed|a:{0:N1}}}", stats.projectileSpeed)},
+        {stats.projectileHealth > 0, Format("{{T:Stat_WeaponArmor|a:{0:N0}}}", stats.projectileHealth)},
+        {stats.energyCost != 0, Format("{{T:Stat_WeaponEnergy|a:{0:N0}}}", stats.energyCost)},
+        {stats.recharge > 0, Format("{{T:Stat_WeaponRecharge|a:{0:N1}}}", stats.recharge)},
+        {stats.shieldPenetration > 0, Format("{{T:Stat_WeaponPenetration|a:{0:N0}}}", stats.shieldPenetration)},
+        {stats.armorDamage != FullDamage, "{T:Stat_ArmorDamage} " + StatsList::NiceColor(stats.armorDamage)},
+        {stats.shieldDamage != FullDamage, "{T:Stat_ShieldDamage} " + StatsList::NiceColor(stats.shieldDamage)},
     };
     std::vector<std::string> lines;
     for (const auto& [applies, line] : candidates) {

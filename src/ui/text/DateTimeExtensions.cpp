@@ -1,6 +1,7 @@
 #include "ui/text/DateTimeExtensions.h"
 
 #include "base/Format.h"
+#include "ui/text/Translation.h"
 
 #include <algorithm>
 #include <array>
@@ -8,15 +9,18 @@
 namespace Com::Brenmoor::Talvane::DateTimeExtensions {
 namespace {
 
+/// The unit words come from the language pack; both languages make a plural of them with an "s".
 struct Amount {
     int count;
     std::string_view shortLabel;
+    std::string_view gapAfterShort;
     std::string_view word;
     std::string_view gapAfterWord;
 
     std::string ToString(bool isShort) const {
-        return isShort ? Format("{0:N0} {1}", count, shortLabel)
-                       : Format("{0:N0} {1}{2}{3}", count, word, count < 2 ? "" : "s", gapAfterWord);
+        return isShort ? Format("{0:N0} {1}{2}", count, Translation::TranslateString(shortLabel), gapAfterShort)
+                       : Format("{0:N0} {1}{2}{3}", count, Translation::TranslateString(word), count < 2 ? "" : "s",
+                                gapAfterWord);
     }
 };
 
@@ -46,10 +50,10 @@ std::string TimerDisplayDayHour(TimeSpan target, bool allowNegative) {
 
 std::string NiceCountdown(TimeSpan target, bool shortTxt, bool removeZeros) {
     const std::array<Amount, 4> amounts{{
-        {target.Days(), "d ", "day", " "},
-        {target.Hours(), "hr ", "hour", "  "},
-        {target.Minutes(), "min ", "minute", "  "},
-        {target.Seconds(), "sec", "second", " "},
+        {target.Days(), "{T:Time_ShortDay}", " ", "{T:Time_Day}", " "},
+        {target.Hours(), "{T:Time_ShortHour}", " ", "{T:Time_Hour}", "  "},
+        {target.Minutes(), "{T:Time_ShortMinute}", " ", "{T:Time_Minute}", "  "},
+        {target.Seconds(), "{T:Time_ShortSecond}", "", "{T:Time_Second}", " "},
     }};
     for (std::size_t i = 0; i + 1 < amounts.size(); ++i) {
         if (amounts[i].count >= 1) {

@@ -2,6 +2,7 @@
 #include "model/codex/CodexDefinition.h"
 #include "model/ships/HardpointStats.h"
 #include "support/ui/ItemsTest.h"
+#include "ui/text/Translation.h"
 #include "windows/economy/items/ItemInfoPopup.h"
 #include "windows/economy/items/ItemTemplates.h"
 #include "windows/economy/items/SubsystemInfoPopup.h"
@@ -16,6 +17,15 @@ using testing::ElementsAre;
 using testing::EndsWith;
 
 using ItemDisplays = ItemsTest;
+
+/// The lines as a player reads them in the language given.
+std::vector<std::string> Read(const std::vector<std::string>& lines, const std::string& language = "EN") {
+    std::vector<std::string> read;
+    for (const std::string& line : lines) {
+        read.push_back(Translation::TranslateString(line, std::optional<std::string>(language), {}));
+    }
+    return read;
+}
 
 HardpointStats Cannon() {
     return {.targetRange = 1200,
@@ -190,13 +200,17 @@ TEST_F(ItemDisplays, AnItemButtonOpensOnlyTheItemThatIsShown) {
 }
 
 TEST(WeaponStats, OnlyWhatAppliesIsListed) {
-    EXPECT_THAT(StatsList::GetStats(Cannon()),
+    EXPECT_THAT(Read(StatsList::GetStats(Cannon())),
                 ElementsAre("Target: Enemy", "Range: 1,200m", "AOE: 40m", "Energy  damage: 120x3", "Speed: 85.5m/sec",
                             "Armor: 20", "Energy: 14", "Recharge: 2.5sec", "Penetration: 10%",
                             "Armor Damage: <color=#32a300>150%</color>", "Shield Damage: <color=#cf0000>50%</color>"));
-    EXPECT_THAT(StatsList::GetStats(HardpointStats{.shieldPenetration = 0}), ElementsAre("Target: Enemy"));
-    EXPECT_EQ(StatsList::GetStats(HardpointStats{.damage = -50}).at(1), "Repair: 50");
-    EXPECT_EQ(StatsList::GetStats(HardpointStats{.projectileCount = 1, .damage = 7}).at(1), "Impact  damage: 7");
+    EXPECT_THAT(Read(StatsList::GetStats(HardpointStats{.shieldPenetration = 0})), ElementsAre("Target: Enemy"));
+    EXPECT_EQ(Read(StatsList::GetStats(HardpointStats{.damage = -50})).at(1), "Repair: 50");
+    EXPECT_EQ(Read(StatsList::GetStats(HardpointStats{.projectileCount = 1, .damage = 7})).at(1), "Impact  damage: 7");
+    EXPECT_THAT(Read(StatsList::GetStats(
+                         HardpointStats{.target = HardpointTargetType::Ally, .damage = -50, .shieldPenetration = 0}),
+                     "ES"),
+                ElementsAre("Objetivo: aliado", "Reparación: 50"));
 }
 
 TEST_F(ItemDisplays, StatRowsAlsoHoldWhatThePlainLinesLeaveOut) {

@@ -48,6 +48,11 @@ TEST_F(TimeTexts, WordedCountdownsShowTheTwoLargestUnits) {
     EXPECT_EQ(NiceCountdown(TimeSpan::FromMinutes(185), true, true), "3 hr 5 min ");
     EXPECT_EQ(NiceCountdown(TimeSpan::FromMinutes(1), true, false), "1 min 0 sec");
     EXPECT_EQ(NiceCountdown(TimeSpan::Zero(), true, true), "0 sec");
+
+    Translation::SetCurrentLanguage("ES");
+    EXPECT_EQ(NiceCountdown(TimeSpan::FromHours(49.5), false, false), "2 días 1 hora  ");
+    EXPECT_EQ(NiceCountdown(TimeSpan::FromMinutes(1), true, false), "1 min 0 s");
+    Translation::SetCurrentLanguage("EN");
 }
 
 TEST_F(TimeTexts, ALabelCountsDownUntilItsOwnerTakesOver) {

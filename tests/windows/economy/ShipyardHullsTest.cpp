@@ -1,6 +1,7 @@
 #include "model/codex/ShipDefinition.h"
 #include "model/codex/ShipPurchaseDefinition.h"
 #include "support/model/SampleStationTest.h"
+#include "ui/text/Translation.h"
 #include "windows/economy/ships/ShipyardStatsArea.h"
 #include "windows/economy/shipyard/BuildShipWindow.h"
 #include "windows/economy/shipyard/LargeShipInfoArea.h"
@@ -79,7 +80,10 @@ TEST_F(ShipyardHulls, AComparisonShowsOnlyIncreasesAndLeavesOutPlainMultipliers)
     after.battleMovementSpeed = 3.65F;
     after.bonuses.Set(ShipEffect::DamageBoostImpactPercent, 10);
 
-    const std::vector<std::string> lines = LargeShipInfoArea::CompareLines({.hull = "before"}, {.hull = "after"});
+    std::vector<std::string> lines = LargeShipInfoArea::CompareLines({.hull = "before"}, {.hull = "after"});
+    for (std::string& line : lines) {
+        line = Translation::TranslateString(line, std::optional<std::string>("EN"), {});
+    }
     const auto has = [&](const std::string& line) { return std::ranges::count(lines, line) == 1; };
     EXPECT_TRUE(has("Weapons: 3<color=#4CFF4C></color>")) << "a loss shows the old value alone";
     EXPECT_TRUE(has("Rigging: 0<color=#4CFF4C> +1</color>"));

@@ -31,8 +31,8 @@ void InventorySubsystemView::UpdateItemArea() {
         Get()->Set(subsystem);
     }
     End(*cellTemplate->Object().Parent(), current);
-    storageLabel->SetText(Format("Subsystem Storage: {0}/{1}", static_cast<int>(station.subsystems.size()),
-                                 station.SubsystemStorageSize()));
+    storageLabel->SetText(Format("{{T:Inventory_SubsystemStorage|a:{0}|b:{1}}}",
+                                 static_cast<int>(station.subsystems.size()), station.SubsystemStorageSize()));
 }
 
 } // namespace Com::Brenmoor::Talvane::Windows::Items

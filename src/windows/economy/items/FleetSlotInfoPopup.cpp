@@ -28,13 +28,13 @@ void FleetSlotInfoEquipView::Refresh() {
     fleetName->SetText(fleet ? fleet->info->name : "");
     // A fleet that the station does not have is one that the player has not unlocked yet.
     if (fleet && station->IsFleetBusy(fleet_id)) {
-        equipButton->SetLabel("Fleet Busy");
+        equipButton->SetLabel("{T:ItemInfo_FleetBusy}");
         equipButton->SetDisabled();
     } else if (fleet && fleet_id < station->FleetCap()) {
-        equipButton->SetLabel("EQUIP");
+        equipButton->SetLabel("{T:ItemInfo_Equip}");
         equipButton->SetEnabled();
     } else {
-        equipButton->SetLabel("Fleet Locked");
+        equipButton->SetLabel("{T:ItemInfo_FleetLocked}");
         equipButton->SetDisabled();
     }
 
@@ -60,9 +60,9 @@ void FleetSlotInfoEquipView::EquipButton_OnClick() {
 void FleetSlotInfoPopup::Set(const Shared<ItemDefinition>& shownItem, const FleetSlotDefinition& definition,
                              bool allowInteraction) {
     info->Set(shownItem);
-    durationText->SetText("Duration:\n" +
+    durationText->SetText("{T:ItemInfo_Duration}\n" +
                           DateTimeExtensions::NiceCountdown(TimeSpan::FromSeconds(definition.duration), false, true));
-    std::string bonuses = "Fleet Bonuses:";
+    std::string bonuses = "{T:ItemInfo_FleetBonuses}";
     for (const std::string& line : StatsList::GetStats(definition.bonuses)) {
         bonuses += "\n" + line;
     }

@@ -35,7 +35,7 @@ void HardpointInfoPopup::Set(const Shared<ItemDefinition>& shownItem, bool inter
     item = shownItem;
     definition = item->Hardpoint();
     info->Set(item);
-    cpuText->SetText(Format("CPU: {0:N0}", definition->cpu));
+    cpuText->SetText(Format("{{T:ItemInfo_Cpu|a:{0:N0}}}", definition->cpu));
     // The last that applies wins: the automatic attack, else the passive bonuses, else the ability.
     ViewAbility();
     ViewPassive();

@@ -28,7 +28,7 @@ void ItemConsumePopup::ChangeAmount(int change) {
     amount = wanted <= 0 ? 1 : std::min(wanted, owned);
     minusButton->SetEnabled(amount > 1);
     addButton->SetEnabled(amount < owned);
-    openButton->SetLabel(Format("OPEN {0:N0}  (Owned: {1:N0})", amount, owned));
+    openButton->SetLabel(Format("{{T:ItemConsume_OpenOwned|a:{0:N0}|b:{1:N0}}}", amount, owned));
 }
 
 void ItemConsumePopup::OpenButton_OnClick() {

@@ -13,7 +13,8 @@ void ItemInfoArea::Set(const Shared<ItemDefinition>& definition) {
     item->Set(definition);
     descriptionText->SetText(definition->description);
     if (ownedText) {
-        ownedText->SetText(Format("Owned: {0:N0}", StationManager::station->inventory.CountOf(definition->_id)));
+        ownedText->SetText(
+            Format("{{T:ItemInfo_Owned|a:{0:N0}}}", StationManager::station->inventory.CountOf(definition->_id)));
     }
 }
 

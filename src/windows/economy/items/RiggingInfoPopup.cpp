@@ -16,15 +16,15 @@ namespace Windows::Items {
 void RiggingInfoPopup::Set(const Shared<ItemDefinition>& shownItem, bool showScrapping) {
     item = shownItem;
     const bool isCell = item->IsCell();
-    SetTitle(isCell ? "Cell" : "Rigging", "Info");
+    SetTitle(isCell ? "{T:Title_Cell}" : "{T:Title_Rigging}", "{T:Title_Info}");
     const Shared<RiggingDefinition> figures = isCell ? item->Cell() : item->Rigging();
     if (!figures) {
         Close();
         return;
     }
     itemIcon->Set(item);
-    durabilityText->SetText(Format("Durability: {0:N0}", figures->durability));
-    categoryText->SetText("Class: " + TranslationConsts::ShipCategory(figures->category));
+    durabilityText->SetText(Format("{{T:ItemInfo_Durability|a:{0:N0}}}", figures->durability));
+    categoryText->SetText("{T:ItemInfo_Class} " + TranslationConsts::ShipCategory(figures->category));
     descriptionText->SetText(item->description);
 
     if (!madeStatsList) {

@@ -217,13 +217,11 @@ void SubsystemMergeWindow::Row_OnClick(SubsystemMergeRow& row) {
 }
 
 void SubsystemMergeWindow::RequestMergeButton_OnClick() {
-    GenericPopup::OpenGenericConfirm(
-        "Merge this Subsystem effect?\n<color=#FF3333>The Donor Subsystem will be destroyed.</color>",
-        [window = Ref(this)] {
-            if (window) {
-                window->ConfirmMerge();
-            }
-        });
+    GenericPopup::OpenGenericConfirm("{T:ItemInfo_MergeConfirm}", [window = Ref(this)] {
+        if (window) {
+            window->ConfirmMerge();
+        }
+    });
 }
 
 void SubsystemMergeWindow::OnMergeReponse(const MessageDictionary& reply, const OptionalError& error) {

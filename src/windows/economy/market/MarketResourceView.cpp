@@ -135,8 +135,9 @@ void MarketResourceView::SellButton_OnClick() {
 
 void MarketResourceView::OnTradeResponse(const ErrorText& error, const std::optional<Inventory>& rewards) {
     if (error) {
-        GenericPopup::OpenGenericError(*error);
+        // Reopened first: a message asked for by a window goes away with it.
         GameWindowController::OpenMarket(true);
+        GenericPopup::OpenGenericError(*error);
         return;
     }
     GameAlertManager::AddItemRewards(rewards.value_or(Inventory()));

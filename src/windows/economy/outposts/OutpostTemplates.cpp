@@ -1,6 +1,7 @@
 #include "windows/economy/outposts/OutpostTemplates.h"
 
 #include "ui/controls/ProgressBars.h"
+#include "ui/controls/forms/FormNumericInput.h"
 #include "ui/input/TextInputElement.h"
 #include "ui/items/InventoryList.h"
 #include "ui/items/ItemDisplay.h"
@@ -13,6 +14,7 @@
 #include "windows/economy/outposts/BuildingInfoWindow.h"
 #include "windows/economy/outposts/BuildingModuleSelectionWindow.h"
 #include "windows/economy/outposts/CreateBuildingWindow.h"
+#include "windows/economy/outposts/DonatePanelList.h"
 #include "windows/economy/outposts/OutpostListItem.h"
 #include "windows/economy/outposts/ProjectView.h"
 
@@ -239,6 +241,14 @@ Node ProjectPanelTemplate(ProjectView& view) {
                        })
                     .Gap(2))
         .Padding(2, 1);
+}
+
+Node DonateRowTemplate(ResourceDonatePanel& row) {
+    return Row({ItemRow().Bind(row.itemDisplay).Grow(), Stepper().Width(320).Bind(row.input)}).Gap(2);
+}
+
+Node DonatePanelListTemplate(Ref<DonatePanelList>& list) {
+    return List(list, DonateRowTemplate);
 }
 
 void RegisterOutpostWindows() {

@@ -35,24 +35,29 @@ std::vector<std::string> LargeShipInfoArea::CompareLines(const Ship& oldShip, co
     const ShipDefinition& oldHull = *oldShip.Definition();
     const ShipDefinition& newHull = *newShip.Definition();
     std::vector<std::string> lines{
-        "Shield: " + Compared(oldShip.MaxShield(), newShip.MaxShield()),
-        "Shield/Sec: " + Compared(oldShip.ShieldGeneration(), newShip.ShieldGeneration()),
-        "Armor: " + Compared(oldShip.MaxHealth(), newShip.MaxHealth()),
-        "Weapons: " + Compared(oldShip.MaxWeaponHardpoints(), newShip.MaxWeaponHardpoints()),
-        "Fittings: " + Compared(oldShip.MaxFittingHardpoints(), newShip.MaxFittingHardpoints()),
-        "Rigging: " + Compared(int{oldHull.hasRigging}, int{newHull.hasRigging}),
-        "Cells: " + Compared(oldHull.cellHardpoints, newHull.cellHardpoints),
-        "CPU: " + Compared(oldShip.MaxCpu(), newShip.MaxCpu()),
-        "Energy: " + Compared(oldShip.MaxEnergy(), newShip.MaxEnergy()),
-        "Energy/Sec: " + Compared(oldShip.EnergyGeneration(), newShip.EnergyGeneration()),
-        "Speed/Move: " + Compared(oldShip.BattleMovementSpeed(), newShip.BattleMovementSpeed()),
-        "Speed/Turn: " + Compared(oldShip.BattleRotationSpeed(), newShip.BattleRotationSpeed()),
+        "{T:Stat_Shield} " + Compared(oldShip.MaxShield(), newShip.MaxShield()),
+        "{T:Stat_ShieldPerSecond} " + Compared(oldShip.ShieldGeneration(), newShip.ShieldGeneration()),
+        "{T:Stat_Armor} " + Compared(oldShip.MaxHealth(), newShip.MaxHealth()),
+        "{T:Stat_Weapons} " + Compared(oldShip.MaxWeaponHardpoints(), newShip.MaxWeaponHardpoints()),
+        "{T:Stat_Fittings} " + Compared(oldShip.MaxFittingHardpoints(), newShip.MaxFittingHardpoints()),
+        "{T:Stat_Rigging} " + Compared(int{oldHull.hasRigging}, int{newHull.hasRigging}),
+        "{T:Stat_Cells} " + Compared(oldHull.cellHardpoints, newHull.cellHardpoints),
+        "{T:Stat_Cpu} " + Compared(oldShip.MaxCpu(), newShip.MaxCpu()),
+        "{T:Stat_Energy} " + Compared(oldShip.MaxEnergy(), newShip.MaxEnergy()),
+        "{T:Stat_EnergyPerSecond} " + Compared(oldShip.EnergyGeneration(), newShip.EnergyGeneration()),
+        "{T:Stat_SpeedMove} " + Compared(oldShip.BattleMovementSpeed(), newShip.BattleMovementSpeed()),
+        "{T:Stat_SpeedTurn} " + Compared(oldShip.BattleRotationSpeed(), newShip.BattleRotationSpeed()),
+    };
+    struct Kind {
+        DamageType type;
+        const char* range;
+        const char* damage;
     };
     constexpr std::array kinds{
-        std::pair{DamageType::Impact, "Impact"},
-        std::pair{DamageType::Energy, "Energy"},
-        std::pair{DamageType::Explosive, "Explosive"},
-        std::pair{DamageType::Repair, "Repair"},
+        Kind{DamageType::Impact, "{T:Stat_ImpactRange} ", "{T:Stat_ImpactDamage} "},
+        Kind{DamageType::Energy, "{T:Stat_EnergyRange} ", "{T:Stat_EnergyDamage} "},
+        Kind{DamageType::Explosive, "{T:Stat_ExplosiveRange} ", "{T:Stat_ExplosiveDamage} "},
+        Kind{DamageType::Repair, "{T:Stat_RepairRange} ", "{T:Stat_RepairStrength} "},
     };
     // Multipliers that stay at 1 on both hulls say nothing.
     const auto addMultiplier = [&](const std::string& label, float oldValue, float newValue) {
@@ -60,12 +65,11 @@ std::vector<std::string> LargeShipInfoArea::CompareLines(const Ship& oldShip, co
             lines.push_back(label + ComparedPercent(oldValue, newValue));
         }
     };
-    for (const auto& [type, name] : kinds) {
-        addMultiplier(Format("{0} Range: ", name), oldShip.RangeMulti(type), newShip.RangeMulti(type));
+    for (const Kind& kind : kinds) {
+        addMultiplier(kind.range, oldShip.RangeMulti(kind.type), newShip.RangeMulti(kind.type));
     }
-    for (const auto& [type, name] : kinds) {
-        const std::string label = type == DamageType::Repair ? "Repair Strength: " : Format("{0} Damage: ", name);
-        addMultiplier(label, oldShip.DamageMulti(type), newShip.DamageMulti(type));
+    for (const Kind& kind : kinds) {
+        addMultiplier(kind.damage, oldShip.DamageMulti(kind.type), newShip.DamageMulti(kind.type));
     }
     return lines;
 }

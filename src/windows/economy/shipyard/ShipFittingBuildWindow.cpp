@@ -488,14 +488,12 @@ void ShipFittingBuildWindow::BuildButton_OnClick() {
     if (!hasBeenWarnedAboutLosingEquipment) {
         for (const Ref<HardpointDisplay>& slot : AllHardpoints()) {
             if (slot->oldItem && slot->oldItem != slot->newItem) {
-                GenericPopup::OpenGenericConfirm(
-                    "You are replacing or removing an existing item.\n\n<b><color=#ff3333>Once items are fitted they "
-                    "can't be removed and will be destroyed if replaced.</color></b>",
-                    // The editor may have closed while the question was open.
-                    IfEnabled(this, [this] {
-                        hasBeenWarnedAboutLosingEquipment = true;
-                        BuildNow();
-                    }));
+                GenericPopup::OpenGenericConfirm("{T:Fitting_ReplaceWarning}",
+                                                 // The editor may have closed while the question was open.
+                                                 IfEnabled(this, [this] {
+                                                     hasBeenWarnedAboutLosingEquipment = true;
+                                                     BuildNow();
+                                                 }));
                 return;
             }
         }

@@ -12,7 +12,7 @@
 #include "ui/text/BaseTextDisplay.h"
 #include "ui/windows/GameWindowController.h"
 #include "ui/windows/GenericPopup.h"
-#include "windows/social/events/GoalEventTimes.h"
+#include "windows/social/news/EventItem.h"
 
 namespace Com::Brenmoor::Talvane::Windows::Missions {
 
@@ -40,7 +40,7 @@ void LoginNoticeWindow::Refresh() {
     if (const Shared<GoalEvent> event = EventManager::FirstEvent()) {
         eventTitleText->SetText(event->Title());
         eventDescriptionText->SetText(event->Brief());
-        eventTimeText->SetText(Events::GetEventTimeText(*event));
+        eventTimeText->SetText(EventItem::GetEventTimeText(*event));
     }
     const InventoryItem drop = station->dailyMissions.GetDropReward(station->League());
     if (CodexDefinition::GetItemDefinition(drop._id)) {

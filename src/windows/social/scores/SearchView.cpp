@@ -64,6 +64,10 @@ void SearchView::OnEnable() {
     ViewSearch();
 }
 
+void SearchView::OnDisable() {
+    ++searches;
+}
+
 void SearchView::PlayerSearchButton_OnClick() {
     Search(*playerField, false);
 }
@@ -77,14 +81,19 @@ void SearchView::Search(TextInputElement& field, bool isCorporation) {
         return;
     }
     views.Show(loading);
-    auto show = IfEnabled(this, [this, isCorporation](const std::vector<std::string>& found, const OptionalError&) {
-        views.Show(resultsPage);
-        if (isCorporation) {
-            results->ShowCorporationResults(found);
-        } else {
-            results->ShowPlayerResults(found);
-        }
-    });
+    const int asked = ++searches;
+    auto show =
+        IfEnabled(this, [this, isCorporation, asked](const std::vector<std::string>& found, const OptionalError&) {
+            if (asked != searches) {
+                return;
+            }
+            views.Show(resultsPage);
+            if (isCorporation) {
+                results->ShowCorporationResults(found);
+            } else {
+                results->ShowPlayerResults(found);
+            }
+        });
     if (isCorporation) {
         ClientManager::SearchForCorporation(field.GetText(), Limit, std::move(show));
     } else {

@@ -66,6 +66,7 @@ public:
 protected:
     void OnCreate() override;
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void PlayerSearchButton_OnClick();
@@ -73,6 +74,8 @@ private:
     void Search(TextInputElement& field, bool isCorporation);
 
     SingleViewController views;
+    /// Counts the searches asked for, and the times the view was left, so that a reply to an older search is dropped.
+    int searches = 0;
 };
 
 } // namespace Com::Brenmoor::Talvane::Windows
