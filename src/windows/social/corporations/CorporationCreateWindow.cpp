@@ -1,5 +1,6 @@
 #include "windows/social/corporations/CorporationCreateWindow.h"
 
+#include "base/Format.h"
 #include "client/ClientManager.h"
 #include "client/requests/CorporationRequests.h"
 #include "model/UsernameUtils.h"
@@ -12,6 +13,7 @@
 #include "ui/items/AllianceNameDisplay.h"
 #include "ui/items/CorporationFactionIcon.h"
 #include "ui/items/ItemDisplay.h"
+#include "ui/text/BaseTextDisplay.h"
 #include "ui/windows/GameWindowController.h"
 #include "ui/windows/GenericPopup.h"
 #include "windows/social/corporations/CorporationDesignWindow.h"
@@ -36,6 +38,7 @@ void CorporationCreateView::OnStationUpdated() {
     GameEventBehaviour::OnStationUpdated();
     const int cost = CodexDefinition::instance->corpChipCost;
     costAmount->Set(ItemIds::Chips, cost, false);
+    costText->SetText(Format("{0:N0}", cost));
     createButton->SetEnabled(station && station->inventory.CountOf(ItemIds::Chips) >= cost);
 }
 

@@ -5,6 +5,7 @@
 
 namespace Com::Brenmoor::Talvane {
 class AllianceNameDisplay;
+class BaseTextDisplay;
 class CorporationFactionIcon;
 class GenericButton;
 class InputElement;
@@ -27,6 +28,7 @@ public:
     Ref<InputElement> designButton;
     Ref<CorporationFactionIcon> corpIcon;
     Ref<ItemDisplay> costAmount;
+    Ref<BaseTextDisplay> costText;
     Ref<GenericButton> createButton;
 
 protected:

@@ -399,7 +399,9 @@ Node CreateForm(CorporationCreateView& view) {
                                                TextField("{T:CorpCreate_NameHint}").Bind(view.nameInput)),
                                       Caption("{T:CorpCreate_NameRules}").Wrapped().Tint(Tone::Muted),
                                       Labelled("{T:CorpCreate_CreateCost}",
-                                               ItemLine(ItemStyle::NameAmount).Bind(view.costAmount)),
+                                               Row({ItemIcon().Bind(view.costAmount), Value().Bind(view.costText)})
+                                                   .Gap(1)
+                                                   .Justify(Place::Start)),
                                   })
                                .Gap(2)
                                .Grow(),
