@@ -32,6 +32,7 @@ void AddStationHandlers(GameServer& server) {
     AddShopHandlers(server);
     AddSocialHandlers(server);
     AddChatHandlers(server);
+    AddCorporationHandlers(server);
     AddOutpostHandlers(server);
 }
 

@@ -44,6 +44,7 @@
 #include "windows/economy/store/StoreTemplates.h"
 #include "windows/economy/workshop/WorkshopTemplates.h"
 #include "windows/social/chat/ChatTemplates.h"
+#include "windows/social/corporations/CorporationTemplates.h"
 #include "windows/social/events/EventTemplates.h"
 #include "windows/social/guide/GuideTemplates.h"
 #include "windows/social/mail/MailTemplates.h"
@@ -105,6 +106,7 @@ void MainScene::Create() {
     Windows::Researchs::RegisterResearchWindows();
     Windows::Workshop::RegisterWorkshopWindows();
     Windows::Drones::RegisterDroneWindows();
+    Windows::RegisterCorporationWindows();
     Windows::RegisterScoresWindows();
     Windows::RegisterNewsWindows();
     Windows::RegisterGuideWindows();

@@ -43,29 +43,4 @@ bool TutorialBehaviour::ImportantTutorialsComplete() {
     return true;
 }
 
-void GameWindowController::OpenCorporationDiplomacy() {
-    Unbuilt::Warn();
-}
-
-void GameWindowController::OpenCorporationProjects() {
-    Unbuilt::Warn();
-}
-
-void GameWindowController::OpenCorporationMember(const std::string&) {
-    Unbuilt::Warn();
-}
-
-void GameWindowController::OpenCorporationProfilePopup(const std::string&) {
-    Unbuilt::Warn();
-}
-
-void GameWindowController::OpenCorporationCreateWindow() {
-    Unbuilt::Warn();
-}
-
-Ref<Windows::CorporationInfoWindow> GameWindowController::OpenCorporationInfoWindow() {
-    Unbuilt::Warn();
-    return {};
-}
-
 } // namespace Com::Brenmoor::Talvane

@@ -17,8 +17,7 @@ protected:
         Windows::Users::UserProfilePopup::UserId.clear();
     }
 
-    /// Whether the controller has been asked for a player's profile, or for a corporation's. The profile is closed
-    /// again, since it would cover the rest.
+    /// Whether a player's profile has opened; it is closed again, since it would cover the rest.
     bool OpenedUserProfile() {
         player.Wait(0.2);
         const Ref<Windows::Users::UserProfilePopup> popup = Player::Find<Windows::Users::UserProfilePopup>();
@@ -29,7 +28,9 @@ protected:
         player.Wait(0.1);
         return Windows::Users::UserProfilePopup::UserId == "Mira#12";
     }
-    bool OpenedCorporationProfile() const { return log.Contains("OpenCorporationProfilePopup"); }
+    /// Whether a corporation's profile has been asked for. Its window is not registered here, so it is asked for in
+    /// vain, and the complaint names it.
+    bool OpenedCorporationProfile() { return log.Take("CorporationProfilePopup") > 0; }
 
     std::vector<std::string> links;
     ScopedSubscription linkWatch{
@@ -47,9 +48,10 @@ TEST_P(NameLinks, ATapOnANameInATextOpensThatProfile) {
     player.Tap(user);
     EXPECT_TRUE(OpenedUserProfile());
     EXPECT_FALSE(OpenedCorporationProfile());
+    EXPECT_THAT(links, testing::ElementsAre("user/Mira#12"));
     player.Tap(corporation);
     EXPECT_TRUE(OpenedCorporationProfile());
-    EXPECT_THAT(links, testing::ElementsAre("user/Mira#12", "corp/Iron Meridian"));
+    // The controller, which hears the link first, complains that the popup is not registered, so the link stops there.
 }
 
 TEST_P(NameLinks, ANameDisplayOpensItsProfileOnlyIfThereIsOne) {
