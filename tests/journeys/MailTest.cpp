@@ -15,6 +15,7 @@
 #include "ui/input/InputElement.h"
 #include "ui/input/TextInputElement.h"
 #include "ui/text/BaseTextDisplay.h"
+#include "ui/text/TimestampText.h"
 #include "ui/text/Translation.h"
 #include "ui/text/UsernameDisplay.h"
 #include "ui/windows/ItemRewardsPopup.h"
@@ -172,6 +173,11 @@ TEST_F(Mailing, AConversationIsReadAnsweredWithAccentsAndAnotherDeleted) {
     EXPECT_EQ(LastMail().messageText->Text(), "¿Listos? Ánimo, señores.");
     EXPECT_EQ(sandbox.station.Received(Opcode::SendMail).at(0).Required<std::string>("playerId"), "Marisol");
     EXPECT_EQ(Page().textInput->GetText(), "");
+    // The player's own mail carries its name on the right, beside its text; another's on the left.
+    MailListItem& mine = LastMail();
+    auto& theirs = dynamic_cast<MailListItem&>(*Conversation().Mails().front());
+    EXPECT_GT(player.PositionOf(mine.senderText->Object()).x, player.PositionOf(mine.dateText->Object()).x);
+    EXPECT_LT(player.PositionOf(theirs.senderText->Object()).x, player.PositionOf(theirs.dateText->Object()).x);
     player.Screenshot("mail-write");
 
     // A refused send has already emptied the field.

@@ -39,13 +39,19 @@ void AlignText(BaseTextDisplay& label, bool alignRight) {
     label.TextMesh().SetAlignment(alignRight ? Alignment::End : Alignment::Start, Alignment::Center);
 }
 
+/// The player's own mail mirrors its header, so the name sits on the same side as the text.
+void MirrorHeader(SceneObject& sender, SceneObject& date, bool alignRight) {
+    const int last = static_cast<int>(sender.Parent()->Children().size()) - 1;
+    sender.SetSiblingIndex(alignRight ? last : 0);
+    date.SetSiblingIndex(alignRight ? 0 : last);
+}
+
 void MailListItem::Set(const Shared<MailBoxItem>& mail, bool alignRight) {
     BaseMailItem::Set(mail, alignRight);
     senderText->Set(mail->sender_id);
     dateText->Set(mail->dateAdded);
     ShowMailText(*messageText, *mail);
-    AlignText(*senderText->Object().Get<BaseTextDisplay>(), alignRight);
-    AlignText(*dateText->Object().Get<BaseTextDisplay>(), alignRight);
+    MirrorHeader(senderText->Object(), dateText->Object(), alignRight);
     AlignText(*messageText, alignRight);
 }
 
@@ -54,7 +60,7 @@ void InventoryMailItem::Set(const Shared<MailBoxItem>& mail, bool alignRight) {
     senderText->Set(mail->sender_id);
     dateText->SetText(mail->dateAdded.ToLocalTime().ToString());
     ShowMailText(*messageText, *mail);
-    AlignText(*senderText->Object().Get<BaseTextDisplay>(), alignRight);
+    MirrorHeader(senderText->Object(), dateText->Object(), alignRight);
     AlignText(*messageText, alignRight);
     rewardList.Clear();
     rewardList.Set(mail->items.value_or(Inventory()));
