@@ -210,6 +210,10 @@ TEST_F(Mailing, MarkupFromAPlayerIsShownAsTypedAndIsNoLink) {
     player.Wait(0.5);
     EXPECT_TRUE(window->IsActiveAndEnabled());
     EXPECT_THAT(log.Lines(Logger::Tag::WARN), testing::Not(testing::Contains(testing::HasSubstr("OpenPurchases"))));
+    // A name is shown as it is spelled, in the placeholder row of a first conversation as well.
+    Page().LoadMailbox("<i>Rook</i>");
+    player.Wait(0.2);
+    EXPECT_TRUE(player.Sees("<i>Rook</i>"));
     // The system's letter keeps its markup.
     player.Tap(Page().mailboxList->systemMailbox->input);
     player.WaitUntil("the system letter", [&] { return Conversation().Mails().size() == 1; });

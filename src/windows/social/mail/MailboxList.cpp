@@ -6,6 +6,7 @@
 #include "model/UsernameUtils.h"
 #include "ui/input/InputElement.h"
 #include "ui/text/BaseTextDisplay.h"
+#include "ui/text/TextTools.h"
 #include "ui/text/TimestampText.h"
 
 namespace Com::Brenmoor::Talvane::Windows::Mail {
@@ -23,7 +24,7 @@ void MailboxListItem::Set(std::string id, MailBoxInfo mailbox) {
     mailboxId = std::move(id);
     info = std::move(mailbox);
     if (!UsernameUtils::IsSystemName(info.sender_id)) {
-        senderText->SetText(UsernameUtils::Pretty(info.sender_id));
+        senderText->SetText(TextTools::AsLiteral(UsernameUtils::Pretty(info.sender_id)));
     }
     if (info.lastMessage.Ticks() < UnsetTicks) {
         dateText->SetEnabled(false);
