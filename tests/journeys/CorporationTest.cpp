@@ -8,9 +8,11 @@
 #include "model/codex/ItemIds.h"
 #include "model/corporations/CorporationDesign.h"
 #include "model/corporations/DiplomacyRequest.h"
+#include "model/social/FeedItem.h"
 #include "model/station/Station.h"
 #include "sandbox/battle/BattlePlan.h"
 #include "sandbox/station/StationHandlers.h"
+#include "sandbox/wire/RecordWriters.h"
 #include "startup/home/GameMenu.h"
 #include "support/journeys/JourneyTest.h"
 #include "ui/controls/GenericButton.h"
@@ -37,6 +39,7 @@
 #include "windows/social/corporations/CorporationPages.h"
 #include "windows/social/corporations/CorporationProfilePopup.h"
 #include "windows/social/corporations/CorporationWarStatsDisplay.h"
+#include "windows/social/mail/PersonalFeedView.h"
 #include "windows/social/scores/ReplayLeadeboardItem.h"
 
 #include <gmock/gmock.h>
@@ -390,14 +393,63 @@ TEST_F(Corporations, AnApplicantWaitsWithdrawsAppliesAgainIsAcceptedAndLeaves) {
     EXPECT_FALSE(ann.station.corporation);
 }
 
-TEST_F(Corporations, TheBattlesTabPlaysAReplayAndTheFeedTabHasNoRowsYet) {
+TEST_F(Corporations, TheFeedTabListsTheNewsNewestFirstAndTakesWhatArrivesAtTheTop) {
+    Arrive();
+    NotificationFlags::FeedCorporationFlag.Alert();
+    const Ref<CorporationInfoWindow> window = OpenTab(&CorporationInfoWindow::feedButton);
+    CorporationFeedView& feed = *window->feedView->Get<CorporationFeedView>();
+    const auto fromTheTop = [&] {
+        std::vector<Ref<Mail::PersonalFeedItem>> rows = feed.FeedList.All();
+        std::ranges::sort(rows, {}, [](const auto& row) { return row->Object().SiblingIndex(); });
+        std::vector<std::string> texts;
+        for (const Ref<Mail::PersonalFeedItem>& row : rows) {
+            texts.push_back(row->messageLabel->Text());
+        }
+        return texts;
+    };
+    player.WaitUntil("the news", [&] { return feed.FeedList.Count() == 3; });
+    EXPECT_THAT(fromTheTop(),
+                testing::ElementsAre(testing::HasSubstr("asked to join"), testing::HasSubstr("started an upgrade"),
+                                     testing::HasSubstr("declared war")));
+    EXPECT_FALSE(feed.emptyNotice->IsActiveSelf());
+    EXPECT_EQ(NotificationFlags::FeedCorporationFlag.Count(), 0);
+
+    const FeedItem& news = sandbox.world.Post({.message = "{@Kestrel} has finished the upgrade of First Light.",
+                                               .tags = {std::string("C") + Sandbox::World::HomeCorporation},
+                                               .dateAdded = DateTime::UtcNow(),
+                                               .expireAt = DateTime::UtcNow().AddDays(3),
+                                               .icon = "ore"});
+    sandbox.station.Push(0, {{"feedItem", Sandbox::ToMessage(news)}});
+    player.WaitUntil("the latest news", [&] { return feed.FeedList.Count() == 4; });
+    EXPECT_THAT(fromTheTop().front(), testing::HasSubstr("finished the upgrade"));
+
+    // Away and back, once the news's toast has gone, the page is drawn again from the kept news, once each.
+    OpenTab(&CorporationInfoWindow::battleButton);
+    player.Wait(6);
+    OpenTab(&CorporationInfoWindow::feedButton);
+    EXPECT_EQ(feed.FeedList.Count(), 4);
+    EXPECT_THAT(fromTheTop().front(), testing::HasSubstr("finished the upgrade"));
+    EXPECT_EQ(NotificationFlags::FeedCorporationFlag.Count(), 0);
+    player.Screenshot("corp-feed");
+}
+
+TEST_F(Corporations, TheFeedTabSaysSoWhenThereIsNoNews) {
+    Remember();
+    std::erase_if(sandbox.world.feed, [](const FeedItem& item) { return !item.ContainsTag(FeedItem::TAG_GLOBAL); });
+    Arrive();
+    const Ref<CorporationInfoWindow> window = OpenTab(&CorporationInfoWindow::feedButton);
+    const CorporationFeedView& feed = *window->feedView->Get<CorporationFeedView>();
+    EXPECT_EQ(feed.FeedList.Count(), 0);
+    EXPECT_TRUE(feed.emptyNotice->IsActiveSelf());
+    EXPECT_TRUE(player.Sees(Translation::TranslateString("{T:Corp_NoFeed}")));
+}
+
+TEST_F(Corporations, TheBattlesTabPlaysAReplay) {
     Arrive();
     Sandbox::BattlePlan plan = Sandbox::BattlePlan::Melee(6);
     plan.attackingCorpId = Home;
     plan.defendingCorpId = "Iron Meridian";
     sandbox.battles.Record(plan, 3);
-    OpenTab(&CorporationInfoWindow::feedButton);
-    player.Screenshot("corp-feed");
     const Ref<CorporationInfoWindow> window = OpenTab(&CorporationInfoWindow::battleButton);
     const Ref<CorporationBattleView> battles = player.Find<CorporationBattleView>();
     player.WaitUntil("the replays", [&] { return battles->LeaderboardList->Count() > 0; });
