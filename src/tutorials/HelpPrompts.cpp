@@ -33,6 +33,8 @@ constexpr float AdvisorLeftInset = 532.41F;
 constexpr float AdvisorRightInset = 22;
 
 constexpr float PortraitSide = 320;
+
+constexpr const char* TapHint = "{T:Tutorial_TapToContinue}";
 constexpr float PanelHeight = 230;
 
 float Fraction(float speed) {
@@ -46,7 +48,7 @@ Vector2 Toward(Vector2 from, Vector2 to, float fraction) {
 Node StaticMessageTemplate(TutorialStaticMessage& panel) {
     const Node text = Column({
                                  Paragraph().Grow().Bind(panel.messageText),
-                                 Caption("{T:Tutorial_TapToContinue}").Tint(Tone::Muted).Bind(panel.tapText),
+                                 Caption(TapHint).Tint(Tone::Muted).Bind(panel.tapText),
                              })
                           .Gap(1)
                           .Grow();
@@ -73,7 +75,7 @@ Node StaticMessageTemplate(TutorialStaticMessage& panel) {
 Node FloatingMessageTemplate(TutorialFloatingMessage& floating) {
     const Node box = Column({
                                 Paragraph().MaxWidth(520).Bind(floating.messageText),
-                                Caption("{T:Tutorial_TapToContinue}").Tint(Tone::Muted).Bind(floating.tapLabel),
+                                Caption(TapHint).Tint(Tone::Muted).Bind(floating.tapLabel),
                             })
                          .Gap(1)
                          .Padding(2.5F, 2)
@@ -90,7 +92,9 @@ Node HelpPromptsTemplate(HelpPrompts& prompts) {
     const Node blocker =
         Node("Blocker").Size(8000).At(Anchor::Center).Tappable().Hidden().Bind(prompts.interactionBlocker);
     const Node highlight = Node("Highlight")
-                               .On(Skin::Glow)
+                               .On(Skin::Pip)
+                               .Tint(Tone::Accent, 0.9F)
+                               .Over(Swatch(Skin::Glow))
                                .Over(Swatch(Skin::Outline).Tint(Tone::Accent))
                                .At(Anchor::Center)
                                .Hidden()
@@ -98,7 +102,7 @@ Node HelpPromptsTemplate(HelpPrompts& prompts) {
     const Node cursor = Art(SpriteManager::GetIconSprite("tutorialcursor"))
                             .Named("Cursor")
                             .Tint(Tone::Accent)
-                            .Size(96)
+                            .Size(128)
                             .At(Anchor::Center)
                             .Tappable()
                             .Hidden()
@@ -126,7 +130,8 @@ void HelpPrompts::OnCreate() {
 }
 
 void HelpPrompts::OnDestroy() {
-    if (Instance.Get() == this) {
+    // A new scene must not find the old one's prompt still showing.
+    if (!Instance || Instance.Get() == this) {
         isShowingHelp = false;
     }
 }
@@ -273,6 +278,8 @@ void TutorialStaticMessage::SetVisible(bool visible) {
 
 void TutorialStaticMessage::SetConversation(HelpPrompts::Conversation conversation) {
     Conversation = std::move(conversation);
+    // Hidden, it missed any change of language.
+    tapText->ResetToOriginal();
     SetVisible(true);
     ShowNextMessage(true);
 }
@@ -360,6 +367,7 @@ void TutorialFloatingMessage::SetVisible(bool visible) {
 
 void TutorialFloatingMessage::SetText(std::string_view text, bool showTapLabel) {
     messageText->SetText(text);
+    tapLabel->ResetToOriginal();
     if (tapLabel->Object().IsActiveSelf() != showTapLabel) {
         tapLabel->Object().SetActive(showTapLabel);
     }
