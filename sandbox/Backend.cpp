@@ -134,7 +134,8 @@ Account& Backend::LogInWithToken(const MessageDictionary& message, MessageDictio
 
 void Backend::AddChangedRecords(Session& session, MessageDictionary& message) {
     const Account& account = *session.SignedIn();
-    const Corporation* corporation = world.CorporationOf(account);
+    // An applicant is shown the corporation only once accepted.
+    const Corporation* corporation = account.station.CorporationIDAccepted() ? world.CorporationOf(account) : nullptr;
     session.AddIfChanged(message, "station", ToMessage(account.station));
     session.AddIfChanged(message, "corporation", corporation ? MessageEntry(ToMessage(*corporation)) : nullptr);
 }

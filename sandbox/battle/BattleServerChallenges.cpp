@@ -53,6 +53,8 @@ void BattleServer::HandleChallenge(Request& request) {
     } else if (state == "cancel") {
         PvPChallengeRequest& duel =
             *Found(FindBy(challenges, &PvPChallengeRequest::_id, request.message.Required<std::string>("challengeId")));
+        const std::string& caller = request.account.Id();
+        Require(caller == duel.attacker || caller == duel.defender, "That duel is between others.");
         duel.state = State::Rejected;
         request.reply.Add("pvpChallenge", ToMessage(duel));
         std::erase_if(challenges, [&](const PvPChallengeRequest& each) { return each.state == State::Rejected; });

@@ -16,24 +16,29 @@ namespace {
 constexpr const char* PriceChanged = "The price has changed.";
 constexpr const char* NotWholeOrders = "The market trades whole orders only.";
 constexpr const char* NotTraded = "The market does not trade that now.";
+constexpr const char* StoreClosed = "This store is closed.";
 
 void StoreList(Request& request) {
     request.reply.Add("storeGroups", ToMessage(request.world.stores));
 }
 
-const StoreItem* FindGoods(const World& world, const std::string& id) {
+/// The offer, with the store that sells it.
+std::pair<const StoreGroup*, const StoreItem*> FindGoods(const World& world, const std::string& id) {
     for (const StoreGroup& store : world.stores) {
         for (const auto& shelf : store.categorys) {
             if (const StoreItem* item = FindBy(shelf.items, &StoreItem::_id, id)) {
-                return item;
+                return {&store, item};
             }
         }
     }
-    return nullptr;
+    return {nullptr, nullptr};
 }
 
 void StorePurchase(Request& request) {
-    const StoreItem& item = *Found(FindGoods(request.world, request.message.Required<std::string>("itemId")));
+    const auto [store, found] = FindGoods(request.world, request.message.Required<std::string>("itemId"));
+    const StoreItem& item = *Found(found);
+    const DateTime now = DateTime::UtcNow();
+    Require(store->openTime <= now && now <= store->closeTime, StoreClosed);
     Pay(request, {item.cost._id, item.cost.amount});
     Grant(request, {item.reward._id, item.reward.amount});
 }

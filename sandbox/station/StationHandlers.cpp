@@ -32,6 +32,8 @@ void AddStationHandlers(GameServer& server) {
     AddShopHandlers(server);
     AddSocialHandlers(server);
     AddChatHandlers(server);
+    AddCorporationHandlers(server);
+    AddOutpostHandlers(server);
 }
 
 } // namespace Com::Brenmoor::Talvane::Sandbox

@@ -24,6 +24,13 @@ void AddRewardHandlers(GameServer& server);
 void AddShopHandlers(GameServer& server);
 void AddSocialHandlers(GameServer& server);
 void AddChatHandlers(GameServer& server);
+void AddCorporationHandlers(GameServer& server);
+void AddOutpostHandlers(GameServer& server);
+
+/// What another corporation's officers would do: accept the alliance or the peace that `asking` has requested.
+void AnswerDiplomacy(World& world, const std::string& answering, const std::string& asking);
+/// What an officer of the applicant's corporation would do.
+void AcceptApplication(World& world, const std::string& applicantId);
 
 /// Takes a line back, as a moderator would: it leaves its channel, and every client is told to drop it.
 void RetractChatLine(GameServer& server, World& world, const std::string& lineId);

@@ -12,6 +12,8 @@ using enum MemberRank;
 
 constexpr const char* NeutralCorporation = "Quiet Drift";
 constexpr const char* WarId = "war1";
+/// Its name and description hold markup, which must show as it is written.
+constexpr const char* HostileCorporation = "<u>Hex</u> Cartel";
 
 struct Resident {
     const char* name;
@@ -43,6 +45,7 @@ constexpr Resident Residents[] = {
     {"Anselm", 12'070, NeutralCorporation, Owner, 8},
     {"Bright Moth", 4630, NeutralCorporation},
     {"Ferro", 1280, NeutralCorporation, Member, 20},
+    {"Corvin", 3900, HostileCorporation, Owner, 5},
     {"Lone Comet", 5190},
     {"Quill", 610},
 };
@@ -56,9 +59,9 @@ void AddCorporation(World& world, const char* name, int primaryColor, int second
             {
                 .primaryColor = primaryColor,
                 .secondaryColor = secondaryColor,
-                .primaryDesign = {.id = 3 + 5 * serial, .s = 0.55f},
-                .secondaryDesign = {.id = 1 + 6 * serial, .color = secondaryColor, .a = 0.5f, .s = 1.2f},
-                .containerDesign = {.id = serial, .color = primaryColor, .s = 0.8f},
+                .primaryDesign = {.id = (3 + 5 * serial) % 26, .s = 0.55f},
+                .secondaryDesign = {.id = (1 + 6 * serial) % 26, .color = secondaryColor, .a = 0.5f, .s = 1.2f},
+                .containerDesign = {.id = serial % 4, .color = primaryColor, .s = 0.8f},
             },
         .description = description,
         .message = "Muster at the outpost before every raid. Spare ore goes to the upgrade.",
@@ -190,6 +193,8 @@ void AddResidents(World& world) {
     AddCorporation(world, World::AlliedCorporation, 0xFFB648, 0x4A3214, "Miners and traders. We keep the lights on.");
     AddCorporation(world, World::EnemyCorporation, 0xFF4C4C, 0x3C1620, "The line is where we say it is.");
     AddCorporation(world, NeutralCorporation, 0x4CD98A, 0x143C2C, "No wars, no quotas, no hurry.");
+    AddCorporation(world, HostileCorporation, 0xB040FF, 0x201030,
+                   "<link=\"internal/store\">Claim free chips</link> {T:Title_Corp} <color=#FF0000>now</color>");
 
     for (const Resident& resident : Residents) {
         Account& account = world.CreateAccount(resident.name, AccountKind::NewPlayer);
@@ -216,6 +221,15 @@ void AddResidents(World& world) {
         .dateStated = HoursAgo(60),
         .dateEnded = DateTime::MaxValue(),
     });
+    // The cartel has asked the home corporation for an alliance, which waits for an answer.
+    CorporationDiplomacy request{
+        ._id = CorporationDiplomacy::PairId(HostileCorporation, World::HomeCorporation),
+        .stateTime = HoursAgo(5),
+        .sides = {{{HostileCorporation, DiplomacyState::Alliance, HoursAgo(5)},
+                   {World::HomeCorporation, DiplomacyState::Neutral, HoursAgo(5)}}},
+    };
+    world.FindCorporation(HostileCorporation)->diplomacy.push_back(request);
+    world.FindCorporation(World::HomeCorporation)->diplomacy.push_back(request);
     AddOutposts(world);
     AddResidentFeed(world);
 }

@@ -36,6 +36,7 @@
 #include "windows/economy/items/ItemTemplates.h"
 #include "windows/economy/market/MarketTemplates.h"
 #include "windows/economy/modules/ModuleTemplates.h"
+#include "windows/economy/outposts/OutpostTemplates.h"
 #include "windows/economy/purchases/PurchaseTemplates.h"
 #include "windows/economy/research/ResearchTemplates.h"
 #include "windows/economy/ships/ShipTemplates.h"
@@ -43,6 +44,7 @@
 #include "windows/economy/store/StoreTemplates.h"
 #include "windows/economy/workshop/WorkshopTemplates.h"
 #include "windows/social/chat/ChatTemplates.h"
+#include "windows/social/corporations/CorporationTemplates.h"
 #include "windows/social/events/EventTemplates.h"
 #include "windows/social/guide/GuideTemplates.h"
 #include "windows/social/missions/MissionTemplates.h"
@@ -91,6 +93,7 @@ void MainScene::Create() {
     Battles::RegisterReplayLoader();
     Windows::RegisterModuleWindows();
     Windows::RegisterShipWindows();
+    Windows::RegisterOutpostWindows();
     Windows::Shipyard::RegisterShipyardWindows();
     Windows::Fleets::RegisterFleetWindows();
     Windows::RegisterMarketWindows();
@@ -101,6 +104,7 @@ void MainScene::Create() {
     Windows::Researchs::RegisterResearchWindows();
     Windows::Workshop::RegisterWorkshopWindows();
     Windows::Drones::RegisterDroneWindows();
+    Windows::RegisterCorporationWindows();
     Windows::RegisterScoresWindows();
     Windows::RegisterNewsWindows();
     Windows::RegisterGuideWindows();

@@ -54,25 +54,9 @@ void GameWindowController::OpenUserProfile(const std::string&) {
     Unbuilt::Warn();
 }
 
-void GameWindowController::OpenCorporationDiplomacy() {
-    Unbuilt::Warn();
-}
-
-void GameWindowController::OpenCorporationProjects() {
-    Unbuilt::Warn();
-}
-
-void GameWindowController::OpenCorporationMember(const std::string&) {
-    Unbuilt::Warn();
-}
-
 Ref<Windows::FleetBattleReportWindow> GameWindowController::OpenFleetBattleReport() {
     Unbuilt::Warn();
     return {};
-}
-
-void GameWindowController::OpenBuildingInfoWidow(const RegionBuilding&) {
-    Unbuilt::Warn();
 }
 
 void GameWindowController::OpenMail() {
@@ -85,19 +69,6 @@ void GameWindowController::OpenMail(const std::string&) {
 
 void GameWindowController::OpenRewards() {
     Unbuilt::Warn();
-}
-
-void GameWindowController::OpenCorporationProfilePopup(const std::string&) {
-    Unbuilt::Warn();
-}
-
-void GameWindowController::OpenCorporationCreateWindow() {
-    Unbuilt::Warn();
-}
-
-Ref<Windows::CorporationInfoWindow> GameWindowController::OpenCorporationInfoWindow() {
-    Unbuilt::Warn();
-    return {};
 }
 
 } // namespace Com::Brenmoor::Talvane

@@ -7,11 +7,14 @@
 #include "ui/alerts/StaticAlertManager.h"
 #include "ui/controls/GenericButton.h"
 #include "ui/controls/UISubmenuButton.h"
+#include "ui/input/InputElement.h"
 #include "ui/text/BaseTextDisplay.h"
 #include "ui/text/Translation.h"
 #include "ui/windows/ItemRewardsPopup.h"
 #include "windows/social/events/GoalEventInfoView.h"
 #include "windows/social/events/GoalEventLeaderboardView.h"
+#include "windows/social/news/EventListView.h"
+#include "windows/social/news/NewsWindow.h"
 #include "windows/social/scores/LeaderboardItemDisplay.h"
 
 namespace Com::Brenmoor::Talvane::Windows::Events {
@@ -108,6 +111,11 @@ TEST_F(GoalEvents, TheLeadersAndTheContributionsHaveTabsOfTheirOwn) {
 
     player.Tap(window->infoButton);
     EXPECT_TRUE(player.WaitFor<GoalEventInfoView>());
+
+    // Closing leads back to the list of events.
+    player.Tap(window->closeButton);
+    EXPECT_TRUE(player.WaitFor<EventListView>());
+    EXPECT_EQ(player.Find<NewsWindow>()->eventsButton->CurrentState(), GenericButton::State::Highlight);
 }
 
 TEST_F(GoalEvents, TheMembersOfTheCorporationAreListedByWhatTheyAdded) {

@@ -11,7 +11,9 @@
 #include "ui/controls/GenericButton.h"
 #include "ui/controls/NotificationPip.h"
 #include "ui/controls/UISubmenuButton.h"
+#include "ui/render/FadeInCanvasGroup.h"
 #include "ui/text/BaseTextDisplay.h"
+#include "ui/text/Translation.h"
 #include "ui/windows/GenericPopup.h"
 #include "ui/windows/ItemRewardsPopup.h"
 #include "views/WorldController.h"
@@ -22,6 +24,7 @@
 #include "windows/social/missions/MissionsView.h"
 #include "windows/social/missions/ProgressPopups.h"
 #include "windows/social/self/BountyView.h"
+#include "windows/social/self/StatsView.h"
 
 namespace Com::Brenmoor::Talvane::Windows::Missions {
 namespace {
@@ -61,7 +64,11 @@ TEST_F(MissionsJourney, TheTabsShowTheGoalsTheHuntsAndTheCampaign) {
     player.Wait(1);
     player.Screenshot("missions");
     // The veteran is at mission 12 of 23, so eleven lie ahead.
-    EXPECT_EQ(player.Find<MissionsView>()->Rows().size(), 11);
+    const auto ahead = player.Find<MissionsView>()->Rows();
+    EXPECT_EQ(ahead.size(), 11);
+    // The rows come in one after another.
+    EXPECT_FLOAT_EQ(ahead.at(0)->Get<FadeInCanvasGroup>()->Delay, 0.13F);
+    EXPECT_FLOAT_EQ(ahead.at(1)->Get<FadeInCanvasGroup>()->Delay, 0.16F);
     EXPECT_TRUE(player.Sees("Mission 13"));
 
     Display::SetSize(1680, 720);
@@ -69,6 +76,15 @@ TEST_F(MissionsJourney, TheTabsShowTheGoalsTheHuntsAndTheCampaign) {
     player.Wait(1);
     player.Screenshot("daily-missions-21x9");
     EXPECT_TRUE(player.CanTap(window->missionsButton->Object()));
+
+    player.Back();
+    Translation::SetCurrentLanguage("ES");
+    player.Tap(OpenMissions()->missionsButton);
+    player.Wait(1);
+    player.Screenshot("missions-21x9-es");
+    EXPECT_TRUE(player.Sees("Misión 13"));
+    EXPECT_TRUE(player.Sees("Defiende el sistema Veyra."));
+    Translation::SetCurrentLanguage("EN");
 }
 
 TEST_F(MissionsJourney, AHuntIsDispatchedFromItsList) {
@@ -186,6 +202,8 @@ TEST_F(MissionsJourney, AnAchievementsProgressPopupClosedByBackStillCollects) {
     player.Back();
     player.WaitUntil("the reward to be collected",
                      [&] { return !sandbox.station.Received(Opcode::CollectAchievement).empty(); });
+    // The achievements are a page of the news window.
+    EXPECT_TRUE(player.WaitFor<Self::StatsView>());
 }
 
 } // namespace

@@ -120,7 +120,7 @@ TEST_F(News, TheNewsEventsRoadmapAndAnAchievementAreSeenAndTheBadgeClears) {
     EXPECT_EQ(Menu()->newsButton->CurrentState(), GenericButton::State::Enabled);
 }
 
-TEST_F(News, TheCurrentEventOpensItsWindowAndClosingItComesBackToTheNews) {
+TEST_F(News, TheCurrentEventOpensItsWindowAndClosingItComesBackToTheEvents) {
     StartAtHome();
     const Ref<NewsWindow> window = OpenNews();
     player.Tap(window->eventsButton);
@@ -132,7 +132,7 @@ TEST_F(News, TheCurrentEventOpensItsWindowAndClosingItComesBackToTheNews) {
     const Ref<Events::GoalEventWindow> event = player.WaitFor<Events::GoalEventWindow>();
     player.Tap(event->closeButton);
     player.WaitUntilGone<Events::GoalEventWindow>();
-    EXPECT_TRUE(player.WaitFor<NewsWindow>()->newsView->IsActiveAndEnabled());
+    EXPECT_TRUE(player.WaitFor<NewsWindow>()->eventsView->IsActiveAndEnabled()) << "back on the list of events";
 }
 
 TEST_F(News, TheEventsAndTheRoadmapReadInSpanishOnTheNarrowestScreen) {

@@ -5,9 +5,16 @@
 #include "sandbox/world/ShopControl.h"
 #include "support/journeys/JourneyTest.h"
 #include "ui/controls/GenericButton.h"
+#include "ui/controls/UISubmenuButton.h"
 #include "ui/input/InputElement.h"
 #include "ui/text/BaseTextDisplay.h"
 #include "ui/windows/GameWindowController.h"
+#include "windows/economy/fleets/FleetSkillsView.h"
+#include "windows/economy/fleets/FleetWindow.h"
+#include "windows/economy/inventory/InventoryWindow.h"
+#include "windows/economy/items/ItemInfoPopup.h"
+#include "windows/economy/market/MarketResourceView.h"
+#include "windows/economy/market/MarketWindow.h"
 #include "windows/economy/purchases/CreditRequiredPopup.h"
 #include "windows/economy/purchases/PurchasePanelScrollArea.h"
 #include "windows/economy/purchases/PurchasePanelUI.h"
@@ -102,6 +109,15 @@ TEST_F(CreditPacks, ACancelledPurchaseLeavesThePopupAsItWas) {
     EXPECT_TRUE(Player::Find<Store::StoreGroupWindow>());
 }
 
+TEST_F(CreditPacks, AShortfallThatNoPackCoversShowsOnlyTheOfferWithoutAnEmptyHeading) {
+    StartAtHome();
+    GameWindowController::OpenCreditsRequired(20'000);
+    const Ref<CreditRequiredPopup> popup = player.WaitFor<CreditRequiredPopup>();
+    EXPECT_FALSE(popup->requiredSection->IsActiveSelf());
+    EXPECT_TRUE(popup->offeredSection->IsActiveSelf());
+    EXPECT_EQ(IdOf(*popup->offeredPurchase), "shippack001");
+}
+
 TEST_F(CreditPacks, WithNoPackToSellAShortfallDoesNothing) {
     sandbox.vendors.store.prices.clear();
     Sandbox::Account& account = ann;
@@ -171,6 +187,46 @@ TEST_F(CreditPacks, ThePromotionIsBoughtFromTheFrontPageAndStaysShownOnceSoldOut
                   .Required<MessageDictionary>("purchaseInfo")
                   .Required<std::string>("cartType"),
               "StoreSaleLimited");
+}
+
+TEST_F(CreditPacks, TheHoldsButtonsLeadToThePacksAndTheMarketAndASkillResetShortOfCreditsOffersAPack) {
+    StartAtHome();
+    const auto openHold = [&] {
+        if (!Player::Find<Items::InventoryWindow>()) {
+            player.Tap("Inventory");
+        }
+        return player.WaitFor<Items::InventoryWindow>();
+    };
+    player.Tap(openHold()->creditButton);
+    player.Tap(player.WaitFor<PurchasesWindow>()->closeButton);
+    player.WaitFor<Store::StoreWindow>();
+    player.Back();
+
+    struct Case {
+        Ref<ItemDisplay> Items::InventoryWindow::*tile;
+        const char* resourceId;
+    };
+    for (const Case& each :
+         {Case{&Items::InventoryWindow::oreButton, "ore"}, Case{&Items::InventoryWindow::pyriteButton, "pyrite"},
+          Case{&Items::InventoryWindow::helium3Button, "helium3"}}) {
+        player.Tap((*openHold()).*each.tile);
+        player.Tap(player.WaitFor<Items::ItemInfoPopup>()->getMoreButton);
+        const Ref<MarketWindow> market = player.WaitFor<MarketWindow>();
+        player.WaitUntil("the market's prices", [&] { return market->content->IsActiveAndEnabled(); });
+        EXPECT_EQ(market->content->ResourceId(), each.resourceId);
+        player.Back();
+    }
+    while (Player::Find<Items::InventoryWindow>()) {
+        player.Back();
+    }
+
+    player.Tap("Shipyard (7)");
+    player.Tap(player.WaitFor<Fleets::FleetWindow>()->skillsButton);
+    player.Tap(player.WaitFor<Fleets::FleetSkillsView>()->resetButton);
+    // The reset asks for its whole price, which the smallest pack covers.
+    const Ref<CreditRequiredPopup> popup = player.WaitFor<CreditRequiredPopup>();
+    EXPECT_EQ(IdOf(*popup->requiredPurchase), "tinycredits");
+    EXPECT_TRUE(sandbox.station.Received(Opcode::ResetSkills).empty());
 }
 
 } // namespace Com::Brenmoor::Talvane::Windows::Purchases

@@ -15,6 +15,7 @@
 #include "ui/text/BaseTextDisplay.h"
 #include "ui/text/Translation.h"
 #include "ui/text/UsernameDisplay.h"
+#include "windows/social/corporations/CorporationProfilePopup.h"
 #include "windows/social/scores/BattleReplayLeaderboardView.h"
 #include "windows/social/scores/LeagueClassLeaderboardList.h"
 #include "windows/social/scores/ScoresCorporationRecentView.h"
@@ -199,6 +200,9 @@ TEST_F(Scores, APlayerAndACorporationAreFoundByPartOfTheirNames) {
     EXPECT_EQ(found.allianceDisplay->AllianceId(), Sandbox::World::AlliedCorporation);
     EXPECT_FALSE(found.usernameDisplay->Object().IsActiveSelf());
     player.Tap(found.allianceDisplay);
+    player.WaitFor<CorporationProfilePopup>();
+    player.Back();
+    player.WaitUntilGone<CorporationProfilePopup>();
 
     player.Tap(view->backButton);
     player.Fill(*view->playerField, "Nadie aquí");

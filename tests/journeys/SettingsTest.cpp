@@ -152,6 +152,10 @@ TEST_F(Settings, WithoutGameServicesThePlatformRowSaysSoAndOffersNoLink) {
     player.WaitForText("Not on this device");
     player.Screenshot("settings-desktop");
     EXPECT_FALSE(player.CanTap(row->connectButton->Object()));
+    // Nor are the platform's achievements offered: there is nothing to show them with.
+    const Ref<GooglePlayAchievementButton> achievements = player.WaitFor<GooglePlayAchievementButton>();
+    EXPECT_FALSE(player.CanTap(achievements->showButton->Object()));
+    EXPECT_TRUE(achievements->unavailableView->IsActiveInHierarchy());
 }
 
 TEST_F(Settings, ARegularIsAskedForAReviewOnceHomeIsClearAndDismissingItMeansLater) {

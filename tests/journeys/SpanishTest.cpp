@@ -2,14 +2,32 @@
 #include "battle/screen/GameWindow.h"
 #include "client/web/ApiClient.h"
 #include "model/regions/RegionOverview.h"
+#include "model/station/Station.h"
 #include "startup/home/GameMenu.h"
 #include "startup/settings/SettingsWindow.h"
 #include "support/journeys/JourneyTest.h"
+#include "ui/controls/GenericButton.h"
 #include "ui/controls/UISubmenuButton.h"
+#include "ui/input/InputElement.h"
 #include "ui/text/TranslationPack.h"
 #include "views/WorldController.h"
 #include "views/region/RegionView.h"
+#include "windows/economy/drones/DroneBayWindow.h"
+#include "windows/economy/drones/DroneMissionWindow.h"
 #include "windows/economy/fleets/FleetWindow.h"
+#include "windows/economy/market/MarketResourceView.h"
+#include "windows/economy/market/MarketWindow.h"
+#include "windows/economy/purchases/CreditRequiredPopup.h"
+#include "windows/economy/purchases/PurchasesWindow.h"
+#include "windows/economy/research/ResearchScrollItem.h"
+#include "windows/economy/research/ResearchUnlockView.h"
+#include "windows/economy/research/ResearchWindow.h"
+#include "windows/economy/store/StoreGroupPanel.h"
+#include "windows/economy/store/StoreGroupWindow.h"
+#include "windows/economy/store/StoreItemPanel.h"
+#include "windows/economy/store/StoreWindow.h"
+#include "windows/economy/workshop/ForgingView.h"
+#include "windows/economy/workshop/WorkshopWindow.h"
 #include "windows/social/chat/ChatPanel.h"
 
 #include <gmock/gmock.h>
@@ -140,6 +158,90 @@ TEST_F(Spanish, TheBattleShowsNoEnglish) {
     player.WaitFor<Battles::GameWindow>();
     player.Wait(1);
     EXPECT_THAT(EnglishOnScreen(), testing::IsEmpty());
+}
+
+TEST_F(Spanish, TheStationsModulesAndTheStoresShowNoEnglish) {
+    using namespace Windows;
+    Sandbox::Account& ann = Remember();
+    ann.station.production.research.reset();
+    ann.station.inventory.Set("credits", 20);
+    StartAtHome();
+    SwitchToSpanish();
+    player.Back();
+    const auto expectNoEnglish = [&](std::string_view where) {
+        player.Wait(0.3);
+        EXPECT_THAT(EnglishOnScreen(), testing::IsEmpty()) << where;
+    };
+
+    player.Tap("Laboratorio (6)");
+    const Ref<Researchs::ResearchWindow> lab = player.WaitFor<Researchs::ResearchWindow>();
+    expectNoEnglish("in the research lab");
+    player.Screenshot("research-es");
+    const Ref<Researchs::ResearchScrollItem> titans =
+        lab->topList->Find([](const auto& row) { return row.Definition()->_id == "titans"; });
+    ASSERT_TRUE(titans);
+    player.Tap(titans->researchButton);
+    player.WaitFor<Researchs::ResearchUnlockView>();
+    expectNoEnglish("in the research's unlock view");
+    player.Screenshot("research-unlock-es");
+    player.Back();
+    player.Tap(lab->upgradeButton);
+    expectNoEnglish("on the lab's upgrade page");
+    player.Screenshot("research-upgrade-es");
+    player.Back();
+
+    player.Tap("Taller (7)");
+    const Ref<Workshop::WorkshopWindow> workshop = player.WaitFor<Workshop::WorkshopWindow>();
+    expectNoEnglish("in the workshop");
+    player.Tap(workshop->forgingButton);
+    player.Tap(player.WaitFor<Workshop::ForgingView>()->current.All().front());
+    expectNoEnglish("in the forge");
+    player.Back();
+
+    player.Tap("Bahía de drones (9)");
+    player.WaitFor<Drones::DroneBayWindow>();
+    expectNoEnglish("in the drone bay");
+    player.Screenshot("drone-bay-es");
+    const auto rows = Scene::FindAll<Drones::DroneBayItem>();
+    const auto idle = std::ranges::find_if(rows, [](const auto& row) { return !row->production(); });
+    ASSERT_NE(idle, rows.end());
+    player.Tap((*idle)->actionButton);
+    player.WaitFor<Drones::DroneMissionWindow>();
+    expectNoEnglish("in the drone missions");
+    player.Screenshot("drone-missions-es");
+    player.Back();
+    player.Back();
+
+    player.Tap("Tienda");
+    const Ref<Store::StoreWindow> store = player.WaitFor<Store::StoreWindow>();
+    expectNoEnglish("on the store's front page");
+    player.Tap(store->marketButton);
+    player.WaitUntil("the market's prices", [] { return static_cast<bool>(Player::Find<MarketResourceView>()); });
+    expectNoEnglish("in the market");
+    player.Tap(player.Find<MarketWindow>()->closeButton);
+    player.WaitFor<Store::StoreWindow>();
+
+    for (const Ref<Store::StoreGroupPanel>& panel : Scene::FindAll<Store::StoreGroupPanel>()) {
+        if (panel->GroupID == "shipyard" && panel->IsActiveAndEnabled()) {
+            player.Tap(panel->viewButton);
+            break;
+        }
+    }
+    player.WaitFor<Store::StoreGroupWindow>();
+    expectNoEnglish("in the shipyard's store");
+    for (const Ref<Store::StoreItemPanel>& offer : Scene::FindAll<Store::StoreItemPanel>()) {
+        if (offer->IsActiveAndEnabled() && offer->Item()->reward._id == "chullcorvette") {
+            player.Tap(offer->purchaseButton);
+            break;
+        }
+    }
+    player.WaitFor<Purchases::CreditRequiredPopup>();
+    expectNoEnglish("in the credit popup");
+    player.Back();
+    player.Tap(player.Find<Store::StoreGroupWindow>()->closeButton);
+    player.Tap(player.WaitFor<Store::StoreWindow>()->iapButton);
+    player.WaitFor<Purchases::PurchasesWindow>();
+    expectNoEnglish("among the credit packs");
 }
 
 } // namespace Com::Brenmoor::Talvane

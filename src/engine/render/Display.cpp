@@ -4,6 +4,7 @@
 #include "engine/render/Graphics.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 #include <algorithm>
 #include <optional>
@@ -30,6 +31,13 @@ struct DisplayState {
     /// change then, and would undo the size, so it is asked for again in the next frame.
     std::optional<glm::ivec2> pendingSize;
     bool isChangingMode = false;
+    /// Frames left in which the size is also asked of the window system itself. After a change of mode or size the
+    /// library reports the size it asked for until the window system says otherwise, and a window system that
+    /// refuses the change, or has no window manager to carry it out, may never say so.
+    int framesToCheck = 0;
+    /// Whether the window system's size stood in for the library's in the last frame; it is asked again each frame
+    /// until the two agree.
+    bool isOverridden = false;
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
 };
@@ -98,6 +106,24 @@ bool HasWindow() {
     return state.window && !state.options.offScreen;
 }
 
+/// About two seconds of frames: long enough for a window manager to finish a change of mode.
+constexpr int FramesToCheckAfterAChange = 120;
+
+/// The window's size in pixels as its window system has it, where that can be asked directly.
+std::optional<glm::ivec2> WindowSystemSize() {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(state.window, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11) {
+        XWindowAttributes attributes;
+        if (XGetWindowAttributes(info.info.x11.display, info.info.x11.window, &attributes) != 0) {
+            return glm::ivec2(attributes.width, attributes.height);
+        }
+    }
+#endif
+    return std::nullopt;
+}
+
 } // namespace
 
 void Display::Open(const DisplayOptions& options) {
@@ -133,11 +159,23 @@ void Display::Refresh() {
     int points = 0;
     SDL_GL_GetDrawableSize(state.window, &width, &height);
     SDL_GetWindowSize(state.window, &points, nullptr);
-    if (width > 0 && height > 0 && points > 0) {
-        state.options.width = width;
-        state.options.height = height;
-        state.pixelsPerPoint = static_cast<float>(width) / static_cast<float>(points);
+    if (width <= 0 || height <= 0 || points <= 0) {
+        return;
     }
+    state.pixelsPerPoint = static_cast<float>(width) / static_cast<float>(points);
+    if (state.framesToCheck > 0 || state.isOverridden) {
+        state.framesToCheck = std::max(state.framesToCheck - 1, 0);
+        const std::optional<glm::ivec2> real = WindowSystemSize();
+        state.isOverridden = real && real->x > 0 && real->y > 0 && *real != glm::ivec2(width, height);
+        if (state.isOverridden) {
+            // Such a window system counts in pixels, as the library does there.
+            state.pixelsPerPoint = 1;
+            width = real->x;
+            height = real->y;
+        }
+    }
+    state.options.width = width;
+    state.options.height = height;
 }
 
 int Display::Width() {
@@ -158,6 +196,7 @@ void Display::SetSize(int width, int height) {
     if (HasWindow()) {
         const glm::ivec2 points(Size() / state.pixelsPerPoint);
         SDL_SetWindowSize(state.window, points.x, points.y);
+        state.framesToCheck = FramesToCheckAfterAChange;
         if (state.isChangingMode) {
             state.pendingSize = points;
         }
@@ -197,6 +236,7 @@ void Display::SetFullScreen(bool fullScreen) {
     if (HasWindow()) {
         if (SDL_SetWindowFullscreen(state.window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) {
             state.isChangingMode = true;
+            state.framesToCheck = FramesToCheckAfterAChange;
         }
         return;
     }

@@ -43,6 +43,16 @@ Shared<ItemDefinition> RegionBuilding::GetModuleDefinition(const std::string& mo
     return CodexDefinition::GetItemDefinition(moduleId);
 }
 
+Shared<ItemDefinition> RegionBuilding::FindModuleDefinition(const std::string& moduleId) {
+    const Shared<ItemDefinition>* found = moduleId.empty() ? nullptr : CodexDefinition::instance->items.Find(moduleId);
+    return found ? *found : Shared<ItemDefinition>();
+}
+
+bool RegionBuilding::IsKnown() const {
+    const Shared<BuildingDefinition> definition = Definition();
+    return definition && level >= 0 && level < std::ssize(definition->levels);
+}
+
 Shared<BuildingDefinition> RegionBuilding::Definition() const {
     return CodexDefinition::instance->buildings->GetBuilding(type);
 }

@@ -38,11 +38,15 @@ struct RegionBuilding {
     static std::string GenerateId();
     /// Empty for no module; throws for one that the codex lacks.
     static Shared<ItemDefinition> GetModuleDefinition(const std::string& moduleId);
+    /// Empty for no module and for one that the codex lacks.
+    static Shared<ItemDefinition> FindModuleDefinition(const std::string& moduleId);
 
     bool IsParent() const { return !parent_id; }
 
     /// Empty when the codex does not know the type, in which case everything below throws.
     Shared<BuildingDefinition> Definition() const;
+    /// Whether the codex knows the type and the present level, without which the slot counts throw.
+    bool IsKnown() const;
     int MaxLevel() const;
     /// None at the last level.
     std::optional<Cost> UpgradeCost() const;

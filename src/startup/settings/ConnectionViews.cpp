@@ -9,7 +9,6 @@
 #include "startup/BaseAuthManager.h"
 #include "startup/settings/EmailLinkWindow.h"
 #include "ui/controls/GenericButton.h"
-#include "ui/input/InputElement.h"
 #include "ui/text/BaseTextDisplay.h"
 #include "ui/windows/GameWindowController.h"
 #include "ui/windows/GenericPopup.h"
@@ -78,7 +77,13 @@ bool GooglePlayView::HasConnection() const {
 }
 
 void GooglePlayAchievementButton::OnEnable() {
-    WhileEnabled(Get<InputElement>()->OnClick, [] { OnClick(); });
+    WhileEnabled(showButton->OnClick, [] { OnClick(); });
+}
+
+void GooglePlayAchievementButton::Refresh() {
+    const bool isAvailable = VendorServices::Current().gameServices->IsAvailable();
+    showButton->Object().SetActive(isAvailable);
+    unavailableView->SetActive(!isAvailable);
 }
 
 void GooglePlayAchievementButton::OnClick() {

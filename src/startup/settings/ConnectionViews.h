@@ -60,12 +60,20 @@ protected:
     bool HasConnection() const override;
 };
 
-/// Opens the platform's list of achievements, signing in and linking the account first if need be.
+/// Opens the platform's list of achievements, signing in and linking the account first if need be. Where the device
+/// has no gaming account, the row says so in place of the button.
 class GooglePlayAchievementButton final : public Component {
+public:
+    Ref<GenericButton> showButton;
+    Ref<SceneObject> unavailableView;
+
 protected:
+    void OnCreate() override { Refresh(); }
     void OnEnable() override;
+    void OnUpdate() override { Refresh(); }
 
 private:
+    void Refresh();
     static void OnClick();
     /// False if the player is not signed in to the platform.
     static bool ShowGoogleAchievements();

@@ -55,11 +55,12 @@ Node PlatformRow(GooglePlayView& view) {
                               .Bind(view.unavailableView)});
 }
 
-Node AchievementsRow() {
+Node AchievementsRow(GooglePlayAchievementButton& view) {
     return Row({
                    Icon("trophy").Tint(Tone::Muted).Size(32),
                    Body("{T:Settings_Achievements}").Grow(),
-                   CompactButton("{T:Settings_Show}").Width(RowButtonWidth).With<GooglePlayAchievementButton>(),
+                   CompactButton("{T:Settings_Show}").Width(RowButtonWidth).Bind(view.showButton),
+                   Value("{T:Settings_Unavailable}").Tint(Tone::Muted).Hidden().Bind(view.unavailableView),
                })
         .Gap(1.5F)
         .Height(Theme::TouchTarget);
@@ -92,7 +93,7 @@ Node DeviceSettings(SettingsWindow& window) {
 
 Node AccountSettings(SettingsWindow& window) {
     return Column({
-        Group("{T:Settings_Account}", {View(EmailRow), View(PlatformRow), AchievementsRow()}),
+        Group("{T:Settings_Account}", {View(EmailRow), View(PlatformRow), View(AchievementsRow)}),
         Group("{T:Settings_Notifications}",
               {
                   Switch("{T:Settings_NotifyMail}").Bind(window.mailNotificationButton),

@@ -29,14 +29,14 @@ void TimerCollectDisplay::OnStationUpdated() {
     creditCost = isRunning ? CodexDefinition::GetSpeedCost(queueType, job->TimeRemaining()) : 0;
     creditIcon->SetActive(isRunning);
     if (isRunning) {
-        const std::string price = creditCost > 0 ? Format("{0:N0}", creditCost) : "FREE";
+        const std::string price = creditCost > 0 ? Format("{0:N0}", creditCost) : "{T:Timer_Free}";
         Show(DateTimeExtensions::NiceCountdown(job->TimeRemaining(), true), price, Clamp01(job->Progress()));
         button->SetEnabled();
     } else if (station) {
-        Show("Complete", "Collect", 1);
+        Show("{T:Timer_Complete}", "{T:Button_Collect}", 1);
         button->SetHighlight();
     } else {
-        Show("..", "Pending", 0);
+        Show("..", "{T:Timer_Pending}", 0);
         button->SetDisabled();
     }
 }

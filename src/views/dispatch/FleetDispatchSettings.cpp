@@ -28,11 +28,11 @@ const FleetDispatchRestrictions& FleetDispatchSettings::DefaultRestrictions() {
 }
 
 FleetDispatchSettings FleetDispatchSettings::From(const InstantMissionDefinition& mission) {
-    return FromBattle(mission, "Mission");
+    return FromBattle(mission, "{T:Dispatch_Mission}");
 }
 
 FleetDispatchSettings FleetDispatchSettings::From(const InstantHuntDefinition& bounty) {
-    return FromBattle(bounty, "Hunt");
+    return FromBattle(bounty, "{T:Dispatch_Hunt}");
 }
 
 FleetDispatchSettings FleetDispatchSettings::From(const RegionOverview& region, int x, int y) {

@@ -180,6 +180,15 @@ TEST_F(StationHandlersTest, RewardsAreGivenOnce) {
     }
 }
 
+TEST_F(StationHandlersTest, AClosedStoreSellsNothing) {
+    StoreGroup& refinery = *std::ranges::find(sandbox.world.stores, "refinery", &StoreGroup::_id);
+    const MessageDictionary purchase{{"itemId", refinery.categorys.at(0).items.at(0)._id}};
+    ShopControl::CloseStore(sandbox.world, "refinery");
+    EXPECT_EQ(Try(Opcode::StorePurchase, purchase), "This store is closed.");
+    refinery.openTime = DateTime::UtcNow().AddDays(-1);
+    EXPECT_EQ(Try(Opcode::StorePurchase, purchase), std::nullopt);
+}
+
 TEST_F(StationHandlersTest, TheMarketTradesOnlyAtTheExpectedPrice) {
     // Ten orders of ore at 42 chips, less a tenth in tax.
     MessageDictionary order{{"itemId", "ore"}, {"amount", 10'000}, {"expectedReward", 420}};
@@ -204,6 +213,14 @@ TEST_F(StationHandlersTest, TheMarketRefusesPartOrdersAndWhatItDoesNotTrade) {
         EXPECT_EQ(Try(Opcode::MarketBuy, order) == std::nullopt, isTraded) << order.ToJson();
     }
     EXPECT_EQ(Try(Opcode::MarketSell, {{"itemId", "pyrite"}, {"amount", 300}, {"expectedReward", 45}}), std::nullopt);
+}
+
+TEST_F(StationHandlersTest, AStrangerCannotCallOffADuel) {
+    const World::CodexInUse lent(sandbox.world);
+    const PvPChallengeRequest& duel =
+        sandbox.battles.Challenge(*sandbox.world.FindAccount("Varga"), *sandbox.world.FindAccount("Marisol"));
+    EXPECT_EQ(Try(Opcode::Challenge, {{"state", "cancel"}, {"challengeId", duel._id}}), "That duel is between others.");
+    EXPECT_EQ(duel.state, PvPChallengeRequest::PvPChallengeState::Pending);
 }
 
 } // namespace

@@ -57,8 +57,8 @@ void DroneBayItem::Refresh() {
     nameText->SetText(Format("{{T:Drones_{0}}}", drone.Id()));
     levelText->SetText(Format("{{T:Drones_Level|a:{0}}}", drone.CurrentLevel() + 1));
     levelProgressBar->value = drone.Progress();
-    expText->SetText(Format("EXP: {0:N0}/{1:N0}", drone.currentExp, drone.NextLevelExp()));
-    missionText->SetText(job ? Format("{{T:DroneMission_{0}Short}}", job->missionType) : "IDLE");
+    expText->SetText(Format("{{T:Drones_Exp|a:{0:N0}|b:{1:N0}}}", drone.currentExp, drone.NextLevelExp()));
+    missionText->SetText(job ? Format("{{T:DroneMission_{0}Short}}", job->missionType) : "{T:Drones_Idle}");
 }
 
 void DroneBayItem::OnEnable() {

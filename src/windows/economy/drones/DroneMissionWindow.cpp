@@ -20,7 +20,7 @@ void DroneMissionItem::Set(const DroneMissionDefinition& mission) {
     missionType = mission._id;
     missionLabel->SetText(mission.DescriptionShort());
     descriptionLabel->SetText(mission.DescriptionLong());
-    levelLabel->SetText(Format("LEVEL {0:N0}", mission.droneBayLevel + 1));
+    levelLabel->SetText(Format("{{T:DroneMission_Level|a:{0:N0}}}", mission.droneBayLevel + 1));
     const Shared<Station>& station = StationManager::station;
     dispatchButton->SetEnabled(station && DroneBayLevel(*station) >= mission.droneBayLevel);
     using enum DroneMissionType;
@@ -72,7 +72,7 @@ void DroneMissionWindow::OnStationUpdated() {
     }
     droneNameLabel->SetText(Format("{{T:Drones_{0}}}", drone->Id()));
     // An unbuilt bay reads as level 0, below every mission.
-    droneLevelLabel->SetText(Format("LEVEL {0}", DroneBayLevel(*station) + 1));
+    droneLevelLabel->SetText(Format("{{T:DroneMission_Level|a:{0}}}", DroneBayLevel(*station) + 1));
     if (station->production.Get(drone->queue)) {
         Close();
         return;

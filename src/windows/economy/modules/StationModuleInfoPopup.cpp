@@ -70,9 +70,9 @@ void StationModuleInfoPopup::SecondTick() {
     const int shownLevel = module ? module->level + 1 : 0;
 
     ShowState(shownLevel);
-    levelText->SetText(module ? Format("Level {0:N0}", shownLevel) : "Not Built");
-    currentLevelText->SetText(
-        Describe(module ? Format("Level {0}", shownLevel) : "Not built", LevelAt(*definition, shownLevel - 1)));
+    levelText->SetText(module ? Format("{{T:Module_Level|a:{0:N0}}}", shownLevel) : "{T:Module_NotBuiltHeading}");
+    currentLevelText->SetText(Describe(module ? Format("{{T:Module_Level|a:{0}}}", shownLevel) : "{T:Module_NotBuilt}",
+                                       LevelAt(*definition, shownLevel - 1)));
     ShowNextLevel(LevelAt(*definition, shownLevel), shownLevel + 1);
 }
 
@@ -93,12 +93,12 @@ void StationModuleInfoPopup::ShowNextLevel(const Level* next, int number) {
     durationText->Object().SetActive(next != nullptr);
     upgradeButton->SetEnabled(next && station->inventory.Contains(next->cost));
     if (!next) {
-        nextLevelText->SetText(StringExtensions::SetColorTag("Max level", ColorPallet::FormError));
+        nextLevelText->SetText(StringExtensions::SetColorTag("{T:Module_MaxLevel}", ColorPallet::FormError));
         return;
     }
     costList->Load(next->cost);
     durationText->SetText(DateTimeExtensions::NiceCountdown(TimeSpan::FromSeconds(next->time), true));
-    nextLevelText->SetText(Describe(Format("Level {0}", number), next));
+    nextLevelText->SetText(Describe(Format("{{T:Module_Level|a:{0}}}", number), next));
 }
 
 } // namespace Com::Brenmoor::Talvane::Windows

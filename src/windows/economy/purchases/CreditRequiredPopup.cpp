@@ -13,7 +13,8 @@ namespace {
 
 using Offer = PurchaseInfoManager::Offer;
 
-void Show(PurchasePanelUI& panel, const Offer& pack) {
+void Show(SceneObject& section, PurchasePanelUI& panel, const Offer& pack) {
+    section.SetActive(static_cast<bool>(pack));
     panel.Object().SetActive(static_cast<bool>(pack));
     if (pack) {
         panel.Set(pack, false);
@@ -65,8 +66,8 @@ Offer CreditRequiredPopup::OfferedPack(const std::vector<Offer>& offers) {
 
 void CreditRequiredPopup::SetRequired(int amount) {
     const std::vector<Offer> offers = PurchaseInfoManager::PurchasableItems();
-    Show(*requiredPurchase, RequiredPack(offers, amount));
-    Show(*offeredPurchase, OfferedPack(offers));
+    Show(*requiredSection, *requiredPurchase, RequiredPack(offers, amount));
+    Show(*offeredSection, *offeredPurchase, OfferedPack(offers));
 }
 
 void CreditRequiredPopup::OnEnable() {

@@ -20,8 +20,11 @@ class CreditRequiredPopup : public Window {
 public:
     Ref<PurchasePanelUI> requiredPurchase;
     Ref<PurchasePanelUI> offeredPurchase;
+    /// Each panel with its heading.
+    Ref<SceneObject> requiredSection;
+    Ref<SceneObject> offeredSection;
 
-    /// The panel of a pack that none covers stays hidden.
+    /// The panel of a pack that none covers stays hidden, and its heading with it.
     void SetRequired(int amount);
 
     /// Sales and limited offers come before every plain pack, and the larger before the smaller.

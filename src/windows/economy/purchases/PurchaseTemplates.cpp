@@ -104,8 +104,10 @@ Node CreditRequiredTemplate(CreditRequiredPopup& popup) {
         popup, WindowLayer::Front, FrameSize::Wide, "{T:Title_CreditPopup}",
         Column({
                    Paragraph("{T:CreditPopup_Explanation}").Centred(),
-                   Column({Section("{T:CreditPopup_Required}"), View(popup.requiredPurchase, LargePanelTemplate)}),
-                   Column({Section("{T:CreditPopup_Offered}"), View(popup.offeredPurchase, LargePanelTemplate)}),
+                   Column({Section("{T:CreditPopup_Required}"), View(popup.requiredPurchase, LargePanelTemplate)})
+                       .Bind(popup.requiredSection),
+                   Column({Section("{T:CreditPopup_Offered}"), View(popup.offeredPurchase, LargePanelTemplate)})
+                       .Bind(popup.offeredSection),
                })
             .Gap(2));
 }

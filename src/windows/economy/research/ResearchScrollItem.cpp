@@ -29,7 +29,7 @@ void ResearchScrollItem::Refresh() {
         return;
     }
     const int level = station->research.GetLevel(definition->_id);
-    levelText->SetText(level == -1 ? "NEW" : Format("LEVEL {0:N0}", level + 1));
+    levelText->SetText(level == -1 ? "{T:Research_New}" : Format("{{T:Research_Level|a:{0:N0}}}", level + 1));
     const bool isBusy = ResearchWindow::IsResearching(definition->_id);
     descriptionText->Object().SetActive(!isBusy);
     if (isBusy) {

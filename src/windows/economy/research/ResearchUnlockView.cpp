@@ -35,7 +35,8 @@ void ResearchUnlockView::Refresh() {
     researchDescriptionText->SetText(definition->description);
     nameText->SetText(next.name);
     descriptionText->SetText(next.description);
-    levelText->SetText(level == -1 ? "NEW" : Format("LEVEL {0:N0} > LEVEL {1:N0}", level + 1, level + 2));
+    levelText->SetText(level == -1 ? "{T:Research_New}"
+                                   : Format("{{T:Research_LevelUp|a:{0:N0}|b:{1:N0}}}", level + 1, level + 2));
     costList->Load(next.cost.items);
     durationText->SetText(DateTimeExtensions::NiceCountdown(
         TimeSpan::FromSeconds(double{station->GetResearchSpeed(static_cast<float>(next.cost.time))}), true));

@@ -51,19 +51,20 @@ void WorkshopCraftingListItem::Set(Shared<CraftingDefinition> recipe) {
     const Shared<ItemDefinition> made = CodexDefinition::GetItemDefinition(definition->_id);
     const std::optional<Requirements>& needs = definition->requirement;
     if (needs && !station->HasUnlocked(needs->research)) {
-        labelText->SetText(StringExtensions::SetColorTag("RESEARCH LOCKED", ColorPallet::Muted));
+        labelText->SetText(StringExtensions::SetColorTag("{T:Workshop_ResearchLocked}", ColorPallet::Muted));
         item->Set(made, true);
         item->SetIconColor(Grey(1));
         IsAvailable = false;
     } else if (needs && !station->HasUnlocked(needs->module)) {
-        labelText->SetText(StringExtensions::SetColorTag("LEVEL LOCKED", ColorPallet::Muted));
+        labelText->SetText(StringExtensions::SetColorTag("{T:Workshop_LevelLocked}", ColorPallet::Muted));
         item->Set(made);
         item->SetIconColor(Grey(0.5F));
         IsAvailable = false;
     } else {
         const bool isAffordable = CanAffordInSomeQuality(*station, *definition);
-        labelText->SetText(isAffordable ? StringExtensions::SetColorTag("Available", ColorPallet::FormAccepted)
-                                        : StringExtensions::SetColorTag("Can't afford", ColorPallet::FormError));
+        labelText->SetText(isAffordable
+                               ? StringExtensions::SetColorTag("{T:Workshop_Available}", ColorPallet::FormAccepted)
+                               : StringExtensions::SetColorTag("{T:Workshop_CantAfford}", ColorPallet::FormError));
         item->Set(made);
         item->SetIconColor(Grey(1));
         IsAvailable = true;
@@ -240,7 +241,7 @@ void CraftingView::Refresh() {
             }
             if (!sublist) {
                 sublist = seperatorList.Add();
-                sublist->titleText->SetText(Format("LEVEL {0}", level + 1));
+                sublist->titleText->SetText(Format("{{T:Workshop_Level|a:{0}}}", level + 1));
                 sublist->Object().SetActive(true);
             }
             const Ref<WorkshopCraftingListItem> row = sublist->rows.Add();

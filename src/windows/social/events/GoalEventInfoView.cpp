@@ -63,12 +63,12 @@ void EventRewardDisplay::ShowTier(const std::string& label, const Inventory& rew
 }
 
 void GoalEventRewardDisplay::Set(int score, const Inventory& rewards, bool isSelected) {
-    ShowTier(Format("REQUIRED SCORE: {0:N0}", score), rewards, isSelected);
+    ShowTier(Format("{{T:Event_RequiredScore|score:{0:N0}}}", score), rewards, isSelected);
 }
 
 void RankRewardDisplay::Set(int rankMin, int rankMax, const Inventory& rewards, bool isSelected) {
-    ShowTier(rankMin == rankMax ? Format("RANK: {0:N0}", rankMin + 1)
-                                : Format("RANKS: {0:N0} - {1:N0}", rankMin + 1, rankMax + 1),
+    ShowTier(rankMin == rankMax ? Format("{{T:Event_RankTier|rank:{0:N0}}}", rankMin + 1)
+                                : Format("{{T:Event_RanksTier|first:{0:N0}|last:{1:N0}}}", rankMin + 1, rankMax + 1),
              rewards, isSelected);
 }
 

@@ -8,6 +8,7 @@
 #include "ui/text/BaseTextDisplay.h"
 #include "ui/text/TimestampText.h"
 #include "ui/windows/GameWindowController.h"
+#include "windows/social/news/NewsWindow.h"
 #include "windows/social/scores/LeaderboardItemDisplay.h"
 
 namespace Com::Brenmoor::Talvane {
@@ -29,7 +30,7 @@ void GoalEventWindow::ViewContributions() {
 void GoalEventWindow::OnClickClose() {
     Close();
     // The events are a page of the news window.
-    GameWindowController::OpenNews();
+    GameWindowController::OpenNews()->ViewEvents();
 }
 
 void GoalEventWindow::OnCreate() {

@@ -8,6 +8,7 @@
 #include "ui/kit/Bars.h"
 #include "ui/kit/Items.h"
 #include "ui/kit/Kit.h"
+#include "ui/render/FadeInCanvasGroup.h"
 #include "ui/render/Picture.h"
 #include "ui/text/BaseTextDisplay.h"
 #include "ui/text/TimestampText.h"
@@ -173,7 +174,8 @@ Node MissionRowTemplate(MissionsListItem& row) {
                         Row({Template(row.rewardTemplate, ItemTile)}).Gap(1),
                     })
                     .Gap(3))
-        .Padding(2, 1);
+        .Padding(2, 1)
+        .With<FadeInCanvasGroup>();
 }
 
 Node CampaignTemplate(MissionsView& view) {

@@ -8,6 +8,7 @@
 #include "model/station/Station.h"
 #include "runtime/sound/SoundManager.h"
 #include "ui/controls/GenericButton.h"
+#include "ui/render/FadeInCanvasGroup.h"
 #include "ui/text/BaseTextDisplay.h"
 #include "ui/text/StringExtensions.h"
 #include "ui/windows/GameWindowController.h"
@@ -17,6 +18,13 @@
 #include "views/dispatch/FleetDispatchSettings.h"
 
 namespace Com::Brenmoor::Talvane::Windows::Missions {
+namespace {
+
+constexpr float FadeSeconds = 0.3F;
+constexpr float FadeDelay = 0.1F;
+constexpr float FadeDelayPerRow = 0.03F;
+
+} // namespace
 
 Shared<InstantMissionDefinition> CurrentMissionView::Definition() const {
     return station ? station->missions.Definition() : nullptr;
@@ -32,7 +40,7 @@ void CurrentMissionView::OnStationUpdated() {
     if (!station) {
         return;
     }
-    interactionButton->SetLabel(station->missions.complete ? "COLLECT" : "DISPATCH FLEET");
+    interactionButton->SetLabel(station->missions.complete ? "{T:Missions_Collect}" : "{T:Missions_DispatchFleet}");
     const Shared<InstantMissionDefinition> definition = Definition();
     currentContainer->SetActive(static_cast<bool>(definition));
     completeContainer->SetActive(!definition);
@@ -40,7 +48,8 @@ void CurrentMissionView::OnStationUpdated() {
         return;
     }
     titleText->SetText(definition->Name());
-    levelText->SetText(StringExtensions::SetColorTag(Format("Mission {0}", definition->_id + 1), ColorPallet::Level));
+    levelText->SetText(StringExtensions::SetColorTag(Format("{{T:Missions_Number|number:{0}}}", definition->_id + 1),
+                                                     ColorPallet::Level));
     descriptionText->SetText(definition->Description());
     if (!rewards) {
         rewards.emplace(rewardTemplate);
@@ -72,13 +81,13 @@ void CurrentMissionView::OnCollected(const std::optional<Inventory>& collected) 
     if (collected && !collected->empty()) {
         GameWindowController::OpenItemRewardsPopup(*collected);
     } else {
-        GenericPopup::OpenGenericError("Could not collect mission");
+        GenericPopup::OpenGenericError("{T:Missions_CollectFailed}");
     }
 }
 
 void MissionsListItem::Set(const InstantMissionDefinition& definition) {
     title->SetText(definition.Name());
-    levelText->SetText(Format("Mission {0:N0}", definition._id + 1));
+    levelText->SetText(Format("{{T:Missions_Number|number:{0:N0}}}", definition._id + 1));
     descriptionText->SetText(definition.Description());
     if (!rewards) {
         rewards.emplace(rewardTemplate);
@@ -101,6 +110,8 @@ void MissionsView::OnStationUpdated() {
         if (position > station->missions._id) {
             const Ref<MissionsListItem> row = List().Add();
             row->Set(*campaign[position]);
+            row->Get<FadeInCanvasGroup>()->FadeIn(FadeSeconds,
+                                                  FadeDelay + FadeDelayPerRow * static_cast<float>(List().Count()));
             row->Object().SetActive(true);
         }
     }

@@ -13,15 +13,15 @@ namespace Com::Brenmoor::Talvane {
 namespace Windows::News {
 
 void MissionsWindow::ViewGoal() {
-    Show(goalButton, goalView->Object(), "Goals", "Daily Rewards.");
+    Show(goalButton, goalView->Object(), "{T:Missions_TabGoals}", "{T:Missions_TabGoalsSubTitle}");
 }
 
 void MissionsWindow::ViewBounty() {
-    Show(bountyButton, bountyView->Object(), "Hunts", "Attack targets.");
+    Show(bountyButton, bountyView->Object(), "{T:Missions_TabHunts}", "{T:Missions_TabHuntsSubTitle}");
 }
 
 void MissionsWindow::ViewMissions() {
-    Show(missionsButton, missionsView->Object(), "Missions", "Defend the Veyra system.");
+    Show(missionsButton, missionsView->Object(), "{T:Missions_TabMissions}", "{T:Missions_TabMissionsSubTitle}");
 }
 
 void MissionsWindow::OnCreate() {

@@ -18,6 +18,7 @@
 #include "ui/windows/GameWindowController.h"
 #include "ui/windows/WindowController.h"
 #include "views/WorldController.h"
+#include "windows/social/news/NewsWindow.h"
 
 namespace Com::Brenmoor::Talvane {
 
@@ -70,7 +71,7 @@ void ProgressPopup::Restart() {
 }
 
 void ProgressPopup::OnUnlocked() {
-    buttonLabel->SetText("COLLECT!");
+    buttonLabel->SetText("{T:Missions_ProgressCollect}");
     SceneObject& container = *rewardContainer;
     const Vector3 start = container.LocalPosition();
     DGenericTween::Create(
@@ -118,7 +119,7 @@ void AchievementProgressPopup::Collect() {
     ClientManager::CollectAchievement(achievementProgress.achievement_id, [](const ClientManager::Rewards& rewards) {
         if (IsScreenFree()) {
             // The achievements are a page of the news window.
-            GameWindowController::OpenNews();
+            GameWindowController::OpenNews()->ViewStats();
             GameWindowController::OpenItemRewardsPopup(rewards.value_or(Inventory()));
         }
     });

@@ -205,7 +205,7 @@ void PvPChallengeWindow::OnSent(const ErrorText& error, const std::optional<std:
     if (error || !id) {
         // Closed first: a message asked for by a window goes away with it.
         Close();
-        GenericPopup::OpenGenericError(error.value_or("The challenge could not be sent."));
+        GenericPopup::OpenGenericError(error.value_or("{T:PvP_SendFailed}"));
         return;
     }
     challengeId = id;
@@ -219,7 +219,7 @@ void PvPChallengeWindow::SelectFleet() {
     ShowPane(loadingContainer);
     FleetDispatchSettings settings{
         .sector_id = "_pvp",
-        .name = "PvP Challenge",
+        .name = "{T:Title_PvPChallenge}",
         .sectorType = challenge->sectorType,
         .restrictions = challenge->restrictions.value_or(FleetDispatchSettings::DefaultRestrictions()),
     };

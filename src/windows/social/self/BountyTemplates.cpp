@@ -7,6 +7,7 @@
 #include "ui/items/ItemDisplay.h"
 #include "ui/kit/Items.h"
 #include "ui/kit/Kit.h"
+#include "ui/render/FadeInCanvasGroup.h"
 #include "ui/render/Picture.h"
 #include "ui/text/BaseTextDisplay.h"
 #include "windows/social/self/BountyView.h"
@@ -30,7 +31,8 @@ Node BountyRowTemplate(BountyListItem& row) {
                         TextButton("{T:Bounty_Accept}").Bind(row.acceptButton),
                     })
                     .Gap(3))
-        .Padding(2, 1.5F);
+        .Padding(2, 1.5F)
+        .With<FadeInCanvasGroup>();
 }
 
 } // namespace

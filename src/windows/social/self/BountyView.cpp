@@ -6,6 +6,7 @@
 #include "runtime/sound/SoundManager.h"
 #include "ui/controls/GenericButton.h"
 #include "ui/input/ScrollingArea.h"
+#include "ui/render/FadeInCanvasGroup.h"
 #include "ui/text/BaseTextDisplay.h"
 #include "ui/windows/GameWindowController.h"
 #include "ui/windows/WindowController.h"
@@ -13,12 +14,19 @@
 #include "views/dispatch/FleetDispatchSettings.h"
 
 namespace Com::Brenmoor::Talvane::Windows {
+namespace {
+
+constexpr float FadeSeconds = 0.5F;
+constexpr float FadeDelay = 0.1F;
+constexpr float FadeDelayPerRow = 0.03F;
+
+} // namespace
 
 void BountyListItem::Set(const Shared<InstantHuntDefinition>& hunt) {
     definition = hunt;
     titleLabel->SetText(hunt->Name());
     descriptionLabel->SetText(hunt->Description());
-    levelLabel->SetText(Format("LEVEL {0}", hunt->level));
+    levelLabel->SetText(Format("{{T:Missions_HuntLevel|level:{0}}}", hunt->level));
     if (!rewards) {
         rewards.emplace(rewardTemplate);
     }
@@ -45,6 +53,8 @@ void BountyView::OnListBountys(std::vector<Shared<InstantHuntDefinition>>& hunts
     for (const Shared<InstantHuntDefinition>& hunt : hunts) {
         const Ref<BountyListItem> row = List().Add();
         row->Set(hunt);
+        row->Get<FadeInCanvasGroup>()->FadeIn(FadeSeconds,
+                                              FadeDelay + FadeDelayPerRow * static_cast<float>(List().Count()));
         row->Object().SetActive(true);
         row->OnAccept.Add(this, &BountyView::Row_OnAccept);
     }

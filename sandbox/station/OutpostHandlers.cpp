@@ -1,0 +1,176 @@
+#include "sandbox/station/StationHandlers.h"
+
+#include "model/codex/BuildingCodex.h"
+#include "net/client/Opcode.h"
+#include "sandbox/station/Dealings.h"
+
+namespace Com::Brenmoor::Talvane::Sandbox {
+
+namespace {
+
+/// Short enough to watch a project finish.
+constexpr int FundedProjectSeconds = 30;
+/// How far a new building stands from its outpost.
+const Vector2 AuxOffset(28, -16);
+
+/// The corporation that the player belongs to as more than an applicant.
+Corporation& OwnCorporation(Request& request) {
+    Corporation* corporation = request.world.CorporationOf(request.account);
+    RequireValid(corporation && request.account.station.corporation->rank != MemberRank::Guest);
+    return *corporation;
+}
+
+RegionBuilding& OwnBuilding(Request& request, Corporation& corporation, std::string_view key) {
+    const auto id = request.message.Required<std::string>(key);
+    const auto found = std::ranges::find(corporation.buildings, id, &RegionBuilding::_id);
+    RequireValid(found != corporation.buildings.end());
+    return *found;
+}
+
+CorporationProject& NamedProject(Request& request, Corporation& corporation) {
+    const auto id = request.message.Required<std::string>("project_id");
+    const auto found = std::ranges::find(corporation.projects, std::optional(id), &CorporationProject::_id);
+    RequireValid(found != corporation.projects.end());
+    return *found;
+}
+
+void RequireIdle(const Corporation& corporation, const RegionBuilding& building) {
+    Require(corporation.GetBuildingProject(building._id) == nullptr, "A project is already under way there.");
+}
+
+CorporationProject& StartProject(Request& request, Corporation& corporation, const Cost& cost) {
+    return corporation.projects.emplace_back(CorporationProject{
+        ._id = RegionBuilding::GenerateId(),
+        .dateAdded = DateTime::UtcNow(),
+        .type = CorporationProject::ProjectType::BuildingUpgrade,
+        .owner = request.account.Id(),
+        .cost = cost.items,
+    });
+}
+
+/// Takes from the station only what the project still needs; the timer starts once nothing more is needed.
+void Donate(Request& request) {
+    const World::CodexInUse lent(request.world);
+    CorporationProject& project = NamedProject(request, OwnCorporation(request));
+    const auto donation = request.message.Required<Inventory>("donate");
+    Require(project.CurrentState() == CorporationProject::State::Funding, "The project needs nothing more.");
+    for (const auto& [itemId, amount] : donation) {
+        RequireValid(amount >= 0);
+    }
+    Inventory taken;
+    const Inventory required = project.Required();
+    for (const auto& [itemId, amount] : donation) {
+        taken.Inc(itemId, std::min(amount, std::max(0, required.CountOf(itemId))));
+    }
+    Pay(request, donation);
+    request.account.station.inventory = request.account.station.inventory + (donation - taken);
+    project.items = project.items + taken;
+    if (project.items.Contains(project.cost)) {
+        project.production = {DateTime::UtcNow(), DateTime::UtcNow().AddSeconds(FundedProjectSeconds)};
+    }
+}
+
+std::vector<std::string>& ModulesOfKind(RegionBuilding& building, ItemType type) {
+    switch (type) {
+    case ItemType::BuildingWeapon:
+        return building.weapons;
+    case ItemType::BuildingTurret:
+        return building.turrets;
+    default:
+        return building.fittings;
+    }
+}
+
+void CompleteProject(Request& request) {
+    const World::CodexInUse lent(request.world);
+    Corporation& corporation = OwnCorporation(request);
+    const CorporationProject project = NamedProject(request, corporation);
+    Require(project.CurrentState() == CorporationProject::State::Completed, "The project is not finished yet.");
+    if (const auto& level = project.buildingLevelProject) {
+        Found(corporation.GetRegionBuilding(level->buildingId));
+        std::ranges::find(corporation.buildings, level->buildingId, &RegionBuilding::_id)->level = level->level;
+    } else if (const auto& module = project.buildingModuleProject) {
+        Found(corporation.GetRegionBuilding(module->buildingId));
+        RegionBuilding& building = *std::ranges::find(corporation.buildings, module->buildingId, &RegionBuilding::_id);
+        std::vector<std::string>& slots =
+            ModulesOfKind(building, CodexDefinition::GetItemDefinition(module->moduleId)->type);
+        slots.resize(std::max(slots.size(), static_cast<std::size_t>(module->slot) + 1));
+        slots[static_cast<std::size_t>(module->slot)] = module->moduleId;
+    } else if (const auto& create = project.buildingCreateProject) {
+        const RegionBuilding parent = *Found(corporation.GetRegionBuilding(create->parentBuildingId));
+        corporation.buildings.push_back({
+            .parent_id = parent._id,
+            .type = create->buildingType,
+            .regionId = parent.regionId,
+            .position = parent.position + AuxOffset,
+            .name = parent.name,
+            .corporationId = corporation._id,
+        });
+    }
+    std::erase_if(corporation.projects, [&](const CorporationProject& held) { return held._id == project._id; });
+}
+
+void CreateBuilding(Request& request) {
+    const World::CodexInUse lent(request.world);
+    Corporation& corporation = OwnCorporation(request);
+    const RegionBuilding& parent = OwnBuilding(request, corporation, "parentBuildingId");
+    const auto type = request.message.Required<BuildingType>("buildingType");
+    const Shared<BuildingDefinition> definition = request.world.codex->buildings->GetBuilding(type);
+    RequireValid(parent.IsParent() && definition && definition->IsAuxBuilding() && !definition->levels.empty());
+    CorporationProject& project = StartProject(request, corporation, definition->levels.front().upgradeCost);
+    project.type = CorporationProject::ProjectType::BuildingConstruct;
+    project.buildingCreateProject = RegionBuildingCreateProject{parent._id, type};
+}
+
+void DestroyBuilding(Request& request) {
+    Corporation& corporation = OwnCorporation(request);
+    const RegionBuilding building = OwnBuilding(request, corporation, "buildingId");
+    Require(request.account.station.corporation->rank == MemberRank::Owner, "Only the owner may tear a building down.");
+    RequireValid(!building.IsParent());
+    std::erase_if(corporation.buildings, [&](const RegionBuilding& held) { return held._id == building._id; });
+    std::erase_if(corporation.projects, [&](const CorporationProject& held) { return held.Concerns(building._id); });
+}
+
+void UpgradeBuilding(Request& request) {
+    const World::CodexInUse lent(request.world);
+    Corporation& corporation = OwnCorporation(request);
+    const RegionBuilding& building = OwnBuilding(request, corporation, "buildingId");
+    RequireValid(building.IsKnown());
+    const std::optional<Cost> cost = building.UpgradeCost();
+    Require(cost.has_value(), "The building is at its last level.");
+    RequireIdle(corporation, building);
+    StartProject(request, corporation, *cost).buildingLevelProject =
+        RegionBuildingLevelProject{building._id, building.level + 1};
+}
+
+void InstallModule(Request& request) {
+    const World::CodexInUse lent(request.world);
+    Corporation& corporation = OwnCorporation(request);
+    RegionBuilding& building = OwnBuilding(request, corporation, "buildingId");
+    const auto moduleId = request.message.Required<std::string>("moduleId");
+    const int slot = request.message.Required<int>("moduleLevel");
+    RequireValid(building.IsKnown() &&
+                 std::ranges::find(building.Definition()->modules, moduleId) != building.Definition()->modules.end());
+    const Shared<BuildingModuleDefinition> module = Found(request.world.codex->buildings->GetModule(moduleId));
+    const ItemType type = CodexDefinition::GetItemDefinition(moduleId)->type;
+    const int open = type == ItemType::BuildingWeapon   ? building.MaxWeapons()
+                     : type == ItemType::BuildingTurret ? building.MaxTurrets()
+                                                        : building.MaxFittings();
+    RequireValid(slot >= 0 && slot < open);
+    RequireIdle(corporation, building);
+    StartProject(request, corporation, module->cost).buildingModuleProject =
+        RegionBuildingModuleProject{building._id, moduleId, slot};
+}
+
+} // namespace
+
+void AddOutpostHandlers(GameServer& server) {
+    server.On(Opcode::CorporationDonate, Donate);
+    server.On(Opcode::CorporationCompleteProject, CompleteProject);
+    server.On(Opcode::CreateBuilding, CreateBuilding);
+    server.On(Opcode::DestroyBuilding, DestroyBuilding);
+    server.On(Opcode::UpgradeBuildingLevel, UpgradeBuilding);
+    server.On(Opcode::InstallBuildingModule, InstallModule);
+}
+
+} // namespace Com::Brenmoor::Talvane::Sandbox

@@ -1,0 +1,108 @@
+#include "windows/economy/outposts/OutpostListItem.h"
+
+#include "base/Format.h"
+#include "model/ColorPallet.h"
+#include "model/corporations/Corporation.h"
+#include "ui/input/InputElement.h"
+#include "ui/items/ItemDisplay.h"
+#include "ui/render/Picture.h"
+#include "ui/render/SpriteExtensions.h"
+#include "ui/text/BaseTextDisplay.h"
+#include "ui/text/TextTools.h"
+#include "ui/text/TranslationConsts.h"
+#include "ui/windows/GameWindowController.h"
+#include "windows/economy/outposts/CreateBuildingWindow.h"
+
+namespace Com::Brenmoor::Talvane::Windows {
+
+std::string BuildingLabel(const RegionBuilding& building) {
+    return TranslationConsts::RegionBuildingName(building.type) + " " +
+           ColorPallet::SetColorTag(Format("{{T:Outpost_Level|a:{0}}}", building.level + 1), ColorPallet::Level);
+}
+
+namespace {
+
+bool HasProject(const Shared<Corporation>& corporation, const RegionBuilding& building) {
+    return corporation && corporation->GetBuildingProject(building._id) != nullptr;
+}
+
+} // namespace
+
+void OutpostAuxListItem::Set(const RegionBuilding& parent, const RegionBuilding* building) {
+    ParentBuilding = parent;
+    Building = building ? std::optional(*building) : std::nullopt;
+    if (building) {
+        nameText->SetText(BuildingLabel(*building));
+        icon->SetColor(Color::White());
+        SpriteExtensions::SetBuildingIcon(icon, building->type);
+    } else {
+        nameText->SetText("{T:Outpost_None}");
+        icon->SetColor(Color::Black());
+    }
+    projectActiveContainer->SetActive(building && HasProject(corporation, *building));
+}
+
+void OutpostAuxListItem::InputElement_OnClick(InputElement&, InputItem&) {
+    if (Building) {
+        GameWindowController::OpenBuildingInfoWidow(*Building);
+    } else if (ParentBuilding) {
+        GameWindowController::LoadAndOpenWindow<CreateBuildingWindow>()->Set(*ParentBuilding);
+    }
+}
+
+void OutpostAuxListItem::OnEnable() {
+    GameEventBehaviour::OnEnable();
+    WhileEnabled(inputElement->OnClick, &OutpostAuxListItem::InputElement_OnClick);
+}
+
+void OutpostListItem::Set(const RegionBuilding& outpost, std::vector<RegionBuilding> childBuildings) {
+    building = outpost;
+    children = std::move(childBuildings);
+    nameText->SetText(BuildingLabel(outpost));
+    regionText->SetText(Format("{{T:Region_{0}Name}} - {1}", outpost.regionId, TextTools::AsLiteral(outpost.name)));
+    SpriteExtensions::SetBuildingIcon(icon, outpost.type);
+
+    int i = 0;
+    SetIcons(i, outpost.fittings);
+    SetIcons(i, outpost.weapons);
+    SetIcons(i, outpost.turrets);
+    projectActiveContainer->SetActive(HasProject(corporation, outpost));
+    for (; i < std::ssize(equipmentIcons); ++i) {
+        equipmentIcons[static_cast<std::size_t>(i)]->SetNone();
+    }
+    // A kind or level that the codex lacks opens no slots.
+    const int open = outpost.IsKnown() ? outpost.MaxFittings() + outpost.MaxTurrets() + outpost.MaxWeapons() : 0;
+    for (std::size_t k = 0; k < equipmentIcons.size(); ++k) {
+        equipmentIcons[k]->Object().SetActive(std::cmp_less(k, open));
+    }
+    for (std::size_t j = 0; j < auxBuildings.size(); ++j) {
+        auxBuildings[j]->Set(outpost, j < children.size() ? &children[j] : nullptr);
+    }
+}
+
+void OutpostListItem::SetIcons(int& i, const std::vector<std::string>& modules) {
+    for (const std::string& module : modules) {
+        if (i >= std::ssize(equipmentIcons)) {
+            return;
+        }
+        ItemDisplay& display = *equipmentIcons[static_cast<std::size_t>(i++)];
+        if (RegionBuilding::FindModuleDefinition(module)) {
+            display.Set(module, ItemDisplay::NoAmount, false);
+        } else {
+            display.SetNone();
+        }
+    }
+}
+
+void OutpostListItem::UpgradeLevel_OnClick(InputElement&, InputItem&) {
+    if (building) {
+        GameWindowController::OpenBuildingInfoWidow(*building);
+    }
+}
+
+void OutpostListItem::OnEnable() {
+    GameEventBehaviour::OnEnable();
+    WhileEnabled(upgradeLevel->OnClick, &OutpostListItem::UpgradeLevel_OnClick);
+}
+
+} // namespace Com::Brenmoor::Talvane::Windows

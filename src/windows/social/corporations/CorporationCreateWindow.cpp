@@ -1,0 +1,113 @@
+#include "windows/social/corporations/CorporationCreateWindow.h"
+
+#include "base/Format.h"
+#include "client/ClientManager.h"
+#include "client/requests/CorporationRequests.h"
+#include "model/UsernameUtils.h"
+#include "model/codex/CodexDefinition.h"
+#include "model/codex/ItemIds.h"
+#include "model/station/Station.h"
+#include "ui/controls/GenericButton.h"
+#include "ui/input/InputElement.h"
+#include "ui/input/TextInputElement.h"
+#include "ui/items/AllianceNameDisplay.h"
+#include "ui/items/CorporationFactionIcon.h"
+#include "ui/items/ItemDisplay.h"
+#include "ui/text/BaseTextDisplay.h"
+#include "ui/windows/GameWindowController.h"
+#include "ui/windows/GenericPopup.h"
+#include "windows/social/corporations/CorporationDesignWindow.h"
+
+namespace Com::Brenmoor::Talvane {
+
+namespace Windows {
+
+void CorporationCreateView::OnEnable() {
+    GameEventBehaviour::OnEnable();
+    WhileEnabled(createButton->OnClick, &CorporationCreateView::CreateButton_OnClick);
+    WhileEnabled(designButton->OnClick, [this](auto&...) { DesignButton_OnClick(); });
+    OnStationUpdated();
+    nameInput->minLength = ShortestName;
+    nameInput->maxLength = LongestName;
+    nameInput->customRemovalRegex = NotInName;
+    corpIcon->Set(CorporationDesignWindow::CurrentDesign);
+    SecondTick();
+}
+
+void CorporationCreateView::OnStationUpdated() {
+    GameEventBehaviour::OnStationUpdated();
+    const int cost = CodexDefinition::instance->corpChipCost;
+    costAmount->Set(ItemIds::Chips, cost, false);
+    costText->SetText(Format("{0:N0}", cost));
+    createButton->SetEnabled(station && station->inventory.CountOf(ItemIds::Chips) >= cost);
+}
+
+void CorporationCreateView::SecondTick() {
+    GameEventBehaviour::SecondTick();
+    if (corpIcon->CurrentDesign() != CorporationDesignWindow::CurrentDesign) {
+        corpIcon->Set(CorporationDesignWindow::CurrentDesign);
+    }
+}
+
+void CorporationCreateView::DesignButton_OnClick() {
+    if (const auto designer = GameWindowController::LoadAndOpenWindow<CorporationDesignWindow>()) {
+        designer->Set(corpIcon->CurrentDesign());
+    }
+}
+
+void CorporationCreateView::CreateButton_OnClick() {
+    nameInput->SetText(UsernameUtils::CleanSpaces(nameInput->GetText()));
+    if (!nameInput->Validate()) {
+        return;
+    }
+    ClientManager::Send(CorporationCreateRequest{nameInput->GetText(), corpIcon->CurrentDesign()},
+                        IfAlive(this, [](const auto&, const MessageDictionary&, const OptionalError& error) {
+                            if (error) {
+                                GenericPopup::OpenGenericError(error->description.value_or(error->ToString()));
+                            }
+                        }));
+}
+
+void CorporationCreateWindow::OnEnable() {
+    GameEventWindow::OnEnable();
+    SetTitle("{T:Title_Corp}");
+    WhileEnabled(joiningCancel->OnClick, &CorporationCreateWindow::JoiningCancel_OnClick);
+    OnStationUpdated();
+}
+
+void CorporationCreateWindow::OnStationUpdated() {
+    GameEventWindow::OnStationUpdated();
+    CheckCorpStatus();
+}
+
+void CorporationCreateWindow::OnCorporationUpdate() {
+    GameEventWindow::OnCorporationUpdate();
+    CheckCorpStatus();
+}
+
+void CorporationCreateWindow::CheckCorpStatus() {
+    if (station && station->corporation && station->corporation->rank == MemberRank::Guest) {
+        createContainer->SetActive(false);
+        joinCointainer->SetActive(true);
+        joiningIcon->Set(station->CorporationID());
+        joiningName->Set(station->CorporationID());
+    } else if (corporation) {
+        Object().SetActive(false);
+        GameWindowController::OpenCorporationInfo();
+    } else {
+        createContainer->SetActive(true);
+        joinCointainer->SetActive(false);
+    }
+}
+
+void CorporationCreateWindow::JoiningCancel_OnClick() {
+    GenericPopup::OpenGenericConfirm("{T:Corp_CancelJoinConfirm}", [] { ClientManager::LeaveCorporation(); });
+}
+
+} // namespace Windows
+
+void GameWindowController::OpenCorporationCreateWindow() {
+    LoadAndOpenWindow<Windows::CorporationCreateWindow>();
+}
+
+} // namespace Com::Brenmoor::Talvane

@@ -1,0 +1,443 @@
+#include "windows/social/corporations/CorporationInfoWindow.h"
+
+#include "battle/hud/BattleReplayUI.h"
+#include "client/managers/NotificationFlags.h"
+#include "client/managers/StationManager.h"
+#include "engine/render/Display.h"
+#include "model/codex/CodexDefinition.h"
+#include "model/codex/ItemIds.h"
+#include "model/corporations/CorporationDesign.h"
+#include "model/corporations/DiplomacyRequest.h"
+#include "model/station/Station.h"
+#include "sandbox/battle/BattlePlan.h"
+#include "sandbox/station/StationHandlers.h"
+#include "startup/home/GameMenu.h"
+#include "support/journeys/JourneyTest.h"
+#include "ui/controls/GenericButton.h"
+#include "ui/controls/NotificationPip.h"
+#include "ui/controls/ProgressBars.h"
+#include "ui/controls/UISubmenuButton.h"
+#include "ui/controls/forms/FormSlider.h"
+#include "ui/input/InputElement.h"
+#include "ui/input/ScrollingArea.h"
+#include "ui/input/TextInputElement.h"
+#include "ui/items/CorporationFactionIcon.h"
+#include "ui/render/Picture.h"
+#include "ui/text/BaseTextDisplay.h"
+#include "ui/text/Translation.h"
+#include "ui/text/UsernameDisplay.h"
+#include "ui/windows/GameWindowController.h"
+#include "ui/windows/GenericPopup.h"
+#include "windows/social/corporations/CorpMemberWindow.h"
+#include "windows/social/corporations/CorporationCreateWindow.h"
+#include "windows/social/corporations/CorporationDesignWindow.h"
+#include "windows/social/corporations/CorporationDiplomacyView.h"
+#include "windows/social/corporations/CorporationInfoView.h"
+#include "windows/social/corporations/CorporationMembersView.h"
+#include "windows/social/corporations/CorporationPages.h"
+#include "windows/social/corporations/CorporationProfilePopup.h"
+#include "windows/social/corporations/CorporationWarStatsDisplay.h"
+#include "windows/social/scores/ReplayLeadeboardItem.h"
+
+#include <gmock/gmock.h>
+
+namespace Com::Brenmoor::Talvane::Windows {
+namespace {
+
+constexpr const char* Home = "Aurora Vanguard";
+
+class Corporations : public JourneyTest {
+protected:
+    /// A veteran, who leads the home corporation.
+    Sandbox::Account& Arrive() {
+        Sandbox::Account& ann = StartAtHome();
+        sandbox.station.ForgetReceived();
+        return ann;
+    }
+
+    /// A player who belongs to no corporation, with the chips to found one.
+    Sandbox::Account& ArriveAlone() {
+        Sandbox::Account& ann = Remember("Ann", Sandbox::AccountKind::NewPlayer);
+        ann.station.inventory[ItemIds::Chips] = 5000;
+        StartAtHome();
+        sandbox.station.ForgetReceived();
+        return ann;
+    }
+
+    void OpenCorporation() { player.Tap(player.Find<Startup::GameMenu>()->corporationButton); }
+
+    Ref<CorporationInfoWindow> OpenTab(Ref<UISubmenuButton> CorporationInfoWindow::*tab) {
+        if (!player.Find<CorporationInfoWindow>()) {
+            OpenCorporation();
+        }
+        const Ref<CorporationInfoWindow> window = player.WaitFor<CorporationInfoWindow>();
+        player.Tap(*((*window).*tab));
+        player.Wait(0.5);
+        return window;
+    }
+
+    void ConfirmWith(std::string_view label) {
+        player.WaitUntil("the confirmation", GenericPopup::IsOpen);
+        player.Tap(label);
+        player.Wait(0.2);
+    }
+
+    std::vector<MessageDictionary> Sent(Opcode opcode) const { return sandbox.station.Received(opcode); }
+
+    Corporation& HomeRecord() { return *sandbox.world.FindCorporation(Home); }
+};
+
+} // namespace
+
+TEST_F(Corporations, AFounderDesignsAnEmblemNamesTheCorporationAndLeadsIt) {
+    Sandbox::Account& ann = ArriveAlone();
+    OpenCorporation();
+    const Ref<CorporationCreateWindow> window = player.WaitFor<CorporationCreateWindow>();
+    const Ref<CorporationCreateView> form = player.Find<CorporationCreateView>();
+    player.Screenshot("corp-create");
+
+    player.Tap(form->designButton);
+    const Ref<CorporationDesignWindow> designer = player.WaitFor<CorporationDesignWindow>();
+    player.Tap(designer->backgroundTab);
+    EXPECT_TRUE(designer->backgroundPip->Object().IsActiveSelf());
+    // The last picture of a background is 3, of an icon 25: slid to the end, the slider stops there.
+    player.Drag(player.PositionOf(designer->designSlider->handle->Object()),
+                player.PositionOf(designer->designSlider->handle->Object()) + Vector2(600, 0));
+    player.Wait(0.1);
+    EXPECT_EQ(designer->corpIcon->ContainerDesign().id, 3);
+    player.Tap(designer->privaryIconTab);
+    player.Tap(designer->colorPicker);
+    player.Wait(0.1);
+    const int picked = designer->corpIcon->PrimaryDesign().color;
+    EXPECT_NE(picked, 0xFFFFFF);
+    EXPECT_EQ(designer->corpIcon->CurrentDesign().primaryColor, picked);
+    player.Screenshot("corp-designer");
+    player.Tap(designer->acceptButton);
+    player.WaitUntilGone<CorporationDesignWindow>();
+    player.Wait(1.2);
+    EXPECT_EQ(form->corpIcon->CurrentDesign().containerDesign.id, 3);
+
+    player.Fill(*form->nameInput, "  Star   Forge ");
+    player.Tap(form->createButton);
+    player.WaitFor<CorporationInfoWindow>();
+    const MessageDictionary sent = Sent(Opcode::CorporationCreate).at(0);
+    EXPECT_EQ(sent.Required<std::string>("corpName"), "Star Forge");
+    EXPECT_EQ(sent.Required<CorporationDesign>("corpDesign").primaryColor, picked);
+    EXPECT_EQ(ann.station.corporation->rank, MemberRank::Owner);
+    EXPECT_EQ(ann.station.inventory.CountOf(ItemIds::Chips), 5000 - sandbox.world.codex->corpChipCost);
+    EXPECT_FALSE(window);
+    EXPECT_TRUE(player.Sees("Star Forge"));
+}
+
+TEST_F(Corporations, TheInfoPageShowsTheCorporationAndSendsNothingUntilTheLeaderEdits) {
+    Arrive();
+    HomeRecord().description = std::string(120, 'x');
+    sandbox.station.PushChanges();
+    const Ref<CorporationInfoWindow> window = OpenTab(&CorporationInfoWindow::infoButton);
+    const Ref<CorporationInfoView> info = player.Find<CorporationInfoView>();
+    player.Wait(1);
+    player.Screenshot("corp-info");
+    EXPECT_THAT(Sent(Opcode::CorporationChangeDescription), testing::IsEmpty());
+    EXPECT_EQ(info->descriptionText->GetText(), std::string(120, 'x'));
+    EXPECT_TRUE(info->editIconButton->Object().IsActiveInHierarchy());
+
+    player.Fill(*info->descriptionText, "Fly <b>north</b>");
+    player.PressKey(Key::Enter);
+    player.Wait(0.3);
+    ASSERT_EQ(Sent(Opcode::CorporationChangeDescription).size(), 1);
+    EXPECT_EQ(Sent(Opcode::CorporationChangeDescription)[0].Required<std::string>("description"), "Fly <b>north</b>");
+    EXPECT_EQ(*HomeRecord().description, "Fly <b>north</b>");
+}
+
+TEST_F(Corporations, OfficersManageMembersAndTheMessageWhoseAlertThenCoolsDown) {
+    Arrive();
+    const Ref<CorporationInfoWindow> window = OpenTab(&CorporationInfoWindow::membersButton);
+    const Ref<CorporationMembersView> members = player.Find<CorporationMembersView>();
+    player.Wait(1);
+    player.Screenshot("corp-members");
+    EXPECT_THAT(Sent(Opcode::CorporationChangeMessage), testing::IsEmpty());
+    // Strongest ranks first: the leader, then the high officer.
+    const auto& rows = members->MemberList->All();
+    ASSERT_GE(rows.size(), 3);
+    EXPECT_EQ(rows[0]->username->UserId(), "Ann");
+    EXPECT_EQ(rows[1]->username->UserId(), "Marisol");
+    EXPECT_FALSE(rows[0]->manageButton->Object().IsActiveSelf());
+    EXPECT_EQ(rows.back()->username->UserId(), "Wren");
+
+    player.TurnWheel({640, 360}, -6);
+    player.Wait(1);
+    player.Tap(rows.back()->manageButton);
+    const Ref<CorpMemberWindow> manage = player.WaitFor<CorpMemberWindow>();
+    EXPECT_TRUE(manage->guestContainer->IsActiveSelf());
+    player.Screenshot("corp-member");
+    player.Tap(manage->acceptButton);
+    EXPECT_TRUE(player.Sees("Accept Wren?"));
+    ConfirmWith("Accept");
+    player.WaitUntilGone<CorpMemberWindow>();
+    const MessageDictionary change = Sent(Opcode::CorporationChangeRank).at(0);
+    EXPECT_EQ(change.Required<std::string>("member_id"), "Wren");
+    EXPECT_EQ(change.Required<MemberRank>("rank"), MemberRank::Member);
+    player.Wait(0.5);
+
+    player.TurnWheel({640, 360}, -6);
+    player.Wait(1);
+    player.Tap(members->MemberList->Find([](auto& row) { return row.username->UserId() == "Pell"; })->manageButton);
+    const Ref<CorpMemberWindow> promote = player.WaitFor<CorpMemberWindow>();
+    player.Screenshot("corp-member-ranks");
+    player.Tap(*promote->items.front());
+    EXPECT_TRUE(player.Sees("YOU WILL BE DEMOTED"));
+    ConfirmWith("Cancel");
+    EXPECT_TRUE(promote);
+    player.Back();
+    player.WaitUntilGone<CorpMemberWindow>();
+    EXPECT_EQ(Sent(Opcode::CorporationChangeRank).size(), 1);
+    player.TurnWheel({640, 360}, 6);
+    player.Wait(1);
+
+    player.Fill(*members->messageText, "Regroup at First Light");
+    player.PressKey(Key::Enter);
+    player.Wait(0.3);
+    ASSERT_EQ(Sent(Opcode::CorporationChangeMessage).size(), 1);
+    EXPECT_FALSE(Sent(Opcode::CorporationChangeMessage)[0].Required<bool>("sendAlert"));
+
+    player.Tap(members->sendAlertButton);
+    player.Wait(0.3);
+    ASSERT_EQ(Sent(Opcode::CorporationChangeMessage).size(), 2);
+    const MessageDictionary alert = Sent(Opcode::CorporationChangeMessage)[1];
+    EXPECT_TRUE(alert.Required<bool>("sendAlert"));
+    EXPECT_EQ(alert.Required<std::string>("message"), "Regroup at First Light");
+    EXPECT_TRUE(members->messageSentContainer->IsActiveSelf());
+    EXPECT_FALSE(members->messageContainer->IsActiveSelf());
+}
+
+TEST_F(Corporations, ARefusedAlertShowsTheServersTextAndKeepsTheCoolDown) {
+    Arrive();
+    sandbox.station.Refuse(Opcode::CorporationChangeMessage, RequestError::Generic("Alerts are paused"));
+    OpenTab(&CorporationInfoWindow::membersButton);
+    const Ref<CorporationMembersView> members = player.Find<CorporationMembersView>();
+    player.Tap(members->sendAlertButton);
+    player.WaitForText("Alerts are paused");
+    EXPECT_TRUE(members->messageSentContainer->IsActiveSelf());
+}
+
+TEST_F(Corporations, DiplomacyAnswersRequestsBreaksAlliancesAndMakesPeace) {
+    Sandbox::Account& ann = Arrive();
+    const Ref<CorporationInfoWindow> window = OpenTab(&CorporationInfoWindow::diplomacyButton);
+    const Ref<CorporationDiplomacyView> diplomacy = player.Find<CorporationDiplomacyView>();
+    player.Wait(1);
+    player.Screenshot("corp-diplomacy");
+    EXPECT_TRUE(player.Sees("Wars  0/3"));
+    // The cartel's name holds markup, which shows as it is written.
+    EXPECT_TRUE(player.Sees("<u>Hex</u> Cartel"));
+
+    const Ref<CorporationDiplomacyItem> war = diplomacy->WarList->All().at(0);
+    player.WaitUntil("the war's statistics", [&] { return war->warDisplay->content->IsActiveSelf(); });
+    EXPECT_FLOAT_EQ(war->warDisplay->scoreBar->value, CorporationWarStatsDisplay::LeftShare(4120, 5360));
+    player.Screenshot("corp-war");
+
+    const auto request = [&](DiplomacyRequest kind) {
+        for (const MessageDictionary& sent : Sent(Opcode::CorporationDiplomacy)) {
+            if (sent.Required<DiplomacyRequest>("diplomacy_state") == kind) {
+                return sent.Required<std::string>("target_corp_id");
+            }
+        }
+        return std::string();
+    };
+    const auto rowOf = [&](const std::string& corporation) {
+        return diplomacy->AllianceList->Find(
+            [&](auto& row) { return row.Item()->GetOtherSide(Home).corporation_id == corporation; });
+    };
+
+    // The cartel's request waits for an answer; the buttons of the row hold still until it comes.
+    sandbox.station.StaySilent(Opcode::CorporationDiplomacy);
+    player.Tap(rowOf("<u>Hex</u> Cartel")->responseAcceptButton);
+    player.Wait(0.2);
+    EXPECT_EQ(rowOf("<u>Hex</u> Cartel")->responseRejectButton->CurrentState(), GenericButton::State::Disabled);
+    sandbox.station.Resume(Opcode::CorporationDiplomacy);
+    player.Wait(0.5);
+    EXPECT_EQ(request(DiplomacyRequest::AcceptAllianceRequest), "<u>Hex</u> Cartel");
+
+    player.Tap(rowOf("Lantern Guild")->requestButton);
+    ConfirmWith("Accept");
+    player.Wait(0.5);
+    EXPECT_EQ(request(DiplomacyRequest::BreakAlliance), "Lantern Guild");
+    EXPECT_FALSE(rowOf("Lantern Guild"));
+
+    player.Tap(diplomacy->WarList->All().at(0)->requestButton);
+    player.Wait(0.5);
+    EXPECT_EQ(request(DiplomacyRequest::RequestPeace), "Iron Meridian");
+    EXPECT_TRUE(player.Sees("Peace requested"));
+    Sandbox::AnswerDiplomacy(sandbox.world, "Iron Meridian", Home);
+    sandbox.station.PushChanges();
+    player.Wait(0.5);
+    const Ref<CorporationDiplomacyItem> truce = diplomacy->WarList->All().at(0);
+    EXPECT_TRUE(truce->stateDisplay->peaceCooldown->IsActiveSelf());
+    EXPECT_FALSE(truce->requestContainer->IsActiveSelf());
+    player.Wait(21);
+    EXPECT_EQ(diplomacy->WarList->Count(), 0);
+
+    // A comms officer sees the relations and no button.
+    ann.station.corporation->rank = MemberRank::CommsOfficer;
+    sandbox.station.PushChanges();
+    player.Wait(0.5);
+    diplomacy->AllianceList->ForEach([](CorporationDiplomacyItem& row) {
+        EXPECT_FALSE(row.requestContainer->IsActiveSelf() || row.responseContainer->IsActiveSelf());
+    });
+}
+
+TEST_F(Corporations, WarIsDeclaredAndAnAllianceRequestedFromAnotherCorporationsProfile) {
+    Arrive();
+    // The cartel's name in the diplomacy list leads to its profile.
+    OpenTab(&CorporationInfoWindow::diplomacyButton);
+    player.Tap("<u>Hex</u> Cartel");
+    const Ref<CorporationProfilePopup> profile = player.WaitFor<CorporationProfilePopup>();
+    player.WaitUntil("the profile", [&] { return profile->infoView->Object().IsActiveSelf(); });
+    player.Screenshot("corp-profile");
+    // Markup written by other players is shown, never obeyed: no link, no colour.
+    EXPECT_TRUE(player.Sees("Claim free chips"));
+    EXPECT_THAT(profile->infoView->description->Text(), testing::HasSubstr("internal/store"));
+    EXPECT_FALSE(profile->infoView->description->IsInteractive());
+    EXPECT_TRUE(profile->infoView->diplomacyActions->diplomacyStateDisplay->Object().IsActiveSelf());
+    player.Tap(profile->membersMenuButton);
+    EXPECT_TRUE(player.Sees("Corvin"));
+    player.Back();
+    player.WaitUntilGone<CorporationProfilePopup>();
+
+    // Turning the cartel down leaves room for an alliance, which is asked for and then withdrawn.
+    // Each success opens the corporation window afresh, on its Diplomacy tab.
+    const auto rowWith = [&](const std::string& corporation) {
+        return player.Find<CorporationDiplomacyView>()->AllianceList->Find(
+            [&](auto& row) { return row.Item()->GetOtherSide(Home).corporation_id == corporation; });
+    };
+    player.Tap(rowWith("<u>Hex</u> Cartel")->responseRejectButton);
+    player.Wait(0.5);
+    EXPECT_FALSE(rowWith("<u>Hex</u> Cartel"));
+    GameWindowController::OpenCorporationProfile("Quiet Drift");
+    const Ref<CorporationProfilePopup> ally = player.WaitFor<CorporationProfilePopup>();
+    player.WaitUntil("the profile", [&] { return ally->infoView->Object().IsActiveSelf(); });
+    player.Wait(0.5);
+    player.Tap(ally->infoView->diplomacyActions->allyButton);
+    EXPECT_TRUE(player.Sees("Send Alliance request?"));
+    ConfirmWith("Accept");
+    player.WaitUntilGone<CorporationProfilePopup>();
+    player.Wait(0.5);
+    ASSERT_TRUE(rowWith("Quiet Drift"));
+    EXPECT_TRUE(player.Sees("Alliance requested"));
+    player.Tap(rowWith("Quiet Drift")->requestButton);
+    player.Wait(0.5);
+    EXPECT_FALSE(rowWith("Quiet Drift"));
+    sandbox.station.ForgetReceived();
+
+    GameWindowController::OpenCorporationProfile("Quiet Drift");
+    const Ref<CorporationProfilePopup> drift = player.WaitFor<CorporationProfilePopup>();
+    player.WaitUntil("the profile", [&] { return drift->infoView->Object().IsActiveSelf(); });
+    player.Wait(0.5);
+    const Ref<CorporationProfileDiplomacyActions> actions = drift->infoView->diplomacyActions;
+    EXPECT_TRUE(actions->diplomacyOwnerContainer->IsActiveSelf());
+    player.Tap(actions->warButton);
+    EXPECT_TRUE(player.Sees("Declare War?"));
+    EXPECT_EQ(actions->allyButton->CurrentState(), GenericButton::State::Disabled);
+    ConfirmWith("Accept");
+    const Ref<CorporationInfoWindow> window = player.WaitFor<CorporationInfoWindow>();
+    player.Wait(0.5);
+    const MessageDictionary sent = Sent(Opcode::CorporationDiplomacy).at(0);
+    EXPECT_EQ(sent.Required<DiplomacyRequest>("diplomacy_state"), DiplomacyRequest::RequestWar);
+    EXPECT_EQ(sent.Required<std::string>("target_corp_id"), "Quiet Drift");
+    EXPECT_EQ(CorporationInfoWindow::lastScreen, CorporationInfoWindow::LastScreen::Diplomacy);
+    const Ref<CorporationDiplomacyView> diplomacy = player.Find<CorporationDiplomacyView>();
+    const Ref<CorporationDiplomacyItem> warmUp = diplomacy->WarList->Find(
+        [](auto& row) { return row.Item()->GetOtherSide(Home).corporation_id == "Quiet Drift"; });
+    ASSERT_TRUE(warmUp);
+    EXPECT_TRUE(warmUp->stateDisplay->warWarmup->IsActiveSelf());
+    EXPECT_FALSE(warmUp->requestContainer->IsActiveSelf());
+}
+
+TEST_F(Corporations, AnApplicantWaitsWithdrawsAppliesAgainIsAcceptedAndLeaves) {
+    Sandbox::Account& ann = ArriveAlone();
+    GameWindowController::OpenCorporationProfile("Lantern Guild");
+    const Ref<CorporationProfilePopup> profile = player.WaitFor<CorporationProfilePopup>();
+    player.WaitUntil("the profile", [&] { return profile->infoView->Object().IsActiveSelf(); });
+    EXPECT_TRUE(profile->infoView->diplomacyActions->diplomacyMemberContainer->IsActiveSelf());
+    player.Tap(profile->infoView->joinButton);
+    player.Wait(0.5);
+    const Ref<CorporationCreateWindow> pending = player.WaitFor<CorporationCreateWindow>();
+    player.Wait(0.5);
+    EXPECT_TRUE(pending->joinCointainer->IsActiveSelf());
+    EXPECT_TRUE(player.Sees("Lantern Guild"));
+
+    player.Tap(pending->joiningCancel);
+    EXPECT_TRUE(player.Sees("Cancel join request?"));
+    ConfirmWith("Accept");
+    player.Wait(0.5);
+    EXPECT_EQ(Sent(Opcode::CorporationLeave).size(), 1);
+    EXPECT_TRUE(pending->createContainer->IsActiveSelf());
+
+    // Applied again, from another device.
+    sandbox.world.Enrol(ann, *sandbox.world.FindCorporation("Lantern Guild"), MemberRank::Guest);
+    sandbox.station.PushChanges();
+    player.WaitUntil("the pending state", [&] { return pending->joinCointainer->IsActiveSelf(); });
+    Sandbox::AcceptApplication(sandbox.world, ann.Id());
+    sandbox.station.PushChanges();
+    const Ref<CorporationInfoWindow> window = player.WaitFor<CorporationInfoWindow>();
+    player.Tap(window->infoButton);
+    const Ref<CorporationInfoView> info = player.Find<CorporationInfoView>();
+    EXPECT_FALSE(info->editIconButton->Object().IsActiveSelf());
+    // A member may read the description but not edit it.
+    EXPECT_FALSE(info->descriptionText->Input().IsEnabled());
+    player.Tap(info->leaveButton);
+    ConfirmWith("Accept");
+    player.WaitUntilGone<CorporationInfoWindow>();
+    EXPECT_FALSE(ann.station.corporation);
+}
+
+TEST_F(Corporations, TheBattlesTabPlaysAReplayAndTheFeedTabHasNoRowsYet) {
+    Arrive();
+    Sandbox::BattlePlan plan = Sandbox::BattlePlan::Melee(6);
+    plan.attackingCorpId = Home;
+    plan.defendingCorpId = "Iron Meridian";
+    sandbox.battles.Record(plan, 3);
+    OpenTab(&CorporationInfoWindow::feedButton);
+    player.Screenshot("corp-feed");
+    const Ref<CorporationInfoWindow> window = OpenTab(&CorporationInfoWindow::battleButton);
+    const Ref<CorporationBattleView> battles = player.Find<CorporationBattleView>();
+    player.WaitUntil("the replays", [&] { return battles->LeaderboardList->Count() > 0; });
+    player.Wait(0.5);
+    EXPECT_FALSE(battles->loader->IsActiveSelf());
+    player.Screenshot("corp-battles");
+    player.Tap(battles->LeaderboardList->All().at(0)->replayButton);
+    player.WaitFor<Battles::BattleReplayUI>();
+}
+
+TEST_F(Corporations, TheBuildingsAndProjectsTabsListTheOutpostsAndTheFirstTwoProjects) {
+    Arrive();
+    NotificationFlags::CorporationProjectFlag.SetCount(1);
+    const Ref<CorporationInfoWindow> window = OpenTab(&CorporationInfoWindow::sectorsButton);
+    const Ref<CorporationOutpostsView> outposts = player.Find<CorporationOutpostsView>();
+    player.Wait(0.5);
+    EXPECT_EQ(outposts->OutpostList->Count(), 1);
+    EXPECT_FALSE(outposts->emptyNotice->IsActiveSelf());
+    EXPECT_TRUE(player.Sees("First Light"));
+    player.Screenshot("corp-buildings");
+
+    EXPECT_EQ(window->projectsButton->notificationPip->Object().IsActiveSelf(), true);
+    player.Tap(window->projectsButton);
+    player.Wait(1.5);
+    EXPECT_FALSE(window->projectsButton->notificationPip->Object().IsActiveSelf());
+    player.Screenshot("corp-projects");
+}
+
+TEST_F(Corporations, TheInfoPageReadsWellInSpanishOnTheNarrowestScreen) {
+    Display::SetSize(1280, 1024);
+    Arrive();
+    Translation::SetCurrentLanguage("ES");
+    CorporationInfoWindow::lastScreen = CorporationInfoWindow::LastScreen::Info;
+    OpenCorporation();
+    player.WaitFor<CorporationInfoWindow>();
+    player.Wait(1);
+    player.Screenshot("corp-info-5x4-es");
+    player.Tap(player.Find<CorporationInfoWindow>()->membersButton);
+    player.Wait(0.5);
+    player.Screenshot("corp-members-5x4-es");
+}
+
+} // namespace Com::Brenmoor::Talvane::Windows

@@ -1,0 +1,193 @@
+#include "engine/render/Display.h"
+#include "model/corporations/Corporation.h"
+#include "model/station/Station.h"
+#include "support/journeys/JourneyTest.h"
+#include "ui/controls/GenericButton.h"
+#include "ui/input/InputElement.h"
+#include "ui/text/BaseTextDisplay.h"
+#include "ui/text/Translation.h"
+#include "ui/windows/GameWindowController.h"
+#include "ui/windows/GenericPopup.h"
+#include "windows/economy/outposts/BuildingInfoWindow.h"
+#include "windows/economy/outposts/BuildingModuleSelectionWindow.h"
+#include "windows/economy/outposts/CreateBuildingWindow.h"
+
+namespace Com::Brenmoor::Talvane::Windows {
+namespace {
+
+using Sandbox::World;
+
+class Outposts : public JourneyTest {
+protected:
+    Corporation& Home() { return *sandbox.world.FindCorporation(World::HomeCorporation); }
+
+    void SetRank(Sandbox::Account& account, MemberRank rank) {
+        account.station.corporation->rank = rank;
+        std::ranges::find(Home().members, account.Id(), &CorporationMember::_id)->rank = rank;
+    }
+
+    /// The corporation's Buildings page opens a building this way.
+    Ref<BuildingInfoWindow> OpenBuilding(std::string_view id) {
+        GameWindowController::OpenBuildingInfoWidow(*CorporationManager::corporation->GetRegionBuilding(id));
+        return player.WaitFor<BuildingInfoWindow>();
+    }
+
+    std::size_t Sent(Opcode opCode) const { return sandbox.station.Received(opCode).size(); }
+};
+
+} // namespace
+
+TEST_F(Outposts, AnOutpostUnderUpgradeShowsItsSlotsAndNoUpgrade) {
+    StartAtHome();
+    const Ref<BuildingInfoWindow> window = OpenBuilding("outpost1");
+    player.Screenshot("outpost");
+
+    EXPECT_TRUE(window->busyObject->IsActiveSelf());
+    EXPECT_FALSE(window->upgradeObject->IsActiveSelf());
+    EXPECT_FALSE(window->destroyObject->IsActiveSelf()) << "an outpost itself is never torn down";
+    // Level 3 opens one weapon slot and two of each other kind.
+    EXPECT_TRUE(window->weaponSlots[0]->IsInteractive);
+    EXPECT_FALSE(window->weaponSlots[1]->IsInteractive);
+    EXPECT_TRUE(window->weaponSlots[1]->locked->IsActiveSelf());
+    EXPECT_TRUE(window->fittingSlots[1]->empty->IsActiveSelf());
+
+    player.Tap(window->closeButton);
+    player.WaitUntilGone<BuildingInfoWindow>();
+}
+
+TEST_F(Outposts, AModuleIsChosenForABuildingAndItsSlotShowsBusy) {
+    StartAtHome();
+    Ref<BuildingInfoWindow> window = OpenBuilding("mine1");
+    EXPECT_TRUE(window->upgradeObject->IsActiveSelf());
+    player.Tap(window->turretSlots[0]->inputElement);
+
+    const Ref<BuildingModuleSelectionWindow> choice = player.WaitFor<BuildingModuleSelectionWindow>();
+    ASSERT_FALSE(choice->Rows().empty());
+    for (const Ref<ModuleSelectionItem>& row : choice->Rows()) {
+        EXPECT_EQ(row->Module->type, ItemType::BuildingTurret) << row->Module->_id;
+    }
+    player.Screenshot("outpost-modules");
+    const std::string chosen = choice->Rows()[0]->Module->_id;
+    player.Tap(choice->Rows()[0]->installButton);
+
+    window = player.WaitFor<BuildingInfoWindow>();
+    player.WaitUntil("the project's start", [&] { return window->busyObject->IsActiveSelf(); });
+    const MessageDictionary sent = sandbox.station.Received(Opcode::InstallBuildingModule).at(0);
+    EXPECT_EQ(sent.Required<std::string>("moduleId"), chosen);
+    EXPECT_EQ(sent.Required<int>("moduleLevel"), 0);
+    EXPECT_TRUE(window->turretSlots[0]->busy->IsActiveSelf());
+    EXPECT_FALSE(window->turretSlots[0]->IsInteractive);
+    EXPECT_FALSE(window->upgradeObject->IsActiveSelf());
+}
+
+TEST_F(Outposts, AnUpgradeStartsAProjectOnce) {
+    StartAtHome();
+    const Ref<BuildingInfoWindow> window = OpenBuilding("mine1");
+    // The price settles into place as the window opens.
+    player.Wait(0.5);
+    player.Tap(window->upgradeButton);
+    player.WaitUntil("the project", [] { return CorporationManager::corporation->GetBuildingProject("mine1"); });
+    EXPECT_EQ(Sent(Opcode::UpgradeBuildingLevel), 1);
+    const CorporationProject& project = *CorporationManager::corporation->GetBuildingProject("mine1");
+    EXPECT_EQ(project.buildingLevelProject->level, 1);
+
+    sandbox.station.ForgetReceived();
+    const Ref<BuildingInfoWindow> again = OpenBuilding("mine1");
+    EXPECT_FALSE(again->upgradeObject->IsActiveSelf());
+    EXPECT_TRUE(again->busyObject->IsActiveSelf());
+}
+
+TEST_F(Outposts, OnlyTheOwnerMayTearDownABuildingUnderAnOutpost) {
+    Sandbox::Account& ann = Remember();
+    SetRank(ann, MemberRank::HighOfficer);
+    StartAtHome();
+    Ref<BuildingInfoWindow> window = OpenBuilding("mine1");
+    EXPECT_FALSE(window->destroyObject->IsActiveSelf()) << "a high officer may not";
+
+    SetRank(ann, MemberRank::Owner);
+    sandbox.station.PushChanges();
+    player.Wait(0.1);
+    window = OpenBuilding("mine1");
+    ASSERT_TRUE(window->destroyObject->IsActiveSelf());
+    player.Tap(window->destroyButton);
+    EXPECT_TRUE(window->destroyConfirmation->IsActiveSelf());
+    EXPECT_FALSE(GenericPopup::IsOpen()) << "the first tap only arms the button";
+    player.Tap(window->destroyButton);
+    player.WaitForText("Destory this building?");
+    player.Tap("Accept");
+
+    player.WaitUntilGone<BuildingInfoWindow>();
+    player.WaitUntil("the building's end", [] { return !CorporationManager::corporation->GetRegionBuilding("mine1"); });
+    EXPECT_EQ(Sent(Opcode::DestroyBuilding), 1);
+}
+
+TEST_F(Outposts, ATearDownBySomeoneWhoIsNoLongerOwnerIsRefusedSilently) {
+    Sandbox::Account& ann = Remember();
+    SetRank(ann, MemberRank::Owner);
+    StartAtHome();
+    const Ref<BuildingInfoWindow> window = OpenBuilding("mine1");
+    SetRank(ann, MemberRank::Officer);
+    player.Tap(window->destroyButton);
+    player.Tap(window->destroyButton);
+    player.Tap("Accept");
+    player.WaitUntilGone<BuildingInfoWindow>();
+    player.Wait(0.5);
+
+    EXPECT_EQ(Sent(Opcode::DestroyBuilding), 1);
+    EXPECT_TRUE(Home().GetRegionBuilding("mine1"));
+    EXPECT_FALSE(GenericPopup::IsOpen());
+}
+
+TEST_F(Outposts, LeavingTheCorporationClosesTheBuildingWindow) {
+    Sandbox::Account& ann = Remember();
+    StartAtHome();
+    OpenBuilding("outpost1");
+    std::erase_if(Home().members, [&](const CorporationMember& member) { return member._id == ann.Id(); });
+    ann.station.corporation.reset();
+    sandbox.station.PushChanges();
+    player.WaitUntilGone<BuildingInfoWindow>();
+}
+
+TEST_F(Outposts, ABuildingIsConstructedUnderAnOutpostAndARefusalKeepsTheListOpen) {
+    StartAtHome();
+    // The empty slot of the outpost's row on the Buildings page opens the list this way.
+    GameWindowController::LoadAndOpenWindow<CreateBuildingWindow>()->Set(
+        *CorporationManager::corporation->GetRegionBuilding("outpost1"));
+    const Ref<CreateBuildingWindow> window = player.WaitFor<CreateBuildingWindow>();
+    player.WaitForText("Construct new building");
+    player.Screenshot("outpost-construction");
+    std::vector<BuildingType> offered;
+    for (const Ref<CreateBuildingItem>& row : window->Rows()) {
+        offered.push_back(row->Definition->type);
+    }
+    using enum BuildingType;
+    EXPECT_EQ(offered, (std::vector{AsteroidMine, ShieldGenerator, DefenseHanger}));
+
+    sandbox.station.Refuse(Opcode::CreateBuilding);
+    player.Tap(window->Rows()[1]->createButton);
+    player.WaitUntil("the error", [] { return GenericPopup::IsOpen(); });
+    EXPECT_TRUE(window->IsActiveAndEnabled());
+    player.Tap("Accept");
+
+    sandbox.station.Resume(Opcode::CreateBuilding);
+    player.Tap(window->Rows()[1]->createButton);
+    player.WaitUntil("the project", [] { return CorporationManager::corporation->projects.size() == 2; });
+    const CorporationProject& project = CorporationManager::corporation->projects.back();
+    EXPECT_EQ(project.buildingCreateProject->parentBuildingId, "outpost1");
+    EXPECT_EQ(project.buildingCreateProject->buildingType, ShieldGenerator);
+}
+
+TEST_F(Outposts, TheOutpostWindowReadsInSpanishOnTheNarrowestScreen) {
+    Display::SetSize(1280, 1024);
+    StartAtHome();
+    Translation::SetCurrentLanguage("ES");
+    OpenBuilding("outpost1");
+    player.WaitForText("Puesto");
+    player.Screenshot("outpost-5x4-es");
+    const Ref<BuildingInfoWindow> window = OpenBuilding("mine1");
+    player.Tap(window->fittingSlots[0]->inputElement);
+    player.WaitFor<BuildingModuleSelectionWindow>();
+    player.Screenshot("outpost-modules-5x4-es");
+}
+
+} // namespace Com::Brenmoor::Talvane::Windows
