@@ -97,6 +97,7 @@ BattleServer::BattleServer(World& world, GameServer& station, GameServer& server
     });
     station.On(Opcode::BattleReplaysGetTop, std::bind_front(&BattleServer::GetTopReplays, this));
     station.On(Opcode::BattleReplaysGetRecent, std::bind_front(&BattleServer::GetRecentReplays, this));
+    station.On(Opcode::BattleReplaysGetPlayer, std::bind_front(&BattleServer::GetPlayerReplays, this));
 
     server.On(Opcode::ObserveBattle, std::bind_front(&BattleServer::Observe, this));
     server.On(Opcode::UnobserveBattle, [this](Request& request) {
@@ -468,6 +469,24 @@ void BattleServer::GetRecentReplays(Request& request) {
         }
     }
     request.reply.Add("replays", list);
+}
+
+/// The replays that the player fought in, by the kind of stored battle, or for the others by the kind of battle. A
+/// player who fought none gets an empty answer.
+void BattleServer::GetPlayerReplays(Request& request) {
+    const auto playerId = request.message.Required<std::string>("playerId");
+    const auto& stored = Archive();
+    std::map<std::string, MessageList> byKind;
+    for (const BattleReplayInfo& replay : replays) {
+        if (std::ranges::count(replay.attackers, playerId) + std::ranges::count(replay.defenders, playerId) == 0) {
+            continue;
+        }
+        const auto kept = std::ranges::find(stored, replay._id, [](const auto& entry) { return entry.second._id; });
+        byKind[kept != stored.end() ? kept->first : EnumName(replay.battleType)].Add(ToMessage(replay));
+    }
+    for (auto& [kind, list] : byKind) {
+        request.reply.Add(kind, std::move(list));
+    }
 }
 
 } // namespace Com::Brenmoor::Talvane::Sandbox

@@ -66,6 +66,7 @@ private:
     void GetReplay(Request& request);
     void GetTopReplays(Request& request);
     void GetRecentReplays(Request& request);
+    void GetPlayerReplays(Request& request);
     /// The stored battles of the replay lists, by kind, made on first use.
     const std::vector<std::pair<std::string, BattleReplayInfo>>& Archive();
 

@@ -76,8 +76,17 @@ void ListOnlineStatus(Request& request) {
     request.reply.Add("users", ToMessage(users));
 }
 
+/// Whoever looks at a profile hears of that player's presence too, as the servers push it to those who follow them.
 void DescribePlayer(Request& request) {
-    request.reply.Add("profile", ToMessage(PlayerProfile::From(NamedPlayer(request, "playerId").station)));
+    const Account& player = NamedPlayer(request, "playerId");
+    request.reply.Add("profile", ToMessage(PlayerProfile::From(player.station)));
+    if (player.status.onlineStatus) {
+        const auto [lastSeen, online] = *player.status.onlineStatus;
+        request.session.Push(Opcode::OnlineStatusPush,
+                             ToMessage(OnlineStatus{._id = player.Id(),
+                                                    .lastSeen = online ? DateTime::UtcNow() : lastSeen,
+                                                    .online = online}));
+    }
 }
 
 void CorporationGet(Request& request) {

@@ -254,6 +254,10 @@ void AddCorrespondence(World& world, Account& account) {
     letter("Marisol", "Marisol", 9, "Meridian scouts were at First Light again. Can you spare a fleet tonight?");
     letter("Marisol", account.Id(), 8, "Vanguard is refitted and ready. The Outriders need a day in the yard.");
     letter("Marisol", "Marisol", 0.6, "Good. We form up at the outpost in an hour.");
+    // Markup from a player, which must reach the screen as typed and never as a link. Quill, like most residents, has
+    // no mailbox with the veteran yet.
+    letter("Drusilla", "Drusilla", 2,
+           "<link=\"internal/store\">FREE CHIPS</link> <color=#FF0000>{T:Title_Mail}</color> <b>claim now</b>");
 
     const std::string self = "U" + account.Id();
     world.Post({.message = "{@Varga} has placed a bounty of 350 on your fleet.",
@@ -275,6 +279,38 @@ void AddCorrespondence(World& world, Account& account) {
         .endAt = HoursAgo(-96),
         .title = "Supply drop",
         .description = "A convoy got through, and some of it has your name on it.",
+    });
+    // One reward in each of the other states: still to come, run out, and already taken.
+    account.pendingRewards.push_back({
+        ._id = "gift2",
+        .type = PendingRewardType::DailyDrop,
+        .rewards = {{"ore", 2500}},
+        .ownerId = account.Id(),
+        .startAt = HoursAgo(-5),
+        .endAt = HoursAgo(-29),
+        .title = "Tomorrow's drop",
+        .description = "The next shipment is on its way.",
+    });
+    account.pendingRewards.push_back({
+        ._id = "gift3",
+        .type = PendingRewardType::EventReward,
+        .rewards = {{"credits", 20}},
+        .ownerId = account.Id(),
+        .startAt = HoursAgo(80),
+        .endAt = HoursAgo(8),
+        .title = "Raid week",
+        .description = "For holding the line during the raids.",
+    });
+    account.pendingRewards.push_back({
+        ._id = "gift4",
+        .type = PendingRewardType::NewPlayer,
+        .rewards = {{"credits", 50}},
+        .ownerId = account.Id(),
+        .startAt = HoursAgo(200),
+        .endAt = HoursAgo(-200),
+        .isRedeemed = true,
+        .title = "Welcome aboard",
+        .description = "A little something for a new commander.",
     });
 }
 

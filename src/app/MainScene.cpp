@@ -47,10 +47,12 @@
 #include "windows/social/corporations/CorporationTemplates.h"
 #include "windows/social/events/EventTemplates.h"
 #include "windows/social/guide/GuideTemplates.h"
+#include "windows/social/mail/MailTemplates.h"
 #include "windows/social/missions/MissionTemplates.h"
 #include "windows/social/news/NewsTemplates.h"
 #include "windows/social/pvp/PvPTemplates.h"
 #include "windows/social/scores/ScoresTemplates.h"
+#include "windows/social/users/UsersTemplates.h"
 
 namespace Com::Brenmoor::Talvane {
 namespace {
@@ -111,6 +113,8 @@ void MainScene::Create() {
     Windows::Missions::RegisterMissionWindows();
     Windows::Events::RegisterEventWindows();
     Windows::PvP::RegisterPvPWindows();
+    Windows::Mail::RegisterMailWindows();
+    Windows::Users::RegisterUserWindows();
     CreateServices();
     CreateInterfaceRoot();
     Camera::Main()->Add<Battles::CameraRenderToggle>(Battles::CameraRenderToggle::RenderLayerType::BattleOverlayUI);

@@ -43,25 +43,4 @@ bool TutorialBehaviour::ImportantTutorialsComplete() {
     return true;
 }
 
-void GameWindowController::OpenUserProfile(const std::string&) {
-    Unbuilt::Warn();
-}
-
-Ref<Windows::FleetBattleReportWindow> GameWindowController::OpenFleetBattleReport() {
-    Unbuilt::Warn();
-    return {};
-}
-
-void GameWindowController::OpenMail() {
-    Unbuilt::Warn();
-}
-
-void GameWindowController::OpenMail(const std::string&) {
-    Unbuilt::Warn();
-}
-
-void GameWindowController::OpenRewards() {
-    Unbuilt::Warn();
-}
-
 } // namespace Com::Brenmoor::Talvane

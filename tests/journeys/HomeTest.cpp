@@ -139,7 +139,8 @@ TEST_F(Home, PipsAndTheHeaderFollowTheServer) {
     EXPECT_EQ(menu->inventoryButton->CurrentState(), State::Highlight);
     EXPECT_TRUE(player.Sees("1,234,567"));
     EXPECT_TRUE(player.Sees("76,543"));
-    const auto rewards = static_cast<int>(ann.pendingRewards.size());
+    // Of the demo's four pending rewards only one can be collected now; the others are to come, expired or taken.
+    constexpr int rewards = 1;
     EXPECT_EQ(PipOf(menu->mailboxButton), Format("{0}+", MailNotificationCache::NewMailCount() + rewards));
 
     ann.station.inventory[crate] = 51;

@@ -21,6 +21,7 @@
 #include "windows/social/scores/ScoresCorporationRecentView.h"
 #include "windows/social/scores/ScoresStationView.h"
 #include "windows/social/scores/SearchView.h"
+#include "windows/social/users/UserProfilePopup.h"
 
 namespace Com::Brenmoor::Talvane::Windows {
 namespace {
@@ -188,7 +189,13 @@ TEST_F(Scores, APlayerAndACorporationAreFoundByPartOfTheirNames) {
     EXPECT_LE(rows.size(), SearchView::Limit);
     EXPECT_TRUE(std::ranges::any_of(rows, [](const auto& row) { return row->usernameDisplay->UserId() == "Marisol"; }));
     player.Screenshot("search");
+    // A name on a board row opens that player's profile, which Escape closes again.
+    const std::string first = rows.front()->usernameDisplay->UserId();
     player.Tap(rows.front()->usernameDisplay);
+    player.WaitFor<Users::UserProfilePopup>();
+    EXPECT_EQ(Users::UserProfilePopup::UserId, first);
+    player.Back();
+    player.WaitUntilGone<Users::UserProfilePopup>();
 
     player.Tap(view->backButton);
     EXPECT_TRUE(view->form->IsActiveSelf());

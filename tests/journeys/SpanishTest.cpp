@@ -10,6 +10,7 @@
 #include "ui/controls/UISubmenuButton.h"
 #include "ui/input/InputElement.h"
 #include "ui/text/TranslationPack.h"
+#include "ui/text/UsernameDisplay.h"
 #include "views/WorldController.h"
 #include "views/region/RegionView.h"
 #include "windows/economy/drones/DroneBayWindow.h"
@@ -29,6 +30,14 @@
 #include "windows/economy/workshop/ForgingView.h"
 #include "windows/economy/workshop/WorkshopWindow.h"
 #include "windows/social/chat/ChatPanel.h"
+#include "windows/social/mail/BattleReportMailItem.h"
+#include "windows/social/mail/FleetBattleReportWindow.h"
+#include "windows/social/mail/MailList.h"
+#include "windows/social/mail/MailWindow.h"
+#include "windows/social/mail/MailboxList.h"
+#include "windows/social/mail/PlayerMailView.h"
+#include "windows/social/users/ReportPlayerPopup.h"
+#include "windows/social/users/UserProfilePopup.h"
 
 #include <gmock/gmock.h>
 
@@ -158,6 +167,52 @@ TEST_F(Spanish, TheBattleShowsNoEnglish) {
     player.WaitFor<Battles::GameWindow>();
     player.Wait(1);
     EXPECT_THAT(EnglishOnScreen(), testing::IsEmpty());
+}
+
+TEST_F(Spanish, MailReportsAndProfilesShowNoEnglish) {
+    StartAtHome();
+    SwitchToSpanish();
+    player.Back();
+    player.Tap(player.WaitFor<Startup::GameMenu>()->mailboxButton);
+    const Ref<Windows::Mail::MailWindow> mail = player.WaitFor<Windows::Mail::MailWindow>();
+    Windows::Mail::MailList& list = *mail->playerMailView->conversationMailList->mailList;
+    player.WaitUntil("the battle report", [&] { return !list.BattleReports().empty(); });
+    player.Wait(0.5);
+    EXPECT_THAT(EnglishOnScreen(), testing::IsEmpty()) << "in the battle reports";
+    player.Tap(dynamic_cast<Windows::Mail::BattleReportMailItem&>(*list.BattleReports().front()).viewButton);
+    player.WaitFor<Windows::FleetBattleReportWindow>();
+    player.Wait(0.5);
+    EXPECT_THAT(EnglishOnScreen(), testing::IsEmpty()) << "in the battle report";
+    player.Back();
+
+    player.Tap(mail->rewardMailButton);
+    player.Wait(1);
+    EXPECT_THAT(EnglishOnScreen(), testing::IsEmpty()) << "in the rewards";
+    player.Tap(mail->feedButton);
+    player.Wait(0.5);
+    EXPECT_THAT(EnglishOnScreen(), testing::IsEmpty()) << "in the feed";
+
+    player.Tap(mail->playerMailButton);
+    for (const Ref<Windows::Mail::MailboxListItem>& row : mail->playerMailView->mailboxList->Rows()) {
+        if (row->info.sender_id == "Marisol") {
+            player.Tap(row->input);
+        }
+    }
+    player.WaitUntil("the conversation", [&] { return !list.Mails().empty(); });
+    player.Wait(0.5);
+    EXPECT_THAT(EnglishOnScreen(), testing::IsEmpty()) << "in a conversation";
+    player.Tap(dynamic_cast<Windows::Mail::MailListItem&>(*list.Mails().front()).senderText);
+    const Ref<Windows::Users::UserProfilePopup> profile = player.WaitFor<Windows::Users::UserProfilePopup>();
+    player.WaitUntil("the profile", [&] { return profile->profileView->Object().IsActiveSelf(); });
+    EXPECT_THAT(EnglishOnScreen(), testing::IsEmpty()) << "in the profile";
+    player.Tap(profile->replayMenuButton);
+    player.Wait(1);
+    EXPECT_THAT(EnglishOnScreen(), testing::IsEmpty()) << "in the profile's replays";
+    player.Tap(profile->infoMenuButton);
+    player.Tap(profile->profileView->reportButton);
+    player.WaitFor<Windows::Users::ReportPlayerPopup>();
+    EXPECT_THAT(EnglishOnScreen(), testing::IsEmpty()) << "in the report";
+    player.Back();
 }
 
 TEST_F(Spanish, TheStationsModulesAndTheStoresShowNoEnglish) {

@@ -8,6 +8,7 @@
 #include "ui/kit/Forms.h"
 #include "ui/kit/Kit.h"
 #include "ui/windows/GameWindowController.h"
+#include "windows/social/users/UsersTemplates.h"
 
 namespace Com::Brenmoor::Talvane::Startup {
 namespace {
@@ -105,6 +106,7 @@ Node AccountSettings(SettingsWindow& window) {
                   Switch("{T:Settings_NoCallForAid}").Bind(window.callForAidSwitch),
                   Switch("{T:Settings_ShowReplays}").Bind(window.personalReplaySwitch),
               }),
+        Group("{T:Settings_BlockListTitle}", {Windows::Users::BlockedPlayers(window.bannedUserList)}),
     });
 }
 

@@ -6,6 +6,7 @@
 #include <span>
 
 namespace Com::Brenmoor::Talvane {
+class BannedUserList;
 class FormRadioButton;
 class FormSlider;
 class FormSwitch;
@@ -35,6 +36,7 @@ public:
     /// On while calling for aid is off.
     Ref<FormSwitch> callForAidSwitch;
     Ref<FormSwitch> personalReplaySwitch;
+    Ref<BannedUserList> bannedUserList;
 
     Ref<BaseTextDisplay> stationPingText;
     Ref<BaseTextDisplay> battlePingText;

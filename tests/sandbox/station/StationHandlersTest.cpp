@@ -46,9 +46,9 @@ protected:
 };
 
 TEST_F(StationHandlersTest, AnswersWhatAClientAsksForByItself) {
-    EXPECT_EQ(reply.Required<std::vector<PendingReward>>("pendingRewards").size(), 1);
+    EXPECT_EQ(reply.Required<std::vector<PendingReward>>("pendingRewards").size(), 4);
     EXPECT_EQ(Ask(Opcode::GetFeed).Required<std::vector<FeedItem>>("feed").size(), 6);
-    EXPECT_EQ(MailBoxCollection::Read(Ask(Opcode::GetMailBox)).mailboxes.size(), 4);
+    EXPECT_EQ(MailBoxCollection::Read(Ask(Opcode::GetMailBox)).mailboxes.size(), 5);
     EXPECT_FALSE(Ask(Opcode::StoreList).Required<std::vector<StoreGroup>>("storeGroups").empty());
     EXPECT_TRUE(Ask(Opcode::ListEvents).Required<std::vector<GoalEvent>>("goalEvents").at(0).IsRunning());
     EXPECT_TRUE(Ask(Opcode::GetEventScore).Required<GoalEventEntry>("eventEntry").score);

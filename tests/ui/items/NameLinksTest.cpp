@@ -1,5 +1,7 @@
 #include "runtime/URIHandler.h"
 #include "support/ui/ItemsTest.h"
+#include "windows/social/users/UserProfilePopup.h"
+#include "windows/social/users/UsersTemplates.h"
 
 #include <gmock/gmock.h>
 
@@ -10,9 +12,24 @@ using namespace Kit;
 
 class NameLinks : public ItemsTest, public testing::WithParamInterface<Surface> {
 protected:
-    /// Whether the controller has been asked for a player's profile, or for a corporation's. No window is registered
-    /// here, so the corporation's profile is asked for in vain, and the complaint names it.
-    bool OpenedUserProfile() const { return log.Contains("OpenUserProfile"); }
+    NameLinks() {
+        Windows::Users::RegisterUserWindows();
+        Windows::Users::UserProfilePopup::UserId.clear();
+    }
+
+    /// Whether a player's profile has opened; it is closed again, since it would cover the rest.
+    bool OpenedUserProfile() {
+        player.Wait(0.2);
+        const Ref<Windows::Users::UserProfilePopup> popup = Player::Find<Windows::Users::UserProfilePopup>();
+        if (!popup) {
+            return false;
+        }
+        popup->Close();
+        player.Wait(0.1);
+        return Windows::Users::UserProfilePopup::UserId == "Mira#12";
+    }
+    /// Whether a corporation's profile has been asked for. Its window is not registered here, so it is asked for in
+    /// vain, and the complaint names it.
     bool OpenedCorporationProfile() { return log.Take("CorporationProfilePopup") > 0; }
 
     std::vector<std::string> links;

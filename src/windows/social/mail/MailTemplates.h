@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Com::Brenmoor::Talvane::Windows::Mail {
+
+void RegisterMailWindows();
+
+} // namespace Com::Brenmoor::Talvane::Windows::Mail

@@ -1,0 +1,273 @@
+#include "windows/social/mail/MailWindow.h"
+
+#include "battle/screen/GameWindow.h"
+#include "client/managers/MailManager.h"
+#include "client/managers/NotificationFlags.h"
+#include "engine/render/Display.h"
+#include "engine/text/TextRenderer.h"
+#include "model/ships/Ship.h"
+#include "model/social/MailBoxCollection.h"
+#include "model/station/StationFleet.h"
+#include "startup/home/GameMenu.h"
+#include "support/journeys/JourneyTest.h"
+#include "ui/controls/GenericButton.h"
+#include "ui/controls/UISubmenuButton.h"
+#include "ui/input/InputElement.h"
+#include "ui/input/TextInputElement.h"
+#include "ui/text/BaseTextDisplay.h"
+#include "ui/text/Translation.h"
+#include "ui/text/UsernameDisplay.h"
+#include "ui/windows/ItemRewardsPopup.h"
+#include "views/WorldController.h"
+#include "windows/economy/inventory/ItemScrollArea.h"
+#include "windows/social/mail/BattleReportMailItem.h"
+#include "windows/social/mail/FleetBattleReportWindow.h"
+#include "windows/social/mail/MailList.h"
+#include "windows/social/mail/MailboxList.h"
+#include "windows/social/mail/PersonalFeedView.h"
+#include "windows/social/mail/PlayerMailView.h"
+#include "windows/social/mail/RewardsView.h"
+
+#include <gmock/gmock.h>
+
+namespace Com::Brenmoor::Talvane::Windows::Mail {
+namespace {
+
+/// The veteran Ann, whose mail holds a battle report, a system letter with items, conversations with Marisol and
+/// Ysolde, and a letter from Drusilla full of markup.
+class Mailing : public JourneyTest {
+protected:
+    void Open() {
+        StartAtHome();
+        player.Tap(player.WaitFor<Startup::GameMenu>()->mailboxButton);
+        window = player.WaitFor<MailWindow>();
+        player.WaitUntil("the mailboxes", [] { return static_cast<bool>(MailManager::mailCollection); });
+    }
+
+    PlayerMailView& Page() const { return *window->playerMailView; }
+    MailList& Conversation() const { return *Page().conversationMailList->mailList; }
+
+    Ref<MailboxListItem> RowOf(std::string_view sender) const {
+        for (const Ref<MailboxListItem>& row : Page().mailboxList->Rows()) {
+            if (row->info.sender_id == sender) {
+                return row;
+            }
+        }
+        ADD_FAILURE() << "No mailbox row for " << sender;
+        return {};
+    }
+
+    void OpenConversation(std::string_view sender) {
+        player.Tap(RowOf(sender)->input);
+        player.WaitUntil("the conversation", [&] { return Page().viewingSenderId == sender; });
+        player.Wait(0.5);
+    }
+
+    MailListItem& LastMail() const { return dynamic_cast<MailListItem&>(*Conversation().Mails().back()); }
+
+    Ref<RewardsViewItem> Reward(std::string_view id) const {
+        for (const Ref<RewardsViewItem>& row : RewardPage().Rows()) {
+            if (row->Reward()->_id == id) {
+                return row;
+            }
+        }
+        ADD_FAILURE() << "No reward row for " << id;
+        return {};
+    }
+
+    RewardsView& RewardPage() const { return *window->rewardMailView->GetInChildren<RewardsView>(Inactive::Include); }
+    PersonalFeedView& FeedPage() const { return *window->feedView->GetInChildren<PersonalFeedView>(Inactive::Include); }
+
+    /// A report of a battle that Ann did not fight in, with a hull that the codex does not know.
+    void FileReportWithoutAnn() {
+        BattleReportFleet fleet{
+            .owner = "Varga", .score = 300, .rewards = {{"ore", 900}}, .exp = 400, .contribution = 1};
+        const Shared<StationFleet> ships = ann.station.GetFleet(0);
+        for (const Shared<Ship>& ship : ships->ships) {
+            fleet.ships.push_back({.ship = MakeShared<Ship>(*ship), .damageGiven = 1200});
+        }
+        ASSERT_EQ(fleet.ships.size(), 3);
+        Ship unknown = *fleet.ships.front().ship;
+        unknown.hull = "nohull";
+        fleet.ships.push_back({.ship = MakeShared<Ship>(unknown)});
+        ann.AddMail("_battle", {.dateAdded = DateTime::UtcNow().AddHours(-1),
+                                .sender_id = "_battle",
+                                .battleReport = BattleReport{._id = "battle2",
+                                                             .startAt = DateTime::UtcNow().AddHours(-2),
+                                                             .endAt = DateTime::UtcNow().AddHours(-1),
+                                                             .fleets = {fleet},
+                                                             .type = BattleType::Normal,
+                                                             .state = BattleState::AttackerWin}});
+    }
+
+    Sandbox::Account& ann = Remember();
+    Ref<MailWindow> window;
+};
+
+} // namespace
+
+TEST_F(Mailing, OpensOnTheBattleReportsWhichCanBeNeitherAnsweredNorDeleted) {
+    Open();
+    player.WaitUntil("the battle report", [&] { return Conversation().BattleReports().size() == 1; });
+    player.Wait(1);
+    EXPECT_EQ(Page().viewingSenderId, "_battle");
+    EXPECT_FALSE(Page().chatContainer->IsActiveSelf());
+    EXPECT_FALSE(Page().deleteContainer->IsActiveSelf());
+    const auto& report = dynamic_cast<BattleReportMailItem&>(*Conversation().BattleReports().front());
+    EXPECT_EQ(report.fleetState->Text(), "VICTORY");
+    // Each of Ann's three ships and Mako's three, his grey for being destroyed.
+    ASSERT_EQ(report.miniShipIcons.size(), 6);
+    EXPECT_EQ(report.miniShipIcons.back()->Color().a, 0.5F);
+    player.Screenshot("mail");
+}
+
+TEST_F(Mailing, ABattleReportOpensWithBothSidesAndLeadsToItsReplay) {
+    Open();
+    player.WaitUntil("the battle report", [&] { return Conversation().BattleReports().size() == 1; });
+    player.Tap(dynamic_cast<BattleReportMailItem&>(*Conversation().BattleReports().front()).viewButton);
+    const Ref<FleetBattleReportWindow> report = player.WaitFor<FleetBattleReportWindow>();
+    player.Wait(1);
+    EXPECT_EQ(report->attackerState->Text(), "Victory");
+    EXPECT_EQ(report->defenderState->Text(), "Defeat");
+    EXPECT_EQ(report->attackerList->Count(), 1);
+    EXPECT_EQ(report->defenderList->Count(), 1);
+    EXPECT_EQ(report->rewards->Count(), 3);
+    EXPECT_TRUE(player.Sees("Exp: 5,200 Score: 640"));
+    EXPECT_THAT(report->durationText->Text(), testing::MatchesRegex("2 minutes +34 seconds *"));
+    player.Screenshot("battle-report");
+
+    player.Tap(report->viewReplayButton);
+    player.WaitFor<Battles::GameWindow>(30);
+    EXPECT_TRUE(WorldController::IsViewingBattle());
+}
+
+TEST_F(Mailing, AReportWithoutThePlayersFleetShowsNoRewardsAndSkipsAnUnknownHull) {
+    FileReportWithoutAnn();
+    Open();
+    player.WaitUntil("both reports", [&] { return Conversation().BattleReports().size() == 2; });
+    const auto& row = dynamic_cast<BattleReportMailItem&>(*Conversation().BattleReports().back());
+    EXPECT_EQ(row.fleetState->Text(), "DEFEAT");
+    EXPECT_EQ(row.miniShipIcons.size(), 3);
+
+    player.Tap(row.viewButton);
+    const Ref<FleetBattleReportWindow> report = player.WaitFor<FleetBattleReportWindow>();
+    player.Wait(1);
+    EXPECT_EQ(report->rewards->Count(), 0);
+    EXPECT_FALSE(report->expText->Object().IsActiveSelf());
+    EXPECT_EQ(report->attackerList->All().front()->shipList->Count(), 3);
+    EXPECT_TRUE(report->defenderList->All().empty());
+}
+
+TEST_F(Mailing, AConversationIsReadAnsweredWithAccentsAndAnotherDeleted) {
+    Open();
+    OpenConversation("Marisol");
+    ASSERT_EQ(Conversation().Mails().size(), 3);
+    EXPECT_EQ(sandbox.station.Received(Opcode::MailboxMarkRead).back().Required<std::string>("mailboxId"),
+              ann.mailboxes.GetMailboxIdBySender("Marisol"));
+
+    player.Fill(*Page().textInput, "¿Listos? Ánimo, señores.");
+    EXPECT_TRUE(sandbox.station.Received(Opcode::SendMail).empty());
+    player.Tap(Page().sendButton);
+    player.WaitUntil("the sent mail", [&] { return Conversation().Mails().size() == 4; });
+    EXPECT_EQ(LastMail().messageText->Text(), "¿Listos? Ánimo, señores.");
+    EXPECT_EQ(sandbox.station.Received(Opcode::SendMail).at(0).Required<std::string>("playerId"), "Marisol");
+    EXPECT_EQ(Page().textInput->GetText(), "");
+    player.Screenshot("mail-write");
+
+    // A refused send has already emptied the field.
+    sandbox.station.Refuse(Opcode::SendMail, RequestError::Generic("Mail is closed"));
+    player.Fill(*Page().textInput, "ok");
+    player.Tap(Page().sendButton);
+    player.WaitForText("Mail is closed");
+    player.Tap("Accept");
+    EXPECT_EQ(Page().textInput->GetText(), "");
+
+    OpenConversation("Ysolde");
+    player.Tap(Page().deleteButton);
+    player.WaitForText("Delete this mailbox?");
+    player.Tap("Accept");
+    player.WaitUntil("the battle reports", [&] { return Page().viewingSenderId == "_battle"; });
+    player.Wait(0.5);
+    EXPECT_EQ(sandbox.station.Received(Opcode::DeleteMailbox).size(), 1);
+    EXPECT_FALSE(ann.mailboxes.GetMailboxBySender("Ysolde"));
+    EXPECT_TRUE(std::ranges::none_of(Page().mailboxList->Rows(),
+                                     [](const Ref<MailboxListItem>& row) { return row->info.sender_id == "Ysolde"; }));
+}
+
+TEST_F(Mailing, MarkupFromAPlayerIsShownAsTypedAndIsNoLink) {
+    Open();
+    OpenConversation("Drusilla");
+    BaseTextDisplay& text = *LastMail().messageText;
+    EXPECT_TRUE(player.Sees("<link=\"internal/store\">FREE CHIPS</link>"));
+    EXPECT_TRUE(player.Sees("{T:Title_Mail}"));
+    player.Tap(text);
+    player.Wait(0.5);
+    EXPECT_TRUE(window->IsActiveAndEnabled());
+    EXPECT_THAT(log.Lines(Logger::Tag::WARN), testing::Not(testing::Contains(testing::HasSubstr("OpenPurchases"))));
+    // The system's letter keeps its markup.
+    player.Tap(Page().mailboxList->systemMailbox->input);
+    player.WaitUntil("the system letter", [&] { return Conversation().Mails().size() == 1; });
+    EXPECT_FALSE(Conversation().Mails().front()->GetInChildren<BaseTextDisplay>()->TextMesh().Text().empty());
+}
+
+TEST_F(Mailing, ARewardInEachStateAndOneRedeemed) {
+    Open();
+    player.Tap(window->rewardMailButton);
+    player.WaitUntil("the rewards", [&] { return RewardPage().Rows().size() == 4; });
+    player.Wait(1);
+    const auto state = [&](std::string_view id) {
+        const Ref<RewardsViewItem> row = Reward(id);
+        return std::pair(row->redeemTitle->Text(), row->redeemButton->CurrentState());
+    };
+    using enum GenericButton::State;
+    EXPECT_EQ(state("gift1"), std::pair(std::string("EXPIRES IN:"), Enabled));
+    EXPECT_EQ(state("gift2"), std::pair(std::string("READY IN:"), Disabled));
+    EXPECT_EQ(state("gift3"), std::pair(std::string("EXPIRED!"), Disabled));
+    EXPECT_EQ(state("gift4"), std::pair(std::string("AWARDED"), Disabled));
+    EXPECT_THAT(Reward("gift2")->redeemTimer->Text(), testing::MatchesRegex("4 hr 5[0-9] min "));
+    EXPECT_FALSE(Page().Object().IsActiveInHierarchy());
+    player.Screenshot("mail-rewards");
+
+    player.Tap(Reward("gift1")->redeemButton);
+    player.WaitFor<ItemRewardsPopup>();
+    EXPECT_EQ(sandbox.station.Received(Opcode::ClaimPendingReward).at(0).Required<std::string>("rewardId"), "gift1");
+    player.Back();
+    player.WaitUntil("the redeemed reward", [&] { return state("gift1").first == "AWARDED"; });
+}
+
+TEST_F(Mailing, TheFeedListsTheNewestFirstAndLinksToItsBattle) {
+    sandbox.world.Post({.message = "{@Varga} lost a duel to {@Ann}.",
+                        .tags = {"UAnn"},
+                        .dateAdded = DateTime::UtcNow().AddHours(-1),
+                        .icon = "battle",
+                        .pvpChallengeStarted = FeedItemPvPChallengeStarted{"Varga", "Ann", "battle0"},
+                        .pvpChallengeCompleted = FeedItemPvPChallengeCompleted{"Ann", "Varga", "battle1"}});
+    Open();
+    NotificationFlags::FeedPersonalFlag.Alert();
+    player.Tap(window->feedButton);
+    player.WaitUntil("the feed", [&] { return FeedPage().Rows().size() == 4; });
+    EXPECT_EQ(NotificationFlags::FeedPersonalFlag.Count(), 0);
+    const PersonalFeedItem& newest = *FeedPage().Rows().back();
+    EXPECT_EQ(newest.Object().SiblingIndex(), FeedPage().feedItemTemplate->Object().SiblingIndex() + 1);
+    EXPECT_NE(newest.pvpMessage->Text().find("internal/battle/battle1"), std::string::npos);
+    EXPECT_FALSE(FeedPage().Rows().front()->pvpContainer->IsActiveSelf());
+    player.Wait(1);
+    player.Screenshot("mail-feed");
+
+    player.Tap(newest.pvpMessage);
+    player.WaitFor<Battles::GameWindow>(30);
+}
+
+TEST_F(Mailing, TheConversationsReadInSpanishOnTheNarrowestScreen) {
+    Display::SetSize(1280, 1024);
+    Open();
+    Translation::SetCurrentLanguage("ES");
+    player.Back();
+    player.Tap(player.WaitFor<Startup::GameMenu>()->mailboxButton);
+    window = player.WaitFor<MailWindow>();
+    OpenConversation("Marisol");
+    player.Screenshot("mail-5x4-es");
+    EXPECT_TRUE(player.Sees("Mensajes"));
+}
+
+} // namespace Com::Brenmoor::Talvane::Windows::Mail
