@@ -23,6 +23,7 @@
 #include "ui/input/InputElement.h"
 #include "ui/input/ScrollingArea.h"
 #include "ui/input/TextInputElement.h"
+#include "ui/items/AllianceNameDisplay.h"
 #include "ui/items/CorporationFactionIcon.h"
 #include "ui/render/Picture.h"
 #include "ui/text/BaseTextDisplay.h"
@@ -41,6 +42,8 @@
 #include "windows/social/corporations/CorporationWarStatsDisplay.h"
 #include "windows/social/mail/PersonalFeedView.h"
 #include "windows/social/scores/ReplayLeadeboardItem.h"
+#include "windows/social/scores/ScoresWindow.h"
+#include "windows/social/scores/SearchView.h"
 
 #include <gmock/gmock.h>
 
@@ -68,6 +71,38 @@ protected:
     }
 
     void OpenCorporation() { player.Tap(player.Find<Startup::GameMenu>()->corporationButton); }
+
+    /// Another corporation's profile, as a player finds it: by name, in the leaderboard's search.
+    Ref<CorporationProfilePopup> FindProfile(std::string_view name) {
+        if (const Ref<CorporationInfoWindow> open = player.Find<CorporationInfoWindow>()) {
+            player.Tap(open->closeButton);
+            player.WaitUntilGone<CorporationInfoWindow>();
+        }
+        Ref<ScoresWindow> scores = player.Find<ScoresWindow>();
+        if (!scores) {
+            player.Tap(player.WaitFor<Startup::GameMenu>()->leaderboardButton);
+            scores = player.WaitFor<ScoresWindow>();
+        }
+        player.Tap(scores->searchButton);
+        const Ref<SearchView> view = scores->searchView;
+        if (view->resultsPage->IsActiveSelf()) {
+            player.Tap(view->backButton);
+        }
+        player.Fill(*view->corporationField, std::string(name));
+        player.Tap(view->corporationSearchButton);
+        player.WaitUntil("the corporation", [&] { return view->resultsPage->IsActiveSelf(); });
+        const auto& rows = view->results->Rows();
+        const auto found =
+            std::ranges::find_if(rows, [&](const auto& row) { return row->allianceDisplay->AllianceId() == name; });
+        EXPECT_NE(found, rows.end()) << name << " is not among the results";
+        if (found == rows.end()) {
+            return {};
+        }
+        player.Tap((*found)->allianceDisplay);
+        const Ref<CorporationProfilePopup> profile = player.WaitFor<CorporationProfilePopup>();
+        player.WaitUntil("the profile", [&] { return profile->infoView->Object().IsActiveSelf(); });
+        return profile;
+    }
 
     Ref<CorporationInfoWindow> OpenTab(Ref<UISubmenuButton> CorporationInfoWindow::*tab) {
         if (!player.Find<CorporationInfoWindow>()) {
@@ -315,9 +350,8 @@ TEST_F(Corporations, WarIsDeclaredAndAnAllianceRequestedFromAnotherCorporationsP
     player.Tap(rowWith("<u>Hex</u> Cartel")->responseRejectButton);
     player.Wait(0.5);
     EXPECT_FALSE(rowWith("<u>Hex</u> Cartel"));
-    GameWindowController::OpenCorporationProfile("Quiet Drift");
-    const Ref<CorporationProfilePopup> ally = player.WaitFor<CorporationProfilePopup>();
-    player.WaitUntil("the profile", [&] { return ally->infoView->Object().IsActiveSelf(); });
+    const Ref<CorporationProfilePopup> ally = FindProfile("Quiet Drift");
+    ASSERT_TRUE(ally);
     player.Wait(0.5);
     player.Tap(ally->infoView->diplomacyActions->allyButton);
     EXPECT_TRUE(player.Sees("Send Alliance request?"));
@@ -331,9 +365,8 @@ TEST_F(Corporations, WarIsDeclaredAndAnAllianceRequestedFromAnotherCorporationsP
     EXPECT_FALSE(rowWith("Quiet Drift"));
     sandbox.station.ForgetReceived();
 
-    GameWindowController::OpenCorporationProfile("Quiet Drift");
-    const Ref<CorporationProfilePopup> drift = player.WaitFor<CorporationProfilePopup>();
-    player.WaitUntil("the profile", [&] { return drift->infoView->Object().IsActiveSelf(); });
+    const Ref<CorporationProfilePopup> drift = FindProfile("Quiet Drift");
+    ASSERT_TRUE(drift);
     player.Wait(0.5);
     const Ref<CorporationProfileDiplomacyActions> actions = drift->infoView->diplomacyActions;
     EXPECT_TRUE(actions->diplomacyOwnerContainer->IsActiveSelf());
@@ -357,9 +390,8 @@ TEST_F(Corporations, WarIsDeclaredAndAnAllianceRequestedFromAnotherCorporationsP
 
 TEST_F(Corporations, AnApplicantWaitsWithdrawsAppliesAgainIsAcceptedAndLeaves) {
     Sandbox::Account& ann = ArriveAlone();
-    GameWindowController::OpenCorporationProfile("Lantern Guild");
-    const Ref<CorporationProfilePopup> profile = player.WaitFor<CorporationProfilePopup>();
-    player.WaitUntil("the profile", [&] { return profile->infoView->Object().IsActiveSelf(); });
+    const Ref<CorporationProfilePopup> profile = FindProfile("Lantern Guild");
+    ASSERT_TRUE(profile);
     EXPECT_TRUE(profile->infoView->diplomacyActions->diplomacyMemberContainer->IsActiveSelf());
     player.Tap(profile->infoView->joinButton);
     player.Wait(0.5);
@@ -487,6 +519,7 @@ TEST_F(Corporations, TheInfoPageReadsWellInSpanishOnTheNarrowestScreen) {
     player.WaitFor<CorporationInfoWindow>();
     player.Wait(1);
     player.Screenshot("corp-info-5x4-es");
+    EXPECT_TRUE(player.Sees("Puesto: ")) << "the score's caption follows the language";
     player.Tap(player.Find<CorporationInfoWindow>()->membersButton);
     player.Wait(0.5);
     player.Screenshot("corp-members-5x4-es");
