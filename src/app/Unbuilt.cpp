@@ -3,7 +3,8 @@
 
 #include "base/Format.h"
 #include "base/Logger.h"
-#include "tutorials/HelpPrompts.h"
+#include "tutorials/BattleTutorial.h"
+#include "tutorials/RegionMapTutorial.h"
 #include "tutorials/TutorialBehaviour.h"
 #include "ui/windows/GameWindowController.h"
 #include "views/WorldController.h"
@@ -25,20 +26,26 @@ struct Unbuilt {
 
 } // namespace
 
-bool HelpPrompts::IsShowingHelp() {
+bool BattleTutorial::CanView() {
     Unbuilt::Warn();
     return false;
 }
 
-void TutorialBehaviour::Begin(bool) {
+void BattleTutorial::OnBegin() {
     Unbuilt::Warn();
 }
 
-void TutorialBehaviour::End() {
+bool RegionMapTutorial::CanView() {
+    Unbuilt::Warn();
+    return false;
+}
+
+void RegionMapTutorial::OnBegin() {
     Unbuilt::Warn();
 }
 
 bool TutorialBehaviour::ImportantTutorialsComplete() {
+    // Waits for "ViewChat" once the tutorials are placed; until then nothing can be seen and nothing waits.
     Unbuilt::Warn();
     return true;
 }

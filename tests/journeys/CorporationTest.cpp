@@ -8,9 +8,11 @@
 #include "model/codex/ItemIds.h"
 #include "model/corporations/CorporationDesign.h"
 #include "model/corporations/DiplomacyRequest.h"
+#include "model/social/FeedItem.h"
 #include "model/station/Station.h"
 #include "sandbox/battle/BattlePlan.h"
 #include "sandbox/station/StationHandlers.h"
+#include "sandbox/wire/RecordWriters.h"
 #include "startup/home/GameMenu.h"
 #include "support/journeys/JourneyTest.h"
 #include "ui/controls/GenericButton.h"
@@ -21,6 +23,7 @@
 #include "ui/input/InputElement.h"
 #include "ui/input/ScrollingArea.h"
 #include "ui/input/TextInputElement.h"
+#include "ui/items/AllianceNameDisplay.h"
 #include "ui/items/CorporationFactionIcon.h"
 #include "ui/render/Picture.h"
 #include "ui/text/BaseTextDisplay.h"
@@ -37,7 +40,10 @@
 #include "windows/social/corporations/CorporationPages.h"
 #include "windows/social/corporations/CorporationProfilePopup.h"
 #include "windows/social/corporations/CorporationWarStatsDisplay.h"
+#include "windows/social/mail/PersonalFeedView.h"
 #include "windows/social/scores/ReplayLeadeboardItem.h"
+#include "windows/social/scores/ScoresWindow.h"
+#include "windows/social/scores/SearchView.h"
 
 #include <gmock/gmock.h>
 
@@ -65,6 +71,38 @@ protected:
     }
 
     void OpenCorporation() { player.Tap(player.Find<Startup::GameMenu>()->corporationButton); }
+
+    /// Another corporation's profile, as a player finds it: by name, in the leaderboard's search.
+    Ref<CorporationProfilePopup> FindProfile(std::string_view name) {
+        if (const Ref<CorporationInfoWindow> open = player.Find<CorporationInfoWindow>()) {
+            player.Tap(open->closeButton);
+            player.WaitUntilGone<CorporationInfoWindow>();
+        }
+        Ref<ScoresWindow> scores = player.Find<ScoresWindow>();
+        if (!scores) {
+            player.Tap(player.WaitFor<Startup::GameMenu>()->leaderboardButton);
+            scores = player.WaitFor<ScoresWindow>();
+        }
+        player.Tap(scores->searchButton);
+        const Ref<SearchView> view = scores->searchView;
+        if (view->resultsPage->IsActiveSelf()) {
+            player.Tap(view->backButton);
+        }
+        player.Fill(*view->corporationField, std::string(name));
+        player.Tap(view->corporationSearchButton);
+        player.WaitUntil("the corporation", [&] { return view->resultsPage->IsActiveSelf(); });
+        const auto& rows = view->results->Rows();
+        const auto found =
+            std::ranges::find_if(rows, [&](const auto& row) { return row->allianceDisplay->AllianceId() == name; });
+        EXPECT_NE(found, rows.end()) << name << " is not among the results";
+        if (found == rows.end()) {
+            return {};
+        }
+        player.Tap((*found)->allianceDisplay);
+        const Ref<CorporationProfilePopup> profile = player.WaitFor<CorporationProfilePopup>();
+        player.WaitUntil("the profile", [&] { return profile->infoView->Object().IsActiveSelf(); });
+        return profile;
+    }
 
     Ref<CorporationInfoWindow> OpenTab(Ref<UISubmenuButton> CorporationInfoWindow::*tab) {
         if (!player.Find<CorporationInfoWindow>()) {
@@ -312,9 +350,8 @@ TEST_F(Corporations, WarIsDeclaredAndAnAllianceRequestedFromAnotherCorporationsP
     player.Tap(rowWith("<u>Hex</u> Cartel")->responseRejectButton);
     player.Wait(0.5);
     EXPECT_FALSE(rowWith("<u>Hex</u> Cartel"));
-    GameWindowController::OpenCorporationProfile("Quiet Drift");
-    const Ref<CorporationProfilePopup> ally = player.WaitFor<CorporationProfilePopup>();
-    player.WaitUntil("the profile", [&] { return ally->infoView->Object().IsActiveSelf(); });
+    const Ref<CorporationProfilePopup> ally = FindProfile("Quiet Drift");
+    ASSERT_TRUE(ally);
     player.Wait(0.5);
     player.Tap(ally->infoView->diplomacyActions->allyButton);
     EXPECT_TRUE(player.Sees("Send Alliance request?"));
@@ -328,9 +365,8 @@ TEST_F(Corporations, WarIsDeclaredAndAnAllianceRequestedFromAnotherCorporationsP
     EXPECT_FALSE(rowWith("Quiet Drift"));
     sandbox.station.ForgetReceived();
 
-    GameWindowController::OpenCorporationProfile("Quiet Drift");
-    const Ref<CorporationProfilePopup> drift = player.WaitFor<CorporationProfilePopup>();
-    player.WaitUntil("the profile", [&] { return drift->infoView->Object().IsActiveSelf(); });
+    const Ref<CorporationProfilePopup> drift = FindProfile("Quiet Drift");
+    ASSERT_TRUE(drift);
     player.Wait(0.5);
     const Ref<CorporationProfileDiplomacyActions> actions = drift->infoView->diplomacyActions;
     EXPECT_TRUE(actions->diplomacyOwnerContainer->IsActiveSelf());
@@ -354,9 +390,8 @@ TEST_F(Corporations, WarIsDeclaredAndAnAllianceRequestedFromAnotherCorporationsP
 
 TEST_F(Corporations, AnApplicantWaitsWithdrawsAppliesAgainIsAcceptedAndLeaves) {
     Sandbox::Account& ann = ArriveAlone();
-    GameWindowController::OpenCorporationProfile("Lantern Guild");
-    const Ref<CorporationProfilePopup> profile = player.WaitFor<CorporationProfilePopup>();
-    player.WaitUntil("the profile", [&] { return profile->infoView->Object().IsActiveSelf(); });
+    const Ref<CorporationProfilePopup> profile = FindProfile("Lantern Guild");
+    ASSERT_TRUE(profile);
     EXPECT_TRUE(profile->infoView->diplomacyActions->diplomacyMemberContainer->IsActiveSelf());
     player.Tap(profile->infoView->joinButton);
     player.Wait(0.5);
@@ -390,14 +425,63 @@ TEST_F(Corporations, AnApplicantWaitsWithdrawsAppliesAgainIsAcceptedAndLeaves) {
     EXPECT_FALSE(ann.station.corporation);
 }
 
-TEST_F(Corporations, TheBattlesTabPlaysAReplayAndTheFeedTabHasNoRowsYet) {
+TEST_F(Corporations, TheFeedTabListsTheNewsNewestFirstAndTakesWhatArrivesAtTheTop) {
+    Arrive();
+    NotificationFlags::FeedCorporationFlag.Alert();
+    const Ref<CorporationInfoWindow> window = OpenTab(&CorporationInfoWindow::feedButton);
+    CorporationFeedView& feed = *window->feedView->Get<CorporationFeedView>();
+    const auto fromTheTop = [&] {
+        std::vector<Ref<Mail::PersonalFeedItem>> rows = feed.FeedList.All();
+        std::ranges::sort(rows, {}, [](const auto& row) { return row->Object().SiblingIndex(); });
+        std::vector<std::string> texts;
+        for (const Ref<Mail::PersonalFeedItem>& row : rows) {
+            texts.push_back(row->messageLabel->Text());
+        }
+        return texts;
+    };
+    player.WaitUntil("the news", [&] { return feed.FeedList.Count() == 3; });
+    EXPECT_THAT(fromTheTop(),
+                testing::ElementsAre(testing::HasSubstr("asked to join"), testing::HasSubstr("started an upgrade"),
+                                     testing::HasSubstr("declared war")));
+    EXPECT_FALSE(feed.emptyNotice->IsActiveSelf());
+    EXPECT_EQ(NotificationFlags::FeedCorporationFlag.Count(), 0);
+
+    const FeedItem& news = sandbox.world.Post({.message = "{@Kestrel} has finished the upgrade of First Light.",
+                                               .tags = {std::string("C") + Sandbox::World::HomeCorporation},
+                                               .dateAdded = DateTime::UtcNow(),
+                                               .expireAt = DateTime::UtcNow().AddDays(3),
+                                               .icon = "ore"});
+    sandbox.station.Push(0, {{"feedItem", Sandbox::ToMessage(news)}});
+    player.WaitUntil("the latest news", [&] { return feed.FeedList.Count() == 4; });
+    EXPECT_THAT(fromTheTop().front(), testing::HasSubstr("finished the upgrade"));
+
+    // Away and back, once the news's toast has gone, the page is drawn again from the kept news, once each.
+    OpenTab(&CorporationInfoWindow::battleButton);
+    player.Wait(6);
+    OpenTab(&CorporationInfoWindow::feedButton);
+    EXPECT_EQ(feed.FeedList.Count(), 4);
+    EXPECT_THAT(fromTheTop().front(), testing::HasSubstr("finished the upgrade"));
+    EXPECT_EQ(NotificationFlags::FeedCorporationFlag.Count(), 0);
+    player.Screenshot("corp-feed");
+}
+
+TEST_F(Corporations, TheFeedTabSaysSoWhenThereIsNoNews) {
+    Remember();
+    std::erase_if(sandbox.world.feed, [](const FeedItem& item) { return !item.ContainsTag(FeedItem::TAG_GLOBAL); });
+    Arrive();
+    const Ref<CorporationInfoWindow> window = OpenTab(&CorporationInfoWindow::feedButton);
+    const CorporationFeedView& feed = *window->feedView->Get<CorporationFeedView>();
+    EXPECT_EQ(feed.FeedList.Count(), 0);
+    EXPECT_TRUE(feed.emptyNotice->IsActiveSelf());
+    EXPECT_TRUE(player.Sees(Translation::TranslateString("{T:Corp_NoFeed}")));
+}
+
+TEST_F(Corporations, TheBattlesTabPlaysAReplay) {
     Arrive();
     Sandbox::BattlePlan plan = Sandbox::BattlePlan::Melee(6);
     plan.attackingCorpId = Home;
     plan.defendingCorpId = "Iron Meridian";
     sandbox.battles.Record(plan, 3);
-    OpenTab(&CorporationInfoWindow::feedButton);
-    player.Screenshot("corp-feed");
     const Ref<CorporationInfoWindow> window = OpenTab(&CorporationInfoWindow::battleButton);
     const Ref<CorporationBattleView> battles = player.Find<CorporationBattleView>();
     player.WaitUntil("the replays", [&] { return battles->LeaderboardList->Count() > 0; });
@@ -435,6 +519,7 @@ TEST_F(Corporations, TheInfoPageReadsWellInSpanishOnTheNarrowestScreen) {
     player.WaitFor<CorporationInfoWindow>();
     player.Wait(1);
     player.Screenshot("corp-info-5x4-es");
+    EXPECT_TRUE(player.Sees("Puesto: ")) << "the score's caption follows the language";
     player.Tap(player.Find<CorporationInfoWindow>()->membersButton);
     player.Wait(0.5);
     player.Screenshot("corp-members-5x4-es");

@@ -1,8 +1,10 @@
 #include "engine/render/Display.h"
 #include "model/corporations/Corporation.h"
 #include "model/station/Station.h"
+#include "startup/home/GameMenu.h"
 #include "support/journeys/JourneyTest.h"
 #include "ui/controls/GenericButton.h"
+#include "ui/controls/UISubmenuButton.h"
 #include "ui/input/InputElement.h"
 #include "ui/text/BaseTextDisplay.h"
 #include "ui/text/Translation.h"
@@ -11,6 +13,9 @@
 #include "windows/economy/outposts/BuildingInfoWindow.h"
 #include "windows/economy/outposts/BuildingModuleSelectionWindow.h"
 #include "windows/economy/outposts/CreateBuildingWindow.h"
+#include "windows/economy/outposts/OutpostListItem.h"
+#include "windows/social/corporations/CorporationInfoWindow.h"
+#include "windows/social/corporations/CorporationPages.h"
 
 namespace Com::Brenmoor::Talvane::Windows {
 namespace {
@@ -26,10 +31,54 @@ protected:
         std::ranges::find(Home().members, account.Id(), &CorporationMember::_id)->rank = rank;
     }
 
-    /// The corporation's Buildings page opens a building this way.
+    /// The corporation's Buildings page, from the home screen's menu.
+    Ref<CorporationOutpostsView> OpenBuildingsPage() {
+        if (const Ref<BuildingInfoWindow> open = player.Find<BuildingInfoWindow>()) {
+            player.Tap(open->closeButton);
+            player.WaitUntilGone<BuildingInfoWindow>();
+        }
+        if (!player.Find<CorporationInfoWindow>()) {
+            player.Tap(player.Find<Startup::GameMenu>()->corporationButton);
+        }
+        player.Tap(player.WaitFor<CorporationInfoWindow>()->sectorsButton);
+        const Ref<CorporationOutpostsView> page = player.WaitFor<CorporationOutpostsView>();
+        player.WaitUntil("the outposts", [&] { return page->OutpostList->Count() > 0; });
+        return page;
+    }
+
+    /// An outpost opens from its row, a building under it from its slot in that row.
     Ref<BuildingInfoWindow> OpenBuilding(std::string_view id) {
-        GameWindowController::OpenBuildingInfoWidow(*CorporationManager::corporation->GetRegionBuilding(id));
-        return player.WaitFor<BuildingInfoWindow>();
+        for (const Ref<OutpostListItem>& row : OpenBuildingsPage()->OutpostList->All()) {
+            if (row->building && row->building->_id == id) {
+                player.Tap(row->upgradeLevel);
+                return player.WaitFor<BuildingInfoWindow>();
+            }
+            for (const Ref<OutpostAuxListItem>& slot : row->auxBuildings) {
+                if (slot->Building && slot->Building->_id == id) {
+                    player.Tap(slot->inputElement);
+                    return player.WaitFor<BuildingInfoWindow>();
+                }
+            }
+        }
+        ADD_FAILURE() << "no row or slot on the Buildings page for " << id;
+        return {};
+    }
+
+    /// The first empty slot under the outpost offers what can be built there.
+    Ref<CreateBuildingWindow> OpenConstruction(std::string_view outpostId) {
+        for (const Ref<OutpostListItem>& row : OpenBuildingsPage()->OutpostList->All()) {
+            if (!row->building || row->building->_id != outpostId) {
+                continue;
+            }
+            for (const Ref<OutpostAuxListItem>& slot : row->auxBuildings) {
+                if (!slot->Building && slot->Object().IsActiveInHierarchy()) {
+                    player.Tap(slot->inputElement);
+                    return player.WaitFor<CreateBuildingWindow>();
+                }
+            }
+        }
+        ADD_FAILURE() << "no empty slot under " << outpostId;
+        return {};
     }
 
     std::size_t Sent(Opcode opCode) const { return sandbox.station.Received(opCode).size(); }
@@ -150,10 +199,7 @@ TEST_F(Outposts, LeavingTheCorporationClosesTheBuildingWindow) {
 
 TEST_F(Outposts, ABuildingIsConstructedUnderAnOutpostAndARefusalKeepsTheListOpen) {
     StartAtHome();
-    // The empty slot of the outpost's row on the Buildings page opens the list this way.
-    GameWindowController::LoadAndOpenWindow<CreateBuildingWindow>()->Set(
-        *CorporationManager::corporation->GetRegionBuilding("outpost1"));
-    const Ref<CreateBuildingWindow> window = player.WaitFor<CreateBuildingWindow>();
+    const Ref<CreateBuildingWindow> window = OpenConstruction("outpost1");
     player.WaitForText("Construct new building");
     player.Screenshot("outpost-construction");
     std::vector<BuildingType> offered;

@@ -81,9 +81,10 @@ void LeaderboardApiCached::Clear() {
 
 std::string LeaderboardApiCached::ToTinyDisplay(const Shared<LeaderboardEntry>& entry) {
     if (!entry) {
-        return "Unranked";
+        return "{T:Leaderboard_Unranked}";
     }
-    return Format("{0:N0}\n<size=80%>Rank: {1:N0}{2}</size>", entry->score, entry->rank + 1,
+    // The label expands the markup, so the caption follows the player's language.
+    return Format("{0:N0}\n<size=80%>{{T:Leaderboard_TinyRank|rank:{1:N0}}}{2}</size>", entry->score, entry->rank + 1,
                   ToMovementLabel(entry->movement));
 }
 

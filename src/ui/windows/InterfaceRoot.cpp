@@ -1,6 +1,7 @@
 #include "ui/windows/InterfaceRoot.h"
 
 #include "engine/render/Camera.h"
+#include "tutorials/HelpPrompts.h"
 #include "ui/alerts/AlertGenericPopup.h"
 #include "ui/alerts/AlertTemplates.h"
 #include "ui/controls/ExternalImage.h"
@@ -100,6 +101,7 @@ void CreateInterfaceRoot() {
     Instantiate(View(PauseTemplate).Named("PauseWindow"));
     Instantiate(View(ToolTipTemplate).Named("ToolTip"));
     Instantiate(ToastScreen());
+    CreateHelpPrompts();
     SceneObject::Create("Windows").Add<GameWindowController>();
 }
 

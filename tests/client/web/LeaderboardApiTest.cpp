@@ -80,9 +80,9 @@ TEST(LeaderboardLabel, ShowsScoreRankAndMovement) {
         return LeaderboardApiCached::ToTinyDisplay(
             MakeShared<LeaderboardEntry>(LeaderboardEntry{.rank = rank, .score = 1234, .movement = movement}));
     };
-    EXPECT_EQ(LeaderboardApiCached::ToTinyDisplay(nullptr), "Unranked");
-    EXPECT_EQ(label(0, 0), "1,234\n<size=80%>Rank: 1</size>");
-    EXPECT_EQ(label(4, -2), "1,234\n<size=80%>Rank: 5<style=\"RankDown\">-2</style></size>");
+    EXPECT_EQ(LeaderboardApiCached::ToTinyDisplay(nullptr), "{T:Leaderboard_Unranked}");
+    EXPECT_EQ(label(0, 0), "1,234\n<size=80%>{T:Leaderboard_TinyRank|rank:1}</size>");
+    EXPECT_EQ(label(4, -2), "1,234\n<size=80%>{T:Leaderboard_TinyRank|rank:5}<style=\"RankDown\">-2</style></size>");
 }
 
 } // namespace

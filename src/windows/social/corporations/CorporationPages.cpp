@@ -1,19 +1,45 @@
 #include "windows/social/corporations/CorporationPages.h"
 
 #include "client/ClientManager.h"
+#include "client/managers/FeedManager.h"
 #include "client/managers/NotificationFlags.h"
 #include "model/corporations/Corporation.h"
+#include "model/social/FeedItem.h"
 #include "ui/layout/BehaviourExtensions.h"
 #include "ui/render/FadeInCanvasGroup.h"
 #include "ui/windows/GameWindowController.h"
 #include "windows/economy/outposts/OutpostListItem.h"
 #include "windows/economy/outposts/ProjectView.h"
+#include "windows/social/mail/PersonalFeedView.h"
 #include "windows/social/scores/ReplayLeadeboardItem.h"
 
 namespace Com::Brenmoor::Talvane::Windows {
 
+void CorporationFeedView::OnCreate() {
+    FeedList = UITemplateList(feedItemTemplate);
+}
+
 void CorporationFeedView::OnEnable() {
+    WhileEnabled(FeedManager::OnNewCorporationFeedItem, &CorporationFeedView::Add);
+    Clear();
+    for (const Shared<FeedItem>& item : FeedManager::GetCorporationFeed()) {
+        Add(item);
+    }
     NotificationFlags::FeedCorporationFlag.SetSeen();
+}
+
+void CorporationFeedView::Add(const Shared<FeedItem>& feedItem) {
+    const Ref<Mail::PersonalFeedItem> row = FeedList.Add();
+    row->Set(*feedItem);
+    row->Object().SetActive(true);
+    // The newest entry goes first.
+    row->Object().SetSiblingIndex(feedItemTemplate->Object().SiblingIndex() + 1);
+    emptyNotice->SetActive(false);
+}
+
+void CorporationFeedView::Clear() {
+    FeedList.Clear();
+    emptyNotice->SetActive(true);
 }
 
 void CorporationBattleView::OnEnable() {

@@ -3,18 +3,39 @@
 #include "client/GameEventBehaviour.h"
 #include "model/battles/BattleReplayInfo.h"
 #include "ui/lists/TemplateList.h"
+#include "ui/lists/UITemplateList.h"
+
+namespace Com::Brenmoor::Talvane {
+struct FeedItem;
+} // namespace Com::Brenmoor::Talvane
 
 namespace Com::Brenmoor::Talvane::Windows {
+
+namespace Mail {
+class PersonalFeedItem;
+} // namespace Mail
 
 class OutpostListItem;
 class ProjectView;
 class ReplayLeadeboardItem;
 
-/// The Feed page. Its rows are the personal feed's, which are not part of this client yet, so it only marks the
-/// corporation's news as seen.
+/// The Feed page: the corporation's news, newest first, including what arrives while it is shown. Its rows are the
+/// personal feed's.
 class CorporationFeedView : public Component {
+public:
+    Ref<Mail::PersonalFeedItem> feedItemTemplate;
+    /// Says that there is no news yet.
+    Ref<SceneObject> emptyNotice;
+    UITemplateList<Mail::PersonalFeedItem> FeedList;
+
+    /// At the top.
+    void Add(const Shared<FeedItem>& feedItem);
+    void Clear();
+
 protected:
+    void OnCreate() override;
     void OnEnable() override;
+    void OnDisable() override { Clear(); }
 };
 
 /// The Battles page: the corporation's recent battles, each with its replay.

@@ -29,6 +29,8 @@
 #include "windows/social/corporations/CorporationPages.h"
 #include "windows/social/corporations/CorporationProfilePopup.h"
 #include "windows/social/corporations/CorporationWarStatsDisplay.h"
+#include "windows/social/mail/MailTemplates.h"
+#include "windows/social/mail/PersonalFeedView.h"
 #include "windows/social/scores/ReplayLeadeboardItem.h"
 
 namespace Com::Brenmoor::Talvane::Windows {
@@ -247,7 +249,16 @@ Node DiplomacyPage(CorporationDiplomacyView& view) {
         .Padding(1);
 }
 
-// The Buildings, Projects and Battles pages.
+// The Feed, Buildings, Projects and Battles pages.
+
+Node FeedPage(CorporationFeedView& view) {
+    return Column({
+                      Notice("feed", "{T:Corp_NoFeed}").Height(240).Bind(view.emptyNotice),
+                      Template(view.feedItemTemplate, Mail::FeedRowTemplate),
+                  })
+        .Gap(1.5F)
+        .Padding(1);
+}
 
 Node OutpostsPage(CorporationOutpostsView& view) {
     return Column({
@@ -319,10 +330,7 @@ Node CorporationWindowTemplate(CorporationInfoWindow& window) {
                             View(OutpostsPage).Hidden().Bind(window.outpostsView),
                             View(ProjectsPage).Hidden().Bind(window.projectsView),
                             View(DiplomacyPage).Hidden().Bind(window.diplomacyView),
-                            Column({Notice("feed", "{T:Corp_NoFeed}").Height(240)})
-                                .With<CorporationFeedView>()
-                                .Hidden()
-                                .Bind(window.feedView),
+                            View(FeedPage).Hidden().Bind(window.feedView),
                             View(BattlesPage).Hidden().Bind(window.battlesView),
                         }))
                      .Bind(window.scrollingArea));

@@ -187,6 +187,8 @@ Node RewardsTemplate(RewardsView& view) {
     });
 }
 
+} // namespace
+
 Node FeedRowTemplate(PersonalFeedItem& row) {
     return Card(Row({
                         Art().Size(56).Bind(row.icon),
@@ -203,6 +205,8 @@ Node FeedRowTemplate(PersonalFeedItem& row) {
                     })
                     .Gap(2));
 }
+
+namespace {
 
 Node FeedTemplate(PersonalFeedView& view) {
     return Scroll(Column({Template(view.feedItemTemplate, FeedRowTemplate)}).Gap(1.5F));
