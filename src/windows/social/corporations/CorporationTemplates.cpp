@@ -32,6 +32,7 @@
 #include "windows/social/mail/MailTemplates.h"
 #include "windows/social/mail/PersonalFeedView.h"
 #include "windows/social/scores/ReplayLeadeboardItem.h"
+#include "windows/social/scores/ScoresTemplates.h"
 
 namespace Com::Brenmoor::Talvane::Windows {
 namespace {
@@ -41,8 +42,6 @@ using namespace Kit;
 constexpr float EmblemSide = 200;
 constexpr float StanceSide = 48;
 constexpr float RankIconSide = 40;
-/// As many players of a side as a replay row names.
-constexpr int ReplaySidePlayers = 3;
 
 Node Timestamp(TimestampText::DisplayMode mode) {
     return Caption().Then([mode](const Site& site) { site.object.Add<TimestampText>(mode); });
@@ -275,40 +274,15 @@ Node ProjectsPage(CorporationProjectsView& view) {
         .Padding(1);
 }
 
-Node ReplaySide(Ref<AllianceNameDisplay>& corporation, std::vector<Ref<UsernameDisplay>>& players, Place side) {
-    std::vector<Node> column{CorporationName(TextRole::Heading).Bind(corporation)};
-    for (int index = 0; index < ReplaySidePlayers; ++index) {
-        column.push_back(PlayerName(TextRole::Caption).Bind(players));
-    }
-    return Column(std::move(column)).Gap(0.5F).Align(side);
-}
-
-Node ReplayRowTemplate(ReplayLeadeboardItem& row) {
-    const Node middle =
-        Column({
-                   Heading().Centred().Tint(Tone::Accent).Bind(row.scoreText),
-                   Caption().Centred().Bind(row.typeText),
-                   Caption().Centred().With<TimestampText>().Bind(row.timeText),
-                   IconTextButton("replay", "{T:Battle_Replay}").At(Anchor::Center).Bind(row.replayButton),
-               })
-            .Gap(0.5F)
-            .Width(280);
-    return Row({
-                   ReplaySide(row.attackingCorporation, row.attackers, Place::Start).Grow(),
-                   middle,
-                   ReplaySide(row.defendingCorporation, row.defenders, Place::End).Grow(),
-               })
-        .Gap(2)
-        .Padding(2, 1.5F)
-        .Align(Place::Start)
-        .On(Skin::Card)
-        .With<FadeInCanvasGroup>();
+/// The replay rows of the leaderboards, fading in one after another as this tab shows them.
+Node BattleRowTemplate(ReplayLeadeboardItem& row) {
+    return ReplayRowTemplate(row).With<FadeInCanvasGroup>();
 }
 
 Node BattlesPage(CorporationBattleView& view) {
     return Column({
                       Body("{T:Corp_LoadingBattles}").Centred().Tint(Tone::Muted).Height(120).Bind(view.loader),
-                      List(view.LeaderboardList, ReplayRowTemplate),
+                      List(view.LeaderboardList, BattleRowTemplate),
                   })
         .Padding(1);
 }
