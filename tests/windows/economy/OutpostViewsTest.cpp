@@ -9,6 +9,7 @@
 #include "ui/render/Picture.h"
 #include "ui/windows/GenericPopup.h"
 #include "windows/economy/outposts/BuildingInfoWindow.h"
+#include "windows/economy/outposts/BuildingModuleSelectionWindow.h"
 #include "windows/economy/outposts/CreateBuildingWindow.h"
 #include "windows/economy/outposts/DonatePanelList.h"
 #include "windows/economy/outposts/OutpostListItem.h"
@@ -288,6 +289,41 @@ TEST_F(OutpostViews, ABuildingTheCodexDoesNotKnowShowsNoSlotsAndNoUpgrade) {
     window = player.WaitFor<BuildingInfoWindow>();
     EXPECT_TRUE(window->fittingSlots[0]->empty->IsActiveSelf());
     EXPECT_TRUE(window->fittingSlots[0]->IsInteractive);
+}
+
+TEST_F(OutpostViews, ModulesListedBeyondTheOpenSlotsAreNeitherShownNorTappable) {
+    // Level 3 opens two fittings, one weapon and two turrets; the record lists more of each.
+    RegionBuilding crowded = *Shown().GetRegionBuilding("outpost1");
+    crowded.fittings = {"bm_shic", "bm_shic", "bm_shic"};
+    crowded.weapons = {"bw_fbc", "bw_fbc", "bw_fbc"};
+    crowded.turrets = {"bt_vulc", "bt_misc", "bt_vulc"};
+
+    Ref<OutpostListItem> row;
+    Show(View(row, OutpostRowTemplate));
+    row->Set(crowded, {});
+    const std::optional<std::string> shown[] = {"bm_shic", "bm_shic", "bw_fbc", "bt_vulc", "bt_misc"};
+    for (std::size_t i = 0; i < row->equipmentIcons.size(); ++i) {
+        EXPECT_EQ(row->equipmentIcons[i]->Object().IsActiveSelf(), i < std::size(shown)) << i;
+        EXPECT_EQ(row->equipmentIcons[i]->Id(), i < std::size(shown) ? shown[i] : std::nullopt) << i;
+    }
+
+    GameWindowController::OpenBuildingInfoWidow(crowded);
+    const Ref<BuildingInfoWindow> window = player.WaitFor<BuildingInfoWindow>();
+    EXPECT_TRUE(window->weaponSlots[0]->icon->Object().IsActiveSelf());
+    EXPECT_TRUE(window->weaponSlots[0]->IsInteractive);
+    for (std::size_t i = 1; i < window->weaponSlots.size(); ++i) {
+        const SlotDisplay& slot = *window->weaponSlots[i];
+        EXPECT_TRUE(slot.locked->IsActiveSelf()) << i;
+        EXPECT_FALSE(slot.icon->Object().IsActiveSelf()) << i;
+        EXPECT_FALSE(slot.empty->IsActiveSelf()) << i;
+        EXPECT_FALSE(slot.IsInteractive) << i;
+    }
+    EXPECT_FALSE(window->fittingSlots[2]->icon->Object().IsActiveSelf());
+    EXPECT_FALSE(window->turretSlots[2]->icon->Object().IsActiveSelf());
+
+    Tap(window->weaponSlots[1]->inputElement);
+    player.Wait(0.2);
+    EXPECT_FALSE(Player::Find<BuildingModuleSelectionWindow>()) << "a locked slot offers no modules";
 }
 
 } // namespace

@@ -144,12 +144,15 @@ void BuildingInfoWindow::UpdateSlots(const std::vector<Ref<SlotDisplay>>& slots,
                                      const std::vector<std::string>& modules, int max, int busy) {
     for (std::size_t i = 0; i < slots.size(); ++i) {
         const bool isBusy = std::cmp_equal(i, busy);
-        if (i < modules.size()) {
+        if (std::cmp_greater_equal(i, max)) {
+            // A slot that is not open yet is locked and empty, whatever the record lists for it.
+            slots[i]->Set(nullptr, isBusy, true);
+        } else if (i < modules.size()) {
             // A module that the codex lacks shows as an empty slot.
             const Shared<ItemDefinition> module = RegionBuilding::FindModuleDefinition(modules[i]);
             slots[i]->Set(module ? module.Get() : nullptr, isBusy, false);
         } else {
-            slots[i]->Set(nullptr, isBusy, std::cmp_greater_equal(i, max));
+            slots[i]->Set(nullptr, isBusy, false);
         }
     }
 }

@@ -62,32 +62,30 @@ void OutpostListItem::Set(const RegionBuilding& outpost, std::vector<RegionBuild
     regionText->SetText(Format("{{T:Region_{0}Name}} - {1}", outpost.regionId, TextTools::AsLiteral(outpost.name)));
     SpriteExtensions::SetBuildingIcon(icon, outpost.type);
 
+    // Each kind takes as many icons as it has open slots, so a record that lists more or fewer modules than that
+    // cannot move the next kind's icons. A kind or level that the codex lacks opens no slots.
+    const bool isKnown = outpost.IsKnown();
     int i = 0;
-    SetIcons(i, outpost.fittings);
-    SetIcons(i, outpost.weapons);
-    SetIcons(i, outpost.turrets);
+    SetIcons(i, outpost.fittings, isKnown ? outpost.MaxFittings() : 0);
+    SetIcons(i, outpost.weapons, isKnown ? outpost.MaxWeapons() : 0);
+    SetIcons(i, outpost.turrets, isKnown ? outpost.MaxTurrets() : 0);
     projectActiveContainer->SetActive(HasProject(corporation, outpost));
-    for (; i < std::ssize(equipmentIcons); ++i) {
-        equipmentIcons[static_cast<std::size_t>(i)]->SetNone();
-    }
-    // A kind or level that the codex lacks opens no slots.
-    const int open = outpost.IsKnown() ? outpost.MaxFittings() + outpost.MaxTurrets() + outpost.MaxWeapons() : 0;
     for (std::size_t k = 0; k < equipmentIcons.size(); ++k) {
-        equipmentIcons[k]->Object().SetActive(std::cmp_less(k, open));
+        equipmentIcons[k]->Object().SetActive(std::cmp_less(k, i));
+        if (std::cmp_greater_equal(k, i)) {
+            equipmentIcons[k]->SetNone();
+        }
     }
     for (std::size_t j = 0; j < auxBuildings.size(); ++j) {
         auxBuildings[j]->Set(outpost, j < children.size() ? &children[j] : nullptr);
     }
 }
 
-void OutpostListItem::SetIcons(int& i, const std::vector<std::string>& modules) {
-    for (const std::string& module : modules) {
-        if (i >= std::ssize(equipmentIcons)) {
-            return;
-        }
+void OutpostListItem::SetIcons(int& i, const std::vector<std::string>& modules, int slots) {
+    for (std::size_t k = 0; std::cmp_less(k, slots) && i < std::ssize(equipmentIcons); ++k) {
         ItemDisplay& display = *equipmentIcons[static_cast<std::size_t>(i++)];
-        if (RegionBuilding::FindModuleDefinition(module)) {
-            display.Set(module, ItemDisplay::NoAmount, false);
+        if (k < modules.size() && RegionBuilding::FindModuleDefinition(modules[k])) {
+            display.Set(modules[k], ItemDisplay::NoAmount, false);
         } else {
             display.SetNone();
         }

@@ -55,8 +55,9 @@ public:
     std::vector<RegionBuilding> children;
 
     void Set(const RegionBuilding& outpost, std::vector<RegionBuilding> childBuildings);
-    /// Fills the equipment icons from `i` on, one for each entry, and leaves `i` after the last one filled.
-    void SetIcons(int& i, const std::vector<std::string>& modules);
+    /// Fills `slots` equipment icons from `i` on, one for each open slot (empty where the record lists nothing for
+    /// it, and entries beyond the slots left out), and leaves `i` after the last one filled.
+    void SetIcons(int& i, const std::vector<std::string>& modules, int slots);
     void UpgradeLevel_OnClick(InputElement& element, InputItem& input);
 
 protected:
