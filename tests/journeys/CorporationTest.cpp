@@ -286,11 +286,21 @@ TEST_F(Corporations, DiplomacyAnswersRequestsBreaksAlliancesAndMakesPeace) {
             [&](auto& row) { return row.Item()->GetOtherSide(Home).corporation_id == corporation; });
     };
 
-    // The cartel's request waits for an answer; the buttons of the row hold still until it comes.
+    // The cartel's request waits for an answer; the buttons of the row hold still until it comes, even when a
+    // corporation update makes the rows afresh in the meantime.
     sandbox.station.StaySilent(Opcode::CorporationDiplomacy);
     player.Tap(rowOf("<u>Hex</u> Cartel")->responseAcceptButton);
     player.Wait(0.2);
-    EXPECT_EQ(rowOf("<u>Hex</u> Cartel")->responseRejectButton->CurrentState(), GenericButton::State::Disabled);
+    const auto bothHeld = [&] {
+        const Ref<CorporationDiplomacyItem> row = rowOf("<u>Hex</u> Cartel");
+        EXPECT_EQ(row->responseAcceptButton->CurrentState(), GenericButton::State::Disabled);
+        EXPECT_EQ(row->responseRejectButton->CurrentState(), GenericButton::State::Disabled);
+    };
+    bothHeld();
+    HomeRecord().description = "Hold the line";
+    sandbox.station.PushChanges();
+    player.Wait(1);
+    bothHeld();
     sandbox.station.Resume(Opcode::CorporationDiplomacy);
     player.Wait(0.5);
     EXPECT_EQ(request(DiplomacyRequest::AcceptAllianceRequest), "<u>Hex</u> Cartel");

@@ -62,7 +62,6 @@ const char* CorporationDiplomacyItem::StateToIcon(DiplomacyState current, Diplom
 
 void CorporationDiplomacyItem::Set(const CorporationDiplomacy& relation) {
     item = relation;
-    isWaiting = false;
     firstSideName->Set(relation.sides[0].corporation_id);
     secondSideName->Set(relation.sides[1].corporation_id);
     const DiplomacyState current = relation.CurrentState();
@@ -125,10 +124,19 @@ void CorporationDiplomacyItem::Refresh() {
             requestLabel->SetText("{T:Diplomacy_Allied}");
             requestButton->SetLabel("{T:Diplomacy_BreakAlliance}");
             RequestButtonAction = [this] {
-                SetWaiting(true);
-                GenericPopup::OpenGenericConfirm("{T:Diplomacy_BreakAllianceConfirm}",
-                                                 IfAlive(this, [this] { Send(DiplomacyRequest::BreakAlliance); }),
-                                                 IfAlive(this, [this] { SetWaiting(false); }));
+                if (!view) {
+                    return;
+                }
+                // The row may be made afresh while the confirmation is open, so its answer goes to the page.
+                CorporationDiplomacyView* page = view.Get();
+                const std::string relationId = item->_id;
+                const std::string other = item->GetOtherSide(CorporationManager::corporation->_id).corporation_id;
+                page->SetWaiting(relationId, true);
+                GenericPopup::OpenGenericConfirm(
+                    "{T:Diplomacy_BreakAllianceConfirm}",
+                    IfAlive(page, [page, relationId,
+                                   other] { page->Send(relationId, other, DiplomacyRequest::BreakAlliance); }),
+                    IfAlive(page, [page, relationId] { page->SetWaiting(relationId, false); }));
             };
         } else if (theirs == DiplomacyState::Alliance) {
             response("{T:Diplomacy_AllianceRequested}", DiplomacyRequest::AcceptAllianceRequest,
@@ -146,7 +154,7 @@ void CorporationDiplomacyItem::Refresh() {
     }
     requestContainer->SetActive(static_cast<bool>(RequestButtonAction));
     responseContainer->SetActive(ResponseAcceptButtonAction && ResponseRejectButtonAction);
-    SetWaiting(isWaiting);
+    SetWaiting(IsWaiting());
 
     const bool atWar = current == DiplomacyState::War;
     const bool wasShown = warDisplay->Object().IsActiveSelf();
@@ -157,23 +165,48 @@ void CorporationDiplomacyItem::Refresh() {
 }
 
 void CorporationDiplomacyItem::Send(DiplomacyRequest request) {
-    if (!item || !CorporationManager::corporation) {
+    if (!item || !CorporationManager::corporation || !view) {
         return;
     }
-    SetWaiting(true);
-    ClientManager::DiplomacyRequest(item->GetOtherSide(CorporationManager::corporation->_id).corporation_id, request,
-                                    IfAlive(this, &CorporationDiplomacyItem::OnDiplomacyResponse));
+    view->Send(item->_id, item->GetOtherSide(CorporationManager::corporation->_id).corporation_id, request);
+}
+
+bool CorporationDiplomacyItem::IsWaiting() const {
+    return item && view && view->IsWaiting(item->_id);
 }
 
 void CorporationDiplomacyItem::SetWaiting(bool waiting) {
-    isWaiting = waiting;
     for (const Ref<GenericButton>& button : {requestButton, responseAcceptButton, responseRejectButton}) {
         button->SetEnabled(!waiting);
     }
 }
 
-void CorporationDiplomacyItem::OnDiplomacyResponse(const ErrorText& error) {
-    SetWaiting(false);
+void CorporationDiplomacyView::SetWaiting(const std::string& relationId, bool isWaiting) {
+    if (isWaiting) {
+        waiting.insert(relationId);
+    } else {
+        waiting.erase(relationId);
+    }
+    for (const auto* list : {&WarList, &AllianceList}) {
+        (*list)->ForEach([&](CorporationDiplomacyItem& row) {
+            if (row.Item() && row.Item()->_id == relationId) {
+                row.SetWaiting(isWaiting);
+            }
+        });
+    }
+}
+
+void CorporationDiplomacyView::Send(const std::string& relationId, const std::string& corporationId,
+                                    DiplomacyRequest request) {
+    SetWaiting(relationId, true);
+    // The answer may come after the row that asked is gone; it needs only the relation's id and the page.
+    ClientManager::DiplomacyRequest(corporationId, request, IfAlive(this, [this, relationId](const ErrorText& error) {
+                                        OnDiplomacyResponse(relationId, error);
+                                    }));
+}
+
+void CorporationDiplomacyView::OnDiplomacyResponse(const std::string& relationId, const ErrorText& error) {
+    SetWaiting(relationId, false);
     if (IsActiveAndEnabled() && error && !error->empty()) {
         GenericPopup::OpenGenericError(*error);
     }
@@ -207,11 +240,13 @@ void CorporationDiplomacyView::OnCorporationUpdate() {
     for (const CorporationDiplomacy* relation : others) {
         const Ref<CorporationDiplomacyItem> row = AllianceList->Create();
         AllianceList->Add(row);
+        row->view = this;
         row->Set(*relation);
     }
     for (const CorporationDiplomacy* relation : wars) {
         const Ref<CorporationDiplomacyItem> row = WarList->Create();
         WarList->Add(row);
+        row->view = this;
         row->Set(*relation);
     }
     NotificationFlags::CorporationDiplomacyFlag.SetSeen();

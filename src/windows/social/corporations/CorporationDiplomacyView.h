@@ -8,6 +8,8 @@
 
 #include <functional>
 #include <optional>
+#include <set>
+#include <string>
 
 namespace Com::Brenmoor::Talvane {
 class AllianceNameDisplay;
@@ -19,6 +21,7 @@ class TimestampText;
 
 namespace Com::Brenmoor::Talvane::Windows {
 
+class CorporationDiplomacyView;
 class CorporationWarStatsDisplay;
 
 /// The badge of a relation: neutral, allied, at war, a war about to begin, or peace about to return.
@@ -56,11 +59,15 @@ public:
     Action RequestButtonAction;
     Action ResponseAcceptButtonAction;
     Action ResponseRejectButtonAction;
+    /// The page that the row belongs to; it keeps which relations wait for an answer, as rows come and go.
+    Ref<CorporationDiplomacyView> view;
 
     const std::optional<CorporationDiplomacy>& Item() const { return item; }
     void Set(const CorporationDiplomacy& relation);
     void Refresh();
     static const char* StateToIcon(DiplomacyState current, DiplomacyState state);
+    /// While a confirmation or a request is out, neither button of the row can be pressed.
+    void SetWaiting(bool waiting);
 
 protected:
     void OnEnable() override;
@@ -68,12 +75,9 @@ protected:
 private:
     void Send(DiplomacyRequest request);
     void Offer(Action& action, DiplomacyRequest request);
-    void OnDiplomacyResponse(const ErrorText& error);
-    /// While a confirmation or a request is out, neither button of the row can be pressed.
-    void SetWaiting(bool waiting);
+    bool IsWaiting() const;
 
     std::optional<CorporationDiplomacy> item;
-    bool isWaiting = false;
 };
 
 /// The Diplomacy page: the corporation's wars in one list, its alliances, requests and truces in the other, and how
@@ -87,11 +91,25 @@ public:
     Ref<TemplateList<CorporationDiplomacyItem>> WarList;
     Ref<TemplateList<CorporationDiplomacyItem>> AllianceList;
 
+    /// Whether a confirmation or a request about the relation is out.
+    bool IsWaiting(const std::string& relationId) const { return waiting.contains(relationId); }
+    /// Marks the relation as waiting, or no longer, and holds the buttons of its row to that.
+    void SetWaiting(const std::string& relationId, bool isWaiting);
+    /// Sends a request about the relation to the other corporation; its buttons stay disabled until the answer.
+    void Send(const std::string& relationId, const std::string& corporationId, DiplomacyRequest request);
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnUpdate() override;
     void OnCorporationUpdate() override;
+
+private:
+    void OnDiplomacyResponse(const std::string& relationId, const ErrorText& error);
+
+    /// The relations whose confirmation or request is out. Rows are made afresh on every corporation update, so this
+    /// lives here rather than in them.
+    std::set<std::string> waiting;
 };
 
 } // namespace Com::Brenmoor::Talvane::Windows
