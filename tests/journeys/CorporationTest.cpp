@@ -327,7 +327,8 @@ TEST_F(Corporations, DiplomacyAnswersRequestsBreaksAlliancesAndMakesPeace) {
     // A comms officer sees the relations and no button.
     ann.station.corporation->rank = MemberRank::CommsOfficer;
     sandbox.station.PushChanges();
-    player.Wait(0.5);
+    // The rows take a new rank on their once-a-second refresh.
+    player.Wait(1.5);
     diplomacy->AllianceList->ForEach([](CorporationDiplomacyItem& row) {
         EXPECT_FALSE(row.requestContainer->IsActiveSelf() || row.responseContainer->IsActiveSelf());
     });
