@@ -191,7 +191,8 @@ void HelpPrompts::SetBlockerMessage(std::string message, SceneObject* position, 
     targetLocation = target.Object();
     ScreenClickAction = std::move(onComplete);
 
-    const Vector2 size = UIPointToCanvas({target.width, target.height, 0}) - UIPointToCanvas({0, 0, 0});
+    const Vector2 world = target.Size();
+    const Vector2 size = UIPointToCanvas({world.x, world.y, 0}) - UIPointToCanvas({0, 0, 0});
     highlightBlocker->SetSize({std::abs(size.x), std::abs(size.y)});
     ShowHighlight(true);
     RefreshConflicts();
@@ -231,7 +232,13 @@ Vector2 HelpPrompts::CanvasPositionOf(const SceneObject& object) const {
     if (!camera || !helpCanvas) {
         return {};
     }
-    return CanvasExtensions::WorldToCanvas(*helpCanvas, *camera, object.Position()) - helpCanvas->Area().Size() / 2.0F;
+    // An element of the interface is aimed at in its middle, wherever its pivot lies.
+    Vector3 point = object.Position();
+    if (const Ref<UiRect> rect = object.Get<UiRect>()) {
+        const std::array<Vector3, 4> corners = rect->WorldCorners();
+        point = (corners[0] + corners[2]) / 2.0F;
+    }
+    return CanvasExtensions::WorldToCanvas(*helpCanvas, *camera, point) - helpCanvas->Area().Size() / 2.0F;
 }
 
 void HelpPrompts::OnUpdate() {
@@ -371,6 +378,16 @@ void TutorialFloatingMessage::SetText(std::string_view text, bool showTapLabel) 
     if (tapLabel->Object().IsActiveSelf() != showTapLabel) {
         tapLabel->Object().SetActive(showTapLabel);
     }
+}
+
+Vector2 TutorialInterestLocation::Size() const {
+    if (fitsItsRect) {
+        if (const Ref<UiRect> rect = Object().Get<UiRect>()) {
+            const std::array<Vector3, 4> corners = rect->WorldCorners();
+            return {std::abs(corners[2].x - corners[0].x), std::abs(corners[2].y - corners[0].y)};
+        }
+    }
+    return {width, height};
 }
 
 } // namespace Com::Brenmoor::Talvane

@@ -160,10 +160,14 @@ public:
 /// A marker on an element that a tutorial explains or points at, sized in world units.
 class TutorialInterestLocation : public Component {
 public:
+    /// How the tutorial that lies above finds it.
+    std::string name;
     float width = 7.87F;
     float height = 3.14F;
+    /// Frames the element's own rectangle instead of the size above.
+    bool fitsItsRect = false;
 
-    Vector2 Size() const { return {width, height}; }
+    Vector2 Size() const;
 };
 
 /// Adds the prompts' canvas to the scene, above the Overlay windows.

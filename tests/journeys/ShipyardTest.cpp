@@ -392,6 +392,7 @@ TEST_F(ShipyardJourney, TheFittingWindowWorksInSpanishOnTheNarrowestScreen) {
 
 TEST_F(NewPlayerShipyard, ClosingTheFittingWindowLeadsANewPlayerToTheGalaxyUntilTheTutorialRegionWasSeen) {
     Remember("Bonnie", Sandbox::AccountKind::NewPlayer);
+    Preferences::Remove("Tutorial_ViewTutRegion");
     StartAtHome();
     const auto refitAndClose = [&] {
         player.Tap("Shipyard (1)");

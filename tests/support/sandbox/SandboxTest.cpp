@@ -3,11 +3,13 @@
 #include "net/client/BaseGameClient.h"
 #include "platform/AppFolders.h"
 #include "platform/HttpClient.h"
+#include "support/tutorials/TutorialIds.h"
 
 namespace Com::Brenmoor::Talvane {
 
 SandboxTest::SandboxTest() : sandbox(AppFolders::Cache()) {
     sandbox.ServeThisProcess();
+    SkipTutorials();
 }
 
 void SandboxTest::Settle() {

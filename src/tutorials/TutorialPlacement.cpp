@@ -1,0 +1,27 @@
+#include "tutorials/TutorialPlacement.h"
+
+#include "base/Format.h"
+
+#include <stdexcept>
+
+namespace Com::Brenmoor::Talvane {
+
+Kit::Node Marked(const Kit::Node& node, std::string name) {
+    return node.Then([name = std::move(name)](const Kit::Site& site) {
+        TutorialInterestLocation& marker = site.object.Add<TutorialInterestLocation>();
+        marker.name = name;
+        marker.fitsItsRect = true;
+    });
+}
+
+TutorialInterestLocation& FindMarker(const SceneObject& root, std::string_view name) {
+    for (const Ref<TutorialInterestLocation>& marker :
+         root.GetAllInChildren<TutorialInterestLocation>(Inactive::Include)) {
+        if (marker->name == name) {
+            return *marker;
+        }
+    }
+    throw std::logic_error(Format("No tutorial marker {0} below {1}", name, root.Name()));
+}
+
+} // namespace Com::Brenmoor::Talvane

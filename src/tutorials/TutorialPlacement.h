@@ -1,0 +1,34 @@
+#pragma once
+
+#include "tutorials/HelpPrompts.h"
+#include "ui/kit/Node.h"
+
+#include <string>
+#include <string_view>
+
+namespace Com::Brenmoor::Talvane {
+
+/// Marks an element for the tutorial that lies above it in the same template, which finds it by name with
+/// `FindMarker`. Its highlight frames the element's own rectangle.
+Kit::Node Marked(const Kit::Node& node, std::string name);
+
+/// The marker of that name on or below `root`, inactive ones included. Throws when there is none, so that a template
+/// that lost one fails as it is built.
+TutorialInterestLocation& FindMarker(const SceneObject& root, std::string_view name);
+
+/// Places the tutorial `T` on the node. Once the node and all below it are built, `place` is given the tutorial and
+/// the node's object, and sets the tutorial's references:
+/// `Tutorial<ShipBuildTutorial>(Frame(...), [&window](auto& tutorial, SceneObject&) { tutorial.buildWindow = window;
+/// })`
+template <class T, class Place>
+Kit::Node Tutorial(const Kit::Node& node, Place place) {
+    return node.Then([place](const Kit::Site& site) { place(site.object.Add<T>(), site.object); });
+}
+
+/// Places a tutorial that needs no references.
+template <class T>
+Kit::Node Tutorial(const Kit::Node& node) {
+    return node.With<T>();
+}
+
+} // namespace Com::Brenmoor::Talvane
