@@ -10,11 +10,14 @@
 #include "tutorials/HelpPrompts.h"
 #include "tutorials/TutorialBehaviour.h"
 #include "tutorials/fleet/DestroyerGiftTutorials.h"
+#include "tutorials/shipyard/ShipBuildTutorials.h"
 #include "ui/controls/GenericButton.h"
 #include "ui/controls/TimerCollectDisplay.h"
 #include "ui/controls/UISubmenuButton.h"
 #include "ui/input/InputElement.h"
 #include "ui/windows/GameWindowController.h"
+#include "ui/windows/RequirementsPopup.h"
+#include "ui/windows/WindowController.h"
 #include "views/WorldController.h"
 #include "views/maps/galaxy/MapView.h"
 #include "windows/economy/fleets/FleetHangerList.h"
@@ -24,9 +27,13 @@
 #include "windows/economy/fleets/FleetWindow.h"
 #include "windows/economy/fleets/SelectFleetFromHangerWindow.h"
 #include "windows/economy/fleets/ShipHangerView.h"
+#include "windows/economy/items/HardpointInfoPopup.h"
+#include "windows/economy/items/SubsystemMergeWindow.h"
 #include "windows/economy/ships/ShipInspectorPopup.h"
+#include "windows/economy/shipyard/ShipBuildWindow.h"
 #include "windows/economy/shipyard/ShipFittingBuildWindow.h"
 #include "windows/economy/shipyard/ShipFittingWindow.h"
+#include "windows/economy/shipyard/ShipUpgradeWindow.h"
 
 namespace Com::Brenmoor::Talvane {
 namespace {
@@ -176,6 +183,7 @@ TEST_F(FleetTutorials, TheGiftIsLedFromHomeIntoAFleetAndOnToTheFittingScreen) {
     TapScreen();
     player.Wait(1.5);
     ASSERT_TRUE(CursorShows());
+    player.Screenshot("tutorial-fleet-hangar-ship");
     TapCursor();
     Ref<ShipInspectorPopup> inspector = player.WaitFor<ShipInspectorPopup>();
     EXPECT_EQ(inspector->ShownShip()->name, "PulseArb");
@@ -193,6 +201,7 @@ TEST_F(FleetTutorials, TheGiftIsLedFromHomeIntoAFleetAndOnToTheFittingScreen) {
     EXPECT_TRUE(TutorialBehaviour::HasViewedTutorial("HangerMain"));
     WaitForTutorial("ShipInspectorM");
     ASSERT_TRUE(CursorShows());
+    player.Screenshot("tutorial-shipyard-move");
     TapCursor();
     const Ref<Windows::Fleets::SelectFleetFromHangerWindow> choice =
         player.WaitFor<Windows::Fleets::SelectFleetFromHangerWindow>();
@@ -210,6 +219,7 @@ TEST_F(FleetTutorials, TheGiftIsLedFromHomeIntoAFleetAndOnToTheFittingScreen) {
     inspector = player.WaitFor<ShipInspectorPopup>();
     EXPECT_NE(inspector->ShownShip()->name, "PulseArb");
     WaitForTutorial("ShipInspectorE");
+    player.Screenshot("tutorial-shipyard-edit");
     TapCursor();
     const Ref<Windows::Shipyard::ShipFittingBuildWindow> editor =
         player.WaitFor<Windows::Shipyard::ShipFittingBuildWindow>();
@@ -226,6 +236,7 @@ TEST_F(FleetTutorials, TheGiftIsLedFromHomeIntoAFleetAndOnToTheFittingScreen) {
     player.Screenshot("tutorial-shipyard-fitting");
     TapScreen();
     WaitForTutorial("ShipEquip");
+    player.Screenshot("tutorial-shipyard-equip");
     TapThrough("ShipEquip", 1);
     WaitForTutorial("ShipCPU");
     player.Screenshot("tutorial-shipyard-cpu");
@@ -239,13 +250,36 @@ TEST_F(FleetTutorials, TheGiftIsLedFromHomeIntoAFleetAndOnToTheFittingScreen) {
     EXPECT_TRUE(WorldController::IsViewingGalaxyMap());
 }
 
+TEST_F(FleetTutorials, FromAnotherViewTheGiftLeadsHomeFirst) {
+    Preferences::SetInt("Tutorial_ViewHangerGift", 1);
+    StartAtHome();
+    player.Tap("Galaxy");
+    player.WaitFor<Maps::MapView>();
+    Preferences::Remove("Tutorial_ViewHangerGift");
+
+    WaitForTutorial("ViewHangerGift");
+    EXPECT_TRUE(player.Sees("lets get it into our fleets."));
+    EXPECT_FALSE(player.Sees("Tap on your Fleet Bay."));
+    player.Screenshot("tutorial-fleet-gift-away");
+    TapCursor();
+    player.WaitUntil("the home view", WorldController::IsViewingHome);
+    player.Wait(1.5);
+    EXPECT_TRUE(player.Sees("Your Fleet Bay contains all your ships and fleets, tap on it to view."));
+    TapCursor();
+    EXPECT_TRUE(player.WaitFor<FleetWindow>()->hangerView->IsActiveInHierarchy());
+    WaitForTutorial("HangerShip");
+}
+
 TEST_F(FleetTutorials, ADamagedFleetIsRepairedCollectedAndRefitted) {
     GiftSeen();
     DamageFirstFleet();
     StartAtHome();
     OpenFleetBay();
     WaitForTutorial("FleetWindow");
-    TapThrough("FleetWindow", 2);
+    TapScreen();
+    player.Wait(1.5);
+    player.Screenshot("tutorial-fleet-strength");
+    TapThrough("FleetWindow", 1);
 
     WaitForTutorial("FleetWindowRepairShip");
     player.Screenshot("tutorial-fleet-repair");
@@ -261,12 +295,14 @@ TEST_F(FleetTutorials, ADamagedFleetIsRepairedCollectedAndRefitted) {
 
     // Once the repair is done, the card offers to collect it.
     WaitForTutorial("FleetWindowCollect");
+    player.Screenshot("tutorial-fleet-collect");
     TapCursor();
     player.Wait(0.5);
     EXPECT_EQ(Sent(Opcode::CollectProduction), 1);
     EXPECT_EQ(bonnie.station.GetFleet(0)->Damage(), 0);
 
     WaitForTutorial("FleetWindowEdit");
+    player.Screenshot("tutorial-fleet-edit");
     TapCursor();
     EXPECT_EQ(player.WaitFor<ShipInspectorPopup>()->ShownShip()->_id, FirstCard()->shipItems.at(0)->HeldShip()->_id);
 }
@@ -351,6 +387,90 @@ TEST_F(FleetTutorials, TheRepairReadsInSpanishOnTheNarrowestScreen) {
     TapCursor();
     player.Wait(0.5);
     EXPECT_EQ(Sent(Opcode::RepairFleet), 1);
+}
+
+TEST_F(FleetTutorials, EachShipyardWindowExplainsItselfOnceAndOnlyWhileShown) {
+    GiftSeen();
+    Preferences::SetInt("Tutorial_ShipBuildRequire", 1);
+    bonnie.station.subsystems = {{SubsystemId::Corvette_ECM_Good, {{{ShipEffect::DamageBoostPercent, 4}}}}};
+    bonnie.station.subsystems.push_back(bonnie.station.subsystems.front());
+    StartAtHome();
+    const int shipId = StationManager::station->GetFleet(0)->ships.at(0)->_id;
+
+    struct Case {
+        const char* id;
+        std::function<void()> open;
+        /// The conversation's one tap, and one for each framed message.
+        int taps;
+    };
+    const std::vector<Case> cases{
+        {"SkillsMain",
+         [] {
+             GameWindowController::OpenFleet(-1);
+             Player::Find<FleetWindow>()->ViewSkills();
+         },
+         1},
+        {"HardpointInfo", [] { GameWindowController::OpenHardpointInfo("pulsecannonm1c", false); }, 1},
+        {"SubsystemMerge", [] { GameWindowController::OpenMergeSubsytem(StationManager::station->subsystems.front()); },
+         4},
+        {"ShipBuild",
+         [] { GameWindowController::OpenNewShipbuild(0, CodexDefinition::GetShipPurchaseDefinition("arbiter")); }, 1},
+        {"ShipUpgrade", [shipId] { GameWindowController::OpenShipUpgrade(0, shipId); }, 1},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.id);
+        EXPECT_FALSE(TutorialBehaviour::HasViewedTutorial(each.id)) << "not before its window shows";
+        each.open();
+        WaitForTutorial(each.id);
+        EXPECT_TRUE(Prompts().staticMessage->IsVisible()) << "each begins with a conversation";
+        TapThrough(each.id, each.taps);
+        player.Wait(0.5);
+        EXPECT_FALSE(HelpPrompts::IsShowingHelp()) << ShowingId();
+
+        // Seen once, it stays seen.
+        WindowController::CloseAll();
+        player.Wait(0.5);
+        each.open();
+        player.Wait(1);
+        EXPECT_FALSE(HelpPrompts::IsShowingHelp()) << ShowingId();
+        WindowController::CloseAll();
+        player.Wait(0.5);
+    }
+}
+
+TEST_F(FleetTutorials, TheRequirementsCursorShowsTheUpgradesRequirements) {
+    GiftSeen();
+    Preferences::SetInt("Tutorial_ShipUpgrade", 1);
+    StartAtHome();
+    const int shipId = StationManager::station->GetFleet(0)->ships.at(0)->_id;
+    GameWindowController::OpenShipUpgrade(0, shipId);
+    WaitForTutorial("ShipBuildRequire");
+    ASSERT_TRUE(CursorShows());
+    player.Screenshot("tutorial-shipyard-requirements");
+    TapScreen();
+    EXPECT_FALSE(player.Find<Windows::RequirementsPopup>()) << "only the cursor leads on";
+    TapCursor();
+    player.WaitFor<Windows::RequirementsPopup>();
+    EXPECT_TRUE(player.Find<Windows::Shipyard::ShipUpgradeWindow>()) << "the requirements open over it";
+}
+
+TEST_F(FleetTutorials, BeforeTheFirstMissionTheFittingScreenSendsThePlayerHome) {
+    bonnie.station.missions = {};
+    for (const char* seen : {"FleetWindow", "FleetWindowEdit", "ShipInspector", "ShipInspectorE", "ShipFitting"}) {
+        Preferences::SetInt(std::string("Tutorial_") + seen, 1);
+    }
+    StartAtHome();
+    OpenFleetBay();
+    player.Tap(player.WaitFor<FleetWindow>()->hangerList->All().at(0)->shipItems.at(0)->containerInput);
+    player.Tap(player.WaitFor<ShipInspectorPopup>()->editButton);
+    player.WaitFor<Windows::Shipyard::ShipFittingWindow>();
+    WaitForTutorial("MainTutorial_CloseFitting");
+    EXPECT_FALSE(TutorialBehaviour::HasViewedTutorial("ShipEquip")) << "not before the first mission";
+    player.Screenshot("tutorial-shipyard-close");
+    TapCursor();
+    player.WaitUntilGone<Windows::Shipyard::ShipFittingWindow>();
+    EXPECT_TRUE(WorldController::IsViewingHome());
+    EXPECT_FALSE(player.Find<FleetWindow>());
 }
 
 } // namespace Com::Brenmoor::Talvane

@@ -53,7 +53,7 @@ Node RepairTemplate(FleetRepairPanel& panel) {
         TextButton("{T:Fleetbay_RepairButton}").Primary().Bind(panel.repairButton).Bind(panel.repairIdleContainer),
         Caption("{T:Fleetbay_OtherRepair}").Wrapped().Centred().Bind(panel.repairBusyContainer),
     });
-    return WithMessageAnchor(Marked(area, "repairAreaLocation"), "repairMessageLocation", Anchor::Left, -340, 0);
+    return WithMessageAnchor(Marked(area, "repairAreaLocation"), "repairMessageLocation", Anchor::Bottom, -300, -170);
 }
 
 Node Condition(const char* icon, Tone tone, std::string text) {
@@ -63,16 +63,17 @@ Node Condition(const char* icon, Tone tone, std::string text) {
 }
 
 Node Conditions(FleetScrollItem& card) {
-    return Well(Column({
-                           Column({Condition("shipyard", Tone::Warning, "{T:Fleetbay_InDock}"),
-                                   WithMessageAnchor(ProductionTimer(), "collectButtonMessage", Anchor::Left, -340, 0)
-                                       .Bind(card.timeDisplay)})
-                               .Gap(3)
-                               .Bind(card.productionContainer),
-                           Condition("warp", Tone::Accent, "{T:Fleetbay_InSpace}").Bind(card.spaceContainer),
-                           View(card.damagedContainer, RepairTemplate).Grow().Hidden(),
-                           Condition("fleet", Tone::Good, "{T:Fleetbay_ReadyToLaunch}").Bind(card.readyContainer),
-                       })
+    return Well(Column(
+                    {
+                        Column({Condition("shipyard", Tone::Warning, "{T:Fleetbay_InDock}"),
+                                WithMessageAnchor(ProductionTimer(), "collectButtonMessage", Anchor::Bottom, -300, -170)
+                                    .Bind(card.timeDisplay)})
+                            .Gap(3)
+                            .Bind(card.productionContainer),
+                        Condition("warp", Tone::Accent, "{T:Fleetbay_InSpace}").Bind(card.spaceContainer),
+                        View(card.damagedContainer, RepairTemplate).Grow().Hidden(),
+                        Condition("fleet", Tone::Good, "{T:Fleetbay_ReadyToLaunch}").Bind(card.readyContainer),
+                    })
                     .Justify(Place::Center))
         .Padding(2);
 }
@@ -115,7 +116,7 @@ Node FormationTemplate(FleetFormationIcon& formation) {
 Node FleetCardTemplate(FleetScrollItem& card) {
     const auto slot = [&] { return View(ShipSlotTemplate).Grow().Bind(card.shipItems); };
     const Node strength = Strength(Heading().Bind(card.strengthText));
-    const Node firstSlot = WithMessageAnchor(slot(), "fleetSlotMessageLocation", Anchor::Bottom, 120, -110);
+    const Node firstSlot = WithMessageAnchor(slot(), "fleetSlotMessageLocation", Anchor::Bottom, 250, -260);
     const Node cardBody =
         Card(Row({
                      Column({
@@ -125,7 +126,7 @@ Node FleetCardTemplate(FleetScrollItem& card) {
                                         Spacer(),
                                         Body().Tint(Tone::Muted).Bind(card.repairText),
                                         WithMessageAnchor(Marked(strength, "fleetStrengthLocation"),
-                                                          "fleetStrengthMessage", Anchor::Bottom, -200, -110),
+                                                          "fleetStrengthMessage", Anchor::Bottom, -300, -380),
                                     })
                                     .Gap(2),
                                 Row({firstSlot, slot(), slot()}),

@@ -129,7 +129,7 @@ Node InspectorTemplate(ShipInspectorPopup& popup) {
                           Footer({Icon("drone").Tint(Tone::Accent), Body("{T:Inspector_Fighter}")}).Bind(popup.fighter),
                       })
                       .Gap(2),
-                  "editButtonMessageLocation", Anchor::Bottom, 0, 170)));
+                  "editButtonMessageLocation", Anchor::BottomRight, -300, 160)));
 }
 
 Node ScrapTemplate(ScrapShipWindow& window) {
