@@ -45,13 +45,6 @@ bool FleetPageTutorial::CanView() {
     return TutorialBehaviour::CanView() && fleetWindow && fleetWindow->IsViewingFleets();
 }
 
-void FleetPageTutorial::OnLateUpdate() {
-    // After the frame's updates, so that the cards under the prompt cannot move away from it.
-    if (IsViewing() && fleetWindow) {
-        fleetWindow->ScrollToTop();
-    }
-}
-
 void FleetPageTutorial::ScrollToTop() {
     if (fleetWindow) {
         fleetWindow->ScrollToTop();
@@ -80,6 +73,13 @@ void FleetWindowTutorial::OnBegin() {
                                             "{T:Fleetbay_Tutorial_Step2}", Marker(*card, "fleetStrengthMessage"),
                                             Marker(*card, "fleetStrengthLocation"), [this] { End(); });
                                     });
+}
+
+void FleetWindowTutorial::OnLateUpdate() {
+    // After the frame's updates, so that the cards under the prompt cannot move away from it.
+    if (IsViewing()) {
+        ScrollToTop();
+    }
 }
 
 bool FleetWindowCollectTutorial::CanView() {

@@ -22,8 +22,7 @@ struct FleetCards {
     static Ref<Windows::Fleets::FleetScrollItem> EditCard(const Windows::Fleets::FleetWindow& window);
 };
 
-/// The base of the tutorials of the fleets page: they point at the first card, so they hold the page at the top while
-/// they show.
+/// The base of the tutorials of the fleets page, which point at the first card with the page scrolled to the top.
 class FleetPageTutorial : public TutorialBehaviour {
 public:
     Ref<Windows::Fleets::FleetWindow> fleetWindow;
@@ -32,19 +31,19 @@ public:
 
 protected:
     bool CanView() override;
-    void OnLateUpdate() override;
     void ScrollToTop();
     /// The card's marker of that name; throws when the card has none.
     static TutorialInterestLocation& Marker(const Windows::Fleets::FleetScrollItem& card, std::string_view name);
 };
 
-/// What a fleet is, and what its strength says.
+/// What a fleet is, and what its strength says. It holds the page at the top while it shows.
 class FleetWindowTutorial final : public FleetPageTutorial {
 public:
     std::string_view ID() const override { return "FleetWindow"; }
 
 protected:
     void OnBegin() override;
+    void OnLateUpdate() override;
 };
 
 /// Points at the collect button of a fleet whose work is done, and collects it.
