@@ -293,7 +293,7 @@ Node RequirementAreaTemplate(ShipBuildRequirementArea& area) {
                         .Width(320),
                     Column({
                                WithMessageAnchor(Marked(TextButton("{T:Shipyard_Requirements}"), "requirementsArea"),
-                                                 "requirementsMessagePosition", Anchor::Top, -200, 170)
+                                                 "requirementsMessagePosition", Anchor::Top, -160, 100)
                                    .Bind(area.requirementsButton),
                                TextButton("{T:Shipyard_BuildButton}").Primary().Bind(area.buildButton),
                            })
