@@ -590,6 +590,12 @@ TEST_F(Corporations, TheInfoPageReadsWellInSpanishOnTheNarrowestScreen) {
     player.Tap(player.Find<CorporationInfoWindow>()->membersButton);
     player.Wait(0.5);
     player.Screenshot("corp-members-5x4-es");
+
+    const Ref<CorporationProfilePopup> profile = FindProfile("Iron Meridian");
+    ASSERT_TRUE(profile);
+    player.Tap(profile->diplomacyMenuButton);
+    player.WaitForText("Puntuación de guerra");
+    player.Screenshot("corp-profile-5x4-es");
 }
 
 } // namespace Com::Brenmoor::Talvane::Windows
