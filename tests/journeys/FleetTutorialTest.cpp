@@ -423,7 +423,13 @@ TEST_F(FleetTutorials, EachShipyardWindowExplainsItselfOnceAndOnlyWhileShown) {
         each.open();
         WaitForTutorial(each.id);
         EXPECT_TRUE(Prompts().staticMessage->IsVisible()) << "each begins with a conversation";
-        TapThrough(each.id, each.taps);
+        // Each framed message is pictured on its way.
+        for (int tap = 1; tap < each.taps; ++tap) {
+            TapScreen();
+            player.Wait(1.5);
+            player.Screenshot(std::string("tutorial-shipyard-") + each.id + "-" + std::to_string(tap));
+        }
+        TapThrough(each.id, 1);
         player.Wait(0.5);
         EXPECT_FALSE(HelpPrompts::IsShowingHelp()) << ShowingId();
 

@@ -243,7 +243,7 @@ Node MergeTemplate(SubsystemMergeWindow& window) {
                                      QuietSubsystemTile().At(Anchor::Center).Bind(window.targetSubsystemDisplay),
                                  }),
                                  "targetLocation"),
-                          "targetMessageLocation", Anchor::Right, 340, 0);
+                          "targetMessageLocation", Anchor::Right, 270, 0);
     const Node donor = WithMessageAnchor(
         Marked(Column({
                    Caption("{T:Merge_Donor}").Centred(),
@@ -262,7 +262,7 @@ Node MergeTemplate(SubsystemMergeWindow& window) {
                        .Gap(1),
                }),
                "donorLocation"),
-        "donorMessageLocation", Anchor::Left, -340, 0);
+        "donorMessageLocation", Anchor::Bottom, -200, -268);
     const Node stats = WithMessageAnchor(Marked(Column({
                                                            View(window.mergeRowA, MergeRowTemplate),
                                                            View(window.mergeRowB, MergeRowTemplate),
@@ -270,7 +270,7 @@ Node MergeTemplate(SubsystemMergeWindow& window) {
                                                        })
                                                     .Gap(1.5F),
                                                 "statsLocation"),
-                                         "statsMessageLocation", Anchor::Top, 0, 130);
+                                         "statsMessageLocation", Anchor::Bottom, 100, -66);
     const Node frame =
         Frame(window, WindowLayer::Middle, FrameSize::Medium, "{T:Title_MergeSubsystem}",
               Column({
