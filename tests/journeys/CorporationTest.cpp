@@ -3,6 +3,7 @@
 #include "battle/hud/BattleReplayUI.h"
 #include "client/managers/NotificationFlags.h"
 #include "client/managers/StationManager.h"
+#include "engine/canvas/UiRect.h"
 #include "engine/render/Display.h"
 #include "model/codex/CodexDefinition.h"
 #include "model/codex/ItemIds.h"
@@ -15,6 +16,7 @@
 #include "sandbox/wire/RecordWriters.h"
 #include "startup/home/GameMenu.h"
 #include "support/journeys/JourneyTest.h"
+#include "support/journeys/Screen.h"
 #include "ui/controls/GenericButton.h"
 #include "ui/controls/NotificationPip.h"
 #include "ui/controls/ProgressBars.h"
@@ -31,6 +33,8 @@
 #include "ui/text/UsernameDisplay.h"
 #include "ui/windows/GameWindowController.h"
 #include "ui/windows/GenericPopup.h"
+#include "ui/windows/UIContainer.h"
+#include "ui/windows/UISubmenu.h"
 #include "windows/social/corporations/CorpMemberWindow.h"
 #include "windows/social/corporations/CorporationCreateWindow.h"
 #include "windows/social/corporations/CorporationDesignWindow.h"
@@ -521,17 +525,42 @@ TEST_F(Corporations, TheBuildingsAndProjectsTabsListTheOutpostsAndTheFirstTwoPro
     player.Screenshot("corp-projects");
 }
 
-TEST_F(Corporations, TheInfoPageReadsWellInSpanishOnTheNarrowestScreen) {
+TEST_F(Corporations, TheTabsAndTheInfoPageFitTheNarrowestScreenInEitherLanguage) {
     Display::SetSize(1280, 1024);
     Arrive();
-    Translation::SetCurrentLanguage("ES");
+    // Every tab lies wholly within the frame, as the player sees it.
+    const auto expectTabsWithinTheFrame = [](const CorporationInfoWindow& window) {
+        const UIContainer& frame = *window.Object().GetInChildren<UIContainer>();
+        const auto edges = [](const UiRect& area) {
+            const Rect rect = area.LocalRect();
+            return std::pair(Screen::PositionOf(area.Object(), Vector3(rect.min.x, 0, 0)),
+                             Screen::PositionOf(area.Object(), Vector3(rect.max.x, 0, 0)));
+        };
+        const auto [frameLeft, frameRight] = edges(*frame.containerBackground);
+        ASSERT_TRUE(frameLeft && frameRight);
+        for (const Ref<UISubmenuButton>& tab : frame.SubMenu()->buttons) {
+            const auto [left, right] = edges(*tab->Object().Get<UiRect>());
+            ASSERT_TRUE(left && right) << tab->labelText->Text() << " is off the screen";
+            EXPECT_GE(left->x, frameLeft->x) << tab->labelText->Text();
+            EXPECT_LE(right->x, frameRight->x) << tab->labelText->Text();
+        }
+    };
     CorporationInfoWindow::lastScreen = CorporationInfoWindow::LastScreen::Info;
     OpenCorporation();
-    player.WaitFor<CorporationInfoWindow>();
+    Ref<CorporationInfoWindow> window = player.WaitFor<CorporationInfoWindow>();
+    player.Wait(1);
+    expectTabsWithinTheFrame(*window);
+    player.Tap(window->closeButton);
+    player.WaitUntilGone<CorporationInfoWindow>();
+
+    Translation::SetCurrentLanguage("ES");
+    OpenCorporation();
+    window = player.WaitFor<CorporationInfoWindow>();
     player.Wait(1);
     player.Screenshot("corp-info-5x4-es");
+    expectTabsWithinTheFrame(*window);
     EXPECT_TRUE(player.Sees("Puesto: ")) << "the score's caption follows the language";
-    player.Tap(player.Find<CorporationInfoWindow>()->membersButton);
+    player.Tap(window->membersButton);
     player.Wait(0.5);
     player.Screenshot("corp-members-5x4-es");
 }
