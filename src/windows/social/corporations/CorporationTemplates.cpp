@@ -12,6 +12,7 @@
 #include "ui/kit/Items.h"
 #include "ui/kit/Kit.h"
 #include "ui/render/FadeInCanvasGroup.h"
+#include "ui/render/Icons.h"
 #include "ui/render/Picture.h"
 #include "ui/render/SpriteExtensions.h"
 #include "ui/text/TimestampText.h"
@@ -96,15 +97,17 @@ Node InfoPage(CorporationInfoView& view) {
 // The Members page.
 
 Node MemberRowTemplate(CorporationMemberItem& row) {
+    row.onlineIcon = Icons::Get("CorpPresenceOnline");
+    row.recentIcon = Icons::Get("CorpPresenceRecent");
+    row.inactiveIcon = Icons::Get("CorpPresenceInactive");
     return Card(Row({
                         Art().Size(RankIconSide).Bind(row.rankIcon),
                         Column({PlayerName().Bind(row.username), Caption().Bind(row.rankText)}).Gap(0).Width(300),
                         Value().RightAligned().Tint(Tone::Accent).Width(140).Bind(row.scoreText),
                         Caption().WithLinks().Grow().Bind(row.statusText),
-                        Row({Swatch(Skin::Pill).Size(16).Bind(row.onlinePip), Caption().Bind(row.onlineTime)})
-                            .Gap(1)
-                            .Width(220),
-                        IconButton("settings").Bind(row.manageButton),
+                        Row({Art().Size(28).Bind(row.onlinePip), Caption().Bind(row.onlineTime)}).Gap(1).Width(220),
+                        // The button's room is kept on the player's own row, so that the columns line up.
+                        Stack({IconButton("settings").Bind(row.manageButton)}).Width(Theme::TouchTarget),
                     })
                     .Gap(2)
                     .MinHeight(Theme::TouchTarget))
