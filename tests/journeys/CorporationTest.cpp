@@ -159,28 +159,37 @@ TEST_F(Corporations, AFounderDesignsAnEmblemNamesTheCorporationAndLeadsIt) {
     player.Wait(1.2);
     EXPECT_EQ(form->corpIcon->CurrentDesign().containerDesign.id, 3);
 
-    player.Fill(*form->nameInput, "  Star   Forge ");
+    player.Fill(*form->nameInput, "Vo");
+    player.Tap(form->createButton);
+    player.Wait(0.3);
+    EXPECT_THAT(Sent(Opcode::CorporationCreate), testing::IsEmpty()) << "two letters are too few";
+    // Accents are typed as plain letters, and the spaces are cleaned up before the name is sent.
+    player.Fill(*form->nameInput, "  Vía   Láctea ");
     player.Tap(form->createButton);
     player.WaitFor<CorporationInfoWindow>();
     const MessageDictionary sent = Sent(Opcode::CorporationCreate).at(0);
-    EXPECT_EQ(sent.Required<std::string>("corpName"), "Star Forge");
+    EXPECT_EQ(sent.Required<std::string>("corpName"), "Via Lactea");
     EXPECT_EQ(sent.Required<CorporationDesign>("corpDesign").primaryColor, picked);
     EXPECT_EQ(ann.station.corporation->rank, MemberRank::Owner);
     EXPECT_EQ(ann.station.inventory.CountOf(ItemIds::Chips), 5000 - sandbox.world.codex->corpChipCost);
     EXPECT_FALSE(window);
-    EXPECT_TRUE(player.Sees("Star Forge"));
+    EXPECT_TRUE(player.Sees("Via Lactea"));
 }
 
 TEST_F(Corporations, TheInfoPageShowsTheCorporationAndSendsNothingUntilTheLeaderEdits) {
     Arrive();
-    HomeRecord().description = std::string(120, 'x');
+    // Longer than the field's 45 characters at first, which once cut it just by being looked at.
+    const std::string description =
+        "We hold the Delta's northern lanes and the outpost at First Light. New pilots fly escort with an officer "
+        "for their first week; veterans lead the Friday raids.";
+    HomeRecord().description = description;
     sandbox.station.PushChanges();
     const Ref<CorporationInfoWindow> window = OpenTab(&CorporationInfoWindow::infoButton);
     const Ref<CorporationInfoView> info = player.Find<CorporationInfoView>();
     player.Wait(1);
     player.Screenshot("corp-info");
     EXPECT_THAT(Sent(Opcode::CorporationChangeDescription), testing::IsEmpty());
-    EXPECT_EQ(info->descriptionText->GetText(), std::string(120, 'x'));
+    EXPECT_EQ(info->descriptionText->GetText(), description);
     EXPECT_TRUE(info->editIconButton->Object().IsActiveInHierarchy());
 
     player.Fill(*info->descriptionText, "Fly <b>north</b>");
@@ -205,6 +214,19 @@ TEST_F(Corporations, OfficersManageMembersAndTheMessageWhoseAlertThenCoolsDown) 
     EXPECT_EQ(rows[1]->username->UserId(), "Marisol");
     EXPECT_FALSE(rows[0]->manageButton->Object().IsActiveSelf());
     EXPECT_EQ(rows.back()->username->UserId(), "Wren");
+    // The pip is a picture of the presence: online, seen lately, or away for over a month.
+    const auto pipOf = [&](std::string_view name) {
+        const Ref<CorporationMemberItem> row =
+            members->MemberList->Find([&](auto& item) { return item.username->UserId() == name; });
+        const auto& shown = row->onlinePip->Sprite();
+        return shown == row->onlineIcon     ? "online"
+               : shown == row->recentIcon   ? "recent"
+               : shown == row->inactiveIcon ? "inactive"
+                                            : "none";
+    };
+    EXPECT_STREQ(pipOf("Marisol"), "online");
+    EXPECT_STREQ(pipOf("Pell"), "recent");
+    EXPECT_STREQ(pipOf("Sable-7"), "inactive");
 
     player.TurnWheel({640, 360}, -6);
     player.Wait(1);
@@ -236,20 +258,35 @@ TEST_F(Corporations, OfficersManageMembersAndTheMessageWhoseAlertThenCoolsDown) 
     player.TurnWheel({640, 360}, 6);
     player.Wait(1);
 
-    player.Fill(*members->messageText, "Regroup at First Light");
+    // The field stops at 200 characters, counted as the server counts them, accented ones too.
+    std::string longest;
+    for (int letter = 0; letter < 210; ++letter) {
+        longest += "ñ";
+    }
+    player.Fill(*members->messageText, longest);
     player.PressKey(Key::Enter);
     player.Wait(0.3);
     ASSERT_EQ(Sent(Opcode::CorporationChangeMessage).size(), 1);
     EXPECT_FALSE(Sent(Opcode::CorporationChangeMessage)[0].Required<bool>("sendAlert"));
+    EXPECT_EQ(*HomeRecord().message, longest.substr(0, 400)) << "the server took all 200";
 
+    player.Fill(*members->messageText, "Reagrupación en First Light");
+    player.PressKey(Key::Enter);
+    player.Wait(0.3);
     player.Tap(members->sendAlertButton);
     player.Wait(0.3);
-    ASSERT_EQ(Sent(Opcode::CorporationChangeMessage).size(), 2);
-    const MessageDictionary alert = Sent(Opcode::CorporationChangeMessage)[1];
+    ASSERT_EQ(Sent(Opcode::CorporationChangeMessage).size(), 3);
+    const MessageDictionary alert = Sent(Opcode::CorporationChangeMessage)[2];
     EXPECT_TRUE(alert.Required<bool>("sendAlert"));
-    EXPECT_EQ(alert.Required<std::string>("message"), "Regroup at First Light");
+    EXPECT_EQ(alert.Required<std::string>("message"), "Reagrupación en First Light");
     EXPECT_TRUE(members->messageSentContainer->IsActiveSelf());
     EXPECT_FALSE(members->messageContainer->IsActiveSelf());
+
+    // Back once the cool-down has run, the player finds the controls again within a second.
+    Advance(sandbox.world.codex->corpMessageTimeSecs, 600);
+    player.Wait(1.2);
+    EXPECT_TRUE(members->messageContainer->IsActiveSelf());
+    EXPECT_FALSE(members->messageSentContainer->IsActiveSelf());
 }
 
 TEST_F(Corporations, ARefusedAlertShowsTheServersTextAndKeepsTheCoolDown) {
