@@ -1,6 +1,7 @@
 #include "sandbox/station/StationHandlers.h"
 
 #include "base/Utf8.h"
+#include "model/UsernameUtils.h"
 #include "model/codex/ItemIds.h"
 #include "model/corporations/DiplomacyRequest.h"
 #include "net/client/Opcode.h"
@@ -19,6 +20,12 @@ constexpr int LongestDescription = 400;
 constexpr int LongestMessage = 200;
 constexpr std::size_t ShortestName = 3;
 constexpr std::size_t LongestName = 16;
+
+/// The answers to an application, a rank, an emblem and a diplomatic step hold the station and the corporation
+/// whole, changed or not; an applicant is given no corporation, though.
+void CarryWholeRecords(Request& request) {
+    request.session.ResendRecords();
+}
 
 CorporationMember* MemberOf(Corporation& corporation, std::string_view id) {
     const auto found = std::ranges::find(corporation.members, id, &CorporationMember::_id);
@@ -57,10 +64,15 @@ bool IsNameCharacter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ' || c == '-';
 }
 
+/// Letters, digits, hyphens and single spaces between them, as the client cleans a name before it sends one.
+bool IsCorporationName(const std::string& name) {
+    return name.size() >= ShortestName && name.size() <= LongestName && std::ranges::all_of(name, IsNameCharacter) &&
+           UsernameUtils::CleanSpaces(name) == name;
+}
+
 void CreateCorporation(Request& request) {
     const auto name = request.message.Required<std::string>("corpName");
-    RequireValid(name.size() >= ShortestName && name.size() <= LongestName &&
-                 std::ranges::all_of(name, IsNameCharacter) && name.front() != ' ' && name.back() != ' ');
+    RequireValid(IsCorporationName(name));
     Require(!request.account.station.corporation, "{T:Corp_AlreadyMember}");
     Require(!request.world.FindCorporation(name), "{T:Corp_NameTaken}");
     Pay(request, {ItemIds::Chips, request.world.codex->corpChipCost});
@@ -73,6 +85,7 @@ void CreateCorporation(Request& request) {
 }
 
 void JoinCorporation(Request& request) {
+    CarryWholeRecords(request);
     Require(!request.account.station.corporation, "{T:Corp_AlreadyMember}");
     Corporation* corporation = request.world.FindCorporation(request.message.Required<std::string>("corpName"));
     RequireValid(corporation && !corporation->_id.starts_with('_'));
@@ -91,6 +104,7 @@ void LeaveCorporation(Request& request) {
 }
 
 void ChangeRank(Request& request) {
+    CarryWholeRecords(request);
     Corporation& corporation = OwnCorporation(request);
     const auto memberId = request.message.Required<std::string>("member_id");
     const auto rank = request.message.Required<MemberRank>("rank");
@@ -117,6 +131,7 @@ void ChangeDescription(Request& request) {
 }
 
 void ChangeDesign(Request& request) {
+    CarryWholeRecords(request);
     Corporation& corporation = OwnCorporation(request);
     RequireValid(CanUpdateCorpDesign(OwnRank(request)));
     corporation.design = request.message.Required<CorporationDesign>("corpDesign");
@@ -158,6 +173,7 @@ void Settle(CorporationDiplomacy& relation, DiplomacyState state, DateTime now) 
 }
 
 void ChangeDiplomacy(Request& request) {
+    CarryWholeRecords(request);
     Corporation& own = OwnCorporation(request);
     RequireValid(CanAccessDiplomacy(OwnRank(request)));
     const auto targetId = request.message.Required<std::string>("target_corp_id");
