@@ -176,6 +176,28 @@ TEST_F(Corporations, AFounderDesignsAnEmblemNamesTheCorporationAndLeadsIt) {
     EXPECT_TRUE(player.Sees("Via Lactea"));
 }
 
+TEST_F(Corporations, FoundingWaitsForTheChipsAndARefusalKeepsTheForm) {
+    Sandbox::Account& ann = ArriveAlone();
+    const int cost = sandbox.world.codex->corpChipCost;
+    ann.station.inventory[ItemIds::Chips] = cost - 1;
+    sandbox.station.PushChanges();
+    OpenCorporation();
+    player.WaitFor<CorporationCreateWindow>();
+    const Ref<CorporationCreateView> form = player.Find<CorporationCreateView>();
+    player.Wait(0.5);
+    EXPECT_EQ(form->createButton->CurrentState(), GenericButton::State::Disabled);
+
+    ann.station.inventory[ItemIds::Chips] = cost;
+    sandbox.station.PushChanges();
+    player.Wait(0.5);
+    EXPECT_EQ(form->createButton->CurrentState(), GenericButton::State::Enabled);
+    player.Fill(*form->nameInput, "Lantern Guild");
+    player.Tap(form->createButton);
+    player.WaitForText(Translation::TranslateString("{T:Corp_NameTaken}"));
+    EXPECT_EQ(form->nameInput->GetText(), "Lantern Guild");
+    EXPECT_EQ(ann.station.inventory.CountOf(ItemIds::Chips), cost);
+}
+
 TEST_F(Corporations, TheInfoPageShowsTheCorporationAndSendsNothingUntilTheLeaderEdits) {
     Arrive();
     // Longer than the field's 45 characters at first, which once cut it just by being looked at.
