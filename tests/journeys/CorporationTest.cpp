@@ -138,6 +138,18 @@ TEST_F(Corporations, AFounderDesignsAnEmblemNamesTheCorporationAndLeadsIt) {
     const Ref<CorporationCreateView> form = player.Find<CorporationCreateView>();
     player.Screenshot("corp-create");
 
+    // Edits left by the back button are dropped.
+    const CorporationDesign first = form->corpIcon->CurrentDesign();
+    player.Tap(form->designButton);
+    const Ref<CorporationDesignWindow> abandoned = player.WaitFor<CorporationDesignWindow>();
+    player.Tap(abandoned->colorPicker);
+    player.Wait(0.1);
+    EXPECT_NE(abandoned->corpIcon->CurrentDesign(), first);
+    player.Back();
+    player.WaitUntilGone<CorporationDesignWindow>();
+    player.Wait(1.2);
+    EXPECT_EQ(form->corpIcon->CurrentDesign(), first);
+
     player.Tap(form->designButton);
     const Ref<CorporationDesignWindow> designer = player.WaitFor<CorporationDesignWindow>();
     player.Tap(designer->backgroundTab);
@@ -220,6 +232,25 @@ TEST_F(Corporations, TheInfoPageShowsTheCorporationAndSendsNothingUntilTheLeader
     ASSERT_EQ(Sent(Opcode::CorporationChangeDescription).size(), 1);
     EXPECT_EQ(Sent(Opcode::CorporationChangeDescription)[0].Required<std::string>("description"), "Fly <b>north</b>");
     EXPECT_EQ(*HomeRecord().description, "Fly <b>north</b>");
+
+    // The designer starts from the corporation's emblem, and what it accepts is sent once.
+    player.Tap(info->editIconButton);
+    const Ref<CorporationDesignWindow> designer = player.WaitFor<CorporationDesignWindow>();
+    const CorporationDesign& held = HomeRecord().design;
+    EXPECT_EQ(designer->corpIcon->PrimaryDesign().id, held.primaryDesign.id);
+    EXPECT_EQ(designer->corpIcon->ContainerDesign().id, held.containerDesign.id);
+    EXPECT_EQ(designer->corpIcon->ContainerDesign().color, held.containerDesign.color);
+    player.Tap(designer->secondaryIconTab);
+    player.Tap(designer->colorPicker);
+    player.Wait(0.1);
+    const CorporationDesign edited = designer->corpIcon->CurrentDesign();
+    EXPECT_NE(edited, HomeRecord().design);
+    player.Tap(designer->acceptButton);
+    player.WaitUntilGone<CorporationDesignWindow>();
+    player.Wait(0.5);
+    ASSERT_EQ(Sent(Opcode::CorporationChangeColor).size(), 1);
+    EXPECT_EQ(Sent(Opcode::CorporationChangeColor)[0].Required<CorporationDesign>("corpDesign"), edited);
+    EXPECT_EQ(HomeRecord().design, edited);
 }
 
 TEST_F(Corporations, OfficersManageMembersAndTheMessageWhoseAlertThenCoolsDown) {
