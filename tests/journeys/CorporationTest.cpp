@@ -1,5 +1,6 @@
 #include "windows/social/corporations/CorporationInfoWindow.h"
 
+#include "base/EnumNames.h"
 #include "battle/hud/BattleReplayUI.h"
 #include "client/managers/NotificationFlags.h"
 #include "client/managers/StationManager.h"
@@ -340,6 +341,36 @@ TEST_F(Corporations, OfficersManageMembersAndTheMessageWhoseAlertThenCoolsDown) 
     player.Wait(1.2);
     EXPECT_TRUE(members->messageContainer->IsActiveSelf());
     EXPECT_FALSE(members->messageSentContainer->IsActiveSelf());
+}
+
+TEST_F(Corporations, EachRankSeesTheMessageControlsAndManageButtonsThatItMayUse) {
+    Sandbox::Account& ann = Arrive();
+    const Ref<CorporationInfoWindow> window = OpenTab(&CorporationInfoWindow::membersButton);
+    const Ref<CorporationMembersView> members = player.Find<CorporationMembersView>();
+    const struct {
+        MemberRank rank;
+        bool alerts;
+        bool manages;
+    } cases[] = {
+        {MemberRank::Member, false, false},
+        {MemberRank::DiplomacyOfficer, false, true},
+        {MemberRank::CommsOfficer, true, true},
+    };
+    for (const auto& [rank, alerts, manages] : cases) {
+        ann.station.corporation->rank = rank;
+        std::ranges::find(HomeRecord().members, ann.Id(), &CorporationMember::_id)->rank = rank;
+        sandbox.station.PushChanges();
+        player.Wait(1.2);
+        const std::string story = EnumName(rank);
+        EXPECT_EQ(members->messageContainer->IsActiveSelf(), alerts) << story;
+        EXPECT_EQ(members->messageLockedContainer->IsActiveSelf(), !alerts) << story;
+        EXPECT_FALSE(members->messageSentContainer->IsActiveSelf()) << story;
+        members->MemberList->ForEach([&](CorporationMemberItem& row) {
+            const bool own = row.username->UserId() == ann.Id();
+            EXPECT_EQ(row.manageButton->Object().IsActiveSelf(), manages && !own)
+                << story << ", " << row.username->UserId();
+        });
+    }
 }
 
 TEST_F(Corporations, ARefusedAlertShowsTheServersTextAndKeepsTheCoolDown) {
