@@ -88,14 +88,14 @@ BattleServer::BattleServer(World& world, GameServer& station, GameServer& server
     station.On(Opcode::GetBattleStatus, std::bind_front(&BattleServer::GetBattleStatus, this));
     station.On(Opcode::BattleReplaysGetSingle, std::bind_front(&BattleServer::GetReplay, this));
     station.On(Opcode::BattleReplaysGetCorporation, [this](Request& request) {
-        // Like the corporation's own answers, this one holds the station and the corporation whole.
-        request.session.ResendRecords();
         const auto corporationId = request.message.Required<std::string>("corporationId");
         std::vector<BattleReplayInfo> fought;
         std::ranges::copy_if(replays, std::back_inserter(fought), [&](const BattleReplayInfo& replay) {
             return replay.attackingCorpId == corporationId || replay.defendingCorpId == corporationId;
         });
         request.reply.Add("replays", ToMessage(fought));
+        // Like the corporation's own answers, this one holds the station and the corporation whole.
+        AddStationAndCorporation(request);
     });
     station.On(Opcode::BattleReplaysGetTop, std::bind_front(&BattleServer::GetTopReplays, this));
     station.On(Opcode::BattleReplaysGetRecent, std::bind_front(&BattleServer::GetRecentReplays, this));

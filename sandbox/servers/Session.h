@@ -35,8 +35,6 @@ public:
     /// Puts the record into the message, unless this client was given the very same one under that key last time.
     /// Null stands for a record that has gone, and is not sent.
     void AddIfChanged(MessageDictionary& message, const std::string& key, MessageEntry record);
-    /// Makes the next reply or push carry every record that this client holds, changed or not.
-    void ResendRecords() { lastRecords.clear(); }
 
 private:
     friend class GameServer;

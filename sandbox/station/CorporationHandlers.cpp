@@ -21,12 +21,6 @@ constexpr int LongestMessage = 200;
 constexpr std::size_t ShortestName = 3;
 constexpr std::size_t LongestName = 16;
 
-/// The answers to an application, a rank, an emblem and a diplomatic step hold the station and the corporation
-/// whole, changed or not; an applicant is given no corporation, though.
-void CarryWholeRecords(Request& request) {
-    request.session.ResendRecords();
-}
-
 CorporationMember* MemberOf(Corporation& corporation, std::string_view id) {
     const auto found = std::ranges::find(corporation.members, id, &CorporationMember::_id);
     return found != corporation.members.end() ? &*found : nullptr;
@@ -86,11 +80,11 @@ void CreateCorporation(Request& request) {
 }
 
 void JoinCorporation(Request& request) {
-    CarryWholeRecords(request);
     Require(!request.account.station.corporation, "{T:Corp_AlreadyMember}");
     Corporation* corporation = request.world.FindCorporation(request.message.Required<std::string>("corpName"));
     RequireValid(corporation && !corporation->_id.starts_with('_'));
     request.world.Enrol(request.account, *corporation, MemberRank::Guest);
+    AddStationAndCorporation(request);
 }
 
 /// An applicant withdraws; a member leaves. A leader with others behind them hands over first.
@@ -106,7 +100,6 @@ void LeaveCorporation(Request& request) {
 }
 
 void ChangeRank(Request& request) {
-    CarryWholeRecords(request);
     Corporation& corporation = OwnCorporation(request);
     const auto memberId = request.message.Required<std::string>("member_id");
     const auto rank = request.message.Required<MemberRank>("rank");
@@ -116,12 +109,13 @@ void ChangeRank(Request& request) {
     Require(CanChangeRank(OwnRank(request), from, rank), "{T:Corp_RankRefused}");
     if (rank == MemberRank::Guest) {
         Dismiss(request.world, corporation, memberId);
-        return;
+    } else {
+        if (rank == MemberRank::Owner) {
+            SetRank(request.world, corporation, request.account.Id(), MemberRank::HighOfficer);
+        }
+        SetRank(request.world, corporation, memberId, rank);
     }
-    if (rank == MemberRank::Owner) {
-        SetRank(request.world, corporation, request.account.Id(), MemberRank::HighOfficer);
-    }
-    SetRank(request.world, corporation, memberId, rank);
+    AddStationAndCorporation(request);
 }
 
 void ChangeDescription(Request& request) {
@@ -134,10 +128,10 @@ void ChangeDescription(Request& request) {
 }
 
 void ChangeDesign(Request& request) {
-    CarryWholeRecords(request);
     Corporation& corporation = OwnCorporation(request);
     RequireValid(CanUpdateCorpDesign(OwnRank(request)));
     corporation.design = request.message.Required<CorporationDesign>("corpDesign");
+    AddStationAndCorporation(request);
 }
 
 void ChangeMessage(Request& request) {
@@ -177,7 +171,6 @@ void Settle(CorporationDiplomacy& relation, DiplomacyState state, DateTime now) 
 }
 
 void ChangeDiplomacy(Request& request) {
-    CarryWholeRecords(request);
     Corporation& own = OwnCorporation(request);
     RequireValid(CanAccessDiplomacy(OwnRank(request)));
     const auto targetId = request.message.Required<std::string>("target_corp_id");
@@ -260,6 +253,7 @@ void ChangeDiplomacy(Request& request) {
     }
     relation.sides[ours].lastUpdate = now;
     Store(request.world, relation);
+    AddStationAndCorporation(request);
 }
 
 } // namespace

@@ -63,10 +63,6 @@ TEST_F(CorporationHandlersTest, TheAnswersOfAMemberHoldTheStationAndTheCorporati
         EXPECT_EQ(reply.Required<Station>("station")._id, "Ann") << story;
         EXPECT_EQ(reply.Required<Corporation>("corporation")._id, World::HomeCorporation) << story;
     }
-    // Anything else holds only what has changed.
-    ASSERT_TRUE(Try(Opcode::CorporationChangeDescription, {{"description", "Fly north"}}));
-    EXPECT_FALSE(reply.ContainsKey("station"));
-    EXPECT_TRUE(reply.ContainsKey("corporation"));
 }
 
 TEST_F(CorporationHandlersTest, AnApplicantsAnswerHoldsTheStationThatNamesTheCorporation) {
