@@ -336,6 +336,9 @@ TEST_F(Corporations, OfficersManageMembersAndTheMessageWhoseAlertThenCoolsDown) 
     EXPECT_EQ(alert.Required<std::string>("message"), "Reagrupación en First Light");
     EXPECT_TRUE(members->messageSentContainer->IsActiveSelf());
     EXPECT_FALSE(members->messageContainer->IsActiveSelf());
+    EXPECT_TRUE(player.Sees("Reagrupación en First Light"));
+    EXPECT_FALSE(members->messageText->Input().IsEnabled());
+    player.Screenshot("corp-members-cooling");
 
     // Back once the cool-down has run, the player finds the controls again within a second.
     Advance(sandbox.world.codex->corpMessageTimeSecs, 600);
@@ -366,6 +369,9 @@ TEST_F(Corporations, EachRankSeesTheMessageControlsAndManageButtonsThatItMayUse)
         EXPECT_EQ(members->messageContainer->IsActiveSelf(), alerts) << story;
         EXPECT_EQ(members->messageLockedContainer->IsActiveSelf(), !alerts) << story;
         EXPECT_FALSE(members->messageSentContainer->IsActiveSelf()) << story;
+        // Every rank reads the message; those who may alert also edit it.
+        EXPECT_TRUE(player.Sees(*HomeRecord().message)) << story;
+        EXPECT_EQ(members->messageText->Input().IsEnabled(), alerts) << story;
         members->MemberList->ForEach([&](CorporationMemberItem& row) {
             const bool own = row.username->UserId() == ann.Id();
             EXPECT_EQ(row.manageButton->Object().IsActiveSelf(), manages && !own)

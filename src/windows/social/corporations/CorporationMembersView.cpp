@@ -181,6 +181,8 @@ void CorporationMembersView::UpdateMessageState() {
         messageSentContainer->SetActive(false);
         messageContainer->SetActive(false);
     }
+    // The message is edited only beside the button that sends it.
+    messageText->Input().SetEnabled(messageContainer->IsActiveSelf());
 }
 
 void CorporationMembersView::SendAlertButton_OnClick() {

@@ -115,16 +115,15 @@ Node MemberRowTemplate(CorporationMemberItem& row) {
 }
 
 Node MembersPage(CorporationMembersView& view) {
-    const Node message = Column({
-                                    TextField()
-                                        .Wrapped()
-                                        .Height(120)
-                                        .Then(Lengths(1, CorporationMembersView::MessageLength))
-                                        .Bind(view.messageText),
-                                    TextButton("{T:Corp_SendAlert}").At(Anchor::Right).Bind(view.sendAlertButton),
-                                })
-                             .Gap(1)
-                             .Bind(view.messageContainer);
+    // Every member reads the message; only the controls beneath it change with the rank and the cool-down.
+    const Node message = TextField()
+                             .Wrapped()
+                             .Height(120)
+                             .Then(Lengths(1, CorporationMembersView::MessageLength))
+                             .Bind(view.messageText);
+    const Node controls = Row({TextButton("{T:Corp_SendAlert}").Bind(view.sendAlertButton)})
+                              .Justify(Place::End)
+                              .Bind(view.messageContainer);
     const Node locked = Row({Icon("lock").Tint(Tone::Muted), Body("{T:Corp_MessageLocked}").Tint(Tone::Muted)})
                             .Gap(1)
                             .Hidden()
@@ -137,6 +136,7 @@ Node MembersPage(CorporationMembersView& view) {
     return Column({
                       Section("{T:Corp_Message}"),
                       message,
+                      controls,
                       locked,
                       sent,
                       Section("{T:Corp_TabMembers}"),
