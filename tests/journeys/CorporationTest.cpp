@@ -178,7 +178,11 @@ TEST_F(Corporations, AFounderDesignsAnEmblemNamesTheCorporationAndLeadsIt) {
     player.Wait(0.3);
     EXPECT_THAT(Sent(Opcode::CorporationCreate), testing::IsEmpty()) << "two letters are too few";
     // Accents are typed as plain letters, and the spaces are cleaned up before the name is sent.
-    player.Fill(*form->nameInput, "  Vía   Láctea ");
+    player.Tap(form->nameInput);
+    player.PressKey(Key::Backspace);
+    player.PressKey(Key::Backspace);
+    player.TypeLetters("  Vía   Láctea ");
+    player.PressKey(Key::Enter);
     player.Tap(form->createButton);
     player.WaitFor<CorporationInfoWindow>();
     const MessageDictionary sent = Sent(Opcode::CorporationCreate).at(0);
@@ -597,6 +601,7 @@ TEST_F(Corporations, AnApplicantWaitsWithdrawsAppliesAgainIsAcceptedAndLeaves) {
     player.Wait(0.5);
     EXPECT_TRUE(pending->joinCointainer->IsActiveSelf());
     EXPECT_TRUE(player.Sees("Lantern Guild"));
+    player.Screenshot("corp-pending");
 
     player.Tap(pending->joiningCancel);
     EXPECT_TRUE(player.Sees("Cancel join request?"));
