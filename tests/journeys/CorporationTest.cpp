@@ -759,4 +759,20 @@ TEST_F(Corporations, TheTabsAndTheInfoPageFitTheNarrowestScreenInEitherLanguage)
     player.Screenshot("corp-profile-5x4-es");
 }
 
+TEST_F(Corporations, TheFoundingFormAndTheDesignerReadWellInSpanishOnTheNarrowestScreen) {
+    Display::SetSize(1280, 1024);
+    ArriveAlone();
+    Translation::SetCurrentLanguage("ES");
+    OpenCorporation();
+    const Ref<CorporationCreateView> form = player.WaitFor<CorporationCreateView>();
+    player.Wait(0.5);
+    player.Screenshot("corp-create-5x4-es");
+    EXPECT_TRUE(player.Sees("Funda una corporación"));
+    player.Tap(form->designButton);
+    player.WaitFor<CorporationDesignWindow>();
+    player.Screenshot("corp-designer-5x4-es");
+    player.Back();
+    player.WaitUntilGone<CorporationDesignWindow>();
+}
+
 } // namespace Com::Brenmoor::Talvane::Windows
