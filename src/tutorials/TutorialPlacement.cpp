@@ -14,6 +14,10 @@ Kit::Node Marked(const Kit::Node& node, std::string name) {
     });
 }
 
+Kit::Node MessageAt(std::string name, Kit::Anchor anchor, float x, float y) {
+    return Marked(Kit::Node("Message").Size(0), std::move(name)).At(anchor, x, y);
+}
+
 TutorialInterestLocation& FindMarker(const SceneObject& root, std::string_view name) {
     for (const Ref<TutorialInterestLocation>& marker :
          root.GetAllInChildren<TutorialInterestLocation>(Inactive::Include)) {

@@ -12,6 +12,10 @@ namespace Com::Brenmoor::Talvane {
 /// `FindMarker`. Its highlight frames the element's own rectangle.
 Kit::Node Marked(const Kit::Node& node, std::string name);
 
+/// An empty marker for where a prompt's message goes, to lay `Over` a node: at the anchor, moved by that many pixels,
+/// y up.
+Kit::Node MessageAt(std::string name, Kit::Anchor anchor, float x, float y);
+
 /// The marker of that name on or below `root`, inactive ones included. Throws when there is none, so that a template
 /// that lost one fails as it is built.
 TutorialInterestLocation& FindMarker(const SceneObject& root, std::string_view name);

@@ -7,6 +7,8 @@
 #include "startup/home/NewsTickerDisplay.h"
 #include "startup/home/ResourceDisplay.h"
 #include "startup/home/TinyFleetItem.h"
+#include "tutorials/TutorialPlacement.h"
+#include "tutorials/region/RegionTutorials.h"
 #include "ui/alerts/AlertTemplates.h"
 #include "ui/controls/Buttons.h"
 #include "ui/kit/Kit.h"
@@ -137,11 +139,17 @@ Node FleetStatusTemplate(FleetStatusArea& area) {
             .Bind(area.viewAttackButton),
         MenuButton("retreat", "{T:Home_Recall}").Bind(area.recallFleetButton),
     });
-    return Stack({
-                     FleetCard(area).At(Anchor::TopRight).Hidden().Bind(area.fleetShipContainer),
-                     Column({fleet, views}).Gap(3).At(Anchor::BottomRight),
-                 })
-        .Padding(0, BelowTopBar, 0, AboveMenu);
+    const Node status = Stack({
+                                  FleetCard(area).At(Anchor::TopRight).Hidden().Bind(area.fleetShipContainer),
+                                  Column({fleet, views}).Gap(3).At(Anchor::BottomRight),
+                              })
+                            .Padding(0, BelowTopBar, 0, AboveMenu)
+                            .Over(MessageAt("galaxyMessage", Anchor::BottomRight, -440, 150));
+    return Tutorial<SelectTutorialRegionTutorial>(status, [&area](auto& tutorial, SceneObject& here) {
+        tutorial.autoPlay = true;
+        tutorial.cursorGalaxyButton = area.viewGalaxyButton->Object();
+        tutorial.cursorGalaxyMessage = FindMarker(here, "galaxyMessage").Object();
+    });
 }
 
 Node TickerTemplate(NewsTickerDisplay& ticker) {
