@@ -97,6 +97,7 @@ TEST_F(RegionTutorial, ANewPlayerIsLedFromHomeThroughTheTutorialRegionToTheFirst
     WaitForCursor();
     const Ref<Startup::FleetStatusArea> status = Scene::FindAll<Startup::FleetStatusArea>().at(0);
     ExpectCursorOn(status->viewGalaxyButton->Object());
+    player.Screenshot("tutorial-region-home");
     EXPECT_TRUE(player.Sees(Translation::TranslateString("{T:Tutorial_SelectTutorialRegion}").substr(0, 20)));
     player.TapAt(player.PositionOf(status->viewGalaxyButton->Object()) + Vector2(0, 60));
     player.Wait(0.5);

@@ -144,7 +144,7 @@ Node FleetStatusTemplate(FleetStatusArea& area) {
                                   Column({fleet, views}).Gap(3).At(Anchor::BottomRight),
                               })
                             .Padding(0, BelowTopBar, 0, AboveMenu)
-                            .Over(MessageAt("galaxyMessage", Anchor::BottomRight, -440, 150));
+                            .Over(MessageAt("galaxyMessage", Anchor::BottomRight, -480, 220));
     return Tutorial<SelectTutorialRegionTutorial>(status, [&area](auto& tutorial, SceneObject& here) {
         tutorial.autoPlay = true;
         tutorial.cursorGalaxyButton = area.viewGalaxyButton->Object();
