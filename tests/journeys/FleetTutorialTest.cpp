@@ -228,6 +228,8 @@ TEST_F(FleetTutorials, TheGiftIsLedFromHomeIntoAFleetAndOnToTheFittingScreen) {
 
     // Four prompts of the first look, while the CPU tutorial waits its turn though the fitting is over the limit.
     WaitForTutorial("ShipFitting");
+    // The conversation types itself out.
+    player.Wait(1.5);
     player.Screenshot("tutorial-shipyard-fitting-intro");
     ASSERT_TRUE(editor->IsOverCPU());
     for (int prompt = 0; prompt < 3; ++prompt) {
