@@ -429,8 +429,9 @@ TEST_F(FleetTutorials, TheRepairReadsInSpanishOnTheNarrowestScreen) {
 TEST_F(FleetTutorials, EachShipyardWindowExplainsItselfOnceAndOnlyWhileShown) {
     GiftSeen();
     Preferences::SetInt("Tutorial_ShipBuildRequire", 1);
-    bonnie.station.subsystems = {{SubsystemId::Corvette_ECM_Good, {{{ShipEffect::DamageBoostPercent, 4}}}}};
-    bonnie.station.subsystems.push_back(bonnie.station.subsystems.front());
+    // A target and a donor of one kind; an exact copy of the target would not count as a donor.
+    bonnie.station.subsystems = {{SubsystemId::Corvette_ECM_Good, {{{ShipEffect::DamageBoostPercent, 4}}}},
+                                 {SubsystemId::Corvette_ECM_Good, {{{ShipEffect::ShieldBoostPercent, 6}}}}};
     StartAtHome();
     const int shipId = StationManager::station->GetFleet(0)->ships.at(0)->_id;
 
