@@ -47,7 +47,7 @@ bool TutorialBehaviour::CanView() {
         return false;
     }
     for (const Ref<TutorialBehaviour>& before : required) {
-        if (before && !before->HasViewed()) {
+        if (before && !before->IsPassed()) {
             return false;
         }
     }

@@ -44,6 +44,9 @@ public:
 
     bool HasViewed();
     void SetHasViewed(bool viewed);
+    /// What a tutorial that requires this one waits for: viewed, or no longer able to come for this player, so that
+    /// one who took another road is not held back. An override adds when it can no longer come.
+    virtual bool IsPassed() { return HasViewed(); }
     static HelpPrompts& helpPrompts();
 
     /// Unless it is forced, only for a player who has yet to see it.

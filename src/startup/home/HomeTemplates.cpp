@@ -154,6 +154,8 @@ Node FleetStatusTemplate(FleetStatusArea& area) {
             tutorial.stationButtonMessage = FindMarker(here, "stationButtonMessage");
         });
     return Tutorial<SelectTutorialRegionTutorial>(gift, [&area](auto& tutorial, SceneObject& here) {
+        // Both wait for the same gift: the way to the galaxy is shown first, and the gift on the map that it opens.
+        here.Get<Welcome_DestroyerGiftTutorial>()->required.push_back(tutorial);
         tutorial.autoPlay = true;
         tutorial.cursorGalaxyButton = area.viewGalaxyButton->Object();
         tutorial.cursorGalaxyMessage = FindMarker(here, "galaxyMessage").Object();

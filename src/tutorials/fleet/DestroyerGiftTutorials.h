@@ -35,6 +35,8 @@ public:
     static bool ShouldShowDestroyerTutorial();
 
     std::string_view ID() const override { return TutorialID; }
+    /// Also once the gift is no longer waiting in the hangar.
+    bool IsPassed() override { return HasViewed() || !ShouldShowDestroyerTutorial(); }
 
 protected:
     bool CanView() override;

@@ -4,6 +4,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "model/regions/RegionOverview.h"
+#include "tutorials/fleet/DestroyerGiftTutorials.h"
 #include "tutorials/region/RegionTutorials.h"
 #include "ui/kit/Bars.h"
 #include "ui/kit/Kit.h"
@@ -194,6 +195,11 @@ void BuildGalaxyMap(SceneObject& root) {
     tutorial.tutorialRegionIcon = map.regionIcons.At(RegionOverview::TutorialID)->Object();
     tutorial.tutorialRegionMessage = SceneObject::Create("TutorialRegionMessage", tutorial.tutorialRegionIcon.Get());
     tutorial.tutorialRegionMessage->SetLocalPosition(TutorialRegionMessageOffset);
+    // The HUD over this map shows the gift destroyer first, while it waits in the hangar. A stand-in that never plays
+    // shares the gift tutorial's stored state.
+    SceneObject& waits = SceneObject::Create("Requires", &tutorial.Object());
+    waits.SetActive(false);
+    tutorial.required.push_back(waits.Add<Welcome_DestroyerGiftTutorial>());
 }
 
 } // namespace
