@@ -3,7 +3,6 @@
 
 #include "base/Format.h"
 #include "base/Logger.h"
-#include "tutorials/BattleTutorial.h"
 #include "tutorials/RegionMapTutorial.h"
 #include "tutorials/TutorialBehaviour.h"
 #include "ui/windows/GameWindowController.h"
@@ -25,15 +24,6 @@ struct Unbuilt {
 };
 
 } // namespace
-
-bool BattleTutorial::CanView() {
-    Unbuilt::Warn();
-    return false;
-}
-
-void BattleTutorial::OnBegin() {
-    Unbuilt::Warn();
-}
 
 bool RegionMapTutorial::CanView() {
     Unbuilt::Warn();
