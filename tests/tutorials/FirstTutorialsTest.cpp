@@ -7,6 +7,7 @@
 #include "support/tutorials/TutorialIds.h"
 #include "support/ui/GameViewTest.h"
 #include "tutorials/BattleTutorial.h"
+#include "tutorials/TutorialPlacement.h"
 #include "tutorials/first/HomeTutorials.h"
 #include "tutorials/first/MissionTutorials.h"
 #include "tutorials/first/ReportTutorials.h"
@@ -214,6 +215,23 @@ TEST_F(FirstTutorials, AfterADrawTheRedSunSaysNothingOfALaterWin) {
     page->SetActive(true);
     Step(3);
     EXPECT_FALSE(HelpPrompts::IsShowingHelp());
+}
+
+TEST_F(FirstTutorials, ATutorialWaitsForOneOfAnotherTemplateThroughAStandIn) {
+    SignIn("Ann", Sandbox::AccountKind::NewPlayer);
+    ExampleTutorial& later = Place<ExampleTutorial>();
+    later.autoPlay = true;
+    later.target = later.anchor = target;
+    later.marker = marker;
+    FleetReport_InfoTutorial& standIn = RequireViewed<FleetReport_InfoTutorial>(later);
+    page->SetActive(true);
+    Step(3);
+    EXPECT_EQ(later.begins, 0);
+    EXPECT_FALSE(standIn.IsViewing()) << "the stand-in never plays";
+
+    Preferences::SetInt("Tutorial_FleetReportMain", 1);
+    Step();
+    EXPECT_EQ(later.begins, 1);
 }
 
 TEST_F(FirstTutorials, CollectingAMissionHoldsThePromptUntilTheReply) {
