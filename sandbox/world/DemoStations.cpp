@@ -147,11 +147,11 @@ void EquipNewPlayer(Account& account) {
     station.inventory = {{"credits", 100}, {"ore", 5000}, {"pyrite", 1200}, {"pulsecannonm1c", 3},
                          {"armorm1c", 2},  {"uwcc", 2},   {"ufcc", 2}};
     station.dailyMissions = {.dropDay = Today(), .goalDay = Today()};
-    // The corvettes that the security faction hands a new commander. Its destroyer follows the first mission.
+    // The corvettes that the security faction hands a new commander. The destroyer that follows the first mission
+    // takes the fleet's third place.
     AddFleet(account, "Fleet 1", 0,
              {{.hull = "corsair", .name = "Wasp", .hardpoints = {"pulsecannonm1c"}},
-              {.hull = "predator", .name = "Hornet", .hardpoints = {"pulsecannonm1c"}},
-              {.hull = "corsair", .name = "Gadfly", .hardpoints = {"pulsecannonm1c"}}});
+              {.hull = "predator", .name = "Hornet", .hardpoints = {"pulsecannonm1c"}}});
 }
 
 void EquipVeteran(Account& account, const CodexDefinition& codex) {

@@ -10,6 +10,7 @@
 #include "tutorials/TutorialPlacement.h"
 #include "tutorials/first/HomeTutorials.h"
 #include "tutorials/first/ReportTutorials.h"
+#include "tutorials/fleet/DestroyerGiftTutorials.h"
 #include "ui/alerts/AlertTemplates.h"
 #include "ui/controls/Buttons.h"
 #include "ui/kit/Kit.h"
@@ -128,7 +129,8 @@ Node FleetButton(FleetStatusArea& area) {
 
 Node FleetStatusTemplate(FleetStatusArea& area) {
     const Node views = Column({
-        MenuButton("station", "{T:Home_Station}").Bind(area.viewHomeButton),
+        WithMessageAnchor(MenuButton("station", "{T:Home_Station}"), "stationButtonMessage", Anchor::Left, -340, 0)
+            .Bind(area.viewHomeButton),
         Marked(MenuButton("galaxy", "{T:Home_Galaxy}")
                    .Over(WarningMark("warning", Tone::Danger, area.galaxyWarning))
                    .Bind(area.viewGalaxyButton),
@@ -141,11 +143,17 @@ Node FleetStatusTemplate(FleetStatusArea& area) {
             .Bind(area.viewAttackButton),
         MenuButton("retreat", "{T:Home_Recall}").Bind(area.recallFleetButton),
     });
-    return Stack({
-                     FleetCard(area).At(Anchor::TopRight).Hidden().Bind(area.fleetShipContainer),
-                     Marked(Column({fleet, views}).Gap(3), "FleetCorner").At(Anchor::BottomRight),
-                 })
-        .Padding(0, BelowTopBar, 0, AboveMenu);
+    const Node hud = Stack({
+                               FleetCard(area).At(Anchor::TopRight).Hidden().Bind(area.fleetShipContainer),
+                               Marked(Column({fleet, views}).Gap(3), "FleetCorner").At(Anchor::BottomRight),
+                           })
+                         .Padding(0, BelowTopBar, 0, AboveMenu);
+    // On the HUD, which every view of the world but the battle shows.
+    return Tutorial<Welcome_DestroyerGiftTutorial>(
+        hud, [&area](Welcome_DestroyerGiftTutorial& tutorial, SceneObject& here) {
+            tutorial.stationButtonLocation = area.viewHomeButton->Object();
+            tutorial.stationButtonMessage = FindMarker(here, "stationButtonMessage");
+        });
 }
 
 Node TickerTemplate(NewsTickerDisplay& ticker) {
