@@ -2,7 +2,6 @@
 
 #include "tutorials/TutorialPlacement.h"
 #include "tutorials/first/MissionTutorials.h"
-#include "tutorials/first/ReportTutorials.h"
 #include "tutorials/panels/PanelTutorials.h"
 #include "ui/controls/GenericButton.h"
 #include "ui/controls/ProgressBars.h"
@@ -212,7 +211,6 @@ Node CampaignTemplate(MissionsView& view) {
     return Tutorial<Missions_CollectTutorial>(campaign, [](Missions_CollectTutorial& tutorial, SceneObject& here) {
         tutorial.missionCollectButton = FindMarker(here, "Collect");
         tutorial.missionCollectMessage = FindMarker(here, "CollectMessage");
-        RequireViewed<FleetReport_InfoTutorial>(tutorial);
     });
 }
 
