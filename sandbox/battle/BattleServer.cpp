@@ -361,13 +361,10 @@ void BattleServer::Release(const Skirmish& battle, const FleetPlan& fleet) {
     home.fleetBay.fleets.at(*fleet.stationFleetId)->exp += result.exp;
     home.missions.complete |= battle.Plan().isMission && result.WasVictory();
     if (battle.Plan().reportsByMail) {
+        // Damaged, but with no job in the yard: a job keeps a fleet busy until it is collected, and the first
+        // mission's fleet must be free to take the gift destroyer.
         BringHomeDamaged(battle, fleet, home);
         SendReport(*player, ReportOf(battle, fleet, result));
-    }
-    if (battle.Plan().isMission) {
-        // While the fleet was out, the yard finished the refit of its lead ship, which waits to be collected.
-        home.production.ship =
-            ShipProduction{{battle.StartAt().AddMinutes(-30), battle.StartAt()}, fleet.ships.at(0)._id};
     }
 
     player->status.battleFleetStatus.reset();

@@ -41,9 +41,9 @@ Kit::Node Tutorial(const Kit::Node& node) {
     return node.With<T>();
 }
 
-/// Makes `tutorial` wait until the tutorial `T` of another template has been viewed, or can no longer come (`IsPassed`).
-/// A stand-in that never plays keeps T's place in `required`: it shares T's stored value, as every tutorial of one id
-/// does.
+/// Makes `tutorial` wait until the tutorial `T` of another template has been viewed, or can no longer come
+/// (`IsPassed`). A stand-in that never plays keeps T's place in `required`: it shares T's stored value, as every
+/// tutorial of one id does.
 template <class T>
 T& RequireViewed(TutorialBehaviour& tutorial) {
     SceneObject& holder = SceneObject::Create("Requires", &tutorial.Object());

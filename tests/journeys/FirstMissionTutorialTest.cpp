@@ -170,7 +170,7 @@ TEST_F(FirstMissionTutorial, ANewCommanderIsLedFromTheWelcomeToTheFirstMissionsR
     battle.Defeat(BattleSide::Defender);
     EXPECT_TRUE(player.WaitFor<BattleResultPopup>()->victoryAnimation->IsActiveSelf());
     EXPECT_TRUE(ann.station.missions.complete);
-    ASSERT_TRUE(ann.station.production.ship);
+    EXPECT_FALSE(ann.station.IsFleetBusy(0)) << "the gift destroyer may join the fleet straight away";
     EXPECT_TRUE(ann.station.GetFleet(0)->IsDamaged());
 
     // Home again, the prompts lead straight to the missions and the reward.

@@ -1,17 +1,37 @@
+#include "battle/screen/BattleResultPopup.h"
+#include "battle/screen/GameWindow.h"
+#include "client/managers/RegionOverviewManager.h"
 #include "client/managers/StationManager.h"
+#include "client/web/ApiClient.h"
+#include "engine/render/Display.h"
 #include "model/station/Station.h"
 #include "platform/Preferences.h"
 #include "sandbox/world/DemoContent.h"
 #include "startup/home/FleetStatusArea.h"
+#include "startup/home/GameMenu.h"
 #include "support/journeys/MapJourney.h"
 #include "support/tutorials/TutorialIds.h"
 #include "tutorials/HelpPrompts.h"
 #include "tutorials/TutorialBehaviour.h"
 #include "ui/input/InputElement.h"
+#include "ui/windows/ItemRewardsPopup.h"
 #include "ui/windows/WindowController.h"
 #include "views/WorldController.h"
+#include "views/dispatch/DispatchFleetItem.h"
+#include "views/dispatch/DispatchFleetWindow.h"
 #include "windows/economy/fleets/FleetWindow.h"
+#include "windows/economy/fleets/SelectFleetFromHangerWindow.h"
+#include "windows/economy/shipyard/ShipFittingBuildWindow.h"
+#include "windows/economy/shipyard/ShipFittingWindow.h"
+#include "windows/social/chat/ChatPanel.h"
+#include "windows/social/mail/BattleReportMailItem.h"
+#include "windows/social/mail/FleetBattleReportWindow.h"
+#include "windows/social/mail/MailList.h"
+#include "windows/social/mail/MailWindow.h"
+#include "windows/social/mail/PlayerMailView.h"
 #include "windows/social/missions/LoginNoticeWindow.h"
+
+#include <iostream>
 
 namespace Com::Brenmoor::Talvane {
 namespace {
@@ -50,6 +70,76 @@ protected:
     }
 
     void TapCursor() { player.Tap(Prompts().cursor); }
+    /// A tap on the left of the screen, away from any cursor, as a player reading a message does.
+    void TapBeside() { player.TapAt(Display::Size() * Vector2(0.08F, 0.5F)); }
+
+    /// The family that a tutorial belongs to, for one screenshot at the first prompt of each.
+    static std::string_view GroupOf(std::string_view id) {
+        const auto at = static_cast<std::size_t>(std::ranges::find(AllTutorialIds, id) - AllTutorialIds.begin());
+        if (at < 12) {
+            return "first";
+        }
+        if (at < 32) {
+            return "fleet";
+        }
+        if (at < 36) {
+            return "region";
+        }
+        return at < 42 ? "panels" : "intros";
+    }
+
+    /// Follows the prompts as a player reads them, until the tutorial of that id has been viewed: a tap beside a
+    /// message or a frame, a tap on the cursor. Each tutorial that shows is noted in the order it came.
+    void FollowUntil(std::string_view id, double patienceSeconds = 30) {
+        double idle = 0;
+        while (!Viewed(id)) {
+            const std::string showing = ShowingId();
+            if (showing.empty()) {
+                ASSERT_LT(idle, patienceSeconds) << "no prompt leads on to " << id << " after " << Road();
+                player.Wait(0.25);
+                idle += 0.25;
+                continue;
+            }
+            idle = 0;
+            if (std::ranges::find(seen, showing) == seen.end()) {
+                seen.push_back(showing);
+            }
+            // The box and the cursor glide into place, and the text types itself out.
+            player.Wait(1.5);
+            if (const std::string_view group = GroupOf(showing); !shot.contains(std::string(group))) {
+                shot.insert(std::string(group));
+                player.Screenshot(prefix + std::string(group));
+            }
+            if (CursorShows()) {
+                TapCursor();
+            } else {
+                TapBeside();
+            }
+            player.Wait(0.5);
+        }
+    }
+
+    std::string Road() const {
+        std::string road;
+        for (const std::string& id : seen) {
+            road += (road.empty() ? "" : " > ") + id;
+        }
+        return road;
+    }
+
+    /// The place of the tutorial in the road the player was led along.
+    std::ptrdiff_t PlaceOf(std::string_view id) const {
+        const auto found = std::ranges::find(seen, id);
+        EXPECT_NE(found, seen.end()) << id << " never showed on " << Road();
+        return found - seen.begin();
+    }
+
+    /// A brand-new account, registered on the sign-in screen, led by the prompts from the welcome to the chat.
+    void PlayTheRoad(const std::string& name);
+
+    std::vector<std::string> seen;
+    std::set<std::string> shot;
+    std::string prefix = "tutorial-road-";
 
     /// A player back from the first mission, with the gift destroyer in the hangar; the tutorials of the gift and of
     /// region space are yet to be seen.
@@ -67,7 +157,149 @@ protected:
     }
 };
 
+void NewPlayerRoad::PlayTheRoad(const std::string& name) {
+    sandbox.accounts.newAccountKind = Sandbox::AccountKind::NewPlayer;
+    ForgetTutorials();
+    Start();
+    player.Register(name);
+    Sandbox::Account& account = *sandbox.accounts.FindSession(ApiClient::SessionKey().value());
+
+    // The welcome: the back button waits for the prompt, and a tap beside the galaxy's cursor does nothing.
+    player.WaitUntil("the welcome", HelpPrompts::IsShowingHelp);
+    player.Wait(1.5);
+    player.Back();
+    player.Wait(0.5);
+    EXPECT_EQ(ShowingId(), "Welcome") << "the back button waits for the prompt";
+    FollowUntil("Welcome");
+    player.WaitUntil("the way to the galaxy", [] { return ShowingId() == "ViewGalaxyTutorial"; });
+    player.Wait(1.5);
+    const Ref<Startup::FleetStatusArea> status = Scene::FindAll<Startup::FleetStatusArea>().at(0);
+    player.TapAt(player.PositionOf(status->viewGalaxyButton->Object()) + Vector2(0, 70));
+    player.Wait(0.5);
+    EXPECT_TRUE(WorldController::IsViewingHome()) << "a tap beside the cursor does nothing";
+    EXPECT_FALSE(Viewed("ViewGalaxyTutorial"));
+
+    // The galaxy, the mission and its battle, which the player wins.
+    FollowUntil("BattleTutorial01");
+    player.WaitFor<Battles::GameWindow>();
+    player.Wait(10);
+    sandbox.battles.Find(account.status.battleFleetStatus.value().battleId)->Defeat(BattleSide::Defender);
+    player.WaitFor<Windows::BattleResultPopup>();
+    player.Tap("Accept");
+    player.WaitUntil("home", WorldController::IsViewingHome, 30);
+
+    // The missions and the reward.
+    FollowUntil("CollectMission");
+    player.WaitFor<Windows::ItemRewardsPopup>();
+    player.Back();
+    player.WaitUntilGone<Windows::ItemRewardsPopup>();
+    EXPECT_EQ(account.station.missions._id, 1);
+
+    // The way to the galaxy once more, where the gift leads home to the hangar, and on into a fleet.
+    FollowUntil("ShipInspectorM");
+    player.WaitFor<Windows::Fleets::SelectFleetFromHangerWindow>();
+    player.Wait(0.5);
+    player.Tap("Move Here");
+    player.WaitUntilGone<Windows::Fleets::SelectFleetFromHangerWindow>();
+    EXPECT_EQ(account.station.fleetBay.HangerUsedSpace(), 0);
+
+    // The fleets page, the ship's edit and the fitting screen; its close leads on to the galaxy.
+    FollowUntil("ShipEquip");
+    const Ref<Windows::Shipyard::ShipFittingWindow> fitting = player.Find<Windows::Shipyard::ShipFittingWindow>();
+    ASSERT_TRUE(fitting);
+    if (player.Find<Windows::Shipyard::ShipFittingBuildWindow>()->IsOverCPU()) {
+        FollowUntil("ShipCPU");
+    }
+    player.Wait(2);
+    EXPECT_FALSE(HelpPrompts::IsShowingHelp()) << Road();
+    player.Tap(fitting->closeButton);
+    player.WaitFor<Maps::MapView>();
+
+    // The tutorial region, whose gate leads on to r_bronze.
+    FollowUntil("ViewTutRegion");
+    const Ref<Maps::MapView> galaxy = player.WaitFor<Maps::MapView>();
+    player.Wait(1);
+    player.Tap(galaxy->regionIcons.At(RegionOverview::TutorialID));
+    const Ref<Maps::RegionMapWorld> trainee = player.WaitFor<Maps::RegionMapWorld>();
+    player.Wait(1);
+    TapGate(*trainee);
+    player.Tap(player.WaitFor<Windows::DispatchFleetWindow>()
+                   ->GetAllInChildren<Windows::DispatchFleetItem>()
+                   .at(0)
+                   ->dispatchButton);
+    player.WaitUntil("the region view", WorldController::IsViewingRegion);
+    player.WaitUntil("r_bronze",
+                     [] { return static_cast<bool>(RegionOverviewManager::Get(RegionOverview::BronzeID)); });
+
+    // r_bronze's tour, which ends in a dispatch through its gate.
+    OpenRegion(RegionOverview::BronzeID);
+    FollowUntil("RegionMapTutorial");
+    const Ref<Windows::DispatchFleetWindow> dispatch = player.WaitFor<Windows::DispatchFleetWindow>();
+    // The fleet went out through the tutorial region's gate, so there is none to send: Escape closes the window.
+    player.Wait(1);
+    EXPECT_TRUE(player.Sees("One of your fleets is already out."));
+    player.Back();
+    player.WaitUntilGone<Windows::DispatchFleetWindow>();
+
+    // The chat comes last, and after it the day's notice that waited for it.
+    FollowUntil("ViewChat");
+    EXPECT_TRUE(TutorialBehaviour::ImportantTutorialsComplete());
+    player.Wait(1);
+    const Ref<Windows::Chat::ChatPanel> chat = Scene::FindAll<Windows::Chat::ChatPanel>().at(0);
+    EXPECT_TRUE(chat->IsOpen());
+    player.Tap(chat->toggleButton);
+    player.Wait(1);
+    player.Tap("Station");
+    player.WaitUntil("home", WorldController::IsViewingHome);
+    player.WaitFor<Windows::Missions::LoginNoticeWindow>();
+    player.Back();
+    player.WaitUntilGone<Windows::Missions::LoginNoticeWindow>();
+
+    // The first battle's report, read from the mail, with the Red Sun's remark.
+    player.Tap(player.WaitFor<Startup::GameMenu>()->mailboxButton);
+    Windows::Mail::MailList& mail =
+        *player.WaitFor<Windows::Mail::MailWindow>()->playerMailView->conversationMailList->mailList;
+    player.WaitUntil("the battle's report", [&] { return mail.BattleReports().size() == 1; });
+    player.Tap(dynamic_cast<Windows::Mail::BattleReportMailItem&>(*mail.BattleReports().front()).viewButton);
+    player.WaitFor<Windows::FleetBattleReportWindow>();
+    FollowUntil("FleetReportChat");
+    EXPECT_TRUE(Viewed("FleetReportMain"));
+}
+
 } // namespace
+
+TEST_F(NewPlayerRoad, ANewAccountIsLedByTapsAloneFromTheWelcomeToTheChat) {
+    PlayTheRoad("Nova");
+    ASSERT_FALSE(HasFailure()) << Road();
+    std::cout << "The road: " << Road() << "\n";
+
+    // The road's order across the families of tutorials.
+    const std::vector<std::string_view> order = {"Welcome",
+                                                 "ViewGalaxyTutorial",
+                                                 "GalaxyMap",
+                                                 "GalaxyMapMission",
+                                                 "BattleTutorial01",
+                                                 "CollectMission",
+                                                 "SelectTutorialRegionTutorial",
+                                                 "ViewHangerGift",
+                                                 "HangerShip",
+                                                 "ShipInspectorM",
+                                                 "FleetWindow",
+                                                 "FleetWindowEdit",
+                                                 "ShipInspectorE",
+                                                 "ShipFitting",
+                                                 "ViewTutRegion",
+                                                 "RegionMapTutorial",
+                                                 "ViewChat",
+                                                 "FleetReportMain"};
+    for (std::size_t at = 1; at < order.size(); ++at) {
+        EXPECT_LT(PlaceOf(order[at - 1]), PlaceOf(order[at]))
+            << order[at - 1] << " before " << order[at] << ": " << Road();
+    }
+    for (const std::string_view id : {"FleetWindowCollect", "FleetWindowRepairShip"}) {
+        EXPECT_TRUE(Viewed(id)) << id << " on " << Road();
+    }
+}
 
 TEST_F(NewPlayerRoad, TheWayToTheGalaxyComesBeforeTheGiftAndTheGiftBeforeTheTutorialRegion) {
     RememberBackFromTheFirstMission();
