@@ -109,8 +109,13 @@ protected:
 
         player.WaitFor<InstantBattleWindow>();
         WaitForPrompt("the mission's briefing", IsShowingFrame);
+        // Come to rest below the window, clear of its dispatch button.
+        player.Wait(2);
+        player.Screenshot("tutorial-first-briefing");
         TapOn();
         WaitForPrompt("the dispatch", IsShowingCursor);
+        player.Wait(2);
+        player.Screenshot("tutorial-first-dispatch");
         TapCursor();
 
         player.WaitFor<DispatchFleetWindow>();
@@ -151,7 +156,7 @@ protected:
         player.Tap(dynamic_cast<Windows::Mail::BattleReportMailItem&>(*list.BattleReports().front()).viewButton);
         const Ref<FleetBattleReportWindow> report = player.WaitFor<FleetBattleReportWindow>();
         WaitForPrompt("the report's first words", IsShowingConversation);
-        EXPECT_TRUE(player.Sees("{T:Tutorial_FleetReportMain1}") || player.Sees("files a report"));
+        EXPECT_TRUE(player.Sees("files a report"));
         TapOn(2);
         return report;
     }
