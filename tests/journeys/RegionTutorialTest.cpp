@@ -275,6 +275,9 @@ TEST_F(RegionTutorial, TheTutorialRegionsMessageLeavesTheRegionInSightInSpanishO
     WaitForCursor();
     player.Wait(2);
     player.Screenshot("tutorial-region-galaxy-es");
+    EXPECT_TRUE(player.Sees("Puestos avanzados: 0"));
+    EXPECT_TRUE(player.Sees("CACERÍA"));
+    EXPECT_FALSE(player.Sees("HUNT"));
 
     const Rect message = ScreenRectOf(Prompts().floatingMessage->container->Object());
     const MapRegionIcon& trainee = *player.WaitFor<MapView>()->regionIcons.At(RegionOverview::TutorialID);
