@@ -155,6 +155,8 @@ TEST_F(RegionTutorial, ANewPlayerIsLedFromHomeThroughTheTutorialRegionToTheFirst
     const RegionOverviewItem& gate =
         *FindBy(map->Overview()->items, &RegionOverviewItem::itemType, RegionVisualType::SecurityWarpGate);
     EXPECT_EQ(gate.position, RegionMapTutorial::BronzeGate) << "the tour's last stop lies on the region's gate";
+    EXPECT_EQ(FindBy(map->Overview()->items, &RegionOverviewItem::itemType, RegionVisualType::YellowSun)->position,
+              RegionMapTutorial::BronzeSun);
     player.Wait(2);
     ExpectCursorOn(map->IconOf(gate.id)->Object());
     player.Screenshot("tutorial-region-gate");
