@@ -267,6 +267,20 @@ TEST_F(RegionTutorial, ATourOfAMapWithoutASecurityGateEndsWithNoDispatch) {
     EXPECT_FALSE(player.Find<DispatchFleetWindow>());
 }
 
+TEST_F(RegionTutorial, ATourWhoseMapGoesAwayLeavesNoPromptBehind) {
+    Sandbox::Account& account = RememberNewPlayer();
+    account.station.dateAdded = DateTime::UtcNow().AddDays(-3);
+    Preferences::SetInt("Tutorial_SelectTutorialRegionTutorial", 1);
+    StartAtHome();
+    OpenRegion(RegionOverview::BronzeID);
+    WaitForPrompt();
+    // The view changes by itself, as when the server sends the player elsewhere.
+    WorldController::ViewHome();
+    player.WaitUntil("home", WorldController::IsViewingHome);
+    EXPECT_FALSE(HelpPrompts::IsShowingHelp());
+    EXPECT_TRUE(Viewed("RegionMapTutorial"));
+}
+
 TEST_F(RegionTutorial, TheTutorialRegionsMessageLeavesTheRegionInSightInSpanishOnTheNarrowestScreen) {
     Display::SetSize(1280, 1024);
     RememberNewPlayer();
