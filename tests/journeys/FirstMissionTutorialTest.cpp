@@ -275,6 +275,27 @@ TEST_F(FirstMissionTutorial, TheDispatchPromptWaitsForTheFirstFleetToBeReady) {
     EXPECT_EQ(sandbox.station.Received(Opcode::JoinBattle).at(0).Required<int>("fleet_id"), 0);
 }
 
+TEST_F(FirstMissionTutorial, ABattleScreenThatClosesMidTourSpendsItsTutorialAndLeavesNoPrompt) {
+    SkipTutorials();
+    Preferences::Remove("Tutorial_BattleTutorial01");
+    Remember("Ann", Sandbox::AccountKind::NewPlayer).station.dailyMissions.dropDay = Sandbox::Today() + 1;
+    StartAtHome();
+    player.Tap(OpenGalaxy()->MissionIcon());
+    player.Tap(player.WaitFor<InstantBattleWindow>()->dispatchButton);
+    player.Tap(
+        player.WaitFor<DispatchFleetWindow>()->GetAllInChildren<Windows::DispatchFleetItem>().at(0)->dispatchButton);
+    player.WaitFor<Battles::GameWindow>();
+    WaitForPrompt("the battle's basics", IsShowingConversation);
+    TapOn();
+    ASSERT_TRUE(player.Find<Battles::GameWindow>()->Get<BattleTutorial>()->IsViewing());
+
+    // The battle's link is lost, and the screen goes home with two of the basics unread.
+    sandbox.battle.DropConnections();
+    player.WaitUntil("home", WorldController::IsViewingHome, 30);
+    EXPECT_FALSE(HelpPrompts::IsShowingHelp());
+    EXPECT_TRUE(TutorialBehaviour::HasViewedTutorial("BattleTutorial01"));
+}
+
 TEST_F(FirstMissionTutorial, TheWelcomeReadsInSpanishOnTheNarrowestScreen) {
     Display::SetSize(1280, 1024);
     // Chosen in the settings on an earlier run.
