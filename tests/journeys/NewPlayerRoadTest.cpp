@@ -1,11 +1,13 @@
 #include "battle/screen/BattleResultPopup.h"
 #include "battle/screen/GameWindow.h"
+#include "client/ClientManager.h"
 #include "client/managers/RegionOverviewManager.h"
 #include "client/managers/StationManager.h"
 #include "client/web/ApiClient.h"
 #include "engine/render/Display.h"
 #include "model/station/Station.h"
 #include "platform/Preferences.h"
+#include "runtime/GameSettings.h"
 #include "sandbox/world/DemoContent.h"
 #include "startup/home/FleetStatusArea.h"
 #include "startup/home/GameMenu.h"
@@ -14,6 +16,7 @@
 #include "tutorials/HelpPrompts.h"
 #include "tutorials/TutorialBehaviour.h"
 #include "ui/input/InputElement.h"
+#include "ui/text/Translation.h"
 #include "ui/windows/ItemRewardsPopup.h"
 #include "ui/windows/WindowController.h"
 #include "views/WorldController.h"
@@ -185,7 +188,7 @@ void NewPlayerRoad::PlayTheRoad(const std::string& name) {
     player.Wait(10);
     sandbox.battles.Find(account.status.battleFleetStatus.value().battleId)->Defeat(BattleSide::Defender);
     player.WaitFor<Windows::BattleResultPopup>();
-    player.Tap("Accept");
+    player.Tap(Translation::TranslateString("{T:Button_Accept}"));
     player.WaitUntil("home", WorldController::IsViewingHome, 30);
 
     // The missions and the reward.
@@ -197,9 +200,10 @@ void NewPlayerRoad::PlayTheRoad(const std::string& name) {
 
     // The way to the galaxy once more, where the gift leads home to the hangar, and on into a fleet.
     FollowUntil("ShipInspectorM");
-    player.WaitFor<Windows::Fleets::SelectFleetFromHangerWindow>();
+    const Ref<Windows::Fleets::SelectFleetFromHangerWindow> choice =
+        player.WaitFor<Windows::Fleets::SelectFleetFromHangerWindow>();
     player.Wait(0.5);
-    player.Tap("Move Here");
+    player.Tap(choice->FleetItems().at(0)->moveButton);
     player.WaitUntilGone<Windows::Fleets::SelectFleetFromHangerWindow>();
     EXPECT_EQ(account.station.fleetBay.HangerUsedSpace(), 0);
 
@@ -232,12 +236,15 @@ void NewPlayerRoad::PlayTheRoad(const std::string& name) {
                      [] { return static_cast<bool>(RegionOverviewManager::Get(RegionOverview::BronzeID)); });
 
     // r_bronze's tour, which ends in a dispatch through its gate.
-    OpenRegion(RegionOverview::BronzeID);
+    player.Tap(status->viewGalaxyButton);
+    player.Wait(2);
+    player.Tap(galaxy->regionIcons.At(RegionOverview::BronzeID));
+    player.WaitFor<Maps::RegionMapWorld>();
     FollowUntil("RegionMapTutorial");
     const Ref<Windows::DispatchFleetWindow> dispatch = player.WaitFor<Windows::DispatchFleetWindow>();
     // The fleet went out through the tutorial region's gate, so there is none to send: Escape closes the window.
     player.Wait(1);
-    EXPECT_TRUE(player.Sees("One of your fleets is already out."));
+    EXPECT_TRUE(player.Sees(Translation::TranslateString("{T:Dispatch_FleetIsOut}")));
     player.Back();
     player.WaitUntilGone<Windows::DispatchFleetWindow>();
 
@@ -249,7 +256,7 @@ void NewPlayerRoad::PlayTheRoad(const std::string& name) {
     EXPECT_TRUE(chat->IsOpen());
     player.Tap(chat->toggleButton);
     player.Wait(1);
-    player.Tap("Station");
+    player.Tap(status->viewHomeButton);
     player.WaitUntil("home", WorldController::IsViewingHome);
     player.WaitFor<Windows::Missions::LoginNoticeWindow>();
     player.Back();
@@ -297,6 +304,18 @@ TEST_F(NewPlayerRoad, ANewAccountIsLedByTapsAloneFromTheWelcomeToTheChat) {
             << order[at - 1] << " before " << order[at] << ": " << Road();
     }
     for (const std::string_view id : {"FleetWindowCollect", "FleetWindowRepairShip"}) {
+        EXPECT_TRUE(Viewed(id)) << id << " on " << Road();
+    }
+}
+
+TEST_F(NewPlayerRoad, TheWholeRoadReadsInSpanishOnTheNarrowestScreen) {
+    Display::SetSize(1280, 1024);
+    // Chosen in the settings on an earlier run.
+    GameSettings::SetLanguage("ES");
+    prefix = "tutorial-road-es-5x4-";
+    PlayTheRoad("Noé");
+    EXPECT_EQ(ClientManager::Username(), "Noe") << "the accent is typed, and taken in its plain letter";
+    for (const std::string_view id : {"Welcome", "CollectMission", "HangerShip", "ShipFitting", "ViewChat"}) {
         EXPECT_TRUE(Viewed(id)) << id << " on " << Road();
     }
 }
