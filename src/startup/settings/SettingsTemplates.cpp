@@ -5,6 +5,8 @@
 #include "startup/settings/ReviewWindow.h"
 #include "startup/settings/SettingsWindow.h"
 #include "startup/signin/SessionViews.h"
+#include "tutorials/TutorialPlacement.h"
+#include "tutorials/intros/IntroductionTutorial.h"
 #include "ui/kit/Forms.h"
 #include "ui/kit/Kit.h"
 #include "ui/windows/GameWindowController.h"
@@ -130,16 +132,17 @@ Node SettingsTemplate(SettingsWindow& window) {
 }
 
 Node EmailLinkTemplate(EmailLinkWindow& window) {
-    return Frame(window, WindowLayer::Middle, FrameSize::Small, "{T:EmailLink_Title}",
-                 Column({
-                            Paragraph("{T:EmailLink_Message}").Tint(Tone::Muted),
-                            EmailField("{T:Account_Email}").Bind(window.emailInput),
-                            PasswordField("{T:Account_Password}").Bind(window.passwordInput),
-                            Tickbox("{T:EmailLink_Newsletter}").Bind(window.subscribeTick),
-                            TextButton("{T:EmailLink_Submit}").Primary().Bind(window.submitButton),
-                        })
-                     .Gap(2)
-                     .Padding(2, 1));
+    return Tutorial<EmailLink_InfoTutorial>(
+        Frame(window, WindowLayer::Middle, FrameSize::Small, "{T:EmailLink_Title}",
+              Column({
+                         Paragraph("{T:EmailLink_Message}").Tint(Tone::Muted),
+                         EmailField("{T:Account_Email}").Bind(window.emailInput),
+                         PasswordField("{T:Account_Password}").Bind(window.passwordInput),
+                         Tickbox("{T:EmailLink_Newsletter}").Bind(window.subscribeTick),
+                         TextButton("{T:EmailLink_Submit}").Primary().Bind(window.submitButton),
+                     })
+                  .Gap(2)
+                  .Padding(2, 1)));
 }
 
 Node ReviewTemplate(ReviewWindow& window) {

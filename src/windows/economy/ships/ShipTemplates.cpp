@@ -1,5 +1,7 @@
 #include "windows/economy/ships/ShipTemplates.h"
 
+#include "tutorials/TutorialPlacement.h"
+#include "tutorials/intros/IntroductionTutorial.h"
 #include "ui/items/ItemDisplay.h"
 #include "ui/items/ShipIcon.h"
 #include "ui/items/SubsystemDisplay.h"
@@ -106,7 +108,7 @@ Node InspectorTemplate(ShipInspectorPopup& popup) {
 }
 
 Node ScrapTemplate(ScrapShipWindow& window) {
-    return Frame(
+    return Tutorial<ScrapShip_InfoTutorial>(Frame(
         window, WindowLayer::Middle, FrameSize::Small, "{T:Title_ScrapShip}",
         Column(
             {
@@ -122,7 +124,7 @@ Node ScrapTemplate(ScrapShipWindow& window) {
                 TextButton("{T:Inspector_Scrap}").Dangerous().At(Anchor::Center).Bind(window.sellButton),
             })
             .Gap(2.5F)
-            .Padding(2, 1));
+            .Padding(2, 1)));
 }
 
 } // namespace
