@@ -70,6 +70,7 @@ void CreateCorporation(Request& request) {
         .design = request.message.Required<CorporationDesign>("corpDesign"),
     });
     request.world.Enrol(request.account, corporation, MemberRank::Owner);
+    AddStationAndCorporation(request);
 }
 
 void JoinCorporation(Request& request) {
@@ -88,6 +89,7 @@ void LeaveCorporation(Request& request) {
     });
     Require(OwnRank(request) != MemberRank::Owner || !othersRemain, "{T:Corp_LeaderCannotLeave}");
     Dismiss(request.world, *corporation, request.account.Id());
+    AddStationAndCorporation(request);
 }
 
 void ChangeRank(Request& request) {
@@ -114,6 +116,7 @@ void ChangeDescription(Request& request) {
     const auto description = request.message.Required<std::string>("description");
     RequireValid(Utf8::Utf16Length(description) <= LongestDescription);
     corporation.description = description;
+    AddStationAndCorporation(request);
 }
 
 void ChangeDesign(Request& request) {
@@ -138,6 +141,7 @@ void ChangeMessage(Request& request) {
         });
         request.reply.Add("feedItem", ToMessage(alert));
     }
+    AddStationAndCorporation(request);
 }
 
 /// The relation as both corporations hold it.

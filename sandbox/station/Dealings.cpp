@@ -1,6 +1,7 @@
 #include "sandbox/station/Dealings.h"
 
 #include "model/FindShared.h"
+#include "sandbox/wire/RecordWriters.h"
 
 namespace Com::Brenmoor::Talvane::Sandbox {
 
@@ -44,6 +45,16 @@ void Grant(Request& request, const Inventory& rewards) {
     Inventory& stock = request.account.station.inventory;
     stock = stock + rewards;
     request.reply.Add("rewards", rewards);
+}
+
+void AddStationAndCorporation(Request& request) {
+    request.reply.Set("station", ToMessage(request.account.station));
+    // An applicant is shown the corporation only once accepted; one who has left is told so by the station alone.
+    if (request.account.station.CorporationIDAccepted()) {
+        if (const Corporation* corporation = request.world.CorporationOf(request.account)) {
+            request.reply.Set("corporation", ToMessage(*corporation));
+        }
+    }
 }
 
 Production StartJob(const Request& request, QueueType queue, float seconds) {

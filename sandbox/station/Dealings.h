@@ -28,6 +28,10 @@ void Pay(Request& request, const Inventory& price);
 /// Adds the items to the station, and reports them in the reply.
 void Grant(Request& request, const Inventory& rewards);
 
+/// Puts the player's station and, once they are accepted into it, their corporation in the reply, whether or not
+/// either changed.
+void AddStationAndCorporation(Request& request);
+
 /// The times of a job that starts now. The queue must be idle.
 Production StartJob(const Request& request, QueueType queue, float seconds);
 

@@ -38,17 +38,27 @@ void RequireIdle(const Corporation& corporation, const RegionBuilding& building)
     Require(corporation.GetBuildingProject(building._id) == nullptr, "A project is already under way there.");
 }
 
+/// Once nothing more is needed, the work itself begins.
+void StartWorkIfFunded(CorporationProject& project) {
+    if (project.items.Contains(project.cost)) {
+        project.production = {DateTime::UtcNow(), DateTime::UtcNow().AddSeconds(FundedProjectSeconds)};
+    }
+}
+
+/// A project that costs nothing is under way at once.
 CorporationProject& StartProject(Request& request, Corporation& corporation, const Cost& cost) {
-    return corporation.projects.emplace_back(CorporationProject{
+    CorporationProject& project = corporation.projects.emplace_back(CorporationProject{
         ._id = RegionBuilding::GenerateId(),
         .dateAdded = DateTime::UtcNow(),
         .type = CorporationProject::ProjectType::BuildingUpgrade,
         .owner = request.account.Id(),
         .cost = cost.items,
     });
+    StartWorkIfFunded(project);
+    return project;
 }
 
-/// Takes from the station only what the project still needs; the timer starts once nothing more is needed.
+/// Takes from the station only what the project still needs.
 void Donate(Request& request) {
     const World::CodexInUse lent(request.world);
     CorporationProject& project = NamedProject(request, OwnCorporation(request));
@@ -65,9 +75,8 @@ void Donate(Request& request) {
     Pay(request, donation);
     request.account.station.inventory = request.account.station.inventory + (donation - taken);
     project.items = project.items + taken;
-    if (project.items.Contains(project.cost)) {
-        project.production = {DateTime::UtcNow(), DateTime::UtcNow().AddSeconds(FundedProjectSeconds)};
-    }
+    StartWorkIfFunded(project);
+    AddStationAndCorporation(request);
 }
 
 std::vector<std::string>& ModulesOfKind(RegionBuilding& building, ItemType type) {
@@ -108,6 +117,7 @@ void CompleteProject(Request& request) {
         });
     }
     std::erase_if(corporation.projects, [&](const CorporationProject& held) { return held._id == project._id; });
+    AddStationAndCorporation(request);
 }
 
 void CreateBuilding(Request& request) {
@@ -120,6 +130,7 @@ void CreateBuilding(Request& request) {
     CorporationProject& project = StartProject(request, corporation, definition->levels.front().upgradeCost);
     project.type = CorporationProject::ProjectType::BuildingConstruct;
     project.buildingCreateProject = RegionBuildingCreateProject{parent._id, type};
+    AddStationAndCorporation(request);
 }
 
 void DestroyBuilding(Request& request) {
@@ -129,6 +140,7 @@ void DestroyBuilding(Request& request) {
     RequireValid(!building.IsParent());
     std::erase_if(corporation.buildings, [&](const RegionBuilding& held) { return held._id == building._id; });
     std::erase_if(corporation.projects, [&](const CorporationProject& held) { return held.Concerns(building._id); });
+    AddStationAndCorporation(request);
 }
 
 void UpgradeBuilding(Request& request) {
@@ -141,6 +153,7 @@ void UpgradeBuilding(Request& request) {
     RequireIdle(corporation, building);
     StartProject(request, corporation, *cost).buildingLevelProject =
         RegionBuildingLevelProject{building._id, building.level + 1};
+    AddStationAndCorporation(request);
 }
 
 void InstallModule(Request& request) {
@@ -160,6 +173,7 @@ void InstallModule(Request& request) {
     RequireIdle(corporation, building);
     StartProject(request, corporation, module->cost).buildingModuleProject =
         RegionBuildingModuleProject{building._id, moduleId, slot};
+    AddStationAndCorporation(request);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "model/codex/CodexDefinition.h"
 #include "model/codex/ItemIds.h"
 #include "model/corporations/CorporationDesign.h"
+#include "model/corporations/CorporationDiplomacy.h"
 #include "model/corporations/DiplomacyRequest.h"
 #include "model/social/FeedItem.h"
 #include "model/station/Station.h"
@@ -399,6 +400,61 @@ TEST_F(Corporations, WarIsDeclaredAndAnAllianceRequestedFromAnotherCorporationsP
     EXPECT_FALSE(warmUp->requestContainer->IsActiveSelf());
 }
 
+TEST_F(Corporations, AnotherCorporationsWarsShowTheirStandingTheLatestFirst) {
+    // The meridian fights a second war, in which it is the second side of the record.
+    const DateTime since = DateTime::UtcNow().AddHours(-3);
+    const CorporationDiplomacy war{
+        ._id = CorporationDiplomacy::PairId("Quiet Drift", "Iron Meridian"),
+        .previousState = DiplomacyState::Neutral,
+        .nextState = DiplomacyState::War,
+        .stateTime = since,
+        .sides = {{{"Quiet Drift", DiplomacyState::War, since}, {"Iron Meridian", DiplomacyState::War, since}}},
+        .stateId = "war2",
+    };
+    sandbox.world.FindCorporation("Quiet Drift")->diplomacy.push_back(war);
+    sandbox.world.FindCorporation("Iron Meridian")->diplomacy.push_back(war);
+    sandbox.world.wars.push_back({._id = "war2",
+                                  .sideA = {._id = "Quiet Drift", .corvettesDestroyed = 2, .warScore = 300},
+                                  .sideB = {._id = "Iron Meridian", .corvettesDestroyed = 7, .warScore = 900},
+                                  .dateStated = since,
+                                  .dateEnded = DateTime::MaxValue()});
+    Arrive();
+    const Ref<CorporationProfilePopup> profile = FindProfile("Iron Meridian");
+    ASSERT_TRUE(profile);
+    player.Tap(profile->diplomacyMenuButton);
+    CorporationProfileDiplomacyView& diplomacy = *profile->diplomacyView;
+    ASSERT_EQ(diplomacy.WarList().Count(), 2);
+    player.WaitUntil("the wars' standing", [&] {
+        return std::ranges::all_of(diplomacy.WarList().All(),
+                                   [](const auto& row) { return row->content->IsActiveSelf(); });
+    });
+    player.Wait(0.5);
+    player.Screenshot("corp-profile-wars");
+    EXPECT_FALSE(diplomacy.noWarsContainer->IsActiveSelf());
+
+    std::vector<Ref<CorporationWarStatsDisplay>> rows = diplomacy.WarList().All();
+    std::ranges::sort(rows, {}, [](const auto& row) { return row->Object().SiblingIndex(); });
+    EXPECT_EQ(rows[0]->Object().SiblingIndex(), CorporationProfileDiplomacyView::WarRowIndex);
+    // The meridian stands on the left of both, whichever side of the record it is.
+    const Ref<CorporationWarStatsDisplay> latest = rows[0];
+    EXPECT_EQ(latest->WarId(), "war2");
+    EXPECT_EQ(latest->leftScoreText->Text(), "900");
+    EXPECT_EQ(latest->rightScoreText->Text(), "300");
+    EXPECT_EQ(latest->leftSide->corvettesDestroyed->Text(), "7");
+    EXPECT_FLOAT_EQ(latest->scoreBar->value, 0.75F);
+    EXPECT_EQ(latest->leftBar->Color(), CorporationWarStatsDisplay::AheadColor);
+    EXPECT_EQ(latest->rightBar->Color(), CorporationWarStatsDisplay::BehindColor);
+    EXPECT_EQ(rows[1]->leftScoreText->Text(), "4,120");
+    EXPECT_EQ(rows[1]->rightName->AllianceId(), std::optional<std::string>(Home));
+    EXPECT_EQ(rows[1]->leftBar->Color(), CorporationWarStatsDisplay::BehindColor);
+
+    // Coming back to the tab shows the same wars again without asking for them.
+    player.Tap(profile->infoMenuButton);
+    player.Tap(profile->diplomacyMenuButton);
+    player.Wait(0.5);
+    EXPECT_EQ(Sent(Opcode::GetWarStats).size(), 2);
+}
+
 TEST_F(Corporations, AnApplicantWaitsWithdrawsAppliesAgainIsAcceptedAndLeaves) {
     Sandbox::Account& ann = ArriveAlone();
     const Ref<CorporationProfilePopup> profile = FindProfile("Lantern Guild");
@@ -534,6 +590,12 @@ TEST_F(Corporations, TheInfoPageReadsWellInSpanishOnTheNarrowestScreen) {
     player.Tap(player.Find<CorporationInfoWindow>()->membersButton);
     player.Wait(0.5);
     player.Screenshot("corp-members-5x4-es");
+
+    const Ref<CorporationProfilePopup> profile = FindProfile("Iron Meridian");
+    ASSERT_TRUE(profile);
+    player.Tap(profile->diplomacyMenuButton);
+    player.WaitForText("Puntuación de guerra");
+    player.Screenshot("corp-profile-5x4-es");
 }
 
 } // namespace Com::Brenmoor::Talvane::Windows

@@ -1,3 +1,4 @@
+#include "client/managers/CorporationManager.h"
 #include "engine/render/Display.h"
 #include "model/corporations/Corporation.h"
 #include "model/station/Station.h"
@@ -6,6 +7,8 @@
 #include "ui/controls/GenericButton.h"
 #include "ui/controls/UISubmenuButton.h"
 #include "ui/input/InputElement.h"
+#include "ui/input/TextInputElement.h"
+#include "ui/render/Picture.h"
 #include "ui/text/BaseTextDisplay.h"
 #include "ui/text/Translation.h"
 #include "ui/windows/GameWindowController.h"
@@ -14,6 +17,7 @@
 #include "windows/economy/outposts/BuildingModuleSelectionWindow.h"
 #include "windows/economy/outposts/CreateBuildingWindow.h"
 #include "windows/economy/outposts/OutpostListItem.h"
+#include "windows/economy/outposts/ProjectView.h"
 #include "windows/social/corporations/CorporationInfoWindow.h"
 #include "windows/social/corporations/CorporationPages.h"
 
@@ -79,6 +83,35 @@ protected:
         }
         ADD_FAILURE() << "no empty slot under " << outpostId;
         return {};
+    }
+
+    /// The corporation window's Projects page, from whichever window is open.
+    Ref<CorporationProjectsView> OpenProjectsPage() {
+        if (const Ref<BuildingInfoWindow> open = player.Find<BuildingInfoWindow>()) {
+            player.Tap(open->closeButton);
+            player.WaitUntilGone<BuildingInfoWindow>();
+        }
+        if (!player.Find<CorporationInfoWindow>()) {
+            player.Tap(player.Find<Startup::GameMenu>()->corporationButton);
+        }
+        player.Tap(player.WaitFor<CorporationInfoWindow>()->projectsButton);
+        return player.WaitFor<CorporationProjectsView>();
+    }
+
+    /// Gives what the second panel asks for, waits out the work and collects it.
+    void FundAndCollectTheSecondProject(const Ref<CorporationProjectsView>& page) {
+        const Ref<ProjectView> panel = page->projectB;
+        player.WaitUntil("the funding form", [&] { return panel->projectFundingView->Object().IsActiveInHierarchy(); });
+        const Ref<ProjectFundingView> funding = panel->projectFundingView;
+        // The fields offer what is still needed; typing more than is held is kept to what is held.
+        player.Fill(*funding->donateInputA, funding->donateInputA->GetText());
+        player.Tap(funding->donateButton);
+        player.WaitUntil("the work", [&] { return panel->progressProjectView->Object().IsActiveInHierarchy(); });
+        const Ref<ProjectProgressView> progress = panel->progressProjectView;
+        EXPECT_EQ(progress->collectButton->CurrentState(), GenericButton::State::Disabled);
+        player.Wait(31);
+        player.Tap(progress->collectButton);
+        player.WaitUntil("the collection", [] { return CorporationManager::corporation->projects.size() == 1; });
     }
 
     std::size_t Sent(Opcode opCode) const { return sandbox.station.Received(opCode).size(); }
@@ -221,6 +254,62 @@ TEST_F(Outposts, ABuildingIsConstructedUnderAnOutpostAndARefusalKeepsTheListOpen
     const CorporationProject& project = CorporationManager::corporation->projects.back();
     EXPECT_EQ(project.buildingCreateProject->parentBuildingId, "outpost1");
     EXPECT_EQ(project.buildingCreateProject->buildingType, ShieldGenerator);
+}
+
+TEST_F(Outposts, ABuildingRaisedUnderAnOutpostIsFundedFittedAndUpgradedThroughTheProjectsPage) {
+    Sandbox::Account& ann = Remember();
+    for (const char* item : {"ore", "pyrite", "helium3"}) {
+        ann.station.inventory.Set(item, 500'000);
+    }
+    StartAtHome();
+    const Ref<CreateBuildingWindow> construction = OpenConstruction("outpost1");
+    player.Wait(0.5);
+    player.Tap(construction->Rows()[1]->createButton);
+    Ref<CorporationProjectsView> page = player.WaitFor<CorporationProjectsView>();
+    player.WaitUntil("the construction", [&] { return page->projectB->projectFundingView->Object().IsActiveSelf(); });
+    EXPECT_EQ(page->projectB->descriptionText->Text(),
+              "<b>First Light</b>\nCONSTRUCTING NEW <color=#FFcc11>Shield Generator</color>");
+    FundAndCollectTheSecondProject(page);
+    const auto raised = [] {
+        for (const RegionBuilding& building : CorporationManager::corporation->GetRegionChildBuildings("outpost1")) {
+            if (building.type == BuildingType::ShieldGenerator) {
+                return building;
+            }
+        }
+        return RegionBuilding();
+    };
+    const std::string id = raised()._id;
+    ASSERT_FALSE(id.empty()) << "the shield generator stands under its outpost";
+
+    // A module in its first fitting slot.
+    Ref<BuildingInfoWindow> window = OpenBuilding(id);
+    ASSERT_TRUE(window->fittingSlots[0]->IsInteractive);
+    player.Tap(window->fittingSlots[0]->inputElement);
+    const Ref<BuildingModuleSelectionWindow> choice = player.WaitFor<BuildingModuleSelectionWindow>();
+    ASSERT_FALSE(choice->Rows().empty());
+    const std::string module = choice->Rows()[0]->Module->_id;
+    player.Tap(choice->Rows()[0]->installButton);
+    window = player.WaitFor<BuildingInfoWindow>();
+    player.WaitUntil("the fitting's start", [&] { return window->fittingSlots[0]->busy->IsActiveSelf(); });
+    page = OpenProjectsPage();
+    player.Wait(0.5);
+    EXPECT_EQ(page->projectB->descriptionText->Text(),
+              "<b>First Light</b>\nINSTALLING MODULE IN <color=#FFcc11>Shield Generator</color>");
+    FundAndCollectTheSecondProject(page);
+    EXPECT_EQ(raised().fittings, std::vector<std::string>{module});
+
+    // Then a level.
+    window = OpenBuilding(id);
+    EXPECT_TRUE(window->fittingSlots[0]->icon->Object().IsActiveSelf());
+    player.Wait(0.5);
+    player.Tap(window->upgradeButton);
+    page = player.WaitFor<CorporationProjectsView>();
+    player.Wait(0.5);
+    EXPECT_EQ(page->projectB->descriptionText->Text(),
+              "<b>First Light</b>\nUPGRADING <color=#FFcc11>Shield Generator</color> <color=#FDCA50>LEVEL 2</color>");
+    FundAndCollectTheSecondProject(page);
+    EXPECT_EQ(raised().level, 1);
+    EXPECT_EQ(page->projectB->descriptionText->Text(), "Project idle.");
 }
 
 TEST_F(Outposts, TheOutpostWindowReadsInSpanishOnTheNarrowestScreen) {

@@ -9,7 +9,8 @@
 namespace Com::Brenmoor::Talvane::DateTimeExtensions {
 namespace {
 
-/// The unit words come from the language pack; both languages make a plural of them with an "s".
+/// The unit words come from the language pack; both languages make a plural of them with an "s", for every count but
+/// one.
 struct Amount {
     int count;
     std::string_view shortLabel;
@@ -19,7 +20,7 @@ struct Amount {
 
     std::string ToString(bool isShort) const {
         return isShort ? Format("{0:N0} {1}{2}", count, Translation::TranslateString(shortLabel), gapAfterShort)
-                       : Format("{0:N0} {1}{2}{3}", count, Translation::TranslateString(word), count < 2 ? "" : "s",
+                       : Format("{0:N0} {1}{2}{3}", count, Translation::TranslateString(word), count == 1 ? "" : "s",
                                 gapAfterWord);
     }
 };

@@ -1,4 +1,5 @@
 #include "base/TimeSource.h"
+#include "model/codex/ItemIds.h"
 #include "net/client/GameClient.h"
 #include "net/client/Opcode.h"
 #include "sandbox/wire/RecordWriters.h"
@@ -23,6 +24,19 @@ public:
                     [&](std::uint8_t, const MessageDictionary&, const OptionalError& error) { agreed = !error; });
         Settle();
         return agreed;
+    }
+
+    /// The answer, or nothing when the server refused.
+    std::optional<MessageDictionary> Answer(Opcode opCode, MessageDictionary message) {
+        std::optional<MessageDictionary> answer;
+        client.Send(ToUnderlying(opCode), std::move(message),
+                    [&](std::uint8_t, const MessageDictionary& reply, const OptionalError& error) {
+                        if (!error) {
+                            answer = reply;
+                        }
+                    });
+        Settle();
+        return answer;
     }
 
     Corporation& Home() { return *sandbox.world.FindCorporation(World::HomeCorporation); }
@@ -136,6 +150,77 @@ TEST_F(OutpostHandlersTest, ABuildingIsConstructedFittedAndTornDownThroughItsPro
     SetRank(MemberRank::Owner);
     EXPECT_TRUE(Try(Opcode::DestroyBuilding, {{"buildingId", "mine1"}}));
     EXPECT_FALSE(Home().GetRegionBuilding("mine1"));
+}
+
+} // namespace Com::Brenmoor::Talvane::Sandbox
+
+namespace Com::Brenmoor::Talvane::Sandbox {
+
+TEST_F(OutpostHandlersTest, TheCorporationsAnswersCarryTheStationAndTheCorporationEvenWhenUnchanged) {
+    struct Step {
+        const char* story;
+        std::function<void(OutpostHandlersTest&)> arrange;
+        Opcode opCode;
+        MessageDictionary message;
+        bool hasCorporation = true;
+    };
+    const auto finishAll = [](OutpostHandlersTest& test) {
+        for (CorporationProject& project : test.Home().projects) {
+            project.items = project.cost;
+            project.production = {};
+        }
+    };
+    const Step steps[] = {
+        {"the description", {}, Opcode::CorporationChangeDescription, {{"description", "Hold the line"}}},
+        {"the same description again", {}, Opcode::CorporationChangeDescription, {{"description", "Hold the line"}}},
+        {"the message", {}, Opcode::CorporationChangeMessage, {{"message", "Form up"}, {"sendAlert", false}}},
+        {"a donation",
+         {},
+         Opcode::CorporationDonate,
+         {{"project_id", "project1"}, {"donate", MessageDictionary{{"ore", 1}}}}},
+        {"a collection", finishAll, Opcode::CorporationCompleteProject, {{"project_id", "project1"}}},
+        {"a construction",
+         {},
+         Opcode::CreateBuilding,
+         {{"parentBuildingId", "outpost1"}, {"buildingType", BuildingType::ShieldGenerator}}},
+        {"an upgrade", {}, Opcode::UpgradeBuildingLevel, {{"buildingId", "mine1"}}},
+        {"a module",
+         [](auto& test) { std::erase_if(test.Home().projects, [](auto& p) { return p.Concerns("mine1"); }); },
+         Opcode::InstallBuildingModule,
+         {{"buildingId", "mine1"}, {"moduleId", "bts_vulc"}, {"moduleLevel", 0}}},
+        {"a tear-down",
+         [](auto& test) { test.SetRank(MemberRank::Owner); },
+         Opcode::DestroyBuilding,
+         {{"buildingId", "mine1"}}},
+        {"leaving", [](auto& test) { test.SetRank(MemberRank::Member); }, Opcode::CorporationLeave, {}, false},
+        {"founding",
+         [](auto& test) { test.ann.station.inventory[ItemIds::Chips] = 100'000; },
+         Opcode::CorporationCreate,
+         {{"corpName", "Night Shift"}, {"corpDesign", CorporationDesign().ToMessage()}}},
+    };
+    for (const Step& step : steps) {
+        if (step.arrange) {
+            step.arrange(*this);
+        }
+        const std::optional<MessageDictionary> answer = Answer(step.opCode, step.message);
+        ASSERT_TRUE(answer) << step.story;
+        EXPECT_TRUE(answer->ContainsKeyNotNull("station")) << step.story;
+        EXPECT_EQ(answer->ContainsKeyNotNull("corporation"), step.hasCorporation) << step.story;
+    }
+}
+
+TEST_F(OutpostHandlersTest, AProjectThatCostsNothingIsUnderWayAtOnceAndFinishesInSeconds) {
+    ManualTimeSource time;
+    Home().projects.clear();
+    sandbox.world.codex->buildings->GetBuilding(BuildingType::ShieldGenerator)->levels.front().upgradeCost.items = {};
+    ASSERT_TRUE(Try(Opcode::CreateBuilding,
+                    {{"parentBuildingId", "outpost1"}, {"buildingType", BuildingType::ShieldGenerator}}));
+    const CorporationProject& project = Home().projects.at(0);
+    EXPECT_EQ(project.CurrentState(), CorporationProject::State::InProgress);
+    EXPECT_FALSE(Try(Opcode::CorporationCompleteProject, {{"project_id", *project._id}}));
+    time.Advance(TimeSpan::FromSeconds(31));
+    EXPECT_TRUE(Try(Opcode::CorporationCompleteProject, {{"project_id", *project._id}}));
+    EXPECT_EQ(Home().GetRegionChildBuildings("outpost1").size(), 2u);
 }
 
 } // namespace Com::Brenmoor::Talvane::Sandbox

@@ -39,6 +39,7 @@ TEST_F(TimeTexts, AreMeasuredAgainstTheServersClock) {
     Translation::SetCurrentISOCode("ES");
     EXPECT_EQ(shown(TimeAgo, -90), "hace 1 min");
     EXPECT_EQ(shown(TimeAgo, -49 * Hour), "hace 2 días");
+    Translation::SetCurrentISOCode("EN");
 }
 
 TEST_F(TimeTexts, WordedCountdownsShowTheTwoLargestUnits) {
@@ -48,10 +49,13 @@ TEST_F(TimeTexts, WordedCountdownsShowTheTwoLargestUnits) {
     EXPECT_EQ(NiceCountdown(TimeSpan::FromMinutes(185), true, true), "3 hr 5 min ");
     EXPECT_EQ(NiceCountdown(TimeSpan::FromMinutes(1), true, false), "1 min 0 sec");
     EXPECT_EQ(NiceCountdown(TimeSpan::Zero(), true, true), "0 sec");
+    EXPECT_EQ(NiceCountdown(TimeSpan::FromMinutes(1), false, false), "1 minute  0 seconds ");
+    EXPECT_EQ(NiceCountdown(TimeSpan::FromSeconds(1), false, false), "1 second ");
 
     Translation::SetCurrentLanguage("ES");
     EXPECT_EQ(NiceCountdown(TimeSpan::FromHours(49.5), false, false), "2 días 1 hora  ");
     EXPECT_EQ(NiceCountdown(TimeSpan::FromMinutes(1), true, false), "1 min 0 s");
+    EXPECT_EQ(NiceCountdown(TimeSpan::FromMinutes(1), false, false), "1 minuto  0 segundos ");
     Translation::SetCurrentLanguage("EN");
 }
 

@@ -7,6 +7,7 @@
 #include "ui/input/TextInputElement.h"
 #include "ui/items/ItemDisplay.h"
 #include "ui/render/Picture.h"
+#include "ui/text/Translation.h"
 #include "ui/windows/GenericPopup.h"
 #include "windows/economy/outposts/BuildingInfoWindow.h"
 #include "windows/economy/outposts/BuildingModuleSelectionWindow.h"
@@ -146,7 +147,7 @@ TEST_F(OutpostViews, AFundingPanelShowsWhatIsGivenAndOffersWhatIsHeldUpToWhatIsN
          {},
          {{"ore", 100}, {"pyrite", 100}},
          {"0/0", "0/10"},
-         {1, 0},
+         {0, 0},
          0,
          10},
     };
@@ -242,13 +243,40 @@ TEST_F(OutpostViews, ARefusedCollectionSaysWhy) {
     player.WaitUntil("the error", [] { return GenericPopup::IsOpen(); });
 }
 
-TEST_F(OutpostViews, AConstructionWhoseOutpostIsGoneIsDescribedByItsKindAlone) {
-    Arrange({._id = "p3",
-             .cost = {{"ore", 10}},
-             .buildingCreateProject = RegionBuildingCreateProject{"gone", BuildingType::ShieldGenerator}});
+TEST_F(OutpostViews, AProjectWhoseBuildingIsGoneIsDescribedByItsKindAlone) {
+    const struct {
+        CorporationProject project;
+        const char* english;
+        const char* spanish;
+    } cases[] = {
+        {{._id = "p1", .cost = {{"ore", 10}}, .buildingLevelProject = RegionBuildingLevelProject{"gone", 2}},
+         "<color=#FFcc11>Building Upgrade</color>",
+         "<color=#FFcc11>Mejora de edificio</color>"},
+        {{._id = "p2",
+          .cost = {{"ore", 10}},
+          .buildingModuleProject = RegionBuildingModuleProject{"gone", "bms_armc", 0}},
+         "<color=#FFcc11>Building Upgrade</color>",
+         "<color=#FFcc11>Mejora de edificio</color>"},
+        {{._id = "p3",
+          .cost = {{"ore", 10}},
+          .buildingCreateProject = RegionBuildingCreateProject{"gone", BuildingType::ShieldGenerator}},
+         "CONSTRUCTING NEW <color=#FFcc11>Shield Generator</color>",
+         "CONSTRUYENDO NUEVO <color=#FFcc11>Generador de escudo</color>"},
+        {{._id = "p4",
+          .cost = {{"ore", 10}},
+          .buildingModuleProject = RegionBuildingModuleProject{"mine1", "bms_armc", 0}},
+         "<b>Deep Seam</b>\nINSTALLING MODULE IN <color=#FFcc11>Asteroid Mine</color>",
+         "<b>Deep Seam</b>\nINSTALANDO MÓDULO EN <color=#FFcc11>Mina de asteroide</color>"},
+    };
     const Ref<ProjectView> panel = ShowPanel();
-    Fill(*panel, &Shown().projects.at(0));
-    EXPECT_EQ(panel->descriptionText->Text(), "CONSTRUCTING NEW <color=#FFcc11>Shield Generator</color>");
+    for (const auto& [project, english, spanish] : cases) {
+        Arrange(project);
+        Fill(*panel, &Shown().projects.at(0));
+        EXPECT_EQ(panel->descriptionText->Text(), english);
+        Translation::SetCurrentLanguage("ES");
+        EXPECT_EQ(Translation::TranslateString(panel->descriptionText->OriginalText()), spanish);
+        Translation::SetCurrentLanguage("EN");
+    }
 }
 
 TEST_F(OutpostViews, DonationRowsAreBoundByWhatIsNeededAndWhatIsHeld) {

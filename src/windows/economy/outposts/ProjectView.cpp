@@ -33,27 +33,29 @@ std::string Headline(const Shared<Corporation>& corporation, const std::string& 
     return building ? "<b>" + TextTools::AsLiteral(building->name) + "</b>\n" : "";
 }
 
-std::optional<BuildingType> TypeOf(const Shared<Corporation>& corporation, const std::string& buildingId) {
-    const RegionBuilding* building = corporation ? corporation->GetRegionBuilding(buildingId) : nullptr;
-    return building ? std::optional(building->type) : std::nullopt;
-}
-
-std::string Named(const std::optional<BuildingType>& type) {
-    return type ? TypeName(*type) : "";
-}
-
 /// None for a project that builds nothing that the panel knows how to describe.
 std::optional<std::string> Describe(const Shared<Corporation>& corporation, const CorporationProject& project) {
+    const auto find = [&](const std::string& buildingId) {
+        return corporation ? corporation->GetRegionBuilding(buildingId) : nullptr;
+    };
+    // A building torn down while its project ran leaves only the kind of work to name.
+    const std::string gone = ColorPallet::SetColorTag("{T:CorpProject_BuildingUpgradeName}", TypeColour);
     if (const auto& level = project.buildingLevelProject) {
+        const RegionBuilding* building = find(level->buildingId);
+        if (!building) {
+            return gone;
+        }
         const std::string shownLevel =
             ColorPallet::SetColorTag(Format("{{T:Outpost_Level|a:{0}}}", level->level + 1), ColorPallet::Level);
-        const std::optional<BuildingType> type = TypeOf(corporation, level->buildingId);
-        return Headline(corporation, level->buildingId) + "{T:Project_Upgrading} " + (type ? Named(type) + " " : "") +
+        return Headline(corporation, level->buildingId) + "{T:Project_Upgrading} " + TypeName(building->type) + " " +
                shownLevel;
     }
     if (const auto& module = project.buildingModuleProject) {
-        return Headline(corporation, module->buildingId) + "{T:Project_InstallingModule} " +
-               Named(TypeOf(corporation, module->buildingId));
+        const RegionBuilding* building = find(module->buildingId);
+        if (!building) {
+            return gone;
+        }
+        return Headline(corporation, module->buildingId) + "{T:Project_InstallingModule} " + TypeName(building->type);
     }
     if (const auto& create = project.buildingCreateProject) {
         return Headline(corporation, create->parentBuildingId) + "{T:Project_Constructing} " +
@@ -63,8 +65,8 @@ std::optional<std::string> Describe(const Shared<Corporation>& corporation, cons
 }
 
 float Fraction(int given, int required) {
-    // Nothing to give is as good as everything given.
-    return required > 0 ? std::clamp(static_cast<float>(given) / static_cast<float>(required), 0.0F, 1.0F) : 1.0F;
+    // A cost of nothing fills no bar.
+    return required > 0 ? std::clamp(static_cast<float>(given) / static_cast<float>(required), 0.0F, 1.0F) : 0.0F;
 }
 
 /// Digits only reach the field, so anything that does not read is too long to be held.

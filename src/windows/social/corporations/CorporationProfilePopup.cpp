@@ -173,22 +173,38 @@ void CorporationProfileMembersView::Set(const Shared<CorporationProfile>& shown)
     }
 }
 
+UITemplateList<CorporationAllianceStatsDisplay>& CorporationProfileDiplomacyView::AllianceList() {
+    if (!alliances) {
+        alliances.emplace(allianceTemplate);
+    }
+    return *alliances;
+}
+
+UITemplateList<CorporationWarStatsDisplay>& CorporationProfileDiplomacyView::WarList() {
+    if (!wars) {
+        wars.emplace(warTemplate);
+    }
+    return *wars;
+}
+
 void CorporationProfileDiplomacyView::Set(const Shared<CorporationProfile>& shown) {
     const std::string id = shown->_id.value_or("");
-    AllianceList->Clear(false);
+    AllianceList().Clear();
     for (const std::string& ally : shown->alliances) {
-        const Ref<CorporationAllianceStatsDisplay> row = AllianceList->Create();
+        const Ref<CorporationAllianceStatsDisplay> row = AllianceList().Add();
         row->Load(id, ally);
-        AllianceList->Add(row);
+        row->Object().SetActive(true);
+        row->Object().SetSiblingIndex(std::numeric_limits<int>::max());
     }
-    noAlliancesContainer->SetActive(shown->alliances.empty());
-    WarList->Clear(false);
+    noAlliancesContainer->SetActive(AllianceList().Count() == 0);
+    WarList().Clear();
     for (const auto& [enemy, war] : shown->wars) {
-        const Ref<CorporationWarStatsDisplay> row = WarList->Create();
-        WarList->Add(row);
+        const Ref<CorporationWarStatsDisplay> row = WarList().Add();
         row->Load(war, id, enemy);
+        row->Object().SetActive(true);
+        row->Object().SetSiblingIndex(WarRowIndex);
     }
-    noWarsContainer->SetActive(shown->wars.size() == 0);
+    noWarsContainer->SetActive(WarList().Count() == 0);
 }
 
 SingleViewController& CorporationProfilePopup::Views() {

@@ -5,6 +5,7 @@
 #include "model/corporations/DiplomacyRequest.h"
 #include "model/corporations/MemberRank.h"
 #include "ui/lists/TemplateList.h"
+#include "ui/lists/UITemplateList.h"
 #include "ui/windows/GameEventWindow.h"
 #include "ui/windows/SingleViewController.h"
 
@@ -93,12 +94,22 @@ public:
 
 class CorporationProfileDiplomacyView : public Component {
 public:
-    Ref<TemplateList<CorporationAllianceStatsDisplay>> AllianceList;
-    Ref<TemplateList<CorporationWarStatsDisplay>> WarList;
+    /// Each row is added at the end of its parent.
+    Ref<CorporationAllianceStatsDisplay> allianceTemplate;
+    /// Each row is placed after the three children that lead its parent, so the last war comes first.
+    Ref<CorporationWarStatsDisplay> warTemplate;
     Ref<SceneObject> noAlliancesContainer;
     Ref<SceneObject> noWarsContainer;
 
+    static constexpr int WarRowIndex = 3;
+
+    UITemplateList<CorporationAllianceStatsDisplay>& AllianceList();
+    UITemplateList<CorporationWarStatsDisplay>& WarList();
     void Set(const Shared<CorporationProfile>& shown);
+
+private:
+    std::optional<UITemplateList<CorporationAllianceStatsDisplay>> alliances;
+    std::optional<UITemplateList<CorporationWarStatsDisplay>> wars;
 };
 
 /// Another corporation as everyone may see it, with its members and its alliances and wars. The game's own

@@ -182,11 +182,12 @@ Node WarStatsBody(CorporationWarStatsDisplay& display, bool withNames) {
     if (withNames) {
         top.push_back(CorporationName(TextRole::Body).Bind(display.leftName));
     }
-    top.push_back(Heading().Tint(Tone::Good).Bind(display.leftScoreText));
+    // The bar below says who is ahead; the scores themselves take no side.
+    top.push_back(Heading().Bind(display.leftScoreText));
     top.push_back(Spacer());
     top.push_back(Caption("{T:Diplomacy_WarScore}").Tint(Tone::Muted));
     top.push_back(Spacer());
-    top.push_back(Heading().Tint(Tone::Danger).Bind(display.rightScoreText));
+    top.push_back(Heading().Bind(display.rightScoreText));
     if (withNames) {
         top.push_back(CorporationName(TextRole::Body).Bind(display.rightName));
     }
@@ -544,15 +545,23 @@ Node ProfileWarRow(CorporationWarStatsDisplay& row) {
 }
 
 Node ProfileDiplomacy(CorporationProfileDiplomacyView& view) {
-    return Scroll(Column({
-                             Section("{T:Diplomacy_Alliances}"),
-                             Notice("diplomacy", "{T:Diplomacy_NoAlliances}").Hidden().Bind(view.noAlliancesContainer),
-                             List(view.AllianceList, AllianceRow),
-                             Section("{T:Diplomacy_Wars}"),
-                             Notice("attack", "{T:Diplomacy_NoWars}").Hidden().Bind(view.noWarsContainer),
-                             List(view.WarList, ProfileWarRow),
-                         })
-                      .Gap(1.5F));
+    return Scroll(
+        Column({
+                   Column({
+                              Section("{T:Diplomacy_Alliances}"),
+                              Notice("diplomacy", "{T:Diplomacy_NoAlliances}").Hidden().Bind(view.noAlliancesContainer),
+                              Template(view.allianceTemplate, AllianceRow),
+                          })
+                       .Gap(1.5F),
+                   // The war rows take their place after these three.
+                   Column({
+                              Section("{T:Diplomacy_Wars}"),
+                              Notice("attack", "{T:Diplomacy_NoWars}").Hidden().Bind(view.noWarsContainer),
+                              Template(view.warTemplate, ProfileWarRow),
+                          })
+                       .Gap(1.5F),
+               })
+            .Gap(1.5F));
 }
 
 Node ProfileTemplate(CorporationProfilePopup& popup) {
