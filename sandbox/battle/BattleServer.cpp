@@ -94,6 +94,8 @@ BattleServer::BattleServer(World& world, GameServer& station, GameServer& server
             return replay.attackingCorpId == corporationId || replay.defendingCorpId == corporationId;
         });
         request.reply.Add("replays", ToMessage(fought));
+        // Like the corporation's own answers, this one holds the station and the corporation whole.
+        AddStationAndCorporation(request);
     });
     station.On(Opcode::BattleReplaysGetTop, std::bind_front(&BattleServer::GetTopReplays, this));
     station.On(Opcode::BattleReplaysGetRecent, std::bind_front(&BattleServer::GetRecentReplays, this));

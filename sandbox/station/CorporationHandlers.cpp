@@ -1,6 +1,7 @@
 #include "sandbox/station/StationHandlers.h"
 
 #include "base/Utf8.h"
+#include "model/UsernameUtils.h"
 #include "model/codex/ItemIds.h"
 #include "model/corporations/DiplomacyRequest.h"
 #include "net/client/Opcode.h"
@@ -57,10 +58,15 @@ bool IsNameCharacter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ' || c == '-';
 }
 
+/// Letters, digits, hyphens and single spaces between them, as the client cleans a name before it sends one.
+bool IsCorporationName(const std::string& name) {
+    return name.size() >= ShortestName && name.size() <= LongestName && std::ranges::all_of(name, IsNameCharacter) &&
+           UsernameUtils::CleanSpaces(name) == name;
+}
+
 void CreateCorporation(Request& request) {
     const auto name = request.message.Required<std::string>("corpName");
-    RequireValid(name.size() >= ShortestName && name.size() <= LongestName &&
-                 std::ranges::all_of(name, IsNameCharacter) && name.front() != ' ' && name.back() != ' ');
+    RequireValid(IsCorporationName(name));
     Require(!request.account.station.corporation, "{T:Corp_AlreadyMember}");
     Require(!request.world.FindCorporation(name), "{T:Corp_NameTaken}");
     Pay(request, {ItemIds::Chips, request.world.codex->corpChipCost});
@@ -78,6 +84,7 @@ void JoinCorporation(Request& request) {
     Corporation* corporation = request.world.FindCorporation(request.message.Required<std::string>("corpName"));
     RequireValid(corporation && !corporation->_id.starts_with('_'));
     request.world.Enrol(request.account, *corporation, MemberRank::Guest);
+    AddStationAndCorporation(request);
 }
 
 /// An applicant withdraws; a member leaves. A leader with others behind them hands over first.
@@ -102,12 +109,13 @@ void ChangeRank(Request& request) {
     Require(CanChangeRank(OwnRank(request), from, rank), "{T:Corp_RankRefused}");
     if (rank == MemberRank::Guest) {
         Dismiss(request.world, corporation, memberId);
-        return;
+    } else {
+        if (rank == MemberRank::Owner) {
+            SetRank(request.world, corporation, request.account.Id(), MemberRank::HighOfficer);
+        }
+        SetRank(request.world, corporation, memberId, rank);
     }
-    if (rank == MemberRank::Owner) {
-        SetRank(request.world, corporation, request.account.Id(), MemberRank::HighOfficer);
-    }
-    SetRank(request.world, corporation, memberId, rank);
+    AddStationAndCorporation(request);
 }
 
 void ChangeDescription(Request& request) {
@@ -123,6 +131,7 @@ void ChangeDesign(Request& request) {
     Corporation& corporation = OwnCorporation(request);
     RequireValid(CanUpdateCorpDesign(OwnRank(request)));
     corporation.design = request.message.Required<CorporationDesign>("corpDesign");
+    AddStationAndCorporation(request);
 }
 
 void ChangeMessage(Request& request) {
@@ -244,6 +253,7 @@ void ChangeDiplomacy(Request& request) {
     }
     relation.sides[ours].lastUpdate = now;
     Store(request.world, relation);
+    AddStationAndCorporation(request);
 }
 
 } // namespace

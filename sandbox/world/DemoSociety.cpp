@@ -31,7 +31,7 @@ constexpr Resident Residents[] = {
     {"Juno Vale", 5410, World::HomeCorporation, Officer, 0.4},
     {"Okonkwo", 4275, World::HomeCorporation},
     {"Pell", 2890, World::HomeCorporation, Member, 30},
-    {"Sable-7", 1730, World::HomeCorporation, Member, 200},
+    {"Sable-7", 1730, World::HomeCorporation, Member, 24 * 40},
     {"Wren", 940, World::HomeCorporation, Guest, 1},
     {"Ysolde", 21'560, World::AlliedCorporation, Owner},
     {"Halloran", 9120, World::AlliedCorporation, Officer, 6},

@@ -7,11 +7,18 @@
 namespace Com::Brenmoor::Talvane {
 
 Kit::Node Marked(const Kit::Node& node, std::string name) {
-    return node.Then([name = std::move(name)](const Kit::Site& site) {
-        TutorialInterestLocation& marker = site.object.Add<TutorialInterestLocation>();
-        marker.name = name;
-        marker.fitsItsRect = true;
-    });
+    return node.Then([name = std::move(name)](const Kit::Site& site) { Mark(site.object, name); });
+}
+
+Kit::Node WithMessageAnchor(const Kit::Node& node, std::string name, Kit::Anchor side, float x, float y) {
+    return node.Over(Marked(Kit::Node("MessageAnchor").Size(0).At(side, x, y), std::move(name)));
+}
+
+TutorialInterestLocation& Mark(SceneObject& object, std::string name) {
+    TutorialInterestLocation& marker = object.Add<TutorialInterestLocation>();
+    marker.name = std::move(name);
+    marker.fitsItsRect = true;
+    return marker;
 }
 
 TutorialInterestLocation& FindMarker(const SceneObject& root, std::string_view name) {

@@ -11,6 +11,11 @@ namespace Com::Brenmoor::Talvane {
 /// Marks an element for the tutorial that lies above it in the same template, which finds it by name with
 /// `FindMarker`. Its highlight frames the element's own rectangle.
 Kit::Node Marked(const Kit::Node& node, std::string name);
+/// Lays a marker of no size over the node at that side, moved by pixels as `At` moves: the place to which a
+/// tutorial's message box goes, clear of the element that it points at.
+Kit::Node WithMessageAnchor(const Kit::Node& node, std::string name, Kit::Anchor side, float x, float y);
+/// Marks an element that the kit builds by itself, such as a frame's close button.
+TutorialInterestLocation& Mark(SceneObject& object, std::string name);
 
 /// The marker of that name on or below `root`, inactive ones included. Throws when there is none, so that a template
 /// that lost one fails as it is built.

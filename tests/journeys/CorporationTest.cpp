@@ -1,8 +1,10 @@
 #include "windows/social/corporations/CorporationInfoWindow.h"
 
+#include "base/EnumNames.h"
 #include "battle/hud/BattleReplayUI.h"
 #include "client/managers/NotificationFlags.h"
 #include "client/managers/StationManager.h"
+#include "engine/canvas/UiRect.h"
 #include "engine/render/Display.h"
 #include "model/codex/CodexDefinition.h"
 #include "model/codex/ItemIds.h"
@@ -16,6 +18,7 @@
 #include "sandbox/wire/RecordWriters.h"
 #include "startup/home/GameMenu.h"
 #include "support/journeys/JourneyTest.h"
+#include "support/journeys/Screen.h"
 #include "ui/controls/GenericButton.h"
 #include "ui/controls/NotificationPip.h"
 #include "ui/controls/ProgressBars.h"
@@ -32,6 +35,8 @@
 #include "ui/text/UsernameDisplay.h"
 #include "ui/windows/GameWindowController.h"
 #include "ui/windows/GenericPopup.h"
+#include "ui/windows/UIContainer.h"
+#include "ui/windows/UISubmenu.h"
 #include "windows/social/corporations/CorpMemberWindow.h"
 #include "windows/social/corporations/CorporationCreateWindow.h"
 #include "windows/social/corporations/CorporationDesignWindow.h"
@@ -135,6 +140,18 @@ TEST_F(Corporations, AFounderDesignsAnEmblemNamesTheCorporationAndLeadsIt) {
     const Ref<CorporationCreateView> form = player.Find<CorporationCreateView>();
     player.Screenshot("corp-create");
 
+    // Edits left by the back button are dropped.
+    const CorporationDesign first = form->corpIcon->CurrentDesign();
+    player.Tap(form->designButton);
+    const Ref<CorporationDesignWindow> abandoned = player.WaitFor<CorporationDesignWindow>();
+    player.Tap(abandoned->colorPicker);
+    player.Wait(0.1);
+    EXPECT_NE(abandoned->corpIcon->CurrentDesign(), first);
+    player.Back();
+    player.WaitUntilGone<CorporationDesignWindow>();
+    player.Wait(1.2);
+    EXPECT_EQ(form->corpIcon->CurrentDesign(), first);
+
     player.Tap(form->designButton);
     const Ref<CorporationDesignWindow> designer = player.WaitFor<CorporationDesignWindow>();
     player.Tap(designer->backgroundTab);
@@ -156,28 +173,63 @@ TEST_F(Corporations, AFounderDesignsAnEmblemNamesTheCorporationAndLeadsIt) {
     player.Wait(1.2);
     EXPECT_EQ(form->corpIcon->CurrentDesign().containerDesign.id, 3);
 
-    player.Fill(*form->nameInput, "  Star   Forge ");
+    player.Fill(*form->nameInput, "Vo");
+    player.Tap(form->createButton);
+    player.Wait(0.3);
+    EXPECT_THAT(Sent(Opcode::CorporationCreate), testing::IsEmpty()) << "two letters are too few";
+    // Accents are typed as plain letters, and the spaces are cleaned up before the name is sent.
+    player.Tap(form->nameInput);
+    player.PressKey(Key::Backspace);
+    player.PressKey(Key::Backspace);
+    player.TypeLetters("  Vía   Láctea ");
+    player.PressKey(Key::Enter);
     player.Tap(form->createButton);
     player.WaitFor<CorporationInfoWindow>();
     const MessageDictionary sent = Sent(Opcode::CorporationCreate).at(0);
-    EXPECT_EQ(sent.Required<std::string>("corpName"), "Star Forge");
+    EXPECT_EQ(sent.Required<std::string>("corpName"), "Via Lactea");
     EXPECT_EQ(sent.Required<CorporationDesign>("corpDesign").primaryColor, picked);
     EXPECT_EQ(ann.station.corporation->rank, MemberRank::Owner);
     EXPECT_EQ(ann.station.inventory.CountOf(ItemIds::Chips), 5000 - sandbox.world.codex->corpChipCost);
     EXPECT_FALSE(window);
-    EXPECT_TRUE(player.Sees("Star Forge"));
+    EXPECT_TRUE(player.Sees("Via Lactea"));
+}
+
+TEST_F(Corporations, FoundingWaitsForTheChipsAndARefusalKeepsTheForm) {
+    Sandbox::Account& ann = ArriveAlone();
+    const int cost = sandbox.world.codex->corpChipCost;
+    ann.station.inventory[ItemIds::Chips] = cost - 1;
+    sandbox.station.PushChanges();
+    OpenCorporation();
+    player.WaitFor<CorporationCreateWindow>();
+    const Ref<CorporationCreateView> form = player.Find<CorporationCreateView>();
+    player.Wait(0.5);
+    EXPECT_EQ(form->createButton->CurrentState(), GenericButton::State::Disabled);
+
+    ann.station.inventory[ItemIds::Chips] = cost;
+    sandbox.station.PushChanges();
+    player.Wait(0.5);
+    EXPECT_EQ(form->createButton->CurrentState(), GenericButton::State::Enabled);
+    player.Fill(*form->nameInput, "Lantern Guild");
+    player.Tap(form->createButton);
+    player.WaitForText(Translation::TranslateString("{T:Corp_NameTaken}"));
+    EXPECT_EQ(form->nameInput->GetText(), "Lantern Guild");
+    EXPECT_EQ(ann.station.inventory.CountOf(ItemIds::Chips), cost);
 }
 
 TEST_F(Corporations, TheInfoPageShowsTheCorporationAndSendsNothingUntilTheLeaderEdits) {
     Arrive();
-    HomeRecord().description = std::string(120, 'x');
+    // Longer than the field's 45 characters at first, which once cut it just by being looked at.
+    const std::string description =
+        "We hold the Delta's northern lanes and the outpost at First Light. New pilots fly escort with an officer "
+        "for their first week; veterans lead the Friday raids.";
+    HomeRecord().description = description;
     sandbox.station.PushChanges();
     const Ref<CorporationInfoWindow> window = OpenTab(&CorporationInfoWindow::infoButton);
     const Ref<CorporationInfoView> info = player.Find<CorporationInfoView>();
     player.Wait(1);
     player.Screenshot("corp-info");
     EXPECT_THAT(Sent(Opcode::CorporationChangeDescription), testing::IsEmpty());
-    EXPECT_EQ(info->descriptionText->GetText(), std::string(120, 'x'));
+    EXPECT_EQ(info->descriptionText->GetText(), description);
     EXPECT_TRUE(info->editIconButton->Object().IsActiveInHierarchy());
 
     player.Fill(*info->descriptionText, "Fly <b>north</b>");
@@ -186,6 +238,25 @@ TEST_F(Corporations, TheInfoPageShowsTheCorporationAndSendsNothingUntilTheLeader
     ASSERT_EQ(Sent(Opcode::CorporationChangeDescription).size(), 1);
     EXPECT_EQ(Sent(Opcode::CorporationChangeDescription)[0].Required<std::string>("description"), "Fly <b>north</b>");
     EXPECT_EQ(*HomeRecord().description, "Fly <b>north</b>");
+
+    // The designer starts from the corporation's emblem, and what it accepts is sent once.
+    player.Tap(info->editIconButton);
+    const Ref<CorporationDesignWindow> designer = player.WaitFor<CorporationDesignWindow>();
+    const CorporationDesign& held = HomeRecord().design;
+    EXPECT_EQ(designer->corpIcon->PrimaryDesign().id, held.primaryDesign.id);
+    EXPECT_EQ(designer->corpIcon->ContainerDesign().id, held.containerDesign.id);
+    EXPECT_EQ(designer->corpIcon->ContainerDesign().color, held.containerDesign.color);
+    player.Tap(designer->secondaryIconTab);
+    player.Tap(designer->colorPicker);
+    player.Wait(0.1);
+    const CorporationDesign edited = designer->corpIcon->CurrentDesign();
+    EXPECT_NE(edited, HomeRecord().design);
+    player.Tap(designer->acceptButton);
+    player.WaitUntilGone<CorporationDesignWindow>();
+    player.Wait(0.5);
+    ASSERT_EQ(Sent(Opcode::CorporationChangeColor).size(), 1);
+    EXPECT_EQ(Sent(Opcode::CorporationChangeColor)[0].Required<CorporationDesign>("corpDesign"), edited);
+    EXPECT_EQ(HomeRecord().design, edited);
 }
 
 TEST_F(Corporations, OfficersManageMembersAndTheMessageWhoseAlertThenCoolsDown) {
@@ -202,6 +273,19 @@ TEST_F(Corporations, OfficersManageMembersAndTheMessageWhoseAlertThenCoolsDown) 
     EXPECT_EQ(rows[1]->username->UserId(), "Marisol");
     EXPECT_FALSE(rows[0]->manageButton->Object().IsActiveSelf());
     EXPECT_EQ(rows.back()->username->UserId(), "Wren");
+    // The pip is a picture of the presence: online, seen lately, or away for over a month.
+    const auto pipOf = [&](std::string_view name) {
+        const Ref<CorporationMemberItem> row =
+            members->MemberList->Find([&](auto& item) { return item.username->UserId() == name; });
+        const auto& shown = row->onlinePip->Sprite();
+        return shown == row->onlineIcon     ? "online"
+               : shown == row->recentIcon   ? "recent"
+               : shown == row->inactiveIcon ? "inactive"
+                                            : "none";
+    };
+    EXPECT_STREQ(pipOf("Marisol"), "online");
+    EXPECT_STREQ(pipOf("Pell"), "recent");
+    EXPECT_STREQ(pipOf("Sable-7"), "inactive");
 
     player.TurnWheel({640, 360}, -6);
     player.Wait(1);
@@ -233,20 +317,71 @@ TEST_F(Corporations, OfficersManageMembersAndTheMessageWhoseAlertThenCoolsDown) 
     player.TurnWheel({640, 360}, 6);
     player.Wait(1);
 
-    player.Fill(*members->messageText, "Regroup at First Light");
+    // The field stops at 200 characters, counted as the server counts them, accented ones too.
+    std::string longest;
+    for (int letter = 0; letter < 210; ++letter) {
+        longest += "ñ";
+    }
+    player.Fill(*members->messageText, longest);
     player.PressKey(Key::Enter);
     player.Wait(0.3);
     ASSERT_EQ(Sent(Opcode::CorporationChangeMessage).size(), 1);
     EXPECT_FALSE(Sent(Opcode::CorporationChangeMessage)[0].Required<bool>("sendAlert"));
+    EXPECT_EQ(*HomeRecord().message, longest.substr(0, 400)) << "the server took all 200";
 
+    player.Fill(*members->messageText, "Reagrupación en First Light");
+    player.PressKey(Key::Enter);
+    player.Wait(0.3);
     player.Tap(members->sendAlertButton);
     player.Wait(0.3);
-    ASSERT_EQ(Sent(Opcode::CorporationChangeMessage).size(), 2);
-    const MessageDictionary alert = Sent(Opcode::CorporationChangeMessage)[1];
+    ASSERT_EQ(Sent(Opcode::CorporationChangeMessage).size(), 3);
+    const MessageDictionary alert = Sent(Opcode::CorporationChangeMessage)[2];
     EXPECT_TRUE(alert.Required<bool>("sendAlert"));
-    EXPECT_EQ(alert.Required<std::string>("message"), "Regroup at First Light");
+    EXPECT_EQ(alert.Required<std::string>("message"), "Reagrupación en First Light");
     EXPECT_TRUE(members->messageSentContainer->IsActiveSelf());
     EXPECT_FALSE(members->messageContainer->IsActiveSelf());
+    EXPECT_TRUE(player.Sees("Reagrupación en First Light"));
+    EXPECT_FALSE(members->messageText->Input().IsEnabled());
+    player.Screenshot("corp-members-cooling");
+
+    // Back once the cool-down has run, the player finds the controls again within a second.
+    Advance(sandbox.world.codex->corpMessageTimeSecs, 600);
+    player.Wait(1.2);
+    EXPECT_TRUE(members->messageContainer->IsActiveSelf());
+    EXPECT_FALSE(members->messageSentContainer->IsActiveSelf());
+}
+
+TEST_F(Corporations, EachRankSeesTheMessageControlsAndManageButtonsThatItMayUse) {
+    Sandbox::Account& ann = Arrive();
+    const Ref<CorporationInfoWindow> window = OpenTab(&CorporationInfoWindow::membersButton);
+    const Ref<CorporationMembersView> members = player.Find<CorporationMembersView>();
+    const struct {
+        MemberRank rank;
+        bool alerts;
+        bool manages;
+    } cases[] = {
+        {MemberRank::Member, false, false},
+        {MemberRank::DiplomacyOfficer, false, true},
+        {MemberRank::CommsOfficer, true, true},
+    };
+    for (const auto& [rank, alerts, manages] : cases) {
+        ann.station.corporation->rank = rank;
+        std::ranges::find(HomeRecord().members, ann.Id(), &CorporationMember::_id)->rank = rank;
+        sandbox.station.PushChanges();
+        player.Wait(1.2);
+        const std::string story = EnumName(rank);
+        EXPECT_EQ(members->messageContainer->IsActiveSelf(), alerts) << story;
+        EXPECT_EQ(members->messageLockedContainer->IsActiveSelf(), !alerts) << story;
+        EXPECT_FALSE(members->messageSentContainer->IsActiveSelf()) << story;
+        // Every rank reads the message; those who may alert also edit it.
+        EXPECT_TRUE(player.Sees(*HomeRecord().message)) << story;
+        EXPECT_EQ(members->messageText->Input().IsEnabled(), alerts) << story;
+        members->MemberList->ForEach([&](CorporationMemberItem& row) {
+            const bool own = row.username->UserId() == ann.Id();
+            EXPECT_EQ(row.manageButton->Object().IsActiveSelf(), manages && !own)
+                << story << ", " << row.username->UserId();
+        });
+    }
 }
 
 TEST_F(Corporations, ARefusedAlertShowsTheServersTextAndKeepsTheCoolDown) {
@@ -466,6 +601,7 @@ TEST_F(Corporations, AnApplicantWaitsWithdrawsAppliesAgainIsAcceptedAndLeaves) {
     player.Wait(0.5);
     EXPECT_TRUE(pending->joinCointainer->IsActiveSelf());
     EXPECT_TRUE(player.Sees("Lantern Guild"));
+    player.Screenshot("corp-pending");
 
     player.Tap(pending->joiningCancel);
     EXPECT_TRUE(player.Sees("Cancel join request?"));
@@ -577,17 +713,42 @@ TEST_F(Corporations, TheBuildingsAndProjectsTabsListTheOutpostsAndTheFirstTwoPro
     player.Screenshot("corp-projects");
 }
 
-TEST_F(Corporations, TheInfoPageReadsWellInSpanishOnTheNarrowestScreen) {
+TEST_F(Corporations, TheTabsAndTheInfoPageFitTheNarrowestScreenInEitherLanguage) {
     Display::SetSize(1280, 1024);
     Arrive();
-    Translation::SetCurrentLanguage("ES");
+    // Every tab lies wholly within the frame, as the player sees it.
+    const auto expectTabsWithinTheFrame = [](const CorporationInfoWindow& window) {
+        const UIContainer& frame = *window.Object().GetInChildren<UIContainer>();
+        const auto edges = [](const UiRect& area) {
+            const Rect rect = area.LocalRect();
+            return std::pair(Screen::PositionOf(area.Object(), Vector3(rect.min.x, 0, 0)),
+                             Screen::PositionOf(area.Object(), Vector3(rect.max.x, 0, 0)));
+        };
+        const auto [frameLeft, frameRight] = edges(*frame.containerBackground);
+        ASSERT_TRUE(frameLeft && frameRight);
+        for (const Ref<UISubmenuButton>& tab : frame.SubMenu()->buttons) {
+            const auto [left, right] = edges(*tab->Object().Get<UiRect>());
+            ASSERT_TRUE(left && right) << tab->labelText->Text() << " is off the screen";
+            EXPECT_GE(left->x, frameLeft->x) << tab->labelText->Text();
+            EXPECT_LE(right->x, frameRight->x) << tab->labelText->Text();
+        }
+    };
     CorporationInfoWindow::lastScreen = CorporationInfoWindow::LastScreen::Info;
     OpenCorporation();
-    player.WaitFor<CorporationInfoWindow>();
+    Ref<CorporationInfoWindow> window = player.WaitFor<CorporationInfoWindow>();
+    player.Wait(1);
+    expectTabsWithinTheFrame(*window);
+    player.Tap(window->closeButton);
+    player.WaitUntilGone<CorporationInfoWindow>();
+
+    Translation::SetCurrentLanguage("ES");
+    OpenCorporation();
+    window = player.WaitFor<CorporationInfoWindow>();
     player.Wait(1);
     player.Screenshot("corp-info-5x4-es");
+    expectTabsWithinTheFrame(*window);
     EXPECT_TRUE(player.Sees("Puesto: ")) << "the score's caption follows the language";
-    player.Tap(player.Find<CorporationInfoWindow>()->membersButton);
+    player.Tap(window->membersButton);
     player.Wait(0.5);
     player.Screenshot("corp-members-5x4-es");
 
@@ -596,6 +757,22 @@ TEST_F(Corporations, TheInfoPageReadsWellInSpanishOnTheNarrowestScreen) {
     player.Tap(profile->diplomacyMenuButton);
     player.WaitForText("Puntuación de guerra");
     player.Screenshot("corp-profile-5x4-es");
+}
+
+TEST_F(Corporations, TheFoundingFormAndTheDesignerReadWellInSpanishOnTheNarrowestScreen) {
+    Display::SetSize(1280, 1024);
+    ArriveAlone();
+    Translation::SetCurrentLanguage("ES");
+    OpenCorporation();
+    const Ref<CorporationCreateView> form = player.WaitFor<CorporationCreateView>();
+    player.Wait(0.5);
+    player.Screenshot("corp-create-5x4-es");
+    EXPECT_TRUE(player.Sees("Funda una corporación"));
+    player.Tap(form->designButton);
+    player.WaitFor<CorporationDesignWindow>();
+    player.Screenshot("corp-designer-5x4-es");
+    player.Back();
+    player.WaitUntilGone<CorporationDesignWindow>();
 }
 
 } // namespace Com::Brenmoor::Talvane::Windows

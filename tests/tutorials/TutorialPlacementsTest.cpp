@@ -1,8 +1,22 @@
+#include "startup/home/FleetStatusArea.h"
 #include "support/journeys/JourneyTest.h"
 #include "support/tutorials/TutorialIds.h"
+#include "tutorials/HelpPrompts.h"
 #include "tutorials/TutorialBehaviour.h"
+#include "tutorials/fleet/DestroyerGiftTutorials.h"
+#include "tutorials/fleet/FleetWindowTutorials.h"
+#include "tutorials/shipyard/EquipmentInfoTutorials.h"
+#include "tutorials/shipyard/ShipBuildTutorials.h"
+#include "tutorials/shipyard/ShipFittingTutorials.h"
+#include "tutorials/shipyard/ShipInspectorTutorials.h"
 #include "ui/windows/GameWindowController.h"
 #include "ui/windows/Window.h"
+#include "windows/economy/fleets/FleetWindow.h"
+#include "windows/economy/fleets/ShipHangerView.h"
+#include "windows/economy/ships/ShipInspectorPopup.h"
+#include "windows/economy/shipyard/ShipBuildWindow.h"
+#include "windows/economy/shipyard/ShipFittingBuildWindow.h"
+#include "windows/economy/shipyard/ShipUpgradeWindow.h"
 
 #include <functional>
 #include <set>
@@ -10,21 +24,134 @@
 namespace Com::Brenmoor::Talvane {
 namespace {
 
-/// Where one tutorial lies: what holds it, made from its template or found in the scene, and what it must be given.
+/// What holds a tutorial: a window made from its template, or a view that the scene has built.
+struct Holder {
+    std::string_view name;
+    std::function<SceneObject&()> find;
+};
+
+/// Where one tutorial lies, and what it must be given there.
 struct Placement {
     std::string_view id;
-    std::function<SceneObject&()> holder;
+    Holder holder;
     /// Expects each reference that the tutorial's steps use to be set.
     std::function<void(TutorialBehaviour&)> references = [](TutorialBehaviour&) {};
 };
 
 /// A new window from the template of that name, as the window navigation makes it, but not opened.
-std::function<SceneObject&()> InWindow(std::string_view name) {
-    return [name]() -> SceneObject& { return GameWindowController::LoadWindow(name)->Object(); };
+Holder InWindow(std::string_view name) {
+    return {name, [name]() -> SceneObject& { return GameWindowController::LoadWindow(name)->Object(); }};
+}
+
+/// The first of the scene's views of that kind, shown or not.
+template <class View>
+Holder InView() {
+    return {TypeName::Of<View>().name, []() -> SceneObject& {
+                for (const auto& root : Scene::Roots()) {
+                    if (const auto views = root->GetAllInChildren<View>(Inactive::Include); !views.empty()) {
+                        return views.front()->Object();
+                    }
+                }
+                throw std::logic_error("The scene has no such view");
+            }};
+}
+
+/// Checks the references of a tutorial of class `T`.
+template <class T>
+std::function<void(TutorialBehaviour&)> Expect(void (*check)(T&)) {
+    return [check](TutorialBehaviour& tutorial) {
+        T* const typed = dynamic_cast<T*>(&tutorial);
+        ASSERT_NE(typed, nullptr) << TypeName::Of(typeid(tutorial)).name;
+        check(*typed);
+    };
+}
+
+template <class T>
+std::function<void(TutorialBehaviour&)> HasFleetWindow() {
+    return Expect<T>([](T& tutorial) { EXPECT_TRUE(tutorial.fleetWindow); });
 }
 
 const std::vector<Placement>& Placements() {
     static const std::vector<Placement> placements = {
+        // The destroyer gift and the fleet bay.
+        {"ViewHangerGift", InView<Startup::FleetStatusArea>(),
+         Expect<Welcome_DestroyerGiftTutorial>([](Welcome_DestroyerGiftTutorial& tutorial) {
+             EXPECT_TRUE(tutorial.stationButtonLocation);
+             EXPECT_TRUE(tutorial.stationButtonMessage);
+         })},
+        {"HangerShip", InWindow("FleetWindow"),
+         Expect<Fleet_HangerShipTutorial>([](Fleet_HangerShipTutorial& tutorial) {
+             EXPECT_TRUE(tutorial.shipHanger);
+             EXPECT_TRUE(tutorial.shipButtonMessage);
+         })},
+        {"HangerMain", InWindow("FleetWindow")},
+        {"SkillsMain", InWindow("FleetWindow")},
+        {"FleetWindow", InWindow("FleetWindow"), HasFleetWindow<FleetWindowTutorial>()},
+        {"FleetWindowCollect", InWindow("FleetWindow"), HasFleetWindow<FleetWindowCollectTutorial>()},
+        {"FleetWindowEdit", InWindow("FleetWindow"), HasFleetWindow<FleetWindowEditTutorial>()},
+        {"FleetWindowRepairShip", InWindow("FleetWindow"), HasFleetWindow<FleetWindowRepairShipTutorial>()},
+        // The shipyard.
+        {"ShipInspector", InWindow("ShipInspectorPopup")},
+        {"ShipInspectorM", InWindow("ShipInspectorPopup"),
+         Expect<ShipInspector_DestroyerTutorial>([](ShipInspector_DestroyerTutorial& tutorial) {
+             EXPECT_TRUE(tutorial.shipInspectorPopup);
+             EXPECT_TRUE(tutorial.moveButtonLocation);
+             EXPECT_TRUE(tutorial.editButtonMessageLocation);
+         })},
+        {"ShipInspectorE", InWindow("ShipInspectorPopup"),
+         Expect<ShipInspector_EditTutorial>([](ShipInspector_EditTutorial& tutorial) {
+             EXPECT_TRUE(tutorial.shipInspectorPopup);
+             EXPECT_TRUE(tutorial.editButtonLocation);
+             EXPECT_TRUE(tutorial.editButtonMessageLocation);
+         })},
+        {"ShipFitting", InWindow("ShipFittingWindow"), Expect<ShipFittingTutorial>([](ShipFittingTutorial& tutorial) {
+             EXPECT_TRUE(tutorial.fittingWindow);
+             EXPECT_TRUE(tutorial.weaponsLocation);
+             EXPECT_TRUE(tutorial.weaponsMessageLocation);
+             EXPECT_TRUE(tutorial.fittingsLocation);
+             EXPECT_TRUE(tutorial.fittingsMessageLocation);
+             EXPECT_TRUE(tutorial.statsLocation);
+             EXPECT_TRUE(tutorial.statsMessageLocation);
+         })},
+        {"ShipEquip", InWindow("ShipFittingWindow"), Expect<ShipEquipTutorial>([](ShipEquipTutorial& tutorial) {
+             EXPECT_TRUE(tutorial.fittingWindow);
+             EXPECT_TRUE(tutorial.inventoryLocation);
+             EXPECT_TRUE(tutorial.inventoryMessageLocation);
+         })},
+        {"ShipCPU", InWindow("ShipFittingWindow"), Expect<ShipCpuTutorial>([](ShipCpuTutorial& tutorial) {
+             EXPECT_TRUE(tutorial.fittingWindow);
+             EXPECT_TRUE(tutorial.cpuLocation);
+             EXPECT_TRUE(tutorial.cpuMessageLocation);
+         })},
+        {"MainTutorial_CloseFitting", InWindow("ShipFittingWindow"),
+         Expect<MainTutorial_CloseFitting>(
+             [](MainTutorial_CloseFitting& tutorial) { EXPECT_TRUE(tutorial.closeButtonLocation); })},
+        {"ShipBuild", InWindow("ShipBuildWindow"),
+         Expect<ShipBuildTutorial>([](ShipBuildTutorial& tutorial) { EXPECT_TRUE(tutorial.buildWindow); })},
+        {"ShipBuildRequire", InWindow("ShipBuildWindow"),
+         Expect<ShipBuildRequirementsTutorial>([](ShipBuildRequirementsTutorial& tutorial) {
+             EXPECT_TRUE(tutorial.buildWindow);
+             EXPECT_TRUE(tutorial.requirementsArea);
+             EXPECT_TRUE(tutorial.requirementsMessagePosition);
+         })},
+        {"ShipUpgrade", InWindow("ShipUpgradeWindow"),
+         Expect<ShipUpgradeTutorial>([](ShipUpgradeTutorial& tutorial) { EXPECT_TRUE(tutorial.upgradeWindow); })},
+        {"ShipBuildRequire", InWindow("ShipUpgradeWindow"),
+         Expect<ShipBuildRequirementsTutorial>([](ShipBuildRequirementsTutorial& tutorial) {
+             EXPECT_TRUE(tutorial.upgradeWindow);
+             EXPECT_TRUE(tutorial.requirementsArea);
+             EXPECT_TRUE(tutorial.requirementsMessagePosition);
+         })},
+        {"SubsystemMerge", InWindow("SubsystemMergeWindow"),
+         Expect<SubsystemMerge_Tutorial>([](SubsystemMerge_Tutorial& tutorial) {
+             EXPECT_TRUE(tutorial.targetLocation);
+             EXPECT_TRUE(tutorial.targetMessageLocation);
+             EXPECT_TRUE(tutorial.donorLocation);
+             EXPECT_TRUE(tutorial.donorMessageLocation);
+             EXPECT_TRUE(tutorial.statsLocation);
+             EXPECT_TRUE(tutorial.statsMessageLocation);
+         })},
+        {"HardpointInfo", InWindow("HardpointInfoPopup")},
         // The introductions of the other windows.
         {"MailMain", InWindow("MailWindow")},
         {"MailFeed", InWindow("MailWindow")},
@@ -76,8 +203,8 @@ class TutorialPlacements : public JourneyTest {};
 TEST_F(TutorialPlacements, EachTutorialSitsInItsTemplateWithItsReferencesSet) {
     Start();
     for (const Placement& placement : Placements()) {
-        SCOPED_TRACE(placement.id);
-        SceneObject& holder = placement.holder();
+        SCOPED_TRACE(std::string(placement.id) + " in " + std::string(placement.holder.name));
+        SceneObject& holder = placement.holder.find();
         std::vector<Ref<TutorialBehaviour>> found;
         for (const Ref<TutorialBehaviour>& tutorial : holder.GetAllInChildren<TutorialBehaviour>(Inactive::Include)) {
             if (tutorial->ID() == placement.id) {
@@ -93,12 +220,12 @@ TEST_F(TutorialPlacements, EachTutorialSitsInItsTemplateWithItsReferencesSet) {
     }
 }
 
-TEST_F(TutorialPlacements, NameOnlyTheGamesTutorialsAndEachOnce) {
+TEST_F(TutorialPlacements, NameOnlyTheGamesTutorialsAndEachPlaceOnce) {
     const std::set<std::string_view> known(AllTutorialIds.begin(), AllTutorialIds.end());
-    std::set<std::string_view> placed;
+    std::set<std::pair<std::string_view, std::string_view>> placed;
     for (const Placement& placement : Placements()) {
         EXPECT_TRUE(known.contains(placement.id)) << placement.id;
-        EXPECT_TRUE(placed.insert(placement.id).second) << placement.id << " twice";
+        EXPECT_TRUE(placed.emplace(placement.id, placement.holder.name).second) << placement.id << " twice";
     }
 }
 

@@ -23,6 +23,9 @@ struct SizeHints {
     std::optional<float> flexible;
     /// Its own alignment in the room that its group gives it.
     std::optional<Alignment> alignment;
+    /// A length that it takes while its group has the room, though the group may squeeze it below that, down to its
+    /// minimum.
+    std::optional<float> roomy;
 
     bool operator==(const SizeHints&) const = default;
 };

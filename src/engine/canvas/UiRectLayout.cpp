@@ -18,6 +18,9 @@ SizeRange WithHints(SizeRange range, const SizeHints& hints) {
     range.max = hints.max.value_or(range.max);
     range.preferred = std::min(hints.preferred.value_or(range.preferred), range.max);
     range.min = hints.min.value_or(std::min(range.min, range.preferred));
+    if (hints.roomy) {
+        range.preferred = std::max(range.preferred, std::min(*hints.roomy, range.max));
+    }
     range.preferred = std::max(range.preferred, range.min);
     range.max = std::max(range.max, range.min);
     return range;

@@ -7,6 +7,8 @@
 #include "startup/home/NewsTickerDisplay.h"
 #include "startup/home/ResourceDisplay.h"
 #include "startup/home/TinyFleetItem.h"
+#include "tutorials/TutorialPlacement.h"
+#include "tutorials/fleet/DestroyerGiftTutorials.h"
 #include "ui/alerts/AlertTemplates.h"
 #include "ui/controls/Buttons.h"
 #include "ui/kit/Kit.h"
@@ -125,7 +127,8 @@ Node FleetButton(FleetStatusArea& area) {
 
 Node FleetStatusTemplate(FleetStatusArea& area) {
     const Node views = Column({
-        MenuButton("station", "{T:Home_Station}").Bind(area.viewHomeButton),
+        WithMessageAnchor(MenuButton("station", "{T:Home_Station}"), "stationButtonMessage", Anchor::Left, -340, 0)
+            .Bind(area.viewHomeButton),
         MenuButton("galaxy", "{T:Home_Galaxy}")
             .Over(WarningMark("warning", Tone::Danger, area.galaxyWarning))
             .Bind(area.viewGalaxyButton),
@@ -137,11 +140,17 @@ Node FleetStatusTemplate(FleetStatusArea& area) {
             .Bind(area.viewAttackButton),
         MenuButton("retreat", "{T:Home_Recall}").Bind(area.recallFleetButton),
     });
-    return Stack({
-                     FleetCard(area).At(Anchor::TopRight).Hidden().Bind(area.fleetShipContainer),
-                     Column({fleet, views}).Gap(3).At(Anchor::BottomRight),
-                 })
-        .Padding(0, BelowTopBar, 0, AboveMenu);
+    const Node hud = Stack({
+                               FleetCard(area).At(Anchor::TopRight).Hidden().Bind(area.fleetShipContainer),
+                               Column({fleet, views}).Gap(3).At(Anchor::BottomRight),
+                           })
+                         .Padding(0, BelowTopBar, 0, AboveMenu);
+    // On the HUD, which every view of the world but the battle shows.
+    return Tutorial<Welcome_DestroyerGiftTutorial>(
+        hud, [&area](Welcome_DestroyerGiftTutorial& tutorial, SceneObject& here) {
+            tutorial.stationButtonLocation = area.viewHomeButton->Object();
+            tutorial.stationButtonMessage = FindMarker(here, "stationButtonMessage");
+        });
 }
 
 Node TickerTemplate(NewsTickerDisplay& ticker) {

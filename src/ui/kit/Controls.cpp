@@ -130,9 +130,10 @@ Node Tab(std::string caption) {
         return Stack({
                          Transparent(Skin::Tab).Bind(tab.highlight),
                          Column({Transparent(Skin::Underline).Height(4).Bind(tab.arrow)}).Justify(Place::End),
-                         Stack({ButtonCaption(caption).Bind(tab.labelText)}).Padding(3, 0),
+                         Stack({ButtonCaption(caption).Bind(tab.labelText)}).Padding(2, 0),
                      })
-            .MinWidth(LeastButtonWidth)
+            // A bar of many tabs on a narrow screen squeezes them, and their captions shrink, rather than spill.
+            .WidthIfRoom(LeastButtonWidth)
             .Height(Theme::TouchTarget)
             .Tappable()
             .Over(Pip().Bind(tab.notificationPip));

@@ -29,6 +29,11 @@ Node Node::MinWidth(float pixels) const {
     return *this;
 }
 
+Node Node::WidthIfRoom(float pixels) const {
+    data->style.width.roomy = pixels;
+    return *this;
+}
+
 Node Node::MinHeight(float pixels) const {
     data->style.height.min = pixels;
     return *this;

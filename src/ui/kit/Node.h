@@ -46,6 +46,8 @@ public:
     Node Size(float width, float height) const { return Width(width).Height(height); }
     Node Size(float side) const { return Size(side, side); }
     Node MinWidth(float pixels) const;
+    /// At least this wide while its row has the room; squeezed down to what its content needs when it has not.
+    Node WidthIfRoom(float pixels) const;
     Node MinHeight(float pixels) const;
     Node MaxWidth(float pixels) const;
     Node MaxHeight(float pixels) const;

@@ -33,7 +33,7 @@ void Override(std::optional<T>& inner, const std::optional<T>& outer) {
 }
 
 void Override(NodeLength& inner, const NodeLength& outer) {
-    if (outer.exact || outer.min || outer.max) {
+    if (outer.exact || outer.min || outer.max || outer.roomy) {
         inner = outer;
     }
 }
@@ -123,6 +123,7 @@ void SetHints(const Site& site, UiRect& rect, Axis axis, Arrangement parent) {
     SizeHints hints = rect.Hints(axis);
     Override(hints.min, inUnits(length.min));
     Override(hints.max, inUnits(length.max));
+    Override(hints.roomy, inUnits(length.roomy));
     if (length.exact) {
         hints.min = hints.preferred = hints.max = inUnits(length.exact);
         hints.flexible = 0;

@@ -17,6 +17,7 @@ struct NodeLength {
     std::optional<float> exact;
     std::optional<float> min;
     std::optional<float> max;
+    std::optional<float> roomy;
 };
 
 /// What the modifiers have set. A widget's own choices give way to those made on it from outside.

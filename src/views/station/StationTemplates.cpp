@@ -4,6 +4,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Resources.h"
 #include "runtime/StaticCameras.h"
+#include "tutorials/TutorialPlacement.h"
 #include "ui/kit/Kit.h"
 #include "views/station/StationModels.h"
 #include "views/station/StationModuleVisual.h"
@@ -127,7 +128,13 @@ auto ModuleTemplate(const ModuleLook& look, int stage) {
         AddUprightModel(root, *model);
         visual.visualAttachment = AddCircles(root);
 
-        SceneObject& label = Instantiate(ModuleLabel(look.icon), &root);
+        Node labelNode = ModuleLabel(look.icon);
+        if (look.module == ModuleType::ShipYard) {
+            // Where the tutorials lead a new player to the fleet bay.
+            labelNode = WithMessageAnchor(Marked(labelNode, "fleetBayButtonLocation"), "fleetBayButtonMessage",
+                                          Anchor::Top, 0, 140);
+        }
+        SceneObject& label = Instantiate(labelNode, &root);
         label.Add<LabelAnchor>(look.labelPlace + Vector3(0, look.labelRise * static_cast<float>(stage), 0));
         visual.nameAttachment = label.Get<StationModuleNameAttachment>();
     };

@@ -75,6 +75,14 @@ TEST_F(Layout, ARowSharesOutSpareAndLackingRoom) {
         {"longest first", Alignment::Start, {.preferred = 30}, {.preferred = 900}, 5, 30, 70},
         {"overflowing", Alignment::Start, {.min = 70}, {.min = 50, .preferred = 90}, 5, 70, 50},
         {"equal", Alignment::Stretch, {.preferred = 10}, {.preferred = 40}, 5, 50, 50},
+        {"roomy", Alignment::Start, {.preferred = 20, .roomy = 40}, {.preferred = 50, .roomy = 40}, 5, 40, 50},
+        {"roomy squeezed",
+         Alignment::Start,
+         {.min = 10, .preferred = 20, .roomy = 70},
+         {.min = 10, .roomy = 70},
+         5,
+         50,
+         50},
     };
     for (const Case& test : cases) {
         auto& row = AddRoot<RowLayout>({120, 40});

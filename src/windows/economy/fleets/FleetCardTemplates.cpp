@@ -1,6 +1,7 @@
 #include "windows/economy/fleets/FleetCardTemplates.h"
 
 #include "model/station/StationFleet.h"
+#include "tutorials/TutorialPlacement.h"
 #include "ui/controls/ProgressBars.h"
 #include "ui/controls/TimerCollectDisplay.h"
 #include "ui/items/InventoryList.h"
@@ -44,7 +45,7 @@ Node ShipSlotTemplate(FleetShipItem& slot) {
 }
 
 Node RepairTemplate(FleetRepairPanel& panel) {
-    return Column({
+    const Node area = Column({
         Row({Icon("repair").Size(32).Tint(Tone::Warning), Value("{T:Title_FleetRepair}").Grow(),
              Caption().Bind(panel.timerDisplay)}),
         CostList().Bind(panel.costList),
@@ -52,6 +53,7 @@ Node RepairTemplate(FleetRepairPanel& panel) {
         TextButton("{T:Fleetbay_RepairButton}").Primary().Bind(panel.repairButton).Bind(panel.repairIdleContainer),
         Caption("{T:Fleetbay_OtherRepair}").Wrapped().Centred().Bind(panel.repairBusyContainer),
     });
+    return WithMessageAnchor(Marked(area, "repairAreaLocation"), "repairMessageLocation", Anchor::Bottom, -300, -170);
 }
 
 Node Condition(const char* icon, Tone tone, std::string text) {
@@ -61,15 +63,17 @@ Node Condition(const char* icon, Tone tone, std::string text) {
 }
 
 Node Conditions(FleetScrollItem& card) {
-    return Well(Column({
-                           Column({Condition("shipyard", Tone::Warning, "{T:Fleetbay_InDock}"),
-                                   ProductionTimer().Bind(card.timeDisplay)})
-                               .Gap(3)
-                               .Bind(card.productionContainer),
-                           Condition("warp", Tone::Accent, "{T:Fleetbay_InSpace}").Bind(card.spaceContainer),
-                           View(card.damagedContainer, RepairTemplate).Grow().Hidden(),
-                           Condition("fleet", Tone::Good, "{T:Fleetbay_ReadyToLaunch}").Bind(card.readyContainer),
-                       })
+    return Well(Column(
+                    {
+                        Column({Condition("shipyard", Tone::Warning, "{T:Fleetbay_InDock}"),
+                                WithMessageAnchor(ProductionTimer(), "collectButtonMessage", Anchor::Bottom, -300, -170)
+                                    .Bind(card.timeDisplay)})
+                            .Gap(3)
+                            .Bind(card.productionContainer),
+                        Condition("warp", Tone::Accent, "{T:Fleetbay_InSpace}").Bind(card.spaceContainer),
+                        View(card.damagedContainer, RepairTemplate).Grow().Hidden(),
+                        Condition("fleet", Tone::Good, "{T:Fleetbay_ReadyToLaunch}").Bind(card.readyContainer),
+                    })
                     .Justify(Place::Center))
         .Padding(2);
 }
@@ -111,29 +115,34 @@ Node FormationTemplate(FleetFormationIcon& formation) {
 
 Node FleetCardTemplate(FleetScrollItem& card) {
     const auto slot = [&] { return View(ShipSlotTemplate).Grow().Bind(card.shipItems); };
-    return Card(Row({
-                        Column({
-                                   Row({
-                                           Heading().Tint(Tone::Accent).Bind(card.idText),
-                                           TextField().Then(Lengths(3, 24)).Grow(20).MaxWidth(440).Bind(card.nameText),
-                                           Spacer(),
-                                           Body().Tint(Tone::Muted).Bind(card.repairText),
-                                           Strength(Heading().Bind(card.strengthText)),
-                                       })
-                                       .Gap(2),
-                                   Row({slot(), slot(), slot()}),
-                                   Particulars(card),
-                               })
-                            .Gap(1.5F)
-                            .Grow(9),
-                        Conditions(card).Grow().MinWidth(248),
-                    })
-                    .Align(Place::Stretch)
-                    .Gap(2))
-        .Over(Condition("lock", Tone::Muted, "{T:Fleetbay_Locked}")
-                  .On(Skin::Shade)
-                  .Tappable()
-                  .Bind(card.lockedContainer));
+    const Node strength = Strength(Heading().Bind(card.strengthText));
+    const Node firstSlot = WithMessageAnchor(slot(), "fleetSlotMessageLocation", Anchor::Bottom, 250, -260);
+    const Node cardBody =
+        Card(Row({
+                     Column({
+                                Row({
+                                        Heading().Tint(Tone::Accent).Bind(card.idText),
+                                        TextField().Then(Lengths(3, 24)).Grow(20).MaxWidth(440).Bind(card.nameText),
+                                        Spacer(),
+                                        Body().Tint(Tone::Muted).Bind(card.repairText),
+                                        WithMessageAnchor(Marked(strength, "fleetStrengthLocation"),
+                                                          "fleetStrengthMessage", Anchor::Bottom, -300, -380),
+                                    })
+                                    .Gap(2),
+                                Row({firstSlot, slot(), slot()}),
+                                Particulars(card),
+                            })
+                         .Gap(1.5F)
+                         .Grow(9),
+                     Conditions(card).Grow().MinWidth(248),
+                 })
+                 .Align(Place::Stretch)
+                 .Gap(2))
+            .Over(Condition("lock", Tone::Muted, "{T:Fleetbay_Locked}")
+                      .On(Skin::Shade)
+                      .Tappable()
+                      .Bind(card.lockedContainer));
+    return WithMessageAnchor(Marked(cardBody, "fleetBlockerLocation"), "fleetBlockerMessage", Anchor::Bottom, 0, -110);
 }
 
 } // namespace Com::Brenmoor::Talvane::Windows::Fleets

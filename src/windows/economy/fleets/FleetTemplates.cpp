@@ -1,5 +1,8 @@
 #include "windows/economy/fleets/FleetTemplates.h"
 
+#include "tutorials/TutorialPlacement.h"
+#include "tutorials/fleet/DestroyerGiftTutorials.h"
+#include "tutorials/fleet/FleetWindowTutorials.h"
 #include "ui/controls/UISubmenuButton.h"
 #include "ui/input/ScrollingArea.h"
 #include "ui/items/ShipIcon.h"
@@ -52,7 +55,9 @@ Node HangarTemplate(ShipHangerView& view) {
                           })
                           .Gap(1.5F)
                           .Padding(1, 0),
-                      Grid(ShipHangerView::Columns, {Template(view.placeTemplate, HangarPlaceTemplate)}).Gap(1.5F),
+                      WithMessageAnchor(
+                          Grid(ShipHangerView::Columns, {Template(view.placeTemplate, HangarPlaceTemplate)}).Gap(1.5F),
+                          "shipButtonMessage", Anchor::TopLeft, 600, -140),
                   })
         .Gap(2);
 }
@@ -89,6 +94,29 @@ Node SkillsTemplate(FleetSkillsView& view) {
     });
 }
 
+Node HangarTutorials(const Node& hangar) {
+    // The gift comes first, as the first to be placed is the first to try each frame.
+    const Node gift =
+        Tutorial<Fleet_HangerShipTutorial>(hangar, [](Fleet_HangerShipTutorial& tutorial, SceneObject& here) {
+            tutorial.shipHanger = here.Get<ShipHangerView>();
+            tutorial.shipButtonMessage = FindMarker(here, "shipButtonMessage");
+        });
+    return Tutorial<Fleet_HangerTutorial>(gift);
+}
+
+template <class T>
+Node OnFleetPage(FleetWindow& window, const Node& page) {
+    return Tutorial<T>(page, [&window](T& tutorial, SceneObject&) { tutorial.fleetWindow = window; });
+}
+
+/// In the order in which they try: the page first, then what a fleet back from its first battle needs.
+Node FleetPageTutorials(FleetWindow& window, const Node& page) {
+    const Node first = OnFleetPage<FleetWindowTutorial>(window, page);
+    const Node second = OnFleetPage<FleetWindowCollectTutorial>(window, first);
+    const Node third = OnFleetPage<FleetWindowRepairShipTutorial>(window, second);
+    return OnFleetPage<FleetWindowEditTutorial>(window, third);
+}
+
 Node FleetWindowTemplate(FleetWindow& window) {
     window.moduleType = ModuleType::ShipYard;
     return Frame(
@@ -101,9 +129,10 @@ Node FleetWindowTemplate(FleetWindow& window) {
         },
         Stack({
                   Scroll(Stack({
-                             List(window.hangerList, FleetCardTemplate, Direction::Down, 1.5F).Hidden(),
-                             View(window.hangerView, HangarTemplate).Hidden(),
-                             View(window.skillsView, SkillsTemplate).Hidden(),
+                             FleetPageTutorials(
+                                 window, List(window.hangerList, FleetCardTemplate, Direction::Down, 1.5F).Hidden()),
+                             HangarTutorials(View(window.hangerView, HangarTemplate).Hidden()),
+                             Tutorial<Fleet_SkillsTutorial>(View(window.skillsView, SkillsTemplate).Hidden()),
                              UpgradePage(window, "shipyard").MinHeight(740),
                          }))
                       .Bind(window.scrollingArea),

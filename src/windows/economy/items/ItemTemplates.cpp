@@ -2,6 +2,7 @@
 
 #include "tutorials/TutorialPlacement.h"
 #include "tutorials/intros/IntroductionTutorial.h"
+#include "tutorials/shipyard/EquipmentInfoTutorials.h"
 #include "ui/controls/GenericButton.h"
 #include "ui/controls/UISubmenuButton.h"
 #include "ui/input/InputElement.h"
@@ -72,7 +73,7 @@ Node QuietSubsystemTile() {
 }
 
 Node HardpointTemplate(HardpointInfoPopup& popup) {
-    return Frame(
+    return Tutorial<Hardpoint_InfoTutorial>(Frame(
         popup, WindowLayer::Middle, FrameSize::Medium, "{T:Title_HardpointInfo}",
         Column({
                    InfoArea(popup.info),
@@ -88,7 +89,7 @@ Node HardpointTemplate(HardpointInfoPopup& popup) {
                        TextButton("{T:ItemInfo_FighterStats}").Bind(popup.figherStatsButton),
                    }),
                })
-            .Gap(1.5F));
+            .Gap(1.5F)));
 }
 
 Node ItemInfoTemplate(ItemInfoPopup& popup) {
@@ -238,37 +239,57 @@ Node MergeRowTemplate(SubsystemMergeRow& row) {
 }
 
 Node MergeTemplate(SubsystemMergeWindow& window) {
-    const Node target = Column({
-        Caption("{T:Merge_Target}").Centred(),
-        QuietSubsystemTile().At(Anchor::Center).Bind(window.targetSubsystemDisplay),
+    const Node target =
+        WithMessageAnchor(Marked(Column({
+                                     Caption("{T:Merge_Target}").Centred(),
+                                     QuietSubsystemTile().At(Anchor::Center).Bind(window.targetSubsystemDisplay),
+                                 }),
+                                 "targetLocation"),
+                          "targetMessageLocation", Anchor::Right, 270, 0);
+    const Node donor = WithMessageAnchor(
+        Marked(Column({
+                   Caption("{T:Merge_Donor}").Centred(),
+                   Row({
+                           Icon("left").Size(56).Tappable().Bind(window.previousButton),
+                           Stack({
+                                     QuietSubsystemTile()
+                                         .At(Anchor::Center)
+                                         .Bind(window.donorSubsystemDisplay)
+                                         .Bind(window.selectionContainer),
+                                     Caption("{T:Merge_NoDonor}").Wrapped().Centred().Bind(window.noSelectionContainer),
+                                 })
+                               .Size(240, LargeTileSide),
+                           Icon("right").Size(56).Tappable().Bind(window.nextButton),
+                       })
+                       .Gap(1),
+               }),
+               "donorLocation"),
+        "donorMessageLocation", Anchor::Bottom, -200, -268);
+    const Node stats = WithMessageAnchor(Marked(Column({
+                                                           View(window.mergeRowA, MergeRowTemplate),
+                                                           View(window.mergeRowB, MergeRowTemplate),
+                                                           View(window.mergeRowC, MergeRowTemplate),
+                                                       })
+                                                    .Gap(1.5F),
+                                                "statsLocation"),
+                                         "statsMessageLocation", Anchor::Bottom, 100, -66);
+    const Node frame =
+        Frame(window, WindowLayer::Middle, FrameSize::Medium, "{T:Title_MergeSubsystem}",
+              Column({
+                         Row({target, Spacer(), donor}).Align(Place::Start),
+                         stats,
+                         Row({Caption("{T:Merge_Cost}"), Row({Template(window.costItemTemplate, ItemTile)})}).Gap(2),
+                         TextButton("{T:ItemInfo_Merge}").Primary().At(Anchor::Center).Bind(window.requestMergeButton),
+                     })
+                  .Gap(1.5F));
+    return Tutorial<SubsystemMerge_Tutorial>(frame, [](SubsystemMerge_Tutorial& tutorial, SceneObject& here) {
+        tutorial.targetLocation = FindMarker(here, "targetLocation");
+        tutorial.targetMessageLocation = FindMarker(here, "targetMessageLocation");
+        tutorial.donorLocation = FindMarker(here, "donorLocation");
+        tutorial.donorMessageLocation = FindMarker(here, "donorMessageLocation");
+        tutorial.statsLocation = FindMarker(here, "statsLocation");
+        tutorial.statsMessageLocation = FindMarker(here, "statsMessageLocation");
     });
-    const Node donor = Column({
-        Caption("{T:Merge_Donor}").Centred(),
-        Row({
-                Icon("left").Size(56).Tappable().Bind(window.previousButton),
-                Stack({
-                          QuietSubsystemTile()
-                              .At(Anchor::Center)
-                              .Bind(window.donorSubsystemDisplay)
-                              .Bind(window.selectionContainer),
-                          Caption("{T:Merge_NoDonor}").Wrapped().Centred().Bind(window.noSelectionContainer),
-                      })
-                    .Size(240, LargeTileSide),
-                Icon("right").Size(56).Tappable().Bind(window.nextButton),
-            })
-            .Gap(1),
-    });
-    return Frame(
-        window, WindowLayer::Middle, FrameSize::Medium, "{T:Title_MergeSubsystem}",
-        Column({
-                   Row({target, Spacer(), donor}).Align(Place::Start),
-                   View(window.mergeRowA, MergeRowTemplate),
-                   View(window.mergeRowB, MergeRowTemplate),
-                   View(window.mergeRowC, MergeRowTemplate),
-                   Row({Caption("{T:Merge_Cost}"), Row({Template(window.costItemTemplate, ItemTile)})}).Gap(2),
-                   TextButton("{T:ItemInfo_Merge}").Primary().At(Anchor::Center).Bind(window.requestMergeButton),
-               })
-            .Gap(1.5F));
 }
 
 } // namespace

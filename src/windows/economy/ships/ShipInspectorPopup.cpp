@@ -79,8 +79,8 @@ void ShipInspectorPopup::Set(Shared<Ship> value) {
 void ShipInspectorPopup::OnEnable() {
     GameEventWindow::OnEnable();
     WhileEnabled(scrapButton->OnClick, [this] { GameWindowController::OpenScrapShip(ship->_id); });
-    WhileEnabled(moveToFleetButton->OnClick, [this] { GameWindowController::OpenMoveShipToFleet(ship->_id); });
-    WhileEnabled(editButton->OnClick, [this] { GameWindowController::OpenShipbuild(ship->fleet, ship->_id); });
+    WhileEnabled(moveToFleetButton->OnClick, &ShipInspectorPopup::OnClickMoveToFleet);
+    WhileEnabled(editButton->OnClick, &ShipInspectorPopup::OnClickEdit);
     WhileEnabled(moveToHangerButton->OnClick, &ShipInspectorPopup::OnClickMoveToHanger);
     WhileEnabled(nameInputText->OnEditEnd, &ShipInspectorPopup::Rename);
 }
@@ -150,6 +150,14 @@ void ShipInspectorPopup::Rename() {
     // A refusal is not shown: the next station from the server puts the old name back.
     ClientManager::RenameShip(ship->_id, name, [](const OptionalError&) {});
     nameInputText->SetText(name, true, false);
+}
+
+void ShipInspectorPopup::OnClickMoveToFleet() {
+    GameWindowController::OpenMoveShipToFleet(ship->_id);
+}
+
+void ShipInspectorPopup::OnClickEdit() {
+    GameWindowController::OpenShipbuild(ship->fleet, ship->_id);
 }
 
 void ShipInspectorPopup::OnClickMoveToHanger() {

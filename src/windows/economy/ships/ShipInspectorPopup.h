@@ -54,6 +54,10 @@ public:
     const Shared<Ship>& ShownShip() const { return ship; }
     /// The ship is shared with the station, so renaming it here renames it there.
     void Set(Shared<Ship> value);
+    /// Offers the fleets that can take the ship.
+    void OnClickMoveToFleet();
+    /// Opens the fitting screen on the ship.
+    void OnClickEdit();
 
 protected:
     void OnEnable() override;

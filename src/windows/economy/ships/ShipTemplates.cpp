@@ -2,6 +2,7 @@
 
 #include "tutorials/TutorialPlacement.h"
 #include "tutorials/intros/IntroductionTutorial.h"
+#include "tutorials/shipyard/ShipInspectorTutorials.h"
 #include "ui/items/ItemDisplay.h"
 #include "ui/items/ShipIcon.h"
 #include "ui/items/SubsystemDisplay.h"
@@ -84,27 +85,52 @@ Node Footer(std::vector<Node> content) {
     return Row(std::move(content)).Justify(Place::Center).Gap(2).Height(Theme::TouchTarget);
 }
 
+/// The inspector's tutorials, in the order in which they try.
+Node InspectorTutorials(ShipInspectorPopup& popup, const Node& frame) {
+    const Node info = Tutorial<ShipInspector_InfoTutorial>(frame);
+    const Node gift = Tutorial<ShipInspector_DestroyerTutorial>(
+        info, [&popup](ShipInspector_DestroyerTutorial& tutorial, SceneObject& here) {
+            tutorial.shipInspectorPopup = popup;
+            tutorial.moveButtonLocation = FindMarker(here, "moveButtonLocation");
+            tutorial.editButtonMessageLocation = FindMarker(here, "editButtonMessageLocation");
+        });
+    return Tutorial<ShipInspector_EditTutorial>(
+        gift, [&popup](ShipInspector_EditTutorial& tutorial, SceneObject& here) {
+            tutorial.shipInspectorPopup = popup;
+            tutorial.editButtonLocation = FindMarker(here, "editButtonLocation");
+            tutorial.editButtonMessageLocation = FindMarker(here, "editButtonMessageLocation");
+        });
+}
+
 Node InspectorTemplate(ShipInspectorPopup& popup) {
-    return Frame(
-        popup, WindowLayer::Middle, FrameSize::Wide, "",
-        Column({
-                   Row({Portrait(popup).Width(400), Equipment(popup).Grow()}).Align(Place::Start).Gap(3),
-                   Divider(),
-                   Footer({
-                              TextButton("{T:Inspector_MoveToHangar}").Bind(popup.moveToHangerButton),
-                              TextButton("{T:Inspector_Refit}").Primary().Bind(popup.editButton),
-                          })
-                       .Bind(popup.shipInFleet),
-                   Footer({
-                              TextButton("{T:Inspector_Scrap}").Dangerous().Bind(popup.scrapButton),
-                              TextButton("{T:Inspector_MoveToFleet}").Primary().Bind(popup.moveToFleetButton),
-                          })
-                       .Bind(popup.shipInHanger),
-                   Footer({Icon("repair").Tint(Tone::Warning), Body("{T:Inspector_Damaged}")}).Bind(popup.shipDamaged),
-                   Footer({Icon("hourglass").Tint(Tone::Warning), Body("{T:Inspector_Busy}")}).Bind(popup.shipBusy),
-                   Footer({Icon("drone").Tint(Tone::Accent), Body("{T:Inspector_Fighter}")}).Bind(popup.fighter),
-               })
-            .Gap(2));
+    return InspectorTutorials(
+        popup,
+        Frame(popup, WindowLayer::Middle, FrameSize::Wide, "",
+              WithMessageAnchor(
+                  Column(
+                      {
+                          Row({Portrait(popup).Width(400), Equipment(popup).Grow()}).Align(Place::Start).Gap(3),
+                          Divider(),
+                          Footer({
+                                     TextButton("{T:Inspector_MoveToHangar}").Bind(popup.moveToHangerButton),
+                                     Marked(TextButton("{T:Inspector_Refit}").Primary(), "editButtonLocation")
+                                         .Bind(popup.editButton),
+                                 })
+                              .Bind(popup.shipInFleet),
+                          Footer({
+                                     TextButton("{T:Inspector_Scrap}").Dangerous().Bind(popup.scrapButton),
+                                     Marked(TextButton("{T:Inspector_MoveToFleet}").Primary(), "moveButtonLocation")
+                                         .Bind(popup.moveToFleetButton),
+                                 })
+                              .Bind(popup.shipInHanger),
+                          Footer({Icon("repair").Tint(Tone::Warning), Body("{T:Inspector_Damaged}")})
+                              .Bind(popup.shipDamaged),
+                          Footer({Icon("hourglass").Tint(Tone::Warning), Body("{T:Inspector_Busy}")})
+                              .Bind(popup.shipBusy),
+                          Footer({Icon("drone").Tint(Tone::Accent), Body("{T:Inspector_Fighter}")}).Bind(popup.fighter),
+                      })
+                      .Gap(2),
+                  "editButtonMessageLocation", Anchor::BottomRight, -300, 160)));
 }
 
 Node ScrapTemplate(ScrapShipWindow& window) {

@@ -44,9 +44,13 @@ void ShipBuildWindow::OnEnable() {
     upgradeArea->Object().SetActive(true);
     upgradeArea->buildButton->SetLabel("{T:Shipyard_BuildButton}");
     WhileEnabled(upgradeArea->buildButton->OnClick, &ShipBuildWindow::BuildButton_OnClick);
-    WhileEnabled(upgradeArea->requirementsButton->OnClick, [this] {
+    WhileEnabled(upgradeArea->requirementsButton->OnClick, &ShipBuildWindow::ShowRequirements);
+}
+
+void ShipBuildWindow::ShowRequirements() {
+    if (purchaseDefinition) {
         GameWindowController::OpenRequirementsPopup(purchaseDefinition->requirement.value_or(Requirements{}));
-    });
+    }
 }
 
 void ShipBuildWindow::OnDisable() {

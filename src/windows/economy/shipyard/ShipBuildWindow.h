@@ -20,6 +20,8 @@ public:
 
     void SetShip(int fleetId, Shared<ShipPurchaseDefinition> definition);
     void Close() override;
+    /// What the station needs before it may have the hull.
+    void ShowRequirements();
 
     int FleetId() const { return fleet_id; }
 

@@ -56,9 +56,13 @@ void ShipUpgradeWindow::OnEnable() {
     upgradeArea->Object().SetActive(true);
     upgradeArea->buildButton->SetLabel("{T:Shipyard_UpgradeButton}");
     WhileEnabled(upgradeArea->buildButton->OnClick, &ShipUpgradeWindow::BuildButton_OnClick);
-    WhileEnabled(upgradeArea->requirementsButton->OnClick, [this] {
-        GameWindowController::OpenRequirementsPopup(upgradeDefinition()->requirement.value_or(Requirements{}));
-    });
+    WhileEnabled(upgradeArea->requirementsButton->OnClick, &ShipUpgradeWindow::ShowRequirements);
+}
+
+void ShipUpgradeWindow::ShowRequirements() {
+    if (const Shared<ShipUpgradeDefinition> upgrade = upgradeDefinition()) {
+        GameWindowController::OpenRequirementsPopup(upgrade->requirement.value_or(Requirements{}));
+    }
 }
 
 void ShipUpgradeWindow::OnDisable() {

@@ -21,6 +21,8 @@ public:
 
     void SetShip(int fleetId, Shared<Ship> value);
     void Close() override;
+    /// What the station needs before it may have the hull.
+    void ShowRequirements();
 
     /// Empty for a hull that has no next mark.
     Shared<ShipUpgradeDefinition> upgradeDefinition() const;

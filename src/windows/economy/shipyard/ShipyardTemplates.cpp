@@ -1,5 +1,8 @@
 #include "windows/economy/shipyard/ShipyardTemplates.h"
 
+#include "tutorials/TutorialPlacement.h"
+#include "tutorials/shipyard/ShipBuildTutorials.h"
+#include "tutorials/shipyard/ShipFittingTutorials.h"
 #include "ui/controls/GenericButton.h"
 #include "ui/controls/ProgressBars.h"
 #include "ui/input/InputElement.h"
@@ -71,9 +74,10 @@ Node CompareModelTemplate(ShipyardModelArea& area) {
 
 Node StatsTemplate(ShipyardStatsArea& area) {
     return Card(Column({
-                           Row({Icon("cpu").Size(32).Tint(Tone::Accent), Value().Bind(area.cpuStats), Spacer(),
-                                Strength(Value().Bind(area.shipRating))})
-                               .Gap(1),
+                           Marked(Row({Icon("cpu").Size(32).Tint(Tone::Accent), Value().Bind(area.cpuStats), Spacer(),
+                                       Strength(Value().Bind(area.shipRating))})
+                                      .Gap(1),
+                                  "cpuLocation"),
                            Bar().Height(12).Bind(area.cpuBar),
                            Body().Bind(area.shipHealth),
                            Body().Bind(area.shipShield),
@@ -130,10 +134,12 @@ Node SubsystemSlot(ShipFittingBuildWindow& editor) {
 
 Node SlotsCard(ShipFittingBuildWindow& editor) {
     return Card(Column({
-                           SlotGroup("{T:Inspector_Weapons}",
-                                     Slots(editor.weaponHardpoints, HardpointTemplate, WeaponSlots)),
-                           SlotGroup("{T:Inspector_Fittings}",
-                                     Slots(editor.fittingHardpoints, HardpointTemplate, FittingSlots)),
+                           Marked(SlotGroup("{T:Inspector_Weapons}",
+                                            Slots(editor.weaponHardpoints, HardpointTemplate, WeaponSlots)),
+                                  "weaponsLocation"),
+                           Marked(SlotGroup("{T:Inspector_Fittings}",
+                                            Slots(editor.fittingHardpoints, HardpointTemplate, FittingSlots)),
+                                  "fittingsLocation"),
                            Row({
                                    SlotGroup("{T:Inspector_Rigging}", View(editor.riggingDisplay, RiggingTemplate)),
                                    SlotGroup("{T:Inspector_Cells}",
@@ -190,26 +196,64 @@ Node CostArea(ShipFittingBuildWindow& editor) {
 }
 
 Node EditorTemplate(ShipFittingBuildWindow& editor) {
-    return Column(
-               {
-                   Row({
-                           Column({View(editor.shipArea, FittingModelTemplate), View(editor.statsArea, StatsTemplate)})
-                               .Gap(1.5F)
-                               .Width(420),
-                           SlotsCard(editor).Grow(),
-                       })
-                       .Align(Place::Start)
-                       .Gap(2),
-                   Equipment(editor),
-                   CostArea(editor).Bind(editor.menuArea),
-               })
+    // The tutorials' messages go where the slots and the equipment leave room, at the right.
+    Node slots = SlotsCard(editor);
+    slots = WithMessageAnchor(slots, "weaponsMessageLocation", Anchor::TopRight, -320, -100);
+    slots = WithMessageAnchor(slots, "fittingsMessageLocation", Anchor::Right, -320, -20);
+    slots = WithMessageAnchor(slots, "inventoryMessageLocation", Anchor::BottomRight, -320, 90);
+    Node equipment = Marked(Equipment(editor), "inventoryLocation");
+    equipment = WithMessageAnchor(equipment, "statsMessageLocation", Anchor::TopRight, -320, -110);
+    equipment = WithMessageAnchor(equipment, "cpuMessageLocation", Anchor::TopRight, -320, -110);
+    return Column({
+                      Row({
+                              Column({View(editor.shipArea, FittingModelTemplate),
+                                      Marked(View(editor.statsArea, StatsTemplate), "statsLocation")})
+                                  .Gap(1.5F)
+                                  .Width(420),
+                              slots.Grow(),
+                          })
+                          .Align(Place::Start)
+                          .Gap(2),
+                      equipment,
+                      CostArea(editor).Bind(editor.menuArea),
+                  })
         .Gap(1.5F)
         .Over(Art().Size(88).At(Anchor::Center).Hidden().Bind(editor.dragIcon));
 }
 
+/// The fitting screen's tutorials, in the order in which they try.
+Node FittingTutorials(ShipFittingWindow& window, Node frame) {
+    frame = Tutorial<ShipFittingTutorial>(frame, [&window](ShipFittingTutorial& tutorial, SceneObject& here) {
+        tutorial.fittingWindow = window.idleView;
+        tutorial.weaponsLocation = FindMarker(here, "weaponsLocation");
+        tutorial.weaponsMessageLocation = FindMarker(here, "weaponsMessageLocation");
+        tutorial.fittingsLocation = FindMarker(here, "fittingsLocation");
+        tutorial.fittingsMessageLocation = FindMarker(here, "fittingsMessageLocation");
+        tutorial.statsLocation = FindMarker(here, "statsLocation");
+        tutorial.statsMessageLocation = FindMarker(here, "statsMessageLocation");
+    });
+    frame = Tutorial<ShipEquipTutorial>(frame, [&window](ShipEquipTutorial& tutorial, SceneObject& here) {
+        tutorial.fittingWindow = window.idleView;
+        tutorial.inventoryLocation = FindMarker(here, "inventoryLocation");
+        tutorial.inventoryMessageLocation = FindMarker(here, "inventoryMessageLocation");
+    });
+    frame = Tutorial<ShipCpuTutorial>(frame, [&window](ShipCpuTutorial& tutorial, SceneObject& here) {
+        tutorial.fittingWindow = window.idleView;
+        tutorial.cpuLocation = FindMarker(here, "cpuLocation");
+        tutorial.cpuMessageLocation = FindMarker(here, "cpuMessageLocation");
+    });
+    return Tutorial<MainTutorial_CloseFitting>(
+        frame, [&window](MainTutorial_CloseFitting& tutorial, SceneObject& here) {
+            tutorial.closeButtonLocation = Mark(window.closeButton->Object(), "closeButtonLocation");
+            tutorial.closeButtonMessage = FindMarker(here, "closeButtonMessage");
+        });
+}
+
 Node FittingTemplate(ShipFittingWindow& window) {
-    return Frame(window, WindowLayer::Back, FrameSize::Full, "{T:Title_ShipFitting}",
-                 View(window.idleView, EditorTemplate).Hidden());
+    const Node frame = Frame(window, WindowLayer::Back, FrameSize::Full, "{T:Title_ShipFitting}",
+                             WithMessageAnchor(View(window.idleView, EditorTemplate).Hidden(), "closeButtonMessage",
+                                               Anchor::TopRight, -300, -90));
+    return FittingTutorials(window, frame);
 }
 
 Node InfoAreaTemplate(LargeShipInfoArea& area) {
@@ -248,7 +292,9 @@ Node RequirementAreaTemplate(ShipBuildRequirementArea& area) {
                         .Gap(1)
                         .Width(320),
                     Column({
-                               TextButton("{T:Shipyard_Requirements}").Bind(area.requirementsButton),
+                               WithMessageAnchor(Marked(TextButton("{T:Shipyard_Requirements}"), "requirementsArea"),
+                                                 "requirementsMessagePosition", Anchor::Top, -160, 100)
+                                   .Bind(area.requirementsButton),
                                TextButton("{T:Shipyard_BuildButton}").Primary().Bind(area.buildButton),
                            })
                         .Gap(1)
@@ -267,12 +313,26 @@ Node HullWindow(T& window) {
                      .Gap(2));
 }
 
+/// Its own tutorial first, then the requirements.
+template <class First, class T>
+Node HullWindowTutorials(T& window, Ref<T> First::*own, Ref<T> ShipBuildRequirementsTutorial::*requirements) {
+    const Node first =
+        Tutorial<First>(HullWindow(window), [&window, own](First& tutorial, SceneObject&) { tutorial.*own = window; });
+    return Tutorial<ShipBuildRequirementsTutorial>(
+        first, [&window, requirements](ShipBuildRequirementsTutorial& tutorial, SceneObject& here) {
+            tutorial.*requirements = window;
+            tutorial.requirementsArea = FindMarker(here, "requirementsArea");
+            tutorial.requirementsMessagePosition = FindMarker(here, "requirementsMessagePosition");
+        });
+}
+
 Node BuildTemplate(ShipBuildWindow& window) {
-    return HullWindow(window);
+    return HullWindowTutorials(window, &ShipBuildTutorial::buildWindow, &ShipBuildRequirementsTutorial::buildWindow);
 }
 
 Node UpgradeTemplate(ShipUpgradeWindow& window) {
-    return HullWindow(window);
+    return HullWindowTutorials(window, &ShipUpgradeTutorial::upgradeWindow,
+                               &ShipBuildRequirementsTutorial::upgradeWindow);
 }
 
 Node HullRowTemplate(BuildShipItem& row) {

@@ -29,6 +29,8 @@ void CorporationCreateView::OnEnable() {
     OnStationUpdated();
     nameInput->minLength = ShortestName;
     nameInput->maxLength = LongestName;
+    // An accented letter is typed as its plain form, as in a player's name, rather than dropped.
+    nameInput->replaceDiacritics = true;
     nameInput->customRemovalRegex = NotInName;
     corpIcon->Set(CorporationDesignWindow::CurrentDesign);
     SecondTick();

@@ -35,11 +35,6 @@ MemberRank OwnRank() {
     return station && station->corporation ? station->corporation->rank : MemberRank::Guest;
 }
 
-/// The pip of each kind of presence.
-constexpr Color OnlineColor = Color::FromRgb(0x4CD98A);
-constexpr Color RecentColor = Color::FromRgb(0xFFB648);
-constexpr Color InactiveColor = Color::FromRgb(0x8CA4BA);
-
 } // namespace
 
 std::string CorporationMemberItem::ActivityText(const OnlineStatus* status) {
@@ -96,7 +91,7 @@ void CorporationMemberItem::SetOnlineStatus(Shared<OnlineStatus> value) {
     statusText->SetText(ActivityText(shown));
     onlineTime->SetText(PresenceText(shown, Clock::UtcNow()));
     const bool inactive = shown && !shown->online && Clock::UtcNow() - shown->lastSeen > TimeSpan::FromDays(30);
-    onlinePip->SetColor(shown && shown->online ? OnlineColor : inactive ? InactiveColor : RecentColor);
+    onlinePip->SetSprite(shown && shown->online ? onlineIcon : inactive ? inactiveIcon : recentIcon);
 }
 
 void CorporationMemberItem::OnEnable() {
@@ -186,6 +181,8 @@ void CorporationMembersView::UpdateMessageState() {
         messageSentContainer->SetActive(false);
         messageContainer->SetActive(false);
     }
+    // The message is edited only beside the button that sends it.
+    messageText->Input().SetEnabled(messageContainer->IsActiveSelf());
 }
 
 void CorporationMembersView::SendAlertButton_OnClick() {

@@ -35,6 +35,10 @@ public:
     Ref<Picture> rankIcon;
     Ref<Picture> onlinePip;
     Ref<InputElement> manageButton;
+    /// The pictures of the pip: online now, seen within the month, and away for longer.
+    std::shared_ptr<Sprite> onlineIcon;
+    std::shared_ptr<Sprite> recentIcon;
+    std::shared_ptr<Sprite> inactiveIcon;
 
     /// What the member's fleet is doing, as a label text; empty without a status.
     static std::string ActivityText(const OnlineStatus* status);

@@ -14,6 +14,7 @@
 #include "ui/kit/Items.h"
 #include "ui/kit/Kit.h"
 #include "ui/render/FadeInCanvasGroup.h"
+#include "ui/render/Icons.h"
 #include "ui/render/Picture.h"
 #include "ui/render/SpriteExtensions.h"
 #include "ui/text/TimestampText.h"
@@ -98,15 +99,17 @@ Node InfoPage(CorporationInfoView& view) {
 // The Members page.
 
 Node MemberRowTemplate(CorporationMemberItem& row) {
+    row.onlineIcon = Icons::Get("CorpPresenceOnline");
+    row.recentIcon = Icons::Get("CorpPresenceRecent");
+    row.inactiveIcon = Icons::Get("CorpPresenceInactive");
     return Card(Row({
                         Art().Size(RankIconSide).Bind(row.rankIcon),
                         Column({PlayerName().Bind(row.username), Caption().Bind(row.rankText)}).Gap(0).Width(300),
                         Value().RightAligned().Tint(Tone::Accent).Width(140).Bind(row.scoreText),
                         Caption().WithLinks().Grow().Bind(row.statusText),
-                        Row({Swatch(Skin::Pill).Size(16).Bind(row.onlinePip), Caption().Bind(row.onlineTime)})
-                            .Gap(1)
-                            .Width(220),
-                        IconButton("settings").Bind(row.manageButton),
+                        Row({Art().Size(28).Bind(row.onlinePip), Caption().Bind(row.onlineTime)}).Gap(1).Width(220),
+                        // The button's room is kept on the player's own row, so that the columns line up.
+                        Stack({IconButton("settings").Bind(row.manageButton)}).Width(Theme::TouchTarget),
                     })
                     .Gap(2)
                     .MinHeight(Theme::TouchTarget))
@@ -114,16 +117,15 @@ Node MemberRowTemplate(CorporationMemberItem& row) {
 }
 
 Node MembersPage(CorporationMembersView& view) {
-    const Node message = Column({
-                                    TextField()
-                                        .Wrapped()
-                                        .Height(120)
-                                        .Then(Lengths(1, CorporationMembersView::MessageLength))
-                                        .Bind(view.messageText),
-                                    TextButton("{T:Corp_SendAlert}").At(Anchor::Right).Bind(view.sendAlertButton),
-                                })
-                             .Gap(1)
-                             .Bind(view.messageContainer);
+    // Every member reads the message; only the controls beneath it change with the rank and the cool-down.
+    const Node message = TextField()
+                             .Wrapped()
+                             .Height(120)
+                             .Then(Lengths(1, CorporationMembersView::MessageLength))
+                             .Bind(view.messageText);
+    const Node controls = Row({TextButton("{T:Corp_SendAlert}").Bind(view.sendAlertButton)})
+                              .Justify(Place::End)
+                              .Bind(view.messageContainer);
     const Node locked = Row({Icon("lock").Tint(Tone::Muted), Body("{T:Corp_MessageLocked}").Tint(Tone::Muted)})
                             .Gap(1)
                             .Hidden()
@@ -136,6 +138,7 @@ Node MembersPage(CorporationMembersView& view) {
     return Column({
                       Section("{T:Corp_Message}"),
                       message,
+                      controls,
                       locked,
                       sent,
                       Section("{T:Corp_TabMembers}"),
