@@ -184,6 +184,14 @@ void RegionService::StartFleet(Request& request) {
     Require(request.account.status.IsFleetAvailable(), "Another fleet is already out.");
     Require(fleet->IsFlightReady(), "That fleet is not fit to fly.");
     Launch(request.account, fleet->_id, regionId, ArrivalAt(regionId, request.message.Required<int>("warpTargetId")));
+
+    // The tutorial region leads on to the first real one.
+    Account& account = request.account;
+    if (regionId == RegionOverview::TutorialID && !account.KnowsRegion(RegionOverview::BronzeID)) {
+        account.hasFoundBronze = true;
+        request.session.Push(Opcode::RegionOverviewPush,
+                             {{"rOverview", ToMessage(*Found(OverviewOf(world, RegionOverview::BronzeID)))}});
+    }
 }
 
 void RegionService::Move(Request& request) {

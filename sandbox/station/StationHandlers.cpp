@@ -19,7 +19,9 @@ void Welcome(Request& request) {
 
     request.session.Push(Opcode::PlayerStatusPush, ToMessage(account.status));
     for (const RegionOverview& region : request.world.regions) {
-        request.session.Push(Opcode::RegionOverviewPush, {{"rOverview", ToMessage(region)}});
+        if (account.KnowsRegion(region._id)) {
+            request.session.Push(Opcode::RegionOverviewPush, {{"rOverview", ToMessage(region)}});
+        }
     }
 }
 

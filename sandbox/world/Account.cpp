@@ -1,5 +1,7 @@
 #include "sandbox/world/Account.h"
 
+#include "model/regions/RegionOverview.h"
+
 namespace Com::Brenmoor::Talvane::Sandbox {
 
 std::string Account::AddMail(const std::string& correspondent, MailBoxItem item) {
@@ -12,6 +14,11 @@ std::string Account::AddMail(const std::string& correspondent, MailBoxItem item)
     item._id = "mail" + serial;
     mail[mailboxId].push_back(std::move(item));
     return mailboxId;
+}
+
+bool Account::KnowsRegion(const std::string& regionId) const {
+    return regionId != RegionOverview::BronzeID || hasFoundBronze ||
+           station.dateAdded <= DateTime::UtcNow().AddDays(-TraineeDays);
 }
 
 Shared<Ship> Account::AddShip(Ship ship) {

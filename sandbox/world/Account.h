@@ -32,11 +32,18 @@ struct Account {
     /// In the running event.
     int eventScore = 0;
     bool hasRedeemedEvent = false;
+    /// A station in its first days is shown the tutorial region in the place of "r_bronze", and learns of "r_bronze"
+    /// once one of its fleets has warped into the tutorial region.
+    bool hasFoundBronze = false;
+
+    static constexpr int TraineeDays = 2;
 
     const std::string& Id() const { return station._id; }
 
     /// Files a message in the conversation with `correspondent`, and returns the id of that mailbox.
     std::string AddMail(const std::string& correspondent, MailBoxItem item);
+    /// Whether the station server tells the player of that region.
+    bool KnowsRegion(const std::string& regionId) const;
     /// Gives the ship the next free id.
     Shared<Ship> AddShip(Ship ship);
 };

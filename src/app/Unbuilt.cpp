@@ -4,7 +4,6 @@
 #include "base/Format.h"
 #include "base/Logger.h"
 #include "tutorials/BattleTutorial.h"
-#include "tutorials/RegionMapTutorial.h"
 #include "tutorials/TutorialBehaviour.h"
 #include "ui/windows/GameWindowController.h"
 #include "views/WorldController.h"
@@ -33,21 +32,6 @@ bool BattleTutorial::CanView() {
 
 void BattleTutorial::OnBegin() {
     Unbuilt::Warn();
-}
-
-bool RegionMapTutorial::CanView() {
-    Unbuilt::Warn();
-    return false;
-}
-
-void RegionMapTutorial::OnBegin() {
-    Unbuilt::Warn();
-}
-
-bool TutorialBehaviour::ImportantTutorialsComplete() {
-    // Waits for "ViewChat" once the tutorials are placed; until then nothing can be seen and nothing waits.
-    Unbuilt::Warn();
-    return true;
 }
 
 } // namespace Com::Brenmoor::Talvane

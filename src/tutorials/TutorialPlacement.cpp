@@ -11,7 +11,7 @@ Kit::Node Marked(const Kit::Node& node, std::string name) {
 }
 
 Kit::Node WithMessageAnchor(const Kit::Node& node, std::string name, Kit::Anchor side, float x, float y) {
-    return node.Over(Marked(Kit::Node("MessageAnchor").Size(0).At(side, x, y), std::move(name)));
+    return node.Over(MessageAt(std::move(name), side, x, y));
 }
 
 TutorialInterestLocation& Mark(SceneObject& object, std::string name) {
@@ -19,6 +19,10 @@ TutorialInterestLocation& Mark(SceneObject& object, std::string name) {
     marker.name = std::move(name);
     marker.fitsItsRect = true;
     return marker;
+}
+
+Kit::Node MessageAt(std::string name, Kit::Anchor anchor, float x, float y) {
+    return Marked(Kit::Node("Message").Size(0), std::move(name)).At(anchor, x, y);
 }
 
 TutorialInterestLocation& FindMarker(const SceneObject& root, std::string_view name) {

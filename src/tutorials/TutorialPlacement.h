@@ -17,6 +17,10 @@ Kit::Node WithMessageAnchor(const Kit::Node& node, std::string name, Kit::Anchor
 /// Marks an element that the kit builds by itself, such as a frame's close button.
 TutorialInterestLocation& Mark(SceneObject& object, std::string name);
 
+/// An empty marker for where a prompt's message goes, to lay `Over` a node: at the anchor, moved by that many pixels,
+/// y up.
+Kit::Node MessageAt(std::string name, Kit::Anchor anchor, float x, float y);
+
 /// The marker of that name on or below `root`, inactive ones included. Throws when there is none, so that a template
 /// that lost one fails as it is built.
 TutorialInterestLocation& FindMarker(const SceneObject& root, std::string_view name);

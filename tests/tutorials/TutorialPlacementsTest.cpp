@@ -5,18 +5,26 @@
 #include "tutorials/TutorialBehaviour.h"
 #include "tutorials/fleet/DestroyerGiftTutorials.h"
 #include "tutorials/fleet/FleetWindowTutorials.h"
+#include "tutorials/panels/PanelTutorials.h"
+#include "tutorials/region/RegionMapTutorial.h"
+#include "tutorials/region/RegionTutorials.h"
 #include "tutorials/shipyard/EquipmentInfoTutorials.h"
 #include "tutorials/shipyard/ShipBuildTutorials.h"
 #include "tutorials/shipyard/ShipFittingTutorials.h"
 #include "tutorials/shipyard/ShipInspectorTutorials.h"
 #include "ui/windows/GameWindowController.h"
 #include "ui/windows/Window.h"
+#include "views/maps/galaxy/MapView.h"
+#include "views/maps/overview/RegionMapWorld.h"
 #include "windows/economy/fleets/FleetWindow.h"
 #include "windows/economy/fleets/ShipHangerView.h"
 #include "windows/economy/ships/ShipInspectorPopup.h"
 #include "windows/economy/shipyard/ShipBuildWindow.h"
 #include "windows/economy/shipyard/ShipFittingBuildWindow.h"
 #include "windows/economy/shipyard/ShipUpgradeWindow.h"
+#include "windows/social/chat/ChatPanel.h"
+#include "windows/social/events/GoalEventInfoView.h"
+#include "windows/social/events/GoalEventLeaderboardView.h"
 
 #include <functional>
 #include <set>
@@ -152,6 +160,66 @@ const std::vector<Placement>& Placements() {
              EXPECT_TRUE(tutorial.statsMessageLocation);
          })},
         {"HardpointInfo", InWindow("HardpointInfoPopup")},
+        // Region space and the chat.
+        {"SelectTutorialRegionTutorial", InView<Startup::FleetStatusArea>(),
+         Expect<SelectTutorialRegionTutorial>([](SelectTutorialRegionTutorial& tutorial) {
+             EXPECT_TRUE(tutorial.cursorGalaxyButton);
+             EXPECT_TRUE(tutorial.cursorGalaxyMessage);
+         })},
+        {"ViewTutRegion", InView<Maps::MapView>(),
+         Expect<ViewTutorialRegionTutorial>([](ViewTutorialRegionTutorial& tutorial) {
+             EXPECT_TRUE(tutorial.galaxyView);
+             EXPECT_TRUE(tutorial.tutorialRegionIcon);
+             EXPECT_TRUE(tutorial.tutorialRegionMessage);
+         })},
+        {"RegionMapTutorial", InView<Maps::RegionMapWorld>(),
+         Expect<RegionMapTutorial>([](RegionMapTutorial& tutorial) {
+             EXPECT_TRUE(tutorial.regionMap);
+             EXPECT_TRUE(tutorial.asteroidPosition);
+             EXPECT_TRUE(tutorial.debrisPosition);
+             EXPECT_TRUE(tutorial.sunPosition);
+             EXPECT_TRUE(tutorial.warpPosition);
+             EXPECT_TRUE(tutorial.messagePosition);
+         })},
+        {"ViewChat", InView<Windows::Chat::ChatPanel>(), Expect<ViewChatTutorial>([](ViewChatTutorial& tutorial) {
+             EXPECT_TRUE(tutorial.chatPanel);
+             EXPECT_TRUE(tutorial.chatButtonLocation);
+             EXPECT_TRUE(tutorial.chatMessageLocation);
+             EXPECT_FALSE(tutorial.required.empty()) << "it waits for the first tutorials";
+         })},
+        // The guided feature panels.
+        {"DailyMissions", InWindow("MissionsWindow"),
+         Expect<DailyMissions_InfoTutorial>([](DailyMissions_InfoTutorial& tutorial) {
+             EXPECT_TRUE(tutorial.goalHighlight);
+             EXPECT_TRUE(tutorial.goalMessage);
+             EXPECT_TRUE(tutorial.dropHighlight);
+             EXPECT_TRUE(tutorial.dropMessage);
+             EXPECT_TRUE(tutorial.majorHighlight);
+             EXPECT_TRUE(tutorial.majorMessage);
+         })},
+        {"GoalEventInfo", InWindow("GoalEventWindow"),
+         Expect<GoalEventInfoTutorial>([](GoalEventInfoTutorial& tutorial) { EXPECT_TRUE(tutorial.infoView); })},
+        {"GoalEventLeaders", InWindow("GoalEventWindow"),
+         Expect<GoalEventLeadersTutorial>(
+             [](GoalEventLeadersTutorial& tutorial) { EXPECT_TRUE(tutorial.leadersView); })},
+        {"UserProfile", InWindow("UserProfilePopup"), Expect<UserProfileTutorial>([](UserProfileTutorial& tutorial) {
+             EXPECT_TRUE(tutorial.infoArea);
+             EXPECT_TRUE(tutorial.infoHighlight);
+             EXPECT_TRUE(tutorial.awardsArea);
+             EXPECT_TRUE(tutorial.awardsHighlight);
+             EXPECT_TRUE(tutorial.infoContainer);
+         })},
+        {"ReportPlayerTutorial", InWindow("ReportPlayerPopup"),
+         Expect<ReportPlayer_Tutorial>([](ReportPlayer_Tutorial& tutorial) {
+             EXPECT_TRUE(tutorial.blockHighlight);
+             EXPECT_TRUE(tutorial.blockMessage);
+             EXPECT_TRUE(tutorial.reasonHighlight);
+             EXPECT_TRUE(tutorial.reasonMessageLocation);
+         })},
+        {"SettingsMain", InWindow("SettingsWindow"), Expect<Settings_InfoTutorial>([](Settings_InfoTutorial& tutorial) {
+             EXPECT_TRUE(tutorial.accountHighlight);
+             EXPECT_TRUE(tutorial.accountMessage);
+         })},
         // The introductions of the other windows.
         {"MailMain", InWindow("MailWindow")},
         {"MailFeed", InWindow("MailWindow")},

@@ -9,6 +9,7 @@
 #include "startup/home/TinyFleetItem.h"
 #include "tutorials/TutorialPlacement.h"
 #include "tutorials/fleet/DestroyerGiftTutorials.h"
+#include "tutorials/region/RegionTutorials.h"
 #include "ui/alerts/AlertTemplates.h"
 #include "ui/controls/Buttons.h"
 #include "ui/kit/Kit.h"
@@ -144,13 +145,19 @@ Node FleetStatusTemplate(FleetStatusArea& area) {
                                FleetCard(area).At(Anchor::TopRight).Hidden().Bind(area.fleetShipContainer),
                                Column({fleet, views}).Gap(3).At(Anchor::BottomRight),
                            })
-                         .Padding(0, BelowTopBar, 0, AboveMenu);
+                         .Padding(0, BelowTopBar, 0, AboveMenu)
+                         .Over(MessageAt("galaxyMessage", Anchor::BottomRight, -480, 220));
     // On the HUD, which every view of the world but the battle shows.
-    return Tutorial<Welcome_DestroyerGiftTutorial>(
+    const Node gift = Tutorial<Welcome_DestroyerGiftTutorial>(
         hud, [&area](Welcome_DestroyerGiftTutorial& tutorial, SceneObject& here) {
             tutorial.stationButtonLocation = area.viewHomeButton->Object();
             tutorial.stationButtonMessage = FindMarker(here, "stationButtonMessage");
         });
+    return Tutorial<SelectTutorialRegionTutorial>(gift, [&area](auto& tutorial, SceneObject& here) {
+        tutorial.autoPlay = true;
+        tutorial.cursorGalaxyButton = area.viewGalaxyButton->Object();
+        tutorial.cursorGalaxyMessage = FindMarker(here, "galaxyMessage").Object();
+    });
 }
 
 Node TickerTemplate(NewsTickerDisplay& ticker) {

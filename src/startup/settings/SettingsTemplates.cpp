@@ -7,6 +7,7 @@
 #include "startup/signin/SessionViews.h"
 #include "tutorials/TutorialPlacement.h"
 #include "tutorials/intros/IntroductionTutorial.h"
+#include "tutorials/panels/PanelTutorials.h"
 #include "ui/kit/Forms.h"
 #include "ui/kit/Kit.h"
 #include "ui/windows/GameWindowController.h"
@@ -96,7 +97,7 @@ Node DeviceSettings(SettingsWindow& window) {
 
 Node AccountSettings(SettingsWindow& window) {
     return Column({
-        Group("{T:Settings_Account}", {View(EmailRow), View(PlatformRow), View(AchievementsRow)}),
+        Marked(Group("{T:Settings_Account}", {View(EmailRow), View(PlatformRow), View(AchievementsRow)}), "account"),
         Group("{T:Settings_Notifications}",
               {
                   Switch("{T:Settings_NotifyMail}").Bind(window.mailNotificationButton),
@@ -114,21 +115,28 @@ Node AccountSettings(SettingsWindow& window) {
 
 Node SettingsTemplate(SettingsWindow& window) {
     const auto figure = [](Ref<BaseTextDisplay>& field) { return Caption().Centred().Grow().Bind(field); };
-    return Frame(window, WindowLayer::Back, FrameSize::Wide, "{T:Title_Settings}",
-                 Column({
-                            Row({DeviceSettings(window).Gap(3.5F).Grow(), AccountSettings(window).Gap(2).Grow()})
-                                .Align(Place::Start)
-                                .Gap(6)
-                                .Padding(2, 0),
-                            Well(Row({
-                                figure(window.stationPingText),
-                                figure(window.regionPingText),
-                                figure(window.battlePingText),
-                                figure(window.fpsText),
-                                figure(window.versionText),
-                            })),
-                        })
-                     .Gap(2));
+    const Node frame =
+        Frame(window, WindowLayer::Back, FrameSize::Wide, "{T:Title_Settings}",
+              Column({
+                         Row({DeviceSettings(window).Gap(3.5F).Grow(), AccountSettings(window).Gap(2).Grow()})
+                             .Align(Place::Start)
+                             .Gap(6)
+                             .Padding(2, 0)
+                             .Over(MessageAt("accountMessage", Anchor::TopLeft, 330, -150)),
+                         Well(Row({
+                             figure(window.stationPingText),
+                             figure(window.regionPingText),
+                             figure(window.battlePingText),
+                             figure(window.fpsText),
+                             figure(window.versionText),
+                         })),
+                     })
+                  .Gap(2));
+    // The window does not scroll, so the tutorial has no area to bring back.
+    return Tutorial<Settings_InfoTutorial>(frame, [](auto& tutorial, SceneObject& here) {
+        tutorial.accountHighlight = FindMarker(here, "account");
+        tutorial.accountMessage = FindMarker(here, "accountMessage");
+    });
 }
 
 Node EmailLinkTemplate(EmailLinkWindow& window) {

@@ -1,11 +1,14 @@
 #include "sandbox/world/World.h"
 
+#include "base/Ranges.h"
 #include "base/Strings.h"
 #include "base/TimeSource.h"
 #include "model/codex/InstantHuntDefinition.h"
 #include "model/codex/ItemIds.h"
 #include "sandbox/wire/RecordWriters.h"
 #include "sandbox/world/DemoCodex.h"
+#include "tutorials/region/RegionMapTutorial.h"
+#include "world/regions/RegionAreaMap.h"
 
 #include <gtest/gtest.h>
 
@@ -96,6 +99,30 @@ TEST_F(DemoWorldTest, TheClientsReadersAcceptEveryRecord) {
     ExpectReadable(world.stores);
     ExpectReadable(world.market);
     ExpectReadable(world.offers);
+}
+
+TEST_F(DemoWorldTest, TheFirstRegionHoldsWhatItsTourShowsAndANewStationFindsItThroughTheTutorialRegion) {
+    const RegionOverview& bronze = *FindBy(world.regions, &RegionOverview::_id, RegionOverview::BronzeID);
+    const auto lies = [&](RegionVisualType type, Vector2 position) {
+        return std::ranges::any_of(bronze.items, [&](const RegionOverviewItem& item) {
+            return item.itemType == type && item.position == position;
+        });
+    };
+    EXPECT_TRUE(lies(RegionVisualType::YellowSun, RegionMapTutorial::BronzeSun));
+    EXPECT_TRUE(lies(RegionVisualType::SecurityWarpGate, RegionMapTutorial::BronzeGate));
+    const auto& areas = RegionAreaMap::Get(RegionOverview::BronzeID).areas;
+    for (const SectorType field : {SectorType::AsteroidField, SectorType::DebrisField}) {
+        EXPECT_TRUE(std::ranges::count(areas, field, &AreaDefinition::Type) > 0) << EnumName(field);
+    }
+    EXPECT_TRUE(FindBy(world.regions, &RegionOverview::_id, RegionOverview::TutorialID));
+
+    EXPECT_FALSE(novice.KnowsRegion(RegionOverview::BronzeID));
+    EXPECT_TRUE(novice.KnowsRegion(RegionOverview::TutorialID));
+    novice.hasFoundBronze = true;
+    EXPECT_TRUE(novice.KnowsRegion(RegionOverview::BronzeID));
+    EXPECT_TRUE(veteran.KnowsRegion(RegionOverview::BronzeID));
+    veteran.station.dateAdded = DateTime::UtcNow().AddDays(-Account::TraineeDays).AddMinutes(1);
+    EXPECT_FALSE(veteran.KnowsRegion(RegionOverview::BronzeID)) << "still in its first days";
 }
 
 TEST_F(DemoWorldTest, EverythingThatTheCodexNamesIsInIt) {

@@ -4,6 +4,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "model/regions/RegionOverview.h"
+#include "tutorials/region/RegionTutorials.h"
 #include "ui/kit/Bars.h"
 #include "ui/kit/Kit.h"
 #include "ui/render/Rotate.h"
@@ -27,6 +28,8 @@ constexpr Color Sunlight = Color::FromRgb(0xFFB45A);
 constexpr Color OrbitColor = Color::FromRgb(0x4C86C0, 0.3F);
 constexpr float BeltRadius = 13.4F;
 constexpr float RegionPixels = 112;
+/// To the left of the tutorial region, in the open space there.
+constexpr Vector3 TutorialRegionMessageOffset{-3, -0.4F, 0};
 
 /// Where a region lies around the sun, and how it looks.
 struct RegionPlace {
@@ -184,6 +187,13 @@ void BuildGalaxyMap(SceneObject& root) {
     map.instantBattleTemplate = AddMapTemplate(root, "InstantBattle", BuildInstantBattleIcon).Get<InstantBattleIcon>();
     map.fleetPositionIcon = SceneObject::Create("Fleet", &root);
     BuildMarker(*map.fleetPositionIcon, FleetMarkerTemplate());
+
+    ViewTutorialRegionTutorial& tutorial = root.Add<ViewTutorialRegionTutorial>();
+    tutorial.autoPlay = true;
+    tutorial.galaxyView = map;
+    tutorial.tutorialRegionIcon = map.regionIcons.At(RegionOverview::TutorialID)->Object();
+    tutorial.tutorialRegionMessage = SceneObject::Create("TutorialRegionMessage", tutorial.tutorialRegionIcon.Get());
+    tutorial.tutorialRegionMessage->SetLocalPosition(TutorialRegionMessageOffset);
 }
 
 } // namespace

@@ -3,7 +3,8 @@
 #include "engine/render/Glow.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Time.h"
-#include "tutorials/RegionMapTutorial.h"
+#include "tutorials/TutorialPlacement.h"
+#include "tutorials/region/RegionMapTutorial.h"
 #include "ui/kit/Items.h"
 #include "ui/kit/Kit.h"
 #include "views/WorldController.h"
@@ -14,6 +15,7 @@
 #include "views/maps/overview/RegionMapArea.h"
 #include "views/maps/overview/RegionMapIcon.h"
 #include "views/maps/overview/RegionMapWorld.h"
+#include "world/regions/RegionAreaMap.h"
 
 namespace Com::Brenmoor::Talvane::Maps {
 namespace {
@@ -148,17 +150,51 @@ Node PanelsTemplate(RegionMapWorld& map) {
     const Node access = Panel(Row({Icon("unlock").Size(32).Tint(Tone::Good), Body().Bind(map.warpKeyTimer)}))
                             .Padding(3, 1)
                             .Bind(map.warpKeyNoticeContainer);
-    return WorldScreen(PanelDepth, {
-                                       Stack({title}).Padding(2).At(Anchor::TopLeft),
-                                       Stack({access}).Padding(0, 22).At(Anchor::Top),
-                                       View(map.warpLockedView, UnlockTemplate).At(Anchor::Center).Hidden(),
-                                   });
+    return WorldScreen(PanelDepth,
+                       {
+                           Stack({title}).Padding(2).At(Anchor::TopLeft),
+                           Stack({access}).Padding(0, 22).At(Anchor::Top),
+                           View(map.warpLockedView, UnlockTemplate).At(Anchor::Center).Hidden(),
+                       })
+        .Over(MessageAt("tourMessage", Anchor::Center, 0, -200));
+}
+
+/// The middle of the region's first area of that kind, in region units.
+Vector2 MiddleOfFirst(const RegionAreaMap& layout, SectorType type) {
+    for (const AreaDefinition& area : layout.areas) {
+        if (area.Type != type || area.TotalArea <= 0) {
+            continue;
+        }
+        Vector2 sum(0);
+        for (const AreaDefinition::Triangle& triangle : area.Triangles) {
+            sum += (triangle.a + triangle.b + triangle.c) / 3.0F * triangle.Area;
+        }
+        return sum / area.TotalArea;
+    }
+    return Vector2(0);
+}
+
+SceneObject& TourStop(SceneObject& root, const char* name, Vector2 regionPosition) {
+    SceneObject& stop = SceneObject::Create(name, &root);
+    stop.SetLocalPosition({regionPosition * RegionMapWorld::DisplayScale, 0});
+    return stop;
+}
+
+/// The tour of "r_bronze", with its stops on that region's features.
+void PlaceTour(SceneObject& root, RegionMapWorld& map) {
+    const RegionAreaMap& bronze = RegionAreaMap::Get(RegionOverview::BronzeID);
+    RegionMapTutorial& tour = root.Add<RegionMapTutorial>();
+    tour.regionMap = map;
+    tour.asteroidPosition = TourStop(root, "AsteroidStop", MiddleOfFirst(bronze, SectorType::AsteroidField));
+    tour.debrisPosition = TourStop(root, "DebrisStop", MiddleOfFirst(bronze, SectorType::DebrisField));
+    tour.sunPosition = TourStop(root, "SunStop", RegionMapTutorial::BronzeSun);
+    tour.warpPosition = TourStop(root, "WarpStop", RegionMapTutorial::BronzeGate);
+    tour.messagePosition = FindMarker(root, "tourMessage");
 }
 
 void BuildRegionMap(SceneObject& root) {
     MapCamera& camera = AddMapCamera(root, Nearest, Farthest);
     RegionMapWorld& map = root.Add<RegionMapWorld>();
-    root.Add<RegionMapTutorial>();
     map.mapCamera = camera;
 
     for (const ItemLook& look : ItemLooks) {
@@ -172,6 +208,7 @@ void BuildRegionMap(SceneObject& root) {
         AddMapTemplate(root, "Ally", [](SceneObject& ally) { BuildFleetMarker(ally, Theme::Accent, 0.14F); });
     map.selfIcon = AddMapTemplate(root, "Self", [](SceneObject& self) { BuildFleetMarker(self, Theme::Good, 0.2F); });
     Instantiate(PanelsTemplate(map), &root);
+    PlaceTour(root, map);
 }
 
 } // namespace

@@ -13,7 +13,7 @@
 #include "model/station/Station.h"
 #include "runtime/StrippingLogger.h"
 #include "runtime/sound/SoundManager.h"
-#include "tutorials/RegionMapTutorial.h"
+#include "tutorials/region/RegionMapTutorial.h"
 #include "ui/text/BaseTextDisplay.h"
 #include "ui/text/DateTimeExtensions.h"
 #include "ui/text/Translation.h"

@@ -45,14 +45,20 @@ Node ShipSlotTemplate(FleetShipItem& slot) {
 }
 
 Node RepairTemplate(FleetRepairPanel& panel) {
-    const Node area = Column({
-        Row({Icon("repair").Size(32).Tint(Tone::Warning), Value("{T:Title_FleetRepair}").Grow(),
-             Caption().Bind(panel.timerDisplay)}),
-        CostList().Bind(panel.costList),
-        Spacer(),
-        TextButton("{T:Fleetbay_RepairButton}").Primary().Bind(panel.repairButton).Bind(panel.repairIdleContainer),
-        Caption("{T:Fleetbay_OtherRepair}").Wrapped().Centred().Bind(panel.repairBusyContainer),
-    });
+    const Node area =
+        Column({
+                   Row({Icon("repair").Size(32).Tint(Tone::Warning), Value("{T:Title_FleetRepair}").Grow()}),
+                   // The panel is narrow: the repair's duration has a line of its own.
+                   Caption().Bind(panel.timerDisplay),
+                   CostList().Bind(panel.costList),
+                   Spacer(),
+                   TextButton("{T:Fleetbay_RepairButton}")
+                       .Primary()
+                       .Bind(panel.repairButton)
+                       .Bind(panel.repairIdleContainer),
+                   Caption("{T:Fleetbay_OtherRepair}").Wrapped().Centred().Bind(panel.repairBusyContainer),
+               })
+            .Padding(1, 0);
     return WithMessageAnchor(Marked(area, "repairAreaLocation"), "repairMessageLocation", Anchor::Bottom, -300, -170);
 }
 

@@ -32,7 +32,7 @@ Color WarningColor(int health) {
 void FleetShipItem::Set(Shared<Ship> value) {
     ship = std::move(value);
     nameText->SetText(ship ? ShownNameOf(*ship) : "---");
-    hullText->SetText(ship ? ship->Definition()->FullName() : "EMPTY");
+    hullText->SetText(ship ? ship->Definition()->FullName() : "{T:Fleetbay_EmptySlot}");
     repairText->SetText(ship ? Format("{0:N0}%", HealthOf(*ship)) : "");
     shipIcon->Set(ship ? ship->Definition() : nullptr);
     emptyContainer->SetActive(!ship);

@@ -13,6 +13,7 @@
 #include "ui/items/SubsystemDisplay.h"
 #include "ui/text/BaseTextDisplay.h"
 #include "ui/text/StringExtensions.h"
+#include "ui/text/Translation.h"
 #include "ui/windows/GameWindowController.h"
 #include "ui/windows/GenericPopup.h"
 #include "windows/economy/ships/ShipyardStatsArea.h"
@@ -63,7 +64,7 @@ void SetItems(const std::vector<std::string>& items, const std::vector<Ref<ItemD
 } // namespace
 
 std::string ShownNameOf(const Ship& ship) {
-    return Strings::IsNullOrEmpty(ship.name) ? "NEW SHIP" : *ship.name;
+    return Strings::IsNullOrEmpty(ship.name) ? Translation::TranslateString("{T:Fleetbay_NewShip}") : *ship.name;
 }
 
 void ShipInspectorPopup::Set(Shared<Ship> value) {

@@ -3,6 +3,8 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/ScrollView.h"
 #include "engine/canvas/UiRect.h"
+#include "tutorials/TutorialPlacement.h"
+#include "tutorials/region/RegionTutorials.h"
 #include "ui/controls/NotificationPip.h"
 #include "ui/items/AllianceNameDisplay.h"
 #include "ui/kit/Forms.h"
@@ -92,10 +94,25 @@ Node PanelTemplate(ChatPanel& panel) {
             .On(Skin::Window)
             .Tappable();
 
-    return CanvasScreen(Depth::Drawer, {})
-        .Over(drawer.Over(HudIcon("chat").At(Anchor::BottomRight, 96, 16).Bind(panel.toggleButton))
-                  .Configure<UiRect>(HangOffTheLeftEdge)
-                  .Bind(panel.container));
+    const Node screen =
+        CanvasScreen(Depth::Drawer, {})
+            .Over(
+                drawer
+                    .Over(
+                        Marked(HudIcon("chat"), "chatButton").At(Anchor::BottomRight, 96, 16).Bind(panel.toggleButton))
+                    .Configure<UiRect>(HangOffTheLeftEdge)
+                    .Bind(panel.container))
+            .Over(MessageAt("chatMessage", Anchor::BottomLeft, 460, 200));
+    return Tutorial<ViewChatTutorial>(screen, [&panel](auto& tutorial, SceneObject& here) {
+        // It waits for the first region's tour, which every road into region space passes.
+        RequiredTutorial& tour = here.Add<RequiredTutorial>();
+        tour.id = "RegionMapTutorial";
+        tutorial.required = {tour};
+        tutorial.autoPlay = true;
+        tutorial.chatPanel = panel;
+        tutorial.chatButtonLocation = FindMarker(here, "chatButton");
+        tutorial.chatMessageLocation = FindMarker(here, "chatMessage");
+    });
 }
 
 } // namespace

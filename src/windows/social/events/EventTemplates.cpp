@@ -1,5 +1,7 @@
 #include "windows/social/events/EventTemplates.h"
 
+#include "tutorials/TutorialPlacement.h"
+#include "tutorials/panels/PanelTutorials.h"
 #include "ui/controls/GenericButton.h"
 #include "ui/controls/UISubmenuButton.h"
 #include "ui/input/InputElement.h"
@@ -172,22 +174,29 @@ Node ContributionsTemplate(EventContributionsView& view) {
 }
 
 Node EventWindowTemplate(GoalEventWindow& window) {
-    return Frame(window, WindowLayer::Back, FrameSize::Large, "{T:Title_Event}",
-                 {
-                     Tab("{T:Event_TabInfo}").Bind(window.infoButton),
-                     Tab("{T:Event_TabLeaderboard}").Bind(window.leaderboardButton),
-                     Tab("{T:Event_TabContributions}").Bind(window.contributionButton),
-                 },
-                 Column({
-                            View(HeaderTemplate),
-                            Scroll(Stack({
-                                       View(window.infoView, InfoTemplate).Hidden(),
-                                       View(window.leaderboardView, LeaderboardTemplate).Hidden(),
-                                       View(window.contributionView, ContributionsTemplate).Hidden(),
-                                   }))
-                                .Grow(),
-                        })
-                     .Gap(1.5F));
+    const Node frame = Frame(window, WindowLayer::Back, FrameSize::Large, "{T:Title_Event}",
+                             {
+                                 Tab("{T:Event_TabInfo}").Bind(window.infoButton),
+                                 Tab("{T:Event_TabLeaderboard}").Bind(window.leaderboardButton),
+                                 Tab("{T:Event_TabContributions}").Bind(window.contributionButton),
+                             },
+                             Column({
+                                        View(HeaderTemplate),
+                                        Scroll(Stack({
+                                                   View(window.infoView, InfoTemplate).Hidden(),
+                                                   View(window.leaderboardView, LeaderboardTemplate).Hidden(),
+                                                   View(window.contributionView, ContributionsTemplate).Hidden(),
+                                               }))
+                                            .Grow(),
+                                    })
+                                 .Gap(1.5F));
+    // Each tab has its own, which waits for it.
+    const Node info = Tutorial<GoalEventInfoTutorial>(frame, [&window](auto& tutorial, SceneObject&) {
+        tutorial.infoView = window.infoView->Get<GoalEventInfoView>();
+    });
+    return Tutorial<GoalEventLeadersTutorial>(info, [&window](auto& tutorial, SceneObject&) {
+        tutorial.leadersView = window.leaderboardView->Get<GoalEventLeaderboardView>();
+    });
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "tutorials/TutorialPlacement.h"
 #include "tutorials/intros/IntroductionTutorial.h"
+#include "tutorials/panels/PanelTutorials.h"
 #include "ui/controls/GenericButton.h"
 #include "ui/controls/ProgressBars.h"
 #include "ui/controls/UISubmenuButton.h"
@@ -122,10 +123,21 @@ Node MajorTemplate(DailyMajorRewardView& view) {
 }
 
 Node DailyTemplate(DailyMissionsView& view) {
-    return Stack({
+    constexpr float BelowCards = -110;
+    const Node cards = Row({
+                               Marked(View(DropTemplate), "drop"),
+                               Marked(View(GoalTemplate), "goal"),
+                               Marked(View(MajorTemplate), "major"),
+                           })
+                           .Align(Place::Stretch)
+                           .Gap(2)
+                           .Over(MessageAt("dropMessage", Anchor::BottomLeft, 280, BelowCards))
+                           .Over(MessageAt("goalMessage", Anchor::Bottom, 0, BelowCards))
+                           .Over(MessageAt("majorMessage", Anchor::BottomRight, -280, BelowCards));
+    const Node page = Stack({
         Notice("hourglass", "{T:DailyMissions_Loading}").Bind(view.loader),
         Column({
-                   Row({View(DropTemplate), View(GoalTemplate), View(MajorTemplate)}).Align(Place::Stretch).Gap(2),
+                   cards,
                    Card(Row({
                                 Icon("share").Tint(Tone::Accent),
                                 Paragraph("{T:DailyMissions_Referral}").Grow(),
@@ -138,6 +150,14 @@ Node DailyTemplate(DailyMissionsView& view) {
             .Gap(2)
             .Hidden()
             .Bind(view.container),
+    });
+    return Tutorial<DailyMissions_InfoTutorial>(page, [](auto& tutorial, SceneObject& here) {
+        tutorial.goalHighlight = FindMarker(here, "goal");
+        tutorial.goalMessage = FindMarker(here, "goalMessage");
+        tutorial.dropHighlight = FindMarker(here, "drop");
+        tutorial.dropMessage = FindMarker(here, "dropMessage");
+        tutorial.majorHighlight = FindMarker(here, "major");
+        tutorial.majorMessage = FindMarker(here, "majorMessage");
     });
 }
 

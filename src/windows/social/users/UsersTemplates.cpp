@@ -2,6 +2,7 @@
 
 #include "tutorials/TutorialPlacement.h"
 #include "tutorials/intros/IntroductionTutorial.h"
+#include "tutorials/panels/PanelTutorials.h"
 #include "ui/controls/GenericButton.h"
 #include "ui/controls/ToolTip.h"
 #include "ui/controls/UISubmenuButton.h"
@@ -75,28 +76,31 @@ Node Identity(UserProfileInfoView& view) {
 
 Node InfoTemplate(UserProfileInfoView& view) {
     return Row({
-                   Identity(view).Width(470),
-                   Column({
-                              Section("{T:UserProfile_AwardsSubTitle}"),
-                              Grid(4,
-                                   {
-                                       Award(view.oreCollectionAward, "PlayerAward_Ore"),
-                                       Award(view.qualityCollectionAward, "PlayerAward_ItemQuality"),
-                                       Award(view.battlesCompleteAward, "PlayerAward_TotalBattles"),
-                                       Award(view.battleScoreAward, "PlayerAward_HighestBattle"),
-                                       Award(view.bountiesCompleteAward, "PlayerAward_BountiesComplete"),
-                                       Award(view.dailyGoalsAward, "PlayerAward_DailyGoals"),
-                                       Award(view.miningAward, "PlayerAward_Mining"),
-                                       Award(view.growthAward, "PlayerAward_Growth"),
-                                   }),
-                              Section("{T:UserProfile_Stats}"),
-                              Caption().Wrapped().Bind(view.statsText),
-                          })
-                       .Gap(1.5F)
-                       .Grow(),
+                   Marked(Identity(view).Width(470), "info"),
+                   Marked(Column({
+                                     Section("{T:UserProfile_AwardsSubTitle}"),
+                                     Grid(4,
+                                          {
+                                              Award(view.oreCollectionAward, "PlayerAward_Ore"),
+                                              Award(view.qualityCollectionAward, "PlayerAward_ItemQuality"),
+                                              Award(view.battlesCompleteAward, "PlayerAward_TotalBattles"),
+                                              Award(view.battleScoreAward, "PlayerAward_HighestBattle"),
+                                              Award(view.bountiesCompleteAward, "PlayerAward_BountiesComplete"),
+                                              Award(view.dailyGoalsAward, "PlayerAward_DailyGoals"),
+                                              Award(view.miningAward, "PlayerAward_Mining"),
+                                              Award(view.growthAward, "PlayerAward_Growth"),
+                                          }),
+                                     Section("{T:UserProfile_Stats}"),
+                                     Caption().Wrapped().Bind(view.statsText),
+                                 })
+                              .Gap(1.5F)
+                              .Grow(),
+                          "awards"),
                })
         .Gap(4)
-        .Align(Place::Stretch);
+        .Align(Place::Stretch)
+        .Over(MessageAt("infoMessage", Anchor::Right, -300, 0))
+        .Over(MessageAt("awardsMessage", Anchor::Left, 235, 0));
 }
 
 Node ReplaysTemplate(UserProfileReplayView& view) {
@@ -108,38 +112,57 @@ Node ReplaysTemplate(UserProfileReplayView& view) {
 }
 
 Node ProfileTemplate(UserProfilePopup& popup) {
-    return Frame(popup, WindowLayer::Middle, FrameSize::Large, "",
-                 {
-                     Tab("{T:UserProfile_Info}").Bind(popup.infoMenuButton),
-                     Tab("{T:UserProfile_Replays}").Bind(popup.replayMenuButton),
-                 },
-                 Stack({
-                     Body("{T:Mail_Loading}").Centred().Tint(Tone::Muted).Bind(popup.loaderView),
-                     View(popup.profileView, InfoTemplate).Hidden(),
-                     Notice("person", "{T:UserProfile_NotFound}").Hidden().Bind(popup.errorView),
-                     View(ReplaysTemplate).Hidden().Bind(popup.replayContent),
-                 }));
+    const Node frame = Frame(popup, WindowLayer::Middle, FrameSize::Large, "",
+                             {
+                                 Tab("{T:UserProfile_Info}").Bind(popup.infoMenuButton),
+                                 Tab("{T:UserProfile_Replays}").Bind(popup.replayMenuButton),
+                             },
+                             Stack({
+                                 Body("{T:Mail_Loading}").Centred().Tint(Tone::Muted).Bind(popup.loaderView),
+                                 View(popup.profileView, InfoTemplate).Hidden(),
+                                 Notice("person", "{T:UserProfile_NotFound}").Hidden().Bind(popup.errorView),
+                                 View(ReplaysTemplate).Hidden().Bind(popup.replayContent),
+                             }));
+    return Tutorial<UserProfileTutorial>(frame, [&popup](auto& tutorial, SceneObject& here) {
+        tutorial.infoArea = FindMarker(here, "infoMessage");
+        tutorial.infoHighlight = FindMarker(here, "info");
+        tutorial.awardsArea = FindMarker(here, "awardsMessage");
+        tutorial.awardsHighlight = FindMarker(here, "awards");
+        tutorial.infoContainer = popup.profileView->Object();
+    });
 }
 
 Node ReportTemplate(ReportPlayerPopup& popup) {
-    return Frame(
-        popup, WindowLayer::Middle, FrameSize::Medium, "",
-        Column({
-                   PlayerName(TextRole::Title).Bind(popup.username).At(Anchor::Center),
-                   Tickbox("{T:ReportPlayer_Block}").Bind(popup.blockSwitch),
-                   Section("{T:ReportPlayer_Reason}"),
-                   Tickbox("{T:ReportPlayer_BadLanguage}").Bind(popup.badLanguageButton),
-                   Tickbox("{T:ReportPlayer_Harassment}").Bind(popup.harrasmentButton),
-                   Tickbox("{T:ReportPlayer_Griefing}").Bind(popup.griefingButton),
-                   TextField("{T:ReportPlayer_Comment}")
-                       .Then(Lengths(0, LongestComment))
-                       .Wrapped()
-                       .Height(144)
-                       .Bind(popup.commentInput),
-                   TextButton("{T:UserProfile_Report}").Dangerous().At(Anchor::Center).Bind(popup.reportButton),
-               })
-            .Gap(1.5F)
-            .Padding(2, 1));
+    const Node reason = Column({
+                                   Section("{T:ReportPlayer_Reason}"),
+                                   Tickbox("{T:ReportPlayer_BadLanguage}").Bind(popup.badLanguageButton),
+                                   Tickbox("{T:ReportPlayer_Harassment}").Bind(popup.harrasmentButton),
+                                   Tickbox("{T:ReportPlayer_Griefing}").Bind(popup.griefingButton),
+                                   TextField("{T:ReportPlayer_Comment}")
+                                       .Then(Lengths(0, LongestComment))
+                                       .Wrapped()
+                                       .Height(144)
+                                       .Bind(popup.commentInput),
+                               })
+                            .Gap(1.5F);
+    const Node frame =
+        Frame(popup, WindowLayer::Middle, FrameSize::Medium, "",
+              Column({
+                         PlayerName(TextRole::Title).Bind(popup.username).At(Anchor::Center),
+                         Marked(Tickbox("{T:ReportPlayer_Block}").Bind(popup.blockSwitch), "block"),
+                         Marked(reason, "reason"),
+                         TextButton("{T:UserProfile_Report}").Dangerous().At(Anchor::Center).Bind(popup.reportButton),
+                     })
+                  .Gap(1.5F)
+                  .Padding(2, 1)
+                  .Over(MessageAt("blockMessage", Anchor::Bottom, 0, 150))
+                  .Over(MessageAt("reasonMessage", Anchor::Top, 0, -70)));
+    return Tutorial<ReportPlayer_Tutorial>(frame, [](auto& tutorial, SceneObject& here) {
+        tutorial.blockHighlight = FindMarker(here, "block");
+        tutorial.blockMessage = FindMarker(here, "blockMessage");
+        tutorial.reasonHighlight = FindMarker(here, "reason");
+        tutorial.reasonMessageLocation = FindMarker(here, "reasonMessage");
+    });
 }
 
 Node BountyTemplate(BountyPlayerPopup& popup) {
