@@ -1,6 +1,7 @@
 #include "engine/render/Display.h"
 #include "model/codex/HardpointDefinition.h"
 #include "model/codex/ItemDefinition.h"
+#include "model/station/FleetInfo.h"
 #include "model/station/Station.h"
 #include "model/station/StationFleet.h"
 #include "platform/Preferences.h"
@@ -15,6 +16,7 @@
 #include "ui/controls/TimerCollectDisplay.h"
 #include "ui/controls/UISubmenuButton.h"
 #include "ui/input/InputElement.h"
+#include "ui/input/ScrollingArea.h"
 #include "ui/windows/GameWindowController.h"
 #include "ui/windows/RequirementsPopup.h"
 #include "ui/windows/WindowController.h"
@@ -226,6 +228,8 @@ TEST_F(FleetTutorials, TheGiftIsLedFromHomeIntoAFleetAndOnToTheFittingScreen) {
 
     // Four prompts of the first look, while the CPU tutorial waits its turn though the fitting is over the limit.
     WaitForTutorial("ShipFitting");
+    // The conversation types itself out.
+    player.Wait(1.5);
     player.Screenshot("tutorial-shipyard-fitting-intro");
     ASSERT_TRUE(editor->IsOverCPU());
     for (int prompt = 0; prompt < 3; ++prompt) {
@@ -305,6 +309,39 @@ TEST_F(FleetTutorials, ADamagedFleetIsRepairedCollectedAndRefitted) {
     player.Screenshot("tutorial-fleet-edit");
     TapCursor();
     EXPECT_EQ(player.WaitFor<ShipInspectorPopup>()->ShownShip()->_id, FirstCard()->shipItems.at(0)->HeldShip()->_id);
+}
+
+TEST_F(FleetTutorials, TheFleetsPageIsHeldAtTheTopUnderItsIntroduction) {
+    GiftSeen();
+    Preferences::SetInt("Tutorial_FleetWindowEdit", 1);
+    for (const char* name : {"Second", "Third", "Fourth"}) {
+        bonnie.station.fleetBay.fleets.push_back(MakeShared<FleetInfo>(FleetInfo{.name = name}));
+    }
+    StartAtHome();
+    const Ref<FleetWindow> window = OpenFleetBay();
+    WaitForTutorial("FleetWindow");
+    ASSERT_GT(window->scrollingArea->ContentHeight(), window->scrollingArea->BoundsHeight());
+
+    // The wheel and a slow drag over the prompt leave the framed card where it is.
+    player.TurnWheel({640, 360}, -3);
+    player.Drag({640, 600}, {640, 200});
+    player.Wait(1);
+    EXPECT_NEAR(window->scrollingArea->ScrollPositionMulti().y, 0, 0.01);
+    TapScreen();
+    player.Wait(1.5);
+    ASSERT_EQ(ShowingId(), "FleetWindow");
+    // Nor does the page being sent to another fleet while the prompt shows.
+    window->hangerList->ViewFleet(3);
+    player.Wait(1);
+    EXPECT_NEAR(window->scrollingArea->ScrollPositionMulti().y, 0, 0.01);
+
+    // Once it is done, the page scrolls again.
+    TapScreen();
+    player.Wait(0.5);
+    ASSERT_FALSE(HelpPrompts::IsShowingHelp()) << ShowingId();
+    player.TurnWheel({640, 360}, -3);
+    player.Wait(1);
+    EXPECT_GT(window->scrollingArea->ScrollPositionMulti().y, 0);
 }
 
 TEST_F(FleetTutorials, AJobCollectedBeforeTheTapIsNotCollectedAgain) {
@@ -392,8 +429,9 @@ TEST_F(FleetTutorials, TheRepairReadsInSpanishOnTheNarrowestScreen) {
 TEST_F(FleetTutorials, EachShipyardWindowExplainsItselfOnceAndOnlyWhileShown) {
     GiftSeen();
     Preferences::SetInt("Tutorial_ShipBuildRequire", 1);
-    bonnie.station.subsystems = {{SubsystemId::Corvette_ECM_Good, {{{ShipEffect::DamageBoostPercent, 4}}}}};
-    bonnie.station.subsystems.push_back(bonnie.station.subsystems.front());
+    // A target and a donor of one kind; an exact copy of the target would not count as a donor.
+    bonnie.station.subsystems = {{SubsystemId::Corvette_ECM_Good, {{{ShipEffect::DamageBoostPercent, 4}}}},
+                                 {SubsystemId::Corvette_ECM_Good, {{{ShipEffect::ShieldBoostPercent, 6}}}}};
     StartAtHome();
     const int shipId = StationManager::station->GetFleet(0)->ships.at(0)->_id;
 

@@ -201,15 +201,14 @@ Node EditorTemplate(ShipFittingBuildWindow& editor) {
     slots = WithMessageAnchor(slots, "weaponsMessageLocation", Anchor::TopRight, -320, -100);
     slots = WithMessageAnchor(slots, "fittingsMessageLocation", Anchor::Right, -320, -20);
     slots = WithMessageAnchor(slots, "inventoryMessageLocation", Anchor::BottomRight, -320, 90);
-    Node equipment = Marked(Equipment(editor), "inventoryLocation");
-    equipment = WithMessageAnchor(equipment, "statsMessageLocation", Anchor::TopRight, -320, -110);
-    equipment = WithMessageAnchor(equipment, "cpuMessageLocation", Anchor::TopRight, -320, -110);
+    const Node equipment = Marked(Equipment(editor), "inventoryLocation");
+    // The figures' messages go just below them, over the left of the equipment, which they do not need.
+    Node stats = Marked(View(editor.statsArea, StatsTemplate), "statsLocation");
+    stats = WithMessageAnchor(stats, "statsMessageLocation", Anchor::BottomLeft, 300, -100);
+    stats = WithMessageAnchor(stats, "cpuMessageLocation", Anchor::BottomLeft, 300, -100);
     return Column({
                       Row({
-                              Column({View(editor.shipArea, FittingModelTemplate),
-                                      Marked(View(editor.statsArea, StatsTemplate), "statsLocation")})
-                                  .Gap(1.5F)
-                                  .Width(420),
+                              Column({View(editor.shipArea, FittingModelTemplate), stats}).Gap(1.5F).Width(420),
                               slots.Grow(),
                           })
                           .Align(Place::Start)
