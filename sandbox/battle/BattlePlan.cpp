@@ -83,6 +83,7 @@ BattlePlan BattlePlan::Instant(const Account& player, int fleetId, const Instant
         // A mission's rewards are collected at the station.
         .rewards = isMission ? Inventory() : enemy.rewards,
         .isMission = isMission,
+        .reportsByMail = true,
     };
 }
 

@@ -44,6 +44,8 @@ struct BattlePlan {
     Inventory rewards;
     /// Winning completes the player's mission.
     bool isMission = false;
+    /// Its players are sent the report by mail, and their ships come home with the damage that they took.
+    bool reportsByMail = false;
 
     /// A clash of two corporations with most kinds of weapon, and xenos who arrive late. The player, if there is one,
     /// flies their first fleet for the attackers.

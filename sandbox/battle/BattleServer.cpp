@@ -70,6 +70,99 @@ std::vector<ShipHull> HullsFor(const BattleFleetInfo& fleet, bool isBuilding) {
     return Steps[Clamp(fleet.strength / StrengthPerStep, 0, static_cast<int>(std::size(Steps)) - 1)];
 }
 
+/// Shields first, then the hull.
+int DamageTaken(const Combatant& ship) {
+    const BattleEntityCoreComponent& core = ship.Core();
+    return std::max(core.MaxShield - core.Shield, 0) + std::max(core.MaxHealth - core.Health, 0);
+}
+
+/// The ships of the fleet as they fought, in the fleet's order, which is the order in which they entered.
+std::vector<const Combatant*> CombatantsOf(const Skirmish& battle, const FleetPlan& fleet) {
+    std::vector<const Combatant*> fighting;
+    for (const Combatant& ship : battle.Ships()) {
+        if (ship.Core().Side == fleet.side && ship.entity->Owner() == fleet.owner) {
+            fighting.push_back(&ship);
+        }
+    }
+    return fighting;
+}
+
+/// No ship comes home from a fight without wear, however little it was hit.
+constexpr int LeastWear = 10;
+
+/// The repair that each surviving ship of the player's fleet now needs, and the wrecks.
+void BringHomeDamaged(const Skirmish& battle, const FleetPlan& fleet, Station& home) {
+    const std::vector<const Combatant*> fighting = CombatantsOf(battle, fleet);
+    for (std::size_t index = 0; index < std::min(fighting.size(), fleet.ships.size()); ++index) {
+        const Shared<Ship>& ship = home.fleetBay.ships.At(std::to_string(fleet.ships[index]._id));
+        const BattleEntityCoreComponent& core = fighting[index]->Core();
+        const int lost = core.MaxHealth > 0 ? 100 - 100 * core.Health / core.MaxHealth : 0;
+        ship->repair = fighting[index]->IsAlive()
+                           ? std::clamp(std::max(lost, ship->repair + LeastWear), 0, StationFleet::DestroyedDamage - 1)
+                           : StationFleet::DestroyedDamage;
+    }
+}
+
+/// The damage that the ships of that side took.
+int DamageOn(const Skirmish& battle, BattleSide side) {
+    int damage = 0;
+    for (const FleetPlan& fleet : battle.Plan().fleets) {
+        if (fleet.side == side) {
+            for (const Combatant* ship : CombatantsOf(battle, fleet)) {
+                damage += DamageTaken(*ship);
+            }
+        }
+    }
+    return damage;
+}
+
+/// The fleets of a side share what the other side took evenly, and so do the ships of a fleet.
+BattleReportFleet ReportedFleet(const Skirmish& battle, const FleetPlan& fleet) {
+    const BattlePlan& plan = battle.Plan();
+    const bool attacks = fleet.side == BattleSide::Attacker;
+    BattleReportFleet reported{
+        .owner = fleet.owner,
+        .side = fleet.side,
+        .state = battle.HasSurvivors(fleet.owner) ? FleetState::Survived : FleetState::Destroyed,
+        .corporationId = attacks ? plan.attackingCorpId : plan.defendingCorpId,
+    };
+    const auto sideFleets = static_cast<int>(std::ranges::count(plan.fleets, fleet.side, &FleetPlan::side));
+    const int given = DamageOn(battle, attacks ? BattleSide::Defender : BattleSide::Attacker) / sideFleets;
+    const std::vector<const Combatant*> fighting = CombatantsOf(battle, fleet);
+    for (std::size_t index = 0; index < std::min(fighting.size(), fleet.ships.size()); ++index) {
+        reported.ships.push_back({.ship = MakeShared<Ship>(fleet.ships[index]),
+                                  .damageGiven = given / static_cast<int>(fighting.size()),
+                                  .damageTaken = DamageTaken(*fighting[index]),
+                                  .destroyed = !fighting[index]->IsAlive()});
+    }
+    reported.contribution = Ratio(1, sideFleets);
+    return reported;
+}
+
+/// The report that the player finds in their mail, with what their own fleet earned.
+BattleReport ReportOf(const Skirmish& battle, const FleetPlan& own, const BattleResult& result) {
+    const BattlePlan& plan = battle.Plan();
+    BattleReport report{
+        ._id = plan.id,
+        .sector_id = plan.id,
+        .startAt = battle.StartAt(),
+        .endAt = battle.StartAt().AddSeconds(result.timeStamp),
+        .attackingCorpId = plan.attackingCorpId,
+        .defendingCorpId = plan.defendingCorpId,
+        .type = plan.type,
+        .state = result.state,
+    };
+    for (const FleetPlan& fleet : plan.fleets) {
+        BattleReportFleet& reported = report.fleets.emplace_back(ReportedFleet(battle, fleet));
+        if (&fleet == &own) {
+            reported.score = result.score;
+            reported.rewards = result.rewards;
+            reported.exp = result.exp;
+        }
+    }
+    return report;
+}
+
 std::optional<BattleSide> LoserOf(BattleState outcome) {
     if (outcome == BattleState::Draw) {
         return std::nullopt;
@@ -267,12 +360,34 @@ void BattleServer::Release(const Skirmish& battle, const FleetPlan& fleet) {
     home.score += result.score;
     home.fleetBay.fleets.at(*fleet.stationFleetId)->exp += result.exp;
     home.missions.complete |= battle.Plan().isMission && result.WasVictory();
+    if (battle.Plan().reportsByMail) {
+        BringHomeDamaged(battle, fleet, home);
+        SendReport(*player, ReportOf(battle, fleet, result));
+    }
+    if (battle.Plan().isMission) {
+        // While the fleet was out, the yard finished the refit of its lead ship, which waits to be collected.
+        home.production.ship =
+            ShipProduction{{battle.StartAt().AddMinutes(-30), battle.StartAt()}, fleet.ships.at(0)._id};
+    }
 
     player->status.battleFleetStatus.reset();
     if (std::optional<RegionFleetStatus>& flight = player->status.regionFleetStatus) {
         flight->action = FleetAction::Moving;
     }
     regions.PushStatus(*player);
+}
+
+void BattleServer::SendReport(Account& player, BattleReport report) {
+    const std::string mailboxId = player.AddMail(
+        "_battle", {.dateAdded = server.Now(), .sender_id = "_battle", .battleReport = std::move(report)});
+    // The player hears of it as of any other new mail.
+    for (Session* session : station.Sessions()) {
+        if (session->SignedIn() == &player) {
+            session->Push(Opcode::SendMail, {{"newMail", "_battle"},
+                                             {"mailboxId", mailboxId},
+                                             {"mailItem", ToMessage(player.mail.At(mailboxId).back())}});
+        }
+    }
 }
 
 Skirmish* BattleServer::ObservedBy(Session& session) {

@@ -2,6 +2,7 @@
 
 #include "model/battles/BattleOverview.h"
 #include "model/battles/BattleReplayInfo.h"
+#include "model/battles/BattleReport.h"
 #include "model/battles/PvPChallengeRequest.h"
 #include "sandbox/battle/Skirmish.h"
 #include "sandbox/servers/GameServer.h"
@@ -78,6 +79,8 @@ private:
     BattleReplayInfo Publish(const Skirmish& battle);
     void Engage(const Skirmish& battle, const FleetPlan& fleet);
     void Release(const Skirmish& battle, const FleetPlan& fleet);
+    /// Mails the report of a battle to a player who fought it.
+    void SendReport(Account& player, BattleReport report);
     BattlePlan Named(BattlePlan plan);
 
     World& world;

@@ -55,6 +55,7 @@ public:
 
     /// Every ship that has been in the battle, in the order of the plan.
     std::deque<Combatant>& Ships() { return ships; }
+    const std::deque<Combatant>& Ships() const { return ships; }
     Combatant* Find(int id);
     bool HasSurvivors(std::string_view owner) const;
 

@@ -77,6 +77,11 @@ void CollectMission(Request& request) {
     Require(missions.complete, NotEarned);
     Grant(request, Found(missions.Definition())->battle.rewards);
     request.reply.Add("mission_id", missions._id);
+    if (missions._id == 0) {
+        // The security faction's welcome: a destroyer waits in the hangar once the first mission is collected.
+        request.account.AddShip(
+            {.hull = "arbiter", .name = "PulseArb", .hardpoints = {"pulsecannonm1c", "pulsecannonm1c"}});
+    }
     missions = {._id = missions._id + 1};
 }
 

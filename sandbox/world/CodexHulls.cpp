@@ -53,7 +53,7 @@ struct Family {
 };
 
 constexpr Family Families[] = {
-    {"arbiter", ShipHull::Arbiter_1, Corvette, 0, HealthBoostPercent},
+    {"arbiter", ShipHull::Arbiter_1, Destroyer, 0, HealthBoostPercent},
     {"predator", ShipHull::Predator_1, Corvette, 1, DamageBoostImpactPercent},
     {"corsair", ShipHull::Corsair_1, Corvette, 1, BattleSpeedBoostPercent},
     {"spirit", ShipHull::Spirit_1, Corvette, 2, ShieldBoostPercent},
@@ -160,7 +160,7 @@ MessageDictionary Offer(const Family& family, int mark, const char* requirementK
     const int ore = (20 + family.shipyardLevel) * plain.rating * mark;
     Inventory items{{"ore", ore}, {"pyrite", ore / 4}};
     items.Inc(ItemIds::Compose(ItemIds::HullPartsCommonID, CraftedQualities.at(size - 1)), 2 * (mark - 1));
-    // A new player can build the first corvette without any research.
+    // A new player can build the first hull of the yard without any research.
     const char* research = family.shipyardLevel == 0 && mark == 1 ? nullptr : plain.research;
     return {
         {"_id", HullId(family, mark)},

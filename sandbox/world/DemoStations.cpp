@@ -73,7 +73,7 @@ void AddVeteranShips(Account& account) {
 /// A corvette in the hangar whose weapons and fitting use one CPU point less than the hull has, with one fitting slot
 /// left free.
 Ship ShipUnderCpuLimit(const CodexDefinition& codex) {
-    Ship ship{.hull = "arbiter3", .name = "Tightrope"};
+    Ship ship{.hull = "predator3", .name = "Tightrope"};
     struct Hardpoint {
         std::string id;
         int cpu;
@@ -147,7 +147,11 @@ void EquipNewPlayer(Account& account) {
     station.inventory = {{"credits", 100}, {"ore", 5000}, {"pyrite", 1200}, {"pulsecannonm1c", 3},
                          {"armorm1c", 2},  {"uwcc", 2},   {"ufcc", 2}};
     station.dailyMissions = {.dropDay = Today(), .goalDay = Today()};
-    AddFleet(account, "Fleet 1", 0, {{.hull = "arbiter", .hardpoints = {"pulsecannonm1c"}}});
+    // The corvettes that the security faction hands a new commander. The destroyer that follows the first mission
+    // takes the fleet's third place.
+    AddFleet(account, "Fleet 1", 0,
+             {{.hull = "corsair", .name = "Wasp", .hardpoints = {"pulsecannonm1c"}},
+              {.hull = "predator", .name = "Hornet", .hardpoints = {"pulsecannonm1c"}}});
 }
 
 void EquipVeteran(Account& account, const CodexDefinition& codex) {

@@ -3,7 +3,6 @@
 
 #include "base/Format.h"
 #include "base/Logger.h"
-#include "tutorials/BattleTutorial.h"
 #include "tutorials/TutorialBehaviour.h"
 #include "ui/windows/GameWindowController.h"
 #include "views/WorldController.h"
@@ -24,14 +23,5 @@ struct Unbuilt {
 };
 
 } // namespace
-
-bool BattleTutorial::CanView() {
-    Unbuilt::Warn();
-    return false;
-}
-
-void BattleTutorial::OnBegin() {
-    Unbuilt::Warn();
-}
 
 } // namespace Com::Brenmoor::Talvane

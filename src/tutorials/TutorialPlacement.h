@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tutorials/HelpPrompts.h"
+#include "tutorials/TutorialBehaviour.h"
 #include "ui/kit/Node.h"
 
 #include <string>
@@ -38,6 +39,17 @@ Kit::Node Tutorial(const Kit::Node& node, Place place) {
 template <class T>
 Kit::Node Tutorial(const Kit::Node& node) {
     return node.With<T>();
+}
+
+/// Makes `tutorial` wait until the tutorial `T` of another template has been viewed. A stand-in that never plays keeps
+/// T's place in `required`: it shares T's stored value, as every tutorial of one id does.
+template <class T>
+T& RequireViewed(TutorialBehaviour& tutorial) {
+    SceneObject& holder = SceneObject::Create("Requires", &tutorial.Object());
+    holder.SetActive(false);
+    T& standIn = holder.Add<T>();
+    tutorial.required.push_back(standIn);
+    return standIn;
 }
 
 } // namespace Com::Brenmoor::Talvane

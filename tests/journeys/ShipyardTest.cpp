@@ -302,10 +302,10 @@ TEST_F(ShipyardJourney, AHullIsBoughtForAnEmptyPlace) {
     EXPECT_EQ(list->FleetId(), 3);
 
     const auto rows = list->shipItemList->All();
-    const auto arbiter =
-        std::ranges::find_if(rows, [](const auto& row) { return row->definition()->_id == "arbiter"; });
-    ASSERT_NE(arbiter, rows.end());
-    player.Tap((*arbiter)->buildButton);
+    const auto predator =
+        std::ranges::find_if(rows, [](const auto& row) { return row->definition()->_id == "predator"; });
+    ASSERT_NE(predator, rows.end());
+    player.Tap((*predator)->buildButton);
     const Ref<ShipBuildWindow> build = player.WaitFor<ShipBuildWindow>();
     player.Screenshot("build-ship");
     EXPECT_TRUE(build->upgradeArea->unlockedContainer->IsActiveSelf());
@@ -320,7 +320,7 @@ TEST_F(ShipyardJourney, AHullIsBoughtForAnEmptyPlace) {
     const MessageDictionary order = LastBuild();
     EXPECT_EQ(order.Required<int>("fleet_id"), 3);
     EXPECT_EQ(order.Required<int>("ship_id"), 0);
-    EXPECT_EQ(order.Required<std::string>("hull"), "arbiter");
+    EXPECT_EQ(order.Required<std::string>("hull"), "predator");
 }
 
 TEST_F(ShipyardJourney, AHullThatNeedsOnlyResearchIsListedFirstOfItsClassAndShowsItsLock) {
@@ -333,7 +333,7 @@ TEST_F(ShipyardJourney, AHullThatNeedsOnlyResearchIsListedFirstOfItsClassAndShow
     const Ref<BuildShipWindow> list = player.WaitFor<BuildShipWindow>();
     const auto rows = list->shipItemList->All();
     EXPECT_EQ(rows.at(0)->definition()->_id, "xenoca") << "needs only research, which counts as module level -1";
-    EXPECT_EQ(rows.at(1)->definition()->_id, "arbiter") << "needs the shipyard at level index 0";
+    EXPECT_EQ(rows.at(1)->definition()->_id, "predator") << "needs the shipyard at level index 1";
     EXPECT_TRUE(Strings::Contains(rows.at(0)->requirementText->Text(), " 3</color>"));
 
     player.Tap(rows.at(0)->buildButton);

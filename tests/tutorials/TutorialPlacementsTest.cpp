@@ -1,8 +1,15 @@
+#include "battle/screen/GameWindow.h"
 #include "startup/home/FleetStatusArea.h"
 #include "support/journeys/JourneyTest.h"
 #include "support/tutorials/TutorialIds.h"
+#include "tutorials/BattleTutorial.h"
 #include "tutorials/HelpPrompts.h"
 #include "tutorials/TutorialBehaviour.h"
+#include "tutorials/first/DispatchTutorials.h"
+#include "tutorials/first/GalaxyTutorials.h"
+#include "tutorials/first/HomeTutorials.h"
+#include "tutorials/first/MissionTutorials.h"
+#include "tutorials/first/ReportTutorials.h"
 #include "tutorials/fleet/DestroyerGiftTutorials.h"
 #include "tutorials/fleet/FleetWindowTutorials.h"
 #include "tutorials/panels/PanelTutorials.h"
@@ -14,6 +21,8 @@
 #include "tutorials/shipyard/ShipInspectorTutorials.h"
 #include "ui/windows/GameWindowController.h"
 #include "ui/windows/Window.h"
+#include "views/dispatch/DispatchFleetWindow.h"
+#include "views/dispatch/InstantBattleWindow.h"
 #include "views/maps/galaxy/MapView.h"
 #include "views/maps/overview/RegionMapWorld.h"
 #include "windows/economy/fleets/FleetWindow.h"
@@ -25,6 +34,7 @@
 #include "windows/social/chat/ChatPanel.h"
 #include "windows/social/events/GoalEventInfoView.h"
 #include "windows/social/events/GoalEventLeaderboardView.h"
+#include "windows/social/mail/FleetBattleReportWindow.h"
 
 #include <functional>
 #include <set>
@@ -64,6 +74,11 @@ Holder InView() {
             }};
 }
 
+/// The home screen's menu and interface, which hold the home tutorials.
+Holder InHomeScreen() {
+    return {"MenuScreen", []() -> SceneObject& { return *GameWindowController::instance->menu; }};
+}
+
 /// Checks the references of a tutorial of class `T`.
 template <class T>
 std::function<void(TutorialBehaviour&)> Expect(void (*check)(T&)) {
@@ -81,6 +96,63 @@ std::function<void(TutorialBehaviour&)> HasFleetWindow() {
 
 const std::vector<Placement>& Placements() {
     static const std::vector<Placement> placements = {
+        // The welcome and the first mission.
+        {"Welcome", InHomeScreen(), Expect<WelcomeTutorialView>([](WelcomeTutorialView& tutorial) {
+             EXPECT_TRUE(tutorial.menuMessageLocation);
+             EXPECT_TRUE(tutorial.menuBlockerLocation);
+             EXPECT_TRUE(tutorial.stationMessageLocation);
+             EXPECT_TRUE(tutorial.stationBlockerLocation);
+             EXPECT_TRUE(tutorial.fleetMessageLocation);
+             EXPECT_TRUE(tutorial.fleetBlockerLocation);
+         })},
+        {"ViewGalaxyTutorial", InHomeScreen(), Expect<ViewGalaxyTutorial>([](ViewGalaxyTutorial& tutorial) {
+             EXPECT_TRUE(tutorial.cursorGalaxyButton);
+             EXPECT_TRUE(tutorial.cursorGalaxyMessage);
+         })},
+        {"GalaxyMap", InView<Maps::MapView>(),
+         Expect<GalaxyMapTutorial>([](GalaxyMapTutorial& tutorial) { EXPECT_TRUE(tutorial.galaxyView); })},
+        {"GalaxyMapMission", InView<Maps::MapView>(),
+         Expect<GalaxyMissionTutorial>([](GalaxyMissionTutorial& tutorial) {
+             EXPECT_TRUE(tutorial.galaxyView);
+             EXPECT_TRUE(tutorial.missionIconMessage);
+         })},
+        {"InstantBattleTutorial", InWindow("InstantBattleWindow"),
+         Expect<InstantBattle_InfoTutorial>([](InstantBattle_InfoTutorial& tutorial) {
+             EXPECT_TRUE(tutorial.window);
+             EXPECT_TRUE(tutorial.infoHighlight);
+             EXPECT_TRUE(tutorial.infoMessage);
+             EXPECT_TRUE(tutorial.dispatchHighlight);
+             EXPECT_TRUE(tutorial.dispatchMessageLocation);
+         })},
+        {"DispatchInfoTutorial", InWindow("DispatchFleetWindow"),
+         Expect<Dispatch_InfoTutorial>([](Dispatch_InfoTutorial& tutorial) {
+             EXPECT_TRUE(tutorial.restrictionsHighlight);
+             EXPECT_TRUE(tutorial.restrictionsMessage);
+             EXPECT_TRUE(tutorial.itemHighlight);
+             EXPECT_TRUE(tutorial.itemMessage);
+         })},
+        {"DispatchFleetTutorial", InWindow("DispatchFleetWindow"),
+         Expect<DispatchFleetTutorial>([](DispatchFleetTutorial& tutorial) {
+             EXPECT_TRUE(tutorial.dispatchFleetWindow);
+             EXPECT_TRUE(tutorial.dispatchHighlight);
+             EXPECT_TRUE(tutorial.dispatchMessage);
+         })},
+        {"BattleTutorial01", InView<Battles::GameWindow>()},
+        {"FleetReportMain", InWindow("FleetBattleReportWindow"),
+         Expect<FleetReport_InfoTutorial>(
+             [](FleetReport_InfoTutorial& tutorial) { EXPECT_TRUE(tutorial.scrollingArea); })},
+        {"FleetReportChat", InWindow("FleetBattleReportWindow"),
+         Expect<FleetReport_ChatTutorial>(
+             [](FleetReport_ChatTutorial& tutorial) { EXPECT_TRUE(tutorial.reportWindow); })},
+        {"ViewMission", InHomeScreen(), Expect<ViewMissionsTutorial>([](ViewMissionsTutorial& tutorial) {
+             EXPECT_TRUE(tutorial.newsMenuButton);
+             EXPECT_TRUE(tutorial.newsMenuMessage);
+         })},
+        {"CollectMission", InWindow("MissionsWindow"),
+         Expect<Missions_CollectTutorial>([](Missions_CollectTutorial& tutorial) {
+             EXPECT_TRUE(tutorial.missionCollectButton);
+             EXPECT_TRUE(tutorial.missionCollectMessage);
+         })},
         // The destroyer gift and the fleet bay.
         {"ViewHangerGift", InView<Startup::FleetStatusArea>(),
          Expect<Welcome_DestroyerGiftTutorial>([](Welcome_DestroyerGiftTutorial& tutorial) {
@@ -288,12 +360,15 @@ TEST_F(TutorialPlacements, EachTutorialSitsInItsTemplateWithItsReferencesSet) {
     }
 }
 
-TEST_F(TutorialPlacements, NameOnlyTheGamesTutorialsAndEachPlaceOnce) {
+TEST_F(TutorialPlacements, NameEachOfTheGamesTutorialsAndEachPlaceOnce) {
     const std::set<std::string_view> known(AllTutorialIds.begin(), AllTutorialIds.end());
     std::set<std::pair<std::string_view, std::string_view>> placed;
     for (const Placement& placement : Placements()) {
         EXPECT_TRUE(known.contains(placement.id)) << placement.id;
         EXPECT_TRUE(placed.emplace(placement.id, placement.holder.name).second) << placement.id << " twice";
+    }
+    for (const std::string_view id : AllTutorialIds) {
+        EXPECT_TRUE(std::ranges::any_of(placed, [id](const auto& place) { return place.first == id; })) << id;
     }
 }
 

@@ -8,6 +8,8 @@
 #include "startup/home/ResourceDisplay.h"
 #include "startup/home/TinyFleetItem.h"
 #include "tutorials/TutorialPlacement.h"
+#include "tutorials/first/HomeTutorials.h"
+#include "tutorials/first/ReportTutorials.h"
 #include "tutorials/fleet/DestroyerGiftTutorials.h"
 #include "tutorials/region/RegionTutorials.h"
 #include "ui/alerts/AlertTemplates.h"
@@ -78,13 +80,13 @@ Node MenuTemplate(GameMenu& menu) {
         HudIcon("settings").Bind(menu.settingsButton),
     });
     const Node bar = Row({
-        MenuButton("missions", "{T:Home_Missions}").Bind(menu.missionsButton),
+        Marked(MenuButton("missions", "{T:Home_Missions}").Bind(menu.missionsButton), "MissionsButton"),
         MenuButton("inventory", "{T:Home_Inventory}").Bind(menu.inventoryButton),
         MenuButton("store", "{T:Home_Store}").Bind(menu.shopButton),
         MenuButton("corporation", "{T:Home_Corporation}").Bind(menu.corporationButton),
         MenuButton("mail", "{T:Home_Mail}").Bind(menu.mailboxButton),
     });
-    return Stack({corner.At(Anchor::TopRight), bar.At(Anchor::BottomRight)});
+    return Stack({corner.At(Anchor::TopRight), Marked(bar, "Menu").At(Anchor::BottomRight)});
 }
 
 Node ShipLine(Ref<BaseTextDisplay>& hull, Ref<BaseTextDisplay>& health) {
@@ -130,9 +132,10 @@ Node FleetStatusTemplate(FleetStatusArea& area) {
     const Node views = Column({
         WithMessageAnchor(MenuButton("station", "{T:Home_Station}"), "stationButtonMessage", Anchor::Left, -340, 0)
             .Bind(area.viewHomeButton),
-        MenuButton("galaxy", "{T:Home_Galaxy}")
-            .Over(WarningMark("warning", Tone::Danger, area.galaxyWarning))
-            .Bind(area.viewGalaxyButton),
+        Marked(MenuButton("galaxy", "{T:Home_Galaxy}")
+                   .Over(WarningMark("warning", Tone::Danger, area.galaxyWarning))
+                   .Bind(area.viewGalaxyButton),
+               "GalaxyButton"),
     });
     const Node fleet = Column({
         FleetButton(area).Over(WarningMark("warp", Tone::Accent, area.warpWarning)).Bind(area.viewFleetButton),
@@ -143,7 +146,7 @@ Node FleetStatusTemplate(FleetStatusArea& area) {
     });
     const Node hud = Stack({
                                FleetCard(area).At(Anchor::TopRight).Hidden().Bind(area.fleetShipContainer),
-                               Column({fleet, views}).Gap(3).At(Anchor::BottomRight),
+                               Marked(Column({fleet, views}).Gap(3), "FleetCorner").At(Anchor::BottomRight),
                            })
                          .Padding(0, BelowTopBar, 0, AboveMenu)
                          .Over(MessageAt("galaxyMessage", Anchor::BottomRight, -480, 220));
@@ -170,6 +173,43 @@ Node TickerTemplate(NewsTickerDisplay& ticker) {
     return Node("Ticker").Over(container.Size(0).At(Anchor::Center).Bind(ticker.container)).Size(0);
 }
 
+/// Where the welcome's messages rest, and the station's place in the middle of the screen.
+Node TutorialAnchors() {
+    const auto anchor = [](const char* name, Anchor anchor, float x, float y) {
+        return Marked(Node(name).Size(0), name).At(anchor, x, y);
+    };
+    return Node("TutorialAnchors")
+        .Over(Marked(Node("Station").Size(520, 320), "Station").At(Anchor::Center, 0, -20))
+        .Over(anchor("MenuMessage", Anchor::BottomRight, -300, 150))
+        .Over(anchor("StationMessage", Anchor::Top, 0, -140))
+        .Over(anchor("FleetMessage", Anchor::BottomRight, -400, 272))
+        .Over(anchor("GalaxyMessage", Anchor::BottomRight, -400, 150))
+        .Over(anchor("MissionsMessage", Anchor::BottomRight, -390, 200));
+}
+
+/// The home tutorials, which explain this screen and lead from it.
+Node HomeTutorials(const Node& hud) {
+    const Node welcome = Tutorial<WelcomeTutorialView>(hud, [](WelcomeTutorialView& tutorial, SceneObject& here) {
+        tutorial.menuMessageLocation = FindMarker(here, "MenuMessage");
+        tutorial.menuBlockerLocation = FindMarker(here, "Menu");
+        tutorial.stationMessageLocation = FindMarker(here, "StationMessage");
+        tutorial.stationBlockerLocation = FindMarker(here, "Station");
+        tutorial.fleetMessageLocation = FindMarker(here, "FleetMessage");
+        tutorial.fleetBlockerLocation = FindMarker(here, "FleetCorner");
+    });
+    const Node galaxy = Tutorial<ViewGalaxyTutorial>(welcome, [](ViewGalaxyTutorial& tutorial, SceneObject& here) {
+        tutorial.cursorGalaxyButton = FindMarker(here, "GalaxyButton").Object();
+        tutorial.cursorGalaxyMessage = FindMarker(here, "GalaxyMessage").Object();
+        tutorial.required.push_back(here.Get<WelcomeTutorialView>());
+    });
+    return Tutorial<ViewMissionsTutorial>(galaxy, [](ViewMissionsTutorial& tutorial, SceneObject& here) {
+        tutorial.newsMenuButton = FindMarker(here, "MissionsButton");
+        tutorial.newsMenuMessage = FindMarker(here, "MissionsMessage");
+        // The report of the mission's battle comes first.
+        RequireViewed<FleetReport_InfoTutorial>(tutorial);
+    });
+}
+
 } // namespace
 
 Node InfoHeaderScreen() {
@@ -181,7 +221,8 @@ Node MenuScreen() {
         Column({MenuBanners(), PendingDuels()}).At(Anchor::TopLeft),
         View(TickerTemplate).At(Anchor::Top),
     });
-    return HudScreen({notices.Padding(0, BelowTopBar, 0, 0), View(FleetStatusTemplate), View(MenuTemplate)});
+    return HomeTutorials(HudScreen(
+        {notices.Padding(0, BelowTopBar, 0, 0), View(FleetStatusTemplate), View(MenuTemplate), TutorialAnchors()}));
 }
 
 Node TinyFleetItemTemplate(TinyFleetItem& item) {

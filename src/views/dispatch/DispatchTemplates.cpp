@@ -1,5 +1,7 @@
 #include "views/dispatch/DispatchTemplates.h"
 
+#include "tutorials/TutorialPlacement.h"
+#include "tutorials/first/DispatchTutorials.h"
 #include "ui/kit/Items.h"
 #include "ui/kit/Kit.h"
 #include "ui/render/SpriteExtensions.h"
@@ -70,17 +72,34 @@ Node DispatchFleetTemplate(DispatchFleetWindow& window) {
         Art().Size(192).At(Anchor::Center).Bind(window.restrictedLeagueIcon),
         Paragraph().Centred().Bind(window.restrictedText),
     });
-    return Frame(window, WindowLayer::Middle, FrameSize::Wide, "{T:Dispatch_Title}",
-                 Column({
-                            Card(View(window.restrictionDisplay, RestrictionsTemplate)).Padding(3, 1.5F),
-                            Stack({
-                                      list.Bind(window.listContainer),
-                                      busy.Justify(Place::Center).Hidden().Bind(window.busyContainer),
-                                      restricted.Justify(Place::Center).Hidden().Bind(window.restrictedContainer),
-                                  })
-                                .Height(464),
-                        })
-                     .Gap(2));
+    const Node frame = Frame(
+        window, WindowLayer::Middle, FrameSize::Wide, "{T:Dispatch_Title}",
+        Column({
+                   Marked(Card(View(window.restrictionDisplay, RestrictionsTemplate)).Padding(3, 1.5F), "Restrictions")
+                       .Over(Marked(Node("RestrictionsMessage").Size(0).At(Anchor::Bottom, 0, -230),
+                                    "RestrictionsMessage")),
+                   Marked(Stack({
+                                    list.Bind(window.listContainer),
+                                    busy.Justify(Place::Center).Hidden().Bind(window.busyContainer),
+                                    restricted.Justify(Place::Center).Hidden().Bind(window.restrictedContainer),
+                                })
+                              .Height(464),
+                          "Fleets")
+                       .Over(Marked(Node("FleetsMessage").Size(0).At(Anchor::Bottom, 0, 110), "FleetsMessage")),
+               })
+            .Gap(2));
+    const Node info = Tutorial<Dispatch_InfoTutorial>(frame, [](Dispatch_InfoTutorial& tutorial, SceneObject& here) {
+        tutorial.restrictionsHighlight = FindMarker(here, "Restrictions");
+        tutorial.restrictionsMessage = FindMarker(here, "RestrictionsMessage");
+        tutorial.itemHighlight = FindMarker(here, "Fleets");
+        tutorial.itemMessage = FindMarker(here, "FleetsMessage");
+    });
+    return Tutorial<DispatchFleetTutorial>(info, [&window](DispatchFleetTutorial& tutorial, SceneObject& here) {
+        tutorial.dispatchFleetWindow = window;
+        tutorial.dispatchHighlight = FindMarker(here, "Fleets");
+        tutorial.dispatchMessage = FindMarker(here, "FleetsMessage");
+        tutorial.required.push_back(here.Get<Dispatch_InfoTutorial>());
+    });
 }
 
 Node InstantBattleTemplate(InstantBattleWindow& window) {
@@ -94,15 +113,26 @@ Node InstantBattleTemplate(InstantBattleWindow& window) {
         Scroll(Row({InventoryTemplate(window.RewardItems)}), Direction::Across).Height(104),
     });
     const Node enemies = Column({Section("{T:InstantBattle_Enemies}"), Scroll(Column({ship})).Grow()});
-    return Frame(
+    const Node frame = Frame(
         window, WindowLayer::Back, FrameSize::Wide, "",
         Column(
             {
-                Row({briefing.Grow(), enemies.Grow()}).Align(Place::Stretch).Gap(4).Height(376),
-                TextButton("{T:Dispatch_Button}").Primary().Width(320).At(Anchor::Center).Bind(window.dispatchButton),
+                Marked(Row({briefing.Grow(), enemies.Grow()}).Align(Place::Stretch).Gap(4).Height(376), "Briefing")
+                    .Over(Marked(Node("BriefingMessage").Size(0).At(Anchor::Bottom, 0, -150), "BriefingMessage")),
+                Marked(TextButton("{T:Dispatch_Button}").Primary().Width(320).Bind(window.dispatchButton), "Dispatch")
+                    .At(Anchor::Center)
+                    .Over(Marked(Node("DispatchMessage").Size(0).At(Anchor::Top, 0, 130), "DispatchMessage")),
             })
             .Gap(2)
             .Padding(1));
+    return Tutorial<InstantBattle_InfoTutorial>(
+        frame, [&window](InstantBattle_InfoTutorial& tutorial, SceneObject& here) {
+            tutorial.window = window;
+            tutorial.infoHighlight = FindMarker(here, "Briefing");
+            tutorial.infoMessage = FindMarker(here, "BriefingMessage");
+            tutorial.dispatchHighlight = FindMarker(here, "Dispatch");
+            tutorial.dispatchMessageLocation = FindMarker(here, "DispatchMessage");
+        });
 }
 
 Node LoaderTemplate(FleetDispatchLoader& loader) {

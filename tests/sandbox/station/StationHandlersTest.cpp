@@ -139,7 +139,7 @@ TEST_F(StationHandlersTest, AShipIsBuiltFittedMovedAndScrapped) {
     Ask(Opcode::ChangeShipFleet, {{"ship_id", ship->_id}, {"fleet_id", 0}, {"fleetIndex", 0}});
     EXPECT_EQ(station.GetFleet(3)->ships.at(0)->name, "Long Patience");
 
-    EXPECT_EQ(Rewards(Opcode::ScrapShip, {{"ship_id", ship->_id}}), (Inventory{{"chips", 520}, {"armorm1c", 1}}));
+    EXPECT_EQ(Rewards(Opcode::ScrapShip, {{"ship_id", ship->_id}}), (Inventory{{"chips", 1420}, {"armorm1c", 1}}));
     EXPECT_EQ(station.GetFleet(0)->ShipCount(), 2);
 }
 

@@ -4,6 +4,9 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "model/regions/RegionOverview.h"
+#include "tutorials/TutorialPlacement.h"
+#include "tutorials/first/GalaxyTutorials.h"
+#include "tutorials/first/HomeTutorials.h"
 #include "tutorials/region/RegionTutorials.h"
 #include "ui/kit/Bars.h"
 #include "ui/kit/Kit.h"
@@ -178,6 +181,17 @@ void AddRegions(MapView& map) {
     }
 }
 
+/// The tour of the map, then the way to the mission.
+void AddTutorials(SceneObject& root, MapView& map) {
+    GalaxyMapTutorial& tour = root.Add<GalaxyMapTutorial>();
+    tour.galaxyView = map;
+    RequireViewed<ViewGalaxyTutorial>(tour);
+    GalaxyMissionTutorial& mission = root.Add<GalaxyMissionTutorial>();
+    mission.galaxyView = map;
+    mission.missionIconMessage = SceneObject::Create("MissionMessage", &root);
+    mission.required.push_back(tour);
+}
+
 void BuildGalaxyMap(SceneObject& root) {
     MapCamera& camera = AddMapCamera(root, Nearest, Farthest);
     MapView& map = root.Add<MapView>();
@@ -187,6 +201,7 @@ void BuildGalaxyMap(SceneObject& root) {
     map.instantBattleTemplate = AddMapTemplate(root, "InstantBattle", BuildInstantBattleIcon).Get<InstantBattleIcon>();
     map.fleetPositionIcon = SceneObject::Create("Fleet", &root);
     BuildMarker(*map.fleetPositionIcon, FleetMarkerTemplate());
+    AddTutorials(root, map);
 
     ViewTutorialRegionTutorial& tutorial = root.Add<ViewTutorialRegionTutorial>();
     tutorial.autoPlay = true;

@@ -1,6 +1,7 @@
 #include "windows/social/mail/MailTemplates.h"
 
 #include "tutorials/TutorialPlacement.h"
+#include "tutorials/first/ReportTutorials.h"
 #include "tutorials/intros/IntroductionTutorial.h"
 #include "ui/controls/UISubmenuButton.h"
 #include "ui/input/ScrollingArea.h"
@@ -308,34 +309,42 @@ Node RewardStrip(Ref<Items::ItemScrollArea>& field) {
 }
 
 Node FleetBattleReportTemplate(FleetBattleReportWindow& window) {
-    return Frame(
-        window, WindowLayer::Middle, FrameSize::Large, "",
-        Column({
-                   Row({
-                           SideHeader(window.attackerIcon, window.attackerName, window.attackerState).Grow(),
-                           Column({Caption("{T:Report_Duration}").Centred().Tint(Tone::Muted),
-                                   Value().Centred().Bind(window.durationText)})
-                               .Width(240),
-                           SideHeader(window.defenderIcon, window.defenderName, window.defenderState).Grow(),
-                       })
-                       .Gap(2),
-                   Scroll(Row({
-                                  List(window.attackerList, FleetGroupTemplate, Direction::Down, 1.5F).Grow(),
-                                  List(window.defenderList, FleetGroupTemplate, Direction::Down, 1.5F).Grow(),
-                              })
-                              .Align(Place::Start)
-                              .Gap(2))
-                       .Bind(window.scrollArea),
-                   Divider(),
-                   Row({
-                           Column({Caption("{T:Report_Rewards}").Tint(Tone::Muted), RewardStrip(window.rewards)})
-                               .Gap(0.5F),
-                           Value().Bind(window.expText).Grow(),
-                           IconTextButton("replay", "{T:Battle_Replay}").Primary().Bind(window.viewReplayButton),
-                       })
-                       .Gap(2),
-               })
-            .Gap(1.5F));
+    const Node frame =
+        Frame(window, WindowLayer::Middle, FrameSize::Large, "",
+              Column({
+                         Row({
+                                 SideHeader(window.attackerIcon, window.attackerName, window.attackerState).Grow(),
+                                 Column({Caption("{T:Report_Duration}").Centred().Tint(Tone::Muted),
+                                         Value().Centred().Bind(window.durationText)})
+                                     .Width(240),
+                                 SideHeader(window.defenderIcon, window.defenderName, window.defenderState).Grow(),
+                             })
+                             .Gap(2),
+                         Scroll(Row({
+                                        List(window.attackerList, FleetGroupTemplate, Direction::Down, 1.5F).Grow(),
+                                        List(window.defenderList, FleetGroupTemplate, Direction::Down, 1.5F).Grow(),
+                                    })
+                                    .Align(Place::Start)
+                                    .Gap(2))
+                             .Bind(window.scrollArea),
+                         Divider(),
+                         Row({
+                                 Column({Caption("{T:Report_Rewards}").Tint(Tone::Muted), RewardStrip(window.rewards)})
+                                     .Gap(0.5F),
+                                 Value().Bind(window.expText).Grow(),
+                                 IconTextButton("replay", "{T:Battle_Replay}").Primary().Bind(window.viewReplayButton),
+                             })
+                             .Gap(2),
+                     })
+                  .Gap(1.5F));
+    const Node info =
+        Tutorial<FleetReport_InfoTutorial>(frame, [&window](FleetReport_InfoTutorial& tutorial, SceneObject&) {
+            tutorial.scrollingArea = window.scrollArea;
+        });
+    return Tutorial<FleetReport_ChatTutorial>(info, [&window](FleetReport_ChatTutorial& tutorial, SceneObject& here) {
+        tutorial.reportWindow = window;
+        tutorial.required.push_back(here.Get<FleetReport_InfoTutorial>());
+    });
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "windows/social/missions/MissionTemplates.h"
 
 #include "tutorials/TutorialPlacement.h"
+#include "tutorials/first/MissionTutorials.h"
+#include "tutorials/first/ReportTutorials.h"
 #include "tutorials/intros/IntroductionTutorial.h"
 #include "tutorials/panels/PanelTutorials.h"
 #include "ui/controls/GenericButton.h"
@@ -162,21 +164,23 @@ Node DailyTemplate(DailyMissionsView& view) {
 }
 
 Node CurrentMissionTemplate(CurrentMissionView& view) {
-    const Node current = Row({
-                                 Icon("missions").Size(96).Tint(Tone::Accent),
-                                 Column({
-                                            Value().Bind(view.levelText),
-                                            Title().Bind(view.titleText),
-                                            Paragraph().Tint(Tone::Muted).Bind(view.descriptionText),
-                                        })
-                                     .Gap(0.5F)
-                                     .Grow(),
-                                 Column({Caption("{T:Title_ItemRewards}").Centred().Tint(Tone::Muted),
-                                         Row({Template(view.rewardTemplate, ItemTile)}).Gap(1)})
-                                     .Gap(0.5F),
-                                 TextButton().Primary().Width(280).Bind(view.interactionButton),
-                             })
-                             .Gap(3);
+    const Node current =
+        Row({
+                Icon("missions").Size(96).Tint(Tone::Accent),
+                Column({
+                           Value().Bind(view.levelText),
+                           Title().Bind(view.titleText),
+                           Paragraph().Tint(Tone::Muted).Bind(view.descriptionText),
+                       })
+                    .Gap(0.5F)
+                    .Grow(),
+                Column({Caption("{T:Title_ItemRewards}").Centred().Tint(Tone::Muted),
+                        Row({Template(view.rewardTemplate, ItemTile)}).Gap(1)})
+                    .Gap(0.5F),
+                Marked(TextButton().Primary().Width(280).Bind(view.interactionButton), "Collect")
+                    .Over(Marked(Node("CollectMessage").Size(0).At(Anchor::Bottom, -120, -170), "CollectMessage")),
+            })
+            .Gap(3);
     return Card(Stack({
                     current.Bind(view.currentContainer),
                     Notice("trophy", "{T:Missions_CampaignComplete}").Hidden().Bind(view.completeContainer),
@@ -201,10 +205,15 @@ Node MissionRowTemplate(MissionsListItem& row) {
 }
 
 Node CampaignTemplate(MissionsView& view) {
-    return Column({
+    const Node campaign = Column({
         View(CurrentMissionTemplate),
         Section("{T:Missions_Ahead}"),
         Column({Template(view.missionItemTemplate, MissionRowTemplate)}).Gap(1),
+    });
+    return Tutorial<Missions_CollectTutorial>(campaign, [](Missions_CollectTutorial& tutorial, SceneObject& here) {
+        tutorial.missionCollectButton = FindMarker(here, "Collect");
+        tutorial.missionCollectMessage = FindMarker(here, "CollectMessage");
+        RequireViewed<FleetReport_InfoTutorial>(tutorial);
     });
 }
 

@@ -1,0 +1,105 @@
+#include "tutorials/first/GalaxyTutorials.h"
+
+#include "model/regions/RegionOverview.h"
+#include "tutorials/HelpPrompts.h"
+#include "ui/windows/WindowController.h"
+#include "views/WorldController.h"
+#include "views/maps/galaxy/InstantBattleIcon.h"
+#include "views/maps/galaxy/MapRegionIcon.h"
+#include "views/maps/galaxy/MapView.h"
+
+#include <array>
+
+namespace Com::Brenmoor::Talvane {
+namespace {
+
+struct TourStop {
+    const char* regionId;
+    const char* text;
+};
+
+constexpr std::array RegionStops{
+    TourStop{RegionOverview::DeltaID, "{T:Tutorial_GalaxyMapDelta}"},
+    TourStop{RegionOverview::WarID, "{T:Tutorial_GalaxyMapWar}"},
+    TourStop{RegionOverview::TinyID, "{T:Tutorial_GalaxyMapFrontier}"},
+};
+
+/// Empty while the map does not show the region.
+Ref<Maps::MapRegionIcon> ShownRegion(const Maps::MapView& map, const char* regionId) {
+    const Ref<Maps::MapRegionIcon>* icon = map.regionIcons.Find(regionId);
+    return icon && *icon && (*icon)->Object().IsActiveInHierarchy() ? *icon : nullptr;
+}
+
+/// How far above the mission's icon its message rests, in the map's units: clear of the icon and its caption.
+constexpr float MessageRise = 3.5F;
+
+void Aim(Maps::MapView& map, const SceneObject& at, bool removeSoften) {
+    const Vector3 position = at.Position();
+    map.View(position.x, position.y, 0, removeSoften);
+}
+
+bool IsOnGalaxyMap(const Ref<Maps::MapView>& map) {
+    return map && WindowController::IsAllClear() && WorldController::IsViewingGalaxyMap() &&
+           ShownRegion(*map, RegionOverview::DeltaID);
+}
+
+} // namespace
+
+// The tour
+
+bool GalaxyMapTutorial::CanView() {
+    return TutorialBehaviour::CanView() && IsOnGalaxyMap(galaxyView);
+}
+
+void GalaxyMapTutorial::OnBegin() {
+    ShowStop(0);
+}
+
+void GalaxyMapTutorial::ShowStop(std::size_t stop) {
+    for (; stop < RegionStops.size(); ++stop) {
+        if (const Ref<Maps::MapRegionIcon> icon = ShownRegion(*galaxyView, RegionStops[stop].regionId)) {
+            Aim(*galaxyView, icon->Object(), false);
+            helpPrompts().SetConversation(RegionStops[stop].text, [this, stop] { ShowStop(stop + 1); });
+            return;
+        }
+    }
+    ShowHunts();
+}
+
+void GalaxyMapTutorial::ShowHunts() {
+    const Ref<Maps::InstantBattleIcon> hunt = galaxyView->HuntIcon();
+    if (!hunt) {
+        End();
+        return;
+    }
+    Aim(*galaxyView, hunt->Object(), false);
+    helpPrompts().SetConversation("{T:Tutorial_GalaxyMapHunts}", [this] { End(); });
+}
+
+// The mission
+
+bool GalaxyMissionTutorial::CanView() {
+    return TutorialBehaviour::CanView() && IsOnGalaxyMap(galaxyView) && galaxyView->MissionIcon();
+}
+
+void GalaxyMissionTutorial::OnBegin() {
+    const Ref<Maps::InstantBattleIcon> mission = galaxyView->MissionIcon();
+    if (!mission) {
+        End();
+        return;
+    }
+    Aim(*galaxyView, mission->Object(), true);
+    if (missionIconMessage) {
+        missionIconMessage->SetPosition(mission->Object().Position() + Vector3(0, MessageRise, 0));
+    }
+    helpPrompts().SetCursorMessage("{T:Tutorial_GalaxyMapMission}", missionIconMessage.Get(), mission->Object(),
+                                   [this] {
+                                       End();
+                                       // The map builds its icons anew with each change of the station.
+                                       if (const Ref<Maps::InstantBattleIcon> icon = galaxyView->MissionIcon()) {
+                                           icon->Select();
+                                       }
+                                   });
+}
+
+} // namespace Com::Brenmoor::Talvane

@@ -1,0 +1,288 @@
+#include "battle/screen/BattleResultPopup.h"
+#include "battle/screen/GameWindow.h"
+#include "client/ClientManager.h"
+#include "engine/canvas/UiRect.h"
+#include "engine/render/Display.h"
+#include "model/UsernameUtils.h"
+#include "net/client/Opcode.h"
+#include "platform/Preferences.h"
+#include "runtime/GameSettings.h"
+#include "sandbox/world/DemoContent.h"
+#include "startup/home/GameMenu.h"
+#include "support/journeys/MapJourney.h"
+#include "support/tutorials/TutorialIds.h"
+#include "tutorials/BattleTutorial.h"
+#include "tutorials/HelpPrompts.h"
+#include "ui/input/InputElement.h"
+#include "ui/windows/ItemRewardsPopup.h"
+#include "ui/windows/WindowController.h"
+#include "views/WorldController.h"
+#include "views/dispatch/DispatchFleetWindow.h"
+#include "views/dispatch/InstantBattleWindow.h"
+#include "views/maps/galaxy/InstantBattleIcon.h"
+#include "windows/social/mail/BattleReportMailItem.h"
+#include "windows/social/mail/FleetBattleReportWindow.h"
+#include "windows/social/mail/MailList.h"
+#include "windows/social/mail/MailWindow.h"
+#include "windows/social/mail/PlayerMailView.h"
+#include "windows/social/missions/MissionsWindow.h"
+
+namespace Com::Brenmoor::Talvane {
+namespace {
+
+using Windows::BattleResultPopup;
+using Windows::DispatchFleetWindow;
+using Windows::FleetBattleReportWindow;
+using Windows::InstantBattleWindow;
+
+/// A new commander, led by the prompts alone from the welcome to the first mission's reward.
+class FirstMissionTutorial : public MapJourney {
+protected:
+    Sandbox::Account& StartAsNewPlayer(const std::string& name = "Ann") {
+        ForgetTutorials();
+        // Today's drop is taken, so that the login notice stays away; that it waits for the tutorials is not this
+        // journey's subject.
+        Remember(name, Sandbox::AccountKind::NewPlayer).station.dailyMissions.dropDay = Sandbox::Today() + 1;
+        return StartAtHome();
+    }
+
+    static HelpPrompts& Prompts() { return *HelpPrompts::Instance; }
+    static bool IsShowingConversation() { return Prompts().staticMessage->IsVisible(); }
+    static bool IsShowingCursor() { return Prompts().cursor->Object().IsActiveSelf(); }
+    static bool IsShowingFrame() { return Prompts().highlightBlocker->Object().IsActiveSelf(); }
+
+    void WaitForPrompt(std::string_view what, bool (*shown)()) {
+        player.WaitUntil(what, shown);
+        // The box and the cursor glide to their places.
+        player.Wait(1.5);
+    }
+
+    /// Taps beside the prompt, as a player reading it does.
+    void TapOn(int times = 1) {
+        for (int tap = 0; tap < times; ++tap) {
+            player.TapAt(Display::Size() * Vector2(0.1F, 0.5F));
+            player.Wait(0.5);
+        }
+    }
+
+    void TapCursor() {
+        WaitForPrompt("the cursor", IsShowingCursor);
+        player.Tap(Prompts().cursor);
+    }
+
+    void FollowTheWelcome() {
+        WaitForPrompt("the welcome", IsShowingConversation);
+        EXPECT_TRUE(
+            player.Sees("Welcome to VX: Quillon " + UsernameUtils::Pretty(ClientManager::Username().value()) + "."));
+        TapOn();
+        for (int frame = 0; frame < 3; ++frame) {
+            WaitForPrompt("a part of the home screen", IsShowingFrame);
+            TapOn();
+        }
+        WaitForPrompt("the first pirates", IsShowingConversation);
+        TapOn(3);
+    }
+
+    void FollowTheGalaxy() {
+        WaitForPrompt("the way to the galaxy", IsShowingCursor);
+        EXPECT_TRUE(player.Sees("Tap on the Galaxy button."));
+        TapCursor();
+        player.WaitUntil("the galaxy map", WorldController::IsViewingGalaxyMap);
+        // The tour: the Delta, the war, the frontier and the hunts.
+        for (const std::string_view stop :
+             {"The Veyra Universe", "is at WAR", "The Frontier Region", "marked as HUNTS"}) {
+            WaitForPrompt(stop, IsShowingConversation);
+            EXPECT_TRUE(player.Sees(stop)) << stop;
+            TapOn();
+        }
+    }
+
+    /// From the mission's icon to its battle, with every prompt of the windows on the way.
+    Sandbox::Skirmish& FollowTheMission(Sandbox::Account& ann) {
+        WaitForPrompt("the mission's icon", IsShowingCursor);
+        EXPECT_TRUE(player.Sees("Tap on the mission icon."));
+        player.Screenshot("tutorial-first-mission");
+        TapCursor();
+
+        player.WaitFor<InstantBattleWindow>();
+        WaitForPrompt("the mission's briefing", IsShowingFrame);
+        TapOn();
+        WaitForPrompt("the dispatch", IsShowingCursor);
+        TapCursor();
+
+        player.WaitFor<DispatchFleetWindow>();
+        WaitForPrompt("the choice of a fleet", IsShowingConversation);
+        TapOn();
+        WaitForPrompt("the restrictions", IsShowingFrame);
+        TapOn();
+        WaitForPrompt("the fleets", IsShowingFrame);
+        TapOn();
+        WaitForPrompt("the first fleet's dispatch", IsShowingCursor);
+        EXPECT_TRUE(player.Sees("Tap Dispatch."));
+        TapCursor();
+
+        player.WaitFor<Battles::GameWindow>();
+        WaitForPrompt("the battle's basics", IsShowingConversation);
+        EXPECT_TRUE(player.Find<Battles::GameWindow>()->Get<BattleTutorial>()->IsViewing());
+        EXPECT_EQ(sandbox.station.Received(Opcode::JoinBattle).at(0).Required<std::string>("battle_id"), "mission0");
+        TapOn(4);
+        EXPECT_TRUE(TutorialBehaviour::HasViewedTutorial("BattleTutorial01"));
+        EXPECT_FALSE(HelpPrompts::IsShowingHelp());
+        // Long enough for both sides to trade fire.
+        player.Wait(10);
+        return *sandbox.battles.Find(ann.status.battleFleetStatus.value().battleId);
+    }
+
+    /// Back home, the report waits in the mail.
+    Ref<FleetBattleReportWindow> OpenTheReport() {
+        player.Tap("Accept");
+        player.WaitUntil("home", WorldController::IsViewingHome, 30);
+        player.Wait(2);
+        EXPECT_FALSE(HelpPrompts::IsShowingHelp()) << "the report comes before the missions";
+        player.Tap(player.WaitFor<Startup::GameMenu>()->mailboxButton);
+        const Ref<Windows::Mail::MailWindow> mail = player.WaitFor<Windows::Mail::MailWindow>();
+        Windows::Mail::MailList& list = *mail->playerMailView->conversationMailList->mailList;
+        player.WaitUntil("the battle's report", [&] { return list.BattleReports().size() == 1; });
+        player.Tap(dynamic_cast<Windows::Mail::BattleReportMailItem&>(*list.BattleReports().front()).viewButton);
+        const Ref<FleetBattleReportWindow> report = player.WaitFor<FleetBattleReportWindow>();
+        WaitForPrompt("the report's first words", IsShowingConversation);
+        EXPECT_TRUE(player.Sees("{T:Tutorial_FleetReportMain1}") || player.Sees("files a report"));
+        TapOn(2);
+        return report;
+    }
+};
+
+} // namespace
+
+TEST_F(FirstMissionTutorial, ANewCommanderIsLedFromTheWelcomeToTheFirstMissionsReward) {
+    Sandbox::Account& ann = StartAsNewPlayer();
+    WaitForPrompt("the welcome", IsShowingConversation);
+    player.Screenshot("tutorial-first-welcome");
+    FollowTheWelcome();
+    FollowTheGalaxy();
+    Sandbox::Skirmish& battle = FollowTheMission(ann);
+
+    battle.Defeat(BattleSide::Defender);
+    EXPECT_TRUE(player.WaitFor<BattleResultPopup>()->victoryAnimation->IsActiveSelf());
+    EXPECT_TRUE(ann.station.missions.complete);
+    ASSERT_TRUE(ann.station.production.ship);
+    EXPECT_TRUE(ann.station.GetFleet(0)->IsDamaged());
+
+    OpenTheReport();
+    WaitForPrompt("the Red Sun's remark", IsShowingConversation);
+    EXPECT_EQ(Prompts().staticMessage->CurrentSpeaker, TutorialStaticMessage::Speaker::RedSun);
+    EXPECT_TRUE(player.Sees("You win this time!"));
+    player.Screenshot("tutorial-first-report");
+    TapOn(2);
+    EXPECT_TRUE(TutorialBehaviour::HasViewedTutorial("FleetReportChat"));
+
+    // Home again, the prompts lead to the missions and the reward.
+    player.Back();
+    player.Back();
+    WaitForPrompt("the way to the missions", IsShowingCursor);
+    EXPECT_TRUE(WorldController::IsViewingHome());
+    TapCursor();
+    player.WaitFor<Windows::News::MissionsWindow>();
+    WaitForPrompt("the collect button", IsShowingCursor);
+    EXPECT_TRUE(player.Sees("Tap the collect button."));
+    TapCursor();
+    const Ref<Windows::ItemRewardsPopup> rewards = player.WaitFor<Windows::ItemRewardsPopup>();
+    EXPECT_FALSE(player.Find<Windows::News::MissionsWindow>()) << "every window closes for the rewards";
+    EXPECT_EQ(sandbox.station.Received(Opcode::CollectMission).size(), 1);
+    EXPECT_EQ(ann.station.missions._id, 1);
+    std::vector<Shared<Ship>> hangar;
+    for (const auto& [id, ship] : ann.station.fleetBay.ships) {
+        if (ship->IsInHanger()) {
+            hangar.push_back(ship);
+        }
+    }
+    ASSERT_EQ(hangar.size(), 1);
+    EXPECT_EQ(hangar.front()->name, "PulseArb");
+    EXPECT_EQ(hangar.front()->Definition()->category, ShipCategory::Destroyer);
+    for (const std::string_view id : std::span(AllTutorialIds).first(12)) {
+        EXPECT_TRUE(TutorialBehaviour::HasViewedTutorial(id)) << id;
+    }
+}
+
+TEST_F(FirstMissionTutorial, AfterALossTheRedSunGloatsAndTheMissionWaits) {
+    Sandbox::Account& ann = StartAsNewPlayer("Bram");
+    FollowTheWelcome();
+    FollowTheGalaxy();
+    FollowTheMission(ann).Defeat(BattleSide::Attacker);
+    EXPECT_TRUE(player.WaitFor<BattleResultPopup>()->defeatAnimation->IsActiveSelf());
+    EXPECT_FALSE(ann.station.missions.complete);
+
+    OpenTheReport();
+    WaitForPrompt("the Red Sun's gloating", IsShowingConversation);
+    EXPECT_TRUE(player.Sees("Hahaha! Nice try, but our fleets are superior!"));
+    TapOn();
+    EXPECT_TRUE(player.Sees("try again"));
+    TapOn();
+    EXPECT_FALSE(HelpPrompts::IsShowingHelp());
+
+    player.Back();
+    player.Back();
+    player.Wait(3);
+    EXPECT_FALSE(HelpPrompts::IsShowingHelp()) << "nothing to collect";
+    EXPECT_FALSE(TutorialBehaviour::HasViewedTutorial("ViewMission"));
+}
+
+TEST_F(FirstMissionTutorial, AMapWithoutTheWarRegionGoesFromTheDeltaToTheFrontier) {
+    std::erase_if(sandbox.world.regions,
+                  [](const RegionOverview& region) { return region._id == RegionOverview::WarID; });
+    StartAsNewPlayer();
+    FollowTheWelcome();
+    TapCursor();
+    player.WaitUntil("the galaxy map", WorldController::IsViewingGalaxyMap);
+    WaitForPrompt("the Delta", IsShowingConversation);
+    EXPECT_TRUE(player.Sees("The Veyra Universe"));
+    TapOn();
+    EXPECT_TRUE(player.Sees("The Frontier Region"));
+    EXPECT_FALSE(player.Sees("is at WAR"));
+}
+
+TEST_F(FirstMissionTutorial, TheDispatchPromptWaitsForTheFirstFleetToBeReady) {
+    SkipTutorials();
+    Preferences::Remove("Tutorial_DispatchFleetTutorial");
+    Sandbox::Account& ann = Remember("Ann", Sandbox::AccountKind::NewPlayer);
+    ann.station.dailyMissions.dropDay = Sandbox::Today() + 1;
+    ann.station.production.fleet = FleetRepairProduction{{DateTime::UtcNow(), DateTime::UtcNow().AddHours(1)}, 0};
+    StartAtHome();
+    player.Tap(OpenGalaxy()->MissionIcon());
+    player.Tap(player.WaitFor<InstantBattleWindow>()->dispatchButton);
+    const Ref<DispatchFleetWindow> window = player.WaitFor<DispatchFleetWindow>();
+    player.Wait(3);
+    EXPECT_FALSE(HelpPrompts::IsShowingHelp()) << "the first fleet is under repair";
+    EXPECT_FALSE(window->HasFirstItemAvailable());
+
+    ann.station.production.fleet.reset();
+    sandbox.station.PushChanges();
+    WaitForPrompt("the first fleet's dispatch", IsShowingCursor);
+    TapCursor();
+    player.WaitFor<Battles::GameWindow>();
+    EXPECT_EQ(sandbox.station.Received(Opcode::JoinBattle).at(0).Required<int>("fleet_id"), 0);
+}
+
+TEST_F(FirstMissionTutorial, TheWelcomeReadsInSpanishOnTheNarrowestScreen) {
+    Display::SetSize(1280, 1024);
+    // Chosen in the settings on an earlier run.
+    GameSettings::SetLanguage("ES");
+    StartAsNewPlayer();
+    WaitForPrompt("the welcome", IsShowingConversation);
+    TapOn();
+    WaitForPrompt("the menu", IsShowingFrame);
+    TapOn();
+    WaitForPrompt("the station", IsShowingFrame);
+    EXPECT_TRUE(player.Sees("Este es el menú de tu estación"));
+    TapOn();
+    WaitForPrompt("the fleet's corner", IsShowingFrame);
+    EXPECT_TRUE(player.Sees("Por último"));
+    player.Screenshot("tutorial-first-es-5x4");
+    TapOn();
+    WaitForPrompt("the first pirates", IsShowingConversation);
+    TapOn(3);
+    WaitForPrompt("the way to the galaxy", IsShowingCursor);
+    EXPECT_TRUE(player.Sees("Toca el botón Galaxia."));
+}
+
+} // namespace Com::Brenmoor::Talvane
