@@ -141,6 +141,10 @@ protected:
         EXPECT_FALSE(HelpPrompts::IsShowingHelp()) << "the report comes before the missions";
         player.Tap(player.WaitFor<Startup::GameMenu>()->mailboxButton);
         const Ref<Windows::Mail::MailWindow> mail = player.WaitFor<Windows::Mail::MailWindow>();
+        // The mail introduces itself first.
+        WaitForPrompt("the mail's introduction", IsShowingConversation);
+        EXPECT_TRUE(player.Sees("Messages and fleet reports arrive here."));
+        TapOn();
         Windows::Mail::MailList& list = *mail->playerMailView->conversationMailList->mailList;
         player.WaitUntil("the battle's report", [&] { return list.BattleReports().size() == 1; });
         player.Tap(dynamic_cast<Windows::Mail::BattleReportMailItem&>(*list.BattleReports().front()).viewButton);
@@ -183,6 +187,10 @@ TEST_F(FirstMissionTutorial, ANewCommanderIsLedFromTheWelcomeToTheFirstMissionsR
     EXPECT_TRUE(WorldController::IsViewingHome());
     TapCursor();
     player.WaitFor<Windows::News::MissionsWindow>();
+    // The missions window introduces itself first.
+    WaitForPrompt("the missions' introduction", IsShowingConversation);
+    EXPECT_TRUE(player.Sees("Missions give rewards, harder missions offer even better rewards."));
+    TapOn();
     WaitForPrompt("the collect button", IsShowingCursor);
     EXPECT_TRUE(player.Sees("Tap the collect button."));
     TapCursor();
