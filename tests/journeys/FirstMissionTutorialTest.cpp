@@ -39,7 +39,10 @@ using Windows::InstantBattleWindow;
 class FirstMissionTutorial : public MapJourney {
 protected:
     Sandbox::Account& StartAsNewPlayer(const std::string& name = "Ann") {
-        ForgetTutorials();
+        // Only this road's own tutorials are ahead: what follows the reward is another journey's subject.
+        for (const std::string_view id : std::span(AllTutorialIds).first(12)) {
+            Preferences::Remove(std::string(TutorialBehaviour::PreferencesPrefix) + std::string(id));
+        }
         // Today's drop is taken, so that the login notice stays away; that it waits for the tutorials is not this
         // journey's subject.
         Remember(name, Sandbox::AccountKind::NewPlayer).station.dailyMissions.dropDay = Sandbox::Today() + 1;
@@ -133,18 +136,16 @@ protected:
         return *sandbox.battles.Find(ann.status.battleFleetStatus.value().battleId);
     }
 
-    /// Back home, the report waits in the mail.
-    Ref<FleetBattleReportWindow> OpenTheReport() {
+    /// Leaves the battle's result for home.
+    void ReturnHome() {
         player.Tap("Accept");
         player.WaitUntil("home", WorldController::IsViewingHome, 30);
-        player.Wait(2);
-        EXPECT_FALSE(HelpPrompts::IsShowingHelp()) << "the report comes before the missions";
+    }
+
+    /// The report waits in the mail.
+    Ref<FleetBattleReportWindow> OpenTheReport() {
         player.Tap(player.WaitFor<Startup::GameMenu>()->mailboxButton);
         const Ref<Windows::Mail::MailWindow> mail = player.WaitFor<Windows::Mail::MailWindow>();
-        // The mail introduces itself first.
-        WaitForPrompt("the mail's introduction", IsShowingConversation);
-        EXPECT_TRUE(player.Sees("Messages and fleet reports arrive here."));
-        TapOn();
         Windows::Mail::MailList& list = *mail->playerMailView->conversationMailList->mailList;
         player.WaitUntil("the battle's report", [&] { return list.BattleReports().size() == 1; });
         player.Tap(dynamic_cast<Windows::Mail::BattleReportMailItem&>(*list.BattleReports().front()).viewButton);
@@ -172,25 +173,11 @@ TEST_F(FirstMissionTutorial, ANewCommanderIsLedFromTheWelcomeToTheFirstMissionsR
     ASSERT_TRUE(ann.station.production.ship);
     EXPECT_TRUE(ann.station.GetFleet(0)->IsDamaged());
 
-    OpenTheReport();
-    WaitForPrompt("the Red Sun's remark", IsShowingConversation);
-    EXPECT_EQ(Prompts().staticMessage->CurrentSpeaker, TutorialStaticMessage::Speaker::RedSun);
-    EXPECT_TRUE(player.Sees("You win this time!"));
-    player.Screenshot("tutorial-first-report");
-    TapOn(2);
-    EXPECT_TRUE(TutorialBehaviour::HasViewedTutorial("FleetReportChat"));
-
-    // Home again, the prompts lead to the missions and the reward.
-    player.Back();
-    player.Back();
+    // Home again, the prompts lead straight to the missions and the reward.
+    ReturnHome();
     WaitForPrompt("the way to the missions", IsShowingCursor);
-    EXPECT_TRUE(WorldController::IsViewingHome());
     TapCursor();
     player.WaitFor<Windows::News::MissionsWindow>();
-    // The missions window introduces itself first.
-    WaitForPrompt("the missions' introduction", IsShowingConversation);
-    EXPECT_TRUE(player.Sees("Missions give rewards, harder missions offer even better rewards."));
-    TapOn();
     WaitForPrompt("the collect button", IsShowingCursor);
     EXPECT_TRUE(player.Sees("Tap the collect button."));
     TapCursor();
@@ -198,6 +185,17 @@ TEST_F(FirstMissionTutorial, ANewCommanderIsLedFromTheWelcomeToTheFirstMissionsR
     EXPECT_FALSE(player.Find<Windows::News::MissionsWindow>()) << "every window closes for the rewards";
     EXPECT_EQ(sandbox.station.Received(Opcode::CollectMission).size(), 1);
     EXPECT_EQ(ann.station.missions._id, 1);
+    player.Back();
+    player.WaitUntilGone<Windows::ItemRewardsPopup>();
+
+    // The battle's report, read afterwards from the mail, has its own words and the Red Sun's remark.
+    OpenTheReport();
+    WaitForPrompt("the Red Sun's remark", IsShowingConversation);
+    EXPECT_EQ(Prompts().staticMessage->CurrentSpeaker, TutorialStaticMessage::Speaker::RedSun);
+    EXPECT_TRUE(player.Sees("You win this time!"));
+    player.Screenshot("tutorial-first-report");
+    TapOn(2);
+    EXPECT_TRUE(TutorialBehaviour::HasViewedTutorial("FleetReportChat"));
     std::vector<Shared<Ship>> hangar;
     for (const auto& [id, ship] : ann.station.fleetBay.ships) {
         if (ship->IsInHanger()) {
@@ -220,6 +218,7 @@ TEST_F(FirstMissionTutorial, AfterALossTheRedSunGloatsAndTheMissionWaits) {
     EXPECT_TRUE(player.WaitFor<BattleResultPopup>()->defeatAnimation->IsActiveSelf());
     EXPECT_FALSE(ann.station.missions.complete);
 
+    ReturnHome();
     OpenTheReport();
     WaitForPrompt("the Red Sun's gloating", IsShowingConversation);
     EXPECT_TRUE(player.Sees("Hahaha! Nice try, but our fleets are superior!"));

@@ -6,10 +6,12 @@
 #include "support/journeys/JourneyTest.h"
 #include "tutorials/HelpPrompts.h"
 #include "tutorials/TutorialBehaviour.h"
+#include "tutorials/panels/PanelTutorials.h"
 #include "ui/alerts/StaticAlertManager.h"
 #include "ui/controls/GenericButton.h"
 #include "ui/controls/UISubmenuButton.h"
 #include "ui/input/InputElement.h"
+#include "ui/input/ScrollingArea.h"
 #include "ui/text/Translation.h"
 #include "ui/text/UsernameDisplay.h"
 #include "windows/social/chat/ChatItem.h"
@@ -20,6 +22,7 @@
 #include "windows/social/missions/DailyMissionsView.h"
 #include "windows/social/missions/LoginNoticeWindow.h"
 #include "windows/social/missions/MissionsWindow.h"
+#include "windows/social/users/BannedUserList.h"
 #include "windows/social/users/ReportPlayerPopup.h"
 #include "windows/social/users/UserProfilePopup.h"
 
@@ -118,6 +121,37 @@ TEST_F(PanelTutorial, TheSettingsEndOnTheAccount) {
     TapOn();
     EXPECT_TRUE(Prompts().highlightBlocker->Object().IsActiveInHierarchy());
     player.Screenshot("tutorial-panel-settings");
+    Finish("SettingsMain");
+}
+
+TEST_F(PanelTutorial, TheSettingsScrollBackToTheAccountBeforeFramingIt) {
+    // Enough blocked players that the settings run past the window.
+    sandbox.world.FindAccount("Ann")->settings.blockedUsers = {"Anselm",     "Varga", "Marisol", "Cato Reyes",
+                                                               "Lone Comet", "Nim",   "Drusilla"};
+    Preferences::SetInt("Tutorial_SettingsMain", 1);
+    StartAtHome();
+    DismissLoginNotice();
+    player.Tap(player.WaitFor<Startup::GameMenu>()->settingsButton);
+    const Ref<Startup::SettingsWindow> settings = player.WaitFor<Startup::SettingsWindow>();
+    player.Wait(1);
+    ASSERT_TRUE(settings->scrollArea);
+    ASSERT_EQ(settings->bannedUserList->Count(), 7);
+
+    // A slow drag upwards reaches the last of them.
+    const Vector2 middle = Display::Size() / 2.0F;
+    player.Drag(middle + Vector2(0, -200), middle + Vector2(0, 200));
+    player.Wait(1);
+    EXPECT_GT(settings->scrollArea->ScrollPositionMulti().y, 0.5F);
+    EXPECT_TRUE(player.CanTap(settings->bannedUserList->All().back()->removeButton->Object()));
+
+    // Played again while the account is out of sight, the tutorial brings it back before framing it.
+    Preferences::Remove("Tutorial_SettingsMain");
+    WaitForPrompt();
+    EXPECT_GT(settings->scrollArea->ScrollPositionMulti().y, 0.5F) << "the conversation leaves the window as it is";
+    TapOn();
+    EXPECT_LT(settings->scrollArea->ScrollPositionMulti().y, 0.01F);
+    ExpectFramed(Scene::FindAll<Settings_InfoTutorial>().at(0)->accountHighlight->Object());
+    player.Screenshot("tutorial-panel-settings-scrolled");
     Finish("SettingsMain");
 }
 

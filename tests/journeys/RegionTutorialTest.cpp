@@ -1,5 +1,6 @@
 #include "client/managers/RegionOverviewManager.h"
 #include "client/managers/StationManager.h"
+#include "engine/canvas/UiRect.h"
 #include "engine/render/Display.h"
 #include "model/station/Station.h"
 #include "platform/Preferences.h"
@@ -7,6 +8,7 @@
 #include "startup/home/GameMenu.h"
 #include "startup/settings/SettingsWindow.h"
 #include "support/journeys/MapJourney.h"
+#include "support/journeys/Screen.h"
 #include "support/tutorials/TutorialIds.h"
 #include "tutorials/HelpPrompts.h"
 #include "tutorials/region/RegionMapTutorial.h"
@@ -80,6 +82,14 @@ protected:
         }
     }
 
+    /// Where the rectangle of the object is shown, in screen pixels.
+    static Rect ScreenRectOf(const SceneObject& object) {
+        const Rect local = object.Get<UiRect>()->LocalRect();
+        const Vector2 a = Screen::PositionOf(object, Vector3(local.min, 0)).value();
+        const Vector2 b = Screen::PositionOf(object, Vector3(local.max, 0)).value();
+        return {glm::min(a, b), glm::max(a, b)};
+    }
+
     /// The cursor lies on the object, as the player sees them both.
     void ExpectCursorOn(SceneObject& target) {
         EXPECT_LT(glm::distance(player.PositionOf(Prompts().cursor->Object()), player.PositionOf(target)), 40)
@@ -145,6 +155,8 @@ TEST_F(RegionTutorial, ANewPlayerIsLedFromHomeThroughTheTutorialRegionToTheFirst
     const RegionOverviewItem& gate =
         *FindBy(map->Overview()->items, &RegionOverviewItem::itemType, RegionVisualType::SecurityWarpGate);
     EXPECT_EQ(gate.position, RegionMapTutorial::BronzeGate) << "the tour's last stop lies on the region's gate";
+    EXPECT_EQ(FindBy(map->Overview()->items, &RegionOverviewItem::itemType, RegionVisualType::YellowSun)->position,
+              RegionMapTutorial::BronzeSun);
     player.Wait(2);
     ExpectCursorOn(map->IconOf(gate.id)->Object());
     player.Screenshot("tutorial-region-gate");
@@ -253,6 +265,42 @@ TEST_F(RegionTutorial, ATourOfAMapWithoutASecurityGateEndsWithNoDispatch) {
     EXPECT_TRUE(Viewed("RegionMapTutorial"));
     player.Wait(1);
     EXPECT_FALSE(player.Find<DispatchFleetWindow>());
+}
+
+TEST_F(RegionTutorial, ATourWhoseMapGoesAwayLeavesNoPromptBehind) {
+    Sandbox::Account& account = RememberNewPlayer();
+    account.station.dateAdded = DateTime::UtcNow().AddDays(-3);
+    Preferences::SetInt("Tutorial_SelectTutorialRegionTutorial", 1);
+    StartAtHome();
+    OpenRegion(RegionOverview::BronzeID);
+    WaitForPrompt();
+    // The view changes by itself, as when the server sends the player elsewhere.
+    WorldController::ViewHome();
+    player.WaitUntil("home", WorldController::IsViewingHome);
+    EXPECT_FALSE(HelpPrompts::IsShowingHelp());
+    EXPECT_TRUE(Viewed("RegionMapTutorial"));
+}
+
+TEST_F(RegionTutorial, TheTutorialRegionsMessageLeavesTheRegionInSightInSpanishOnTheNarrowestScreen) {
+    Display::SetSize(1280, 1024);
+    RememberNewPlayer();
+    Preferences::SetInt("Tutorial_SelectTutorialRegionTutorial", 1);
+    StartAtHome();
+    SwitchToSpanish();
+    player.Tap(Scene::FindAll<Startup::FleetStatusArea>().at(0)->viewGalaxyButton);
+    WaitForCursor();
+    player.Wait(2);
+    player.Screenshot("tutorial-region-galaxy-es");
+    EXPECT_TRUE(player.Sees("Puestos avanzados: 0"));
+    EXPECT_TRUE(player.Sees("CACERÍA"));
+    EXPECT_FALSE(player.Sees("HUNT"));
+
+    const Rect message = ScreenRectOf(Prompts().floatingMessage->container->Object());
+    const MapRegionIcon& trainee = *player.WaitFor<MapView>()->regionIcons.At(RegionOverview::TutorialID);
+    const Vector2 planet = player.PositionOf(trainee.Object());
+    EXPECT_FALSE(message.Overlaps(Rect::FromCenter(planet, Vector2(60))));
+    EXPECT_FALSE(message.Overlaps(ScreenRectOf(trainee.nameLabel->Object())));
+    EXPECT_GE(message.min.x, 0);
 }
 
 TEST_F(RegionTutorial, TheTourReadsInSpanishOnTheNarrowestScreen) {

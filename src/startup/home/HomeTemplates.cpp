@@ -9,7 +9,6 @@
 #include "startup/home/TinyFleetItem.h"
 #include "tutorials/TutorialPlacement.h"
 #include "tutorials/first/HomeTutorials.h"
-#include "tutorials/first/ReportTutorials.h"
 #include "tutorials/fleet/DestroyerGiftTutorials.h"
 #include "tutorials/region/RegionTutorials.h"
 #include "ui/alerts/AlertTemplates.h"
@@ -205,8 +204,6 @@ Node HomeTutorials(const Node& hud) {
     return Tutorial<ViewMissionsTutorial>(galaxy, [](ViewMissionsTutorial& tutorial, SceneObject& here) {
         tutorial.newsMenuButton = FindMarker(here, "MissionsButton");
         tutorial.newsMenuMessage = FindMarker(here, "MissionsMessage");
-        // The report of the mission's battle comes first.
-        RequireViewed<FleetReport_InfoTutorial>(tutorial);
     });
 }
 

@@ -8,6 +8,7 @@
 #include "tutorials/TutorialPlacement.h"
 #include "tutorials/intros/IntroductionTutorial.h"
 #include "tutorials/panels/PanelTutorials.h"
+#include "ui/input/ScrollingArea.h"
 #include "ui/kit/Forms.h"
 #include "ui/kit/Kit.h"
 #include "ui/windows/GameWindowController.h"
@@ -116,12 +117,16 @@ Node AccountSettings(SettingsWindow& window) {
 Node SettingsTemplate(SettingsWindow& window) {
     const auto figure = [](Ref<BaseTextDisplay>& field) { return Caption().Centred().Grow().Bind(field); };
     const Node frame =
-        Frame(window, WindowLayer::Back, FrameSize::Wide, "{T:Title_Settings}",
+        Frame(window, WindowLayer::Back, FrameSize::Large, "{T:Title_Settings}",
               Column({
-                         Row({DeviceSettings(window).Gap(3.5F).Grow(), AccountSettings(window).Gap(2).Grow()})
-                             .Align(Place::Start)
-                             .Gap(6)
-                             .Padding(2, 0)
+                         // The list of blocked players has no end, so the settings scroll; their start shows the
+                         // account.
+                         Scroll(Row({DeviceSettings(window).Gap(3.5F).Grow(), AccountSettings(window).Gap(2).Grow()})
+                                    .Align(Place::Start)
+                                    .Gap(6)
+                                    .Padding(2, 0))
+                             .Grow()
+                             .Bind(window.scrollArea)
                              .Over(MessageAt("accountMessage", Anchor::TopLeft, 330, -150)),
                          Well(Row({
                              figure(window.stationPingText),
@@ -132,8 +137,8 @@ Node SettingsTemplate(SettingsWindow& window) {
                          })),
                      })
                   .Gap(2));
-    // The window does not scroll, so the tutorial has no area to bring back.
-    return Tutorial<Settings_InfoTutorial>(frame, [](auto& tutorial, SceneObject& here) {
+    return Tutorial<Settings_InfoTutorial>(frame, [&window](auto& tutorial, SceneObject& here) {
+        tutorial.scrollArea = window.scrollArea;
         tutorial.accountHighlight = FindMarker(here, "account");
         tutorial.accountMessage = FindMarker(here, "accountMessage");
     });

@@ -10,6 +10,7 @@ class BannedUserList;
 class FormRadioButton;
 class FormSlider;
 class FormSwitch;
+class ScrollingArea;
 } // namespace Com::Brenmoor::Talvane
 
 namespace Com::Brenmoor::Talvane::Startup {
@@ -18,6 +19,8 @@ namespace Com::Brenmoor::Talvane::Startup {
 /// connections. It holds no setting itself: every control is redrawn from where its setting is stored.
 class SettingsWindow final : public Window {
 public:
+    /// Its start shows the account.
+    Ref<ScrollingArea> scrollArea;
     Ref<FormRadioButton> languageEnglishButton;
     Ref<FormRadioButton> languageSpanishButton;
     Ref<FormSwitch> musicVolumeButton;

@@ -90,7 +90,7 @@ protected:
 
 class Settings_InfoTutorial final : public TutorialBehaviour {
 public:
-    /// Optional: brought back to its start before the account is framed.
+    /// Brought back to its start before the account is framed.
     Ref<ScrollingArea> scrollArea;
     Ref<TutorialInterestLocation> accountHighlight;
     Ref<TutorialInterestLocation> accountMessage;

@@ -29,6 +29,13 @@ void RegionMapTutorial::OnBegin() {
     });
 }
 
+void RegionMapTutorial::OnDisable() {
+    TutorialBehaviour::OnDisable();
+    if (IsViewing()) {
+        End();
+    }
+}
+
 void RegionMapTutorial::ShowGate() {
     MoveTo(warpPosition);
     helpPrompts().SetCursorMessage("{T:Tutorial_RegionMapWarp}\n{T:Tutorial_TapToContinue}", &messagePosition->Object(),

@@ -35,6 +35,8 @@ public:
 protected:
     bool CanView() override;
     void OnBegin() override;
+    /// Begun by the map, not by itself, so it is ended here: a tour whose map goes away leaves no prompt behind.
+    void OnDisable() override;
 
 private:
     /// Aims the map's camera at where the object is now; it is not followed afterwards.

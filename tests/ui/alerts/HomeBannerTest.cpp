@@ -2,6 +2,7 @@
 #include "client/managers/NotificationFlags.h"
 #include "client/managers/PvPChallengeManager.h"
 #include "model/Clock.h"
+#include "platform/Preferences.h"
 #include "sandbox/wire/RecordWriters.h"
 #include "support/ui/GameViewTest.h"
 #include "ui/alerts/AlertTemplates.h"
@@ -71,6 +72,19 @@ TEST_F(HomeBanners, ProgressPopupsWaitForAQuietSecondEach) {
     EXPECT_EQ(GenericPopup::instance->messageText->Text(), "Level 4");
     EXPECT_FALSE(NotificationFlags::DroneLevelUp);
     EXPECT_TRUE(NotificationFlags::AchievementProgress);
+}
+
+TEST_F(HomeBanners, AYoungStationsPopupsWaitUntilItHasBeenShownTheChat) {
+    Preferences::Remove("Tutorial_ViewChat");
+    SignIn("Ann", Sandbox::AccountKind::NewPlayer);
+    NotificationFlags::DroneLevelUp = {.message = "Level 4"};
+    Advance(3);
+    EXPECT_FALSE(GenericPopup::IsOpen());
+    EXPECT_TRUE(NotificationFlags::DroneLevelUp) << "kept for later";
+
+    Preferences::SetInt("Tutorial_ViewChat", 1);
+    Advance(2);
+    EXPECT_EQ(GenericPopup::instance->messageText->Text(), "Level 4");
 }
 
 TEST_F(HomeBanners, EachPendingDuelNamesTheOtherPlayer) {

@@ -31,8 +31,9 @@ constexpr Color Sunlight = Color::FromRgb(0xFFB45A);
 constexpr Color OrbitColor = Color::FromRgb(0x4C86C0, 0.3F);
 constexpr float BeltRadius = 13.4F;
 constexpr float RegionPixels = 112;
-/// To the left of the tutorial region, in the open space there.
-constexpr Vector3 TutorialRegionMessageOffset{-3, -0.4F, 0};
+/// Below and to the left of the tutorial region, in the open space there: clear of the region, its name and the lane
+/// down to its neighbour, on a narrow screen and in a longer language too.
+constexpr Vector3 TutorialRegionMessageOffset{-3.6F, -2.2F, 0};
 
 /// Where a region lies around the sun, and how it looks.
 struct RegionPlace {

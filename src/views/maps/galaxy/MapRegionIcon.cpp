@@ -11,6 +11,7 @@
 #include "ui/render/Picture.h"
 #include "ui/text/BaseTextDisplay.h"
 #include "ui/text/TextTools.h"
+#include "ui/text/Translation.h"
 #include "views/maps/galaxy/MapItemPips.h"
 
 namespace Com::Brenmoor::Talvane::Maps {
@@ -21,9 +22,12 @@ constexpr Color LowShieldColor = Color::FromRgb(0xFFEB04);
 
 std::string SubtitleOf(const RegionOverview& region) {
     if (region._id == RegionOverview::XenoID) {
-        return "Xeno Alert";
+        return "{T:Map_XenoAlert}";
     }
-    return region._id == RegionOverview::PvPAll ? "PvP" : Format("Outposts: {0:N0}", region.areas.size());
+    if (region._id == RegionOverview::PvPAll) {
+        return "PvP";
+    }
+    return Translation::TranslateString("{T:Map_Outposts}", "a", Format("{0:N0}", region.areas.size()));
 }
 
 } // namespace

@@ -83,10 +83,10 @@ void MapView::UpdateAllIcons() {
     ClearInstantBattles();
     UpdateRegionIcons();
     for (const Shared<InstantHuntDefinition>& hunt : BountyManager::CurrentBountys) {
-        AddInstantBattle(*hunt, "HUNT", Color::White()).BountyDefinition = hunt;
+        AddInstantBattle(*hunt, "{T:Map_Hunt}", Color::White()).BountyDefinition = hunt;
     }
     if (const Shared<InstantMissionDefinition> mission = OpenMission()) {
-        AddInstantBattle(*mission, "MISSION", MissionColor).MissionDefinition = mission;
+        AddInstantBattle(*mission, "{T:Map_Mission}", MissionColor).MissionDefinition = mission;
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include "tutorials/TutorialPlacement.h"
 #include "tutorials/first/MissionTutorials.h"
-#include "tutorials/first/ReportTutorials.h"
 #include "tutorials/intros/IntroductionTutorial.h"
 #include "tutorials/panels/PanelTutorials.h"
 #include "ui/controls/GenericButton.h"
@@ -213,7 +212,6 @@ Node CampaignTemplate(MissionsView& view) {
     return Tutorial<Missions_CollectTutorial>(campaign, [](Missions_CollectTutorial& tutorial, SceneObject& here) {
         tutorial.missionCollectButton = FindMarker(here, "Collect");
         tutorial.missionCollectMessage = FindMarker(here, "CollectMessage");
-        RequireViewed<FleetReport_InfoTutorial>(tutorial);
     });
 }
 
