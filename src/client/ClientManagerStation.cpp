@@ -1,3 +1,5 @@
+#include "base/Format.h"
+#include "base/Logger.h"
 #include "client/ClientManager.h"
 #include "client/ReplyHandlers.h"
 #include "client/requests/FleetRequests.h"
@@ -101,11 +103,18 @@ void ClientManager::CollectAchievement(const std::string& achievementId, OnRewar
 }
 
 void ClientManager::CollectMission(OnRewards callback) {
+    // Its caller holds the screen until it hears back, so an unreadable reply still answers, with no rewards.
     Send(CollectMissionRequest{}, [callback](const auto&, const MessageDictionary& reply, const OptionalError& error) {
-        if (!error) {
-            Tracking::TrackCollectMission(reply.Required<int>("mission_id"));
+        Rewards rewards;
+        try {
+            rewards = Replies::RewardsIn(reply);
+            if (!error) {
+                Tracking::TrackCollectMission(reply.Required<int>("mission_id"));
+            }
+        } catch (const std::exception& fault) {
+            Logger::GetLogger<ClientManager>().Error(Format("An unreadable collected mission: {0}", fault.what()));
         }
-        callback(Replies::RewardsIn(reply));
+        callback(rewards);
     });
 }
 

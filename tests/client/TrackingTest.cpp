@@ -84,6 +84,24 @@ TEST_F(Analytics, TheSessionReportsOnlyActionsThatSucceededButEveryResourceFlow)
                             "design drone:dispatch:small", "source 5 chips store gun"));
 }
 
+TEST_F(Analytics, ACollectedMissionWhoseReplyCannotBeReadStillAnswersItsCaller) {
+    SignIn();
+    Start();
+    int answers = 0;
+    for (const MessageDictionary& reply :
+         {MessageDictionary{{"mission_id", "first"}}, MessageDictionary{{"mission_id", 1}, {"rewards", "many"}}}) {
+        sandbox.station.Answer(Opcode::CollectMission, reply);
+        ClientManager::CollectMission([&](const ClientManager::Rewards& rewards) {
+            ++answers;
+            EXPECT_FALSE(rewards);
+        });
+        Settle();
+    }
+    EXPECT_EQ(answers, 2) << "the tutorial that collects the first mission holds the screen until it hears back";
+    ExpectError("mission_id");
+    ExpectError("rewards");
+}
+
 TEST_F(Analytics, AFailingEventServiceDisturbsNeitherTheCallerNorTheOthers) {
     Start();
     sandbox.vendors.events.isCollecting = false;

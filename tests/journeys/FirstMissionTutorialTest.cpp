@@ -109,8 +109,13 @@ protected:
 
         player.WaitFor<InstantBattleWindow>();
         WaitForPrompt("the mission's briefing", IsShowingFrame);
+        // Come to rest below the window, clear of its dispatch button.
+        player.Wait(2);
+        player.Screenshot("tutorial-first-briefing");
         TapOn();
         WaitForPrompt("the dispatch", IsShowingCursor);
+        player.Wait(2);
+        player.Screenshot("tutorial-first-dispatch");
         TapCursor();
 
         player.WaitFor<DispatchFleetWindow>();
@@ -151,7 +156,7 @@ protected:
         player.Tap(dynamic_cast<Windows::Mail::BattleReportMailItem&>(*list.BattleReports().front()).viewButton);
         const Ref<FleetBattleReportWindow> report = player.WaitFor<FleetBattleReportWindow>();
         WaitForPrompt("the report's first words", IsShowingConversation);
-        EXPECT_TRUE(player.Sees("{T:Tutorial_FleetReportMain1}") || player.Sees("files a report"));
+        EXPECT_TRUE(player.Sees("files a report"));
         TapOn(2);
         return report;
     }
@@ -268,6 +273,27 @@ TEST_F(FirstMissionTutorial, TheDispatchPromptWaitsForTheFirstFleetToBeReady) {
     TapCursor();
     player.WaitFor<Battles::GameWindow>();
     EXPECT_EQ(sandbox.station.Received(Opcode::JoinBattle).at(0).Required<int>("fleet_id"), 0);
+}
+
+TEST_F(FirstMissionTutorial, ABattleScreenThatClosesMidTourSpendsItsTutorialAndLeavesNoPrompt) {
+    SkipTutorials();
+    Preferences::Remove("Tutorial_BattleTutorial01");
+    Remember("Ann", Sandbox::AccountKind::NewPlayer).station.dailyMissions.dropDay = Sandbox::Today() + 1;
+    StartAtHome();
+    player.Tap(OpenGalaxy()->MissionIcon());
+    player.Tap(player.WaitFor<InstantBattleWindow>()->dispatchButton);
+    player.Tap(
+        player.WaitFor<DispatchFleetWindow>()->GetAllInChildren<Windows::DispatchFleetItem>().at(0)->dispatchButton);
+    player.WaitFor<Battles::GameWindow>();
+    WaitForPrompt("the battle's basics", IsShowingConversation);
+    TapOn();
+    ASSERT_TRUE(player.Find<Battles::GameWindow>()->Get<BattleTutorial>()->IsViewing());
+
+    // The battle's link is lost, and the screen goes home with two of the basics unread.
+    sandbox.battle.DropConnections();
+    player.WaitUntil("home", WorldController::IsViewingHome, 30);
+    EXPECT_FALSE(HelpPrompts::IsShowingHelp());
+    EXPECT_TRUE(TutorialBehaviour::HasViewedTutorial("BattleTutorial01"));
 }
 
 TEST_F(FirstMissionTutorial, TheWelcomeReadsInSpanishOnTheNarrowestScreen) {

@@ -118,10 +118,10 @@ Node InstantBattleTemplate(InstantBattleWindow& window) {
         Column(
             {
                 Marked(Row({briefing.Grow(), enemies.Grow()}).Align(Place::Stretch).Gap(4).Height(376), "Briefing")
-                    .Over(Marked(Node("BriefingMessage").Size(0).At(Anchor::Bottom, 0, -150), "BriefingMessage")),
+                    .Over(Marked(Node("BriefingMessage").Size(0).At(Anchor::Bottom, 0, -210), "BriefingMessage")),
                 Marked(TextButton("{T:Dispatch_Button}").Primary().Width(320).Bind(window.dispatchButton), "Dispatch")
                     .At(Anchor::Center)
-                    .Over(Marked(Node("DispatchMessage").Size(0).At(Anchor::Top, 0, 130), "DispatchMessage")),
+                    .Over(Marked(Node("DispatchMessage").Size(0).At(Anchor::Top, 0, 162), "DispatchMessage")),
             })
             .Gap(2)
             .Padding(1));
