@@ -6,6 +6,7 @@
 #include "startup/settings/SettingsWindow.h"
 #include "startup/signin/SessionViews.h"
 #include "tutorials/TutorialPlacement.h"
+#include "tutorials/intros/IntroductionTutorial.h"
 #include "tutorials/panels/PanelTutorials.h"
 #include "ui/input/ScrollingArea.h"
 #include "ui/kit/Forms.h"
@@ -144,16 +145,17 @@ Node SettingsTemplate(SettingsWindow& window) {
 }
 
 Node EmailLinkTemplate(EmailLinkWindow& window) {
-    return Frame(window, WindowLayer::Middle, FrameSize::Small, "{T:EmailLink_Title}",
-                 Column({
-                            Paragraph("{T:EmailLink_Message}").Tint(Tone::Muted),
-                            EmailField("{T:Account_Email}").Bind(window.emailInput),
-                            PasswordField("{T:Account_Password}").Bind(window.passwordInput),
-                            Tickbox("{T:EmailLink_Newsletter}").Bind(window.subscribeTick),
-                            TextButton("{T:EmailLink_Submit}").Primary().Bind(window.submitButton),
-                        })
-                     .Gap(2)
-                     .Padding(2, 1));
+    return Tutorial<EmailLink_InfoTutorial>(
+        Frame(window, WindowLayer::Middle, FrameSize::Small, "{T:EmailLink_Title}",
+              Column({
+                         Paragraph("{T:EmailLink_Message}").Tint(Tone::Muted),
+                         EmailField("{T:Account_Email}").Bind(window.emailInput),
+                         PasswordField("{T:Account_Password}").Bind(window.passwordInput),
+                         Tickbox("{T:EmailLink_Newsletter}").Bind(window.subscribeTick),
+                         TextButton("{T:EmailLink_Submit}").Primary().Bind(window.submitButton),
+                     })
+                  .Gap(2)
+                  .Padding(2, 1)));
 }
 
 Node ReviewTemplate(ReviewWindow& window) {

@@ -1,5 +1,7 @@
 #include "windows/economy/drones/DroneTemplates.h"
 
+#include "tutorials/TutorialPlacement.h"
+#include "tutorials/intros/IntroductionTutorial.h"
 #include "ui/controls/UISubmenuButton.h"
 #include "ui/kit/Bars.h"
 #include "ui/kit/Kit.h"
@@ -54,7 +56,7 @@ Node DroneRow(QueueType queue) {
 
 Node DroneBayTemplate(DroneBayWindow& window) {
     window.moduleType = ModuleType::DroneBay;
-    return Frame(
+    return Tutorial<DroneBayTutorial>(Frame(
         window, WindowLayer::Back, FrameSize::Large, "",
         {Tab("{T:Drones_Tab}").Bind(window.dronesButton), UpgradeTab(window)},
         Stack({
@@ -69,7 +71,7 @@ Node DroneBayTemplate(DroneBayWindow& window) {
                 .Gap(2)
                 .Bind(window.dronesContainer),
             UpgradePage(window, "drone"),
-        }));
+        })));
 }
 
 Node MissionRowTemplate(DroneMissionItem& row) {

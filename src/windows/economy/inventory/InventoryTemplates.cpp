@@ -1,6 +1,8 @@
 #include "windows/economy/inventory/InventoryTemplates.h"
 
 #include "engine/canvas/UiRect.h"
+#include "tutorials/TutorialPlacement.h"
+#include "tutorials/intros/IntroductionTutorial.h"
 #include "ui/controls/UISubmenuButton.h"
 #include "ui/input/InputElement.h"
 #include "ui/input/ScrollingArea.h"
@@ -74,23 +76,24 @@ Node Header(InventoryWindow& window) {
 }
 
 Node InventoryWindowTemplate(InventoryWindow& window) {
-    return Frame(window, WindowLayer::Back, FrameSize::Full, "{T:Title_Inventory}",
-                 {
-                     Tab("{T:Inventory_TabResources}").Bind(window.resourcesButton),
-                     Tab("{T:Inventory_TabEquipment}").Bind(window.equipmentButton),
-                     Tab("{T:Inventory_TabCrates}").Bind(window.cratesButton),
-                     Tab("{T:Inventory_TabSpecial}").Bind(window.specialButton),
-                     Tab("{T:Inventory_TabSubsystems}").Bind(window.subsystemButton),
-                 },
-                 Column({
-                     Header(window),
-                     Divider(),
-                     Scroll(Stack({
-                                View(window.generalView, GeneralTemplate),
-                                View(window.subsystemView, SubsystemsTemplate).Hidden(),
-                            }))
-                         .Bind(window.container),
-                 }));
+    return Tutorial<Inventory_InfoTutorial>(Frame(
+        window, WindowLayer::Back, FrameSize::Full, "{T:Title_Inventory}",
+        {
+            Tab("{T:Inventory_TabResources}").Bind(window.resourcesButton),
+            Tab("{T:Inventory_TabEquipment}").Bind(window.equipmentButton),
+            Tab("{T:Inventory_TabCrates}").Bind(window.cratesButton),
+            Tab("{T:Inventory_TabSpecial}").Bind(window.specialButton),
+            Tab("{T:Inventory_TabSubsystems}").Bind(window.subsystemButton),
+        },
+        Column({
+            Header(window),
+            Divider(),
+            Scroll(Stack({
+                       View(window.generalView, GeneralTemplate),
+                       Tutorial<Inventory_SubsystemTutorial>(View(window.subsystemView, SubsystemsTemplate)).Hidden(),
+                   }))
+                .Bind(window.container),
+        })));
 }
 
 } // namespace

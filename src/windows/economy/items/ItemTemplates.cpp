@@ -1,6 +1,7 @@
 #include "windows/economy/items/ItemTemplates.h"
 
 #include "tutorials/TutorialPlacement.h"
+#include "tutorials/intros/IntroductionTutorial.h"
 #include "tutorials/shipyard/EquipmentInfoTutorials.h"
 #include "ui/controls/GenericButton.h"
 #include "ui/controls/UISubmenuButton.h"
@@ -195,28 +196,29 @@ Node ScrapTemplate(ScrapItemPopup& popup) {
              Caption().Bind(popup.subsystemCategoryText)})
             .Gap(2),
     });
-    return Frame(popup, WindowLayer::Middle, FrameSize::Small, "{T:Title_ScrapItem}",
-                 Column({
-                            Row({ItemTile().Size(LargeTileSide).Bind(popup.itemDisplay)})
-                                .Justify(Place::Center)
-                                .Bind(popup.itemContainer),
-                            Row({QuietSubsystemTile().Bind(popup.subsystemDisplay), subsystemFacts.Gap(0.5F).Grow()})
-                                .Gap(2)
-                                .Bind(popup.subsystemContainer),
-                            Footer({
-                                IconButton("minus").Bind(popup.decButton),
-                                Title().Centred().MinWidth(200).Bind(popup.amountText),
-                                IconButton("plus").Bind(popup.incButton),
-                            }),
-                            Section("{T:ScrapItem_Rewards}"),
-                            Well(Stack({
-                                     Row({MixedItems(popup.rewardList, 5)}).Justify(Place::Center),
-                                     Body("{T:ScrapShip_Valuing}").Centred().Tint(Tone::Muted).Bind(popup.rewardLoader),
-                                 }))
-                                .Height(150),
-                            TextButton("{T:Inspector_Scrap}").Dangerous().At(Anchor::Center).Bind(popup.scrapButton),
-                        })
-                     .Gap(1.5F));
+    return Tutorial<ScrapItem_InfoTutorial>(
+        Frame(popup, WindowLayer::Middle, FrameSize::Small, "{T:Title_ScrapItem}",
+              Column({
+                         Row({ItemTile().Size(LargeTileSide).Bind(popup.itemDisplay)})
+                             .Justify(Place::Center)
+                             .Bind(popup.itemContainer),
+                         Row({QuietSubsystemTile().Bind(popup.subsystemDisplay), subsystemFacts.Gap(0.5F).Grow()})
+                             .Gap(2)
+                             .Bind(popup.subsystemContainer),
+                         Footer({
+                             IconButton("minus").Bind(popup.decButton),
+                             Title().Centred().MinWidth(200).Bind(popup.amountText),
+                             IconButton("plus").Bind(popup.incButton),
+                         }),
+                         Section("{T:ScrapItem_Rewards}"),
+                         Well(Stack({
+                                  Row({MixedItems(popup.rewardList, 5)}).Justify(Place::Center),
+                                  Body("{T:ScrapShip_Valuing}").Centred().Tint(Tone::Muted).Bind(popup.rewardLoader),
+                              }))
+                             .Height(150),
+                         TextButton("{T:Inspector_Scrap}").Dangerous().At(Anchor::Center).Bind(popup.scrapButton),
+                     })
+                  .Gap(1.5F)));
 }
 
 Node MergeRowTemplate(SubsystemMergeRow& row) {

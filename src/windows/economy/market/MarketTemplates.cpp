@@ -1,5 +1,7 @@
 #include "windows/economy/market/MarketTemplates.h"
 
+#include "tutorials/TutorialPlacement.h"
+#include "tutorials/intros/IntroductionTutorial.h"
 #include "ui/controls/UISubmenuButton.h"
 #include "ui/items/ItemDisplay.h"
 #include "ui/kit/Items.h"
@@ -101,16 +103,16 @@ Node ResourceTemplate(MarketResourceView& view) {
 }
 
 Node MarketTemplate(MarketWindow& window) {
-    return Frame(window, WindowLayer::Back, FrameSize::Wide, "{T:Title_Market}",
-                 {
-                     Tab("{T:Item_oreName}").Bind(window.oreButton),
-                     Tab("{T:Item_pyriteName}").Bind(window.pyriteButton),
-                     Tab("{T:Item_helium3Name}").Bind(window.heliumButton),
-                 },
-                 Stack({
-                     Notice("market", "{T:Market_Loading}").Bind(window.loader),
-                     View(window.content, ResourceTemplate).Hidden(),
-                 }));
+    return Tutorial<Market_InfoTutorial>(Frame(window, WindowLayer::Back, FrameSize::Wide, "{T:Title_Market}",
+                                               {
+                                                   Tab("{T:Item_oreName}").Bind(window.oreButton),
+                                                   Tab("{T:Item_pyriteName}").Bind(window.pyriteButton),
+                                                   Tab("{T:Item_helium3Name}").Bind(window.heliumButton),
+                                               },
+                                               Stack({
+                                                   Notice("market", "{T:Market_Loading}").Bind(window.loader),
+                                                   View(window.content, ResourceTemplate).Hidden(),
+                                               })));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "windows/economy/modules/ModuleTemplates.h"
 
+#include "tutorials/TutorialPlacement.h"
+#include "tutorials/intros/IntroductionTutorial.h"
 #include "ui/controls/TimerCollectDisplay.h"
 #include "ui/controls/UISubmenuButton.h"
 #include "ui/items/InventoryList.h"
@@ -105,9 +107,10 @@ Node OverviewTemplate() {
 
 Node ControlCenterTemplate(ControlCenterWindow& window) {
     window.moduleType = ModuleType::ControlCenter;
-    return Frame(window, WindowLayer::Back, FrameSize::Large, "",
-                 {Tab("{T:ControlCenter_Overview}").Bind(window.overviewButton), UpgradeTab(window)},
-                 Stack({OverviewTemplate().Bind(window.overviewContainer), UpgradePage(window, "command")}));
+    return Tutorial<ControlCenter_InfoTutorial>(
+        Frame(window, WindowLayer::Back, FrameSize::Large, "",
+              {Tab("{T:ControlCenter_Overview}").Bind(window.overviewButton), UpgradeTab(window)},
+              Stack({OverviewTemplate().Bind(window.overviewContainer), UpgradePage(window, "command")})));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "windows/economy/outposts/OutpostTemplates.h"
 
+#include "tutorials/TutorialPlacement.h"
+#include "tutorials/intros/IntroductionTutorial.h"
 #include "ui/controls/ProgressBars.h"
 #include "ui/controls/forms/FormNumericInput.h"
 #include "ui/input/TextInputElement.h"
@@ -75,7 +77,7 @@ Node SlotGroup(std::string caption, std::vector<Ref<SlotDisplay>>& slots) {
 }
 
 Node BuildingInfoTemplate(BuildingInfoWindow& window) {
-    return Frame(
+    return Tutorial<Buildings_InfoTutorial>(Frame(
         window, WindowLayer::Back, FrameSize::Large, "",
         Row({
                 Column({
@@ -120,7 +122,7 @@ Node BuildingInfoTemplate(BuildingInfoWindow& window) {
                     .Grow(),
             })
             .Gap(3)
-            .Padding(2, 1));
+            .Padding(2, 1)));
 }
 
 Node ModuleRowTemplate(ModuleSelectionItem& row) {
@@ -142,8 +144,9 @@ Node ModuleRowTemplate(ModuleSelectionItem& row) {
 }
 
 Node ModuleSelectionTemplate(BuildingModuleSelectionWindow& window) {
-    return Frame(window, WindowLayer::Middle, FrameSize::Medium, "{T:Title_InstallModule}",
-                 Scroll(Column({Template(window.rowTemplate, ModuleRowTemplate)}).Gap(1)).Height(620));
+    return Tutorial<BuildingModule_InfoTutorial>(
+        Frame(window, WindowLayer::Middle, FrameSize::Medium, "{T:Title_InstallModule}",
+              Scroll(Column({Template(window.rowTemplate, ModuleRowTemplate)}).Gap(1)).Height(620)));
 }
 
 Node CreateRowTemplate(CreateBuildingItem& row) {
@@ -165,8 +168,9 @@ Node CreateRowTemplate(CreateBuildingItem& row) {
 }
 
 Node CreateBuildingTemplate(CreateBuildingWindow& window) {
-    return Frame(window, WindowLayer::Middle, FrameSize::Medium, "{T:Title_CreateBuilding}",
-                 Scroll(Column({Template(window.rowTemplate, CreateRowTemplate)}).Gap(1)).Height(620));
+    return Tutorial<CreateBuilding_InfoTutorial>(
+        Frame(window, WindowLayer::Middle, FrameSize::Medium, "{T:Title_CreateBuilding}",
+              Scroll(Column({Template(window.rowTemplate, CreateRowTemplate)}).Gap(1)).Height(620)));
 }
 
 Node FundingLine(Ref<ItemDisplay>& item, Ref<BaseTextDisplay>& amount, Ref<ProgressBarUI>& bar,

@@ -1,5 +1,7 @@
 #include "windows/economy/purchases/PurchaseTemplates.h"
 
+#include "tutorials/TutorialPlacement.h"
+#include "tutorials/intros/IntroductionTutorial.h"
 #include "ui/controls/ExternalImage.h"
 #include "ui/kit/Items.h"
 #include "ui/kit/Kit.h"
@@ -92,11 +94,12 @@ Node PurchasesTemplate(PurchasesWindow& window) {
         return Column({Template(area.largeTemplate, LargePanelTemplate), Template(area.smallTemplate, SplitTemplate)})
             .Gap(1.5F);
     };
-    return Frame(window, WindowLayer::Back, FrameSize::Full, "{T:Title_IAPS}",
-                 Stack({
-                     Notice("store", "{T:Purchases_Loading}").Hidden().Bind(window.loader),
-                     Scroll(Widget("Packs", expand).Bind(window.scrollArea)),
-                 }));
+    return Tutorial<Purchases_InfoTutorial>(
+        Frame(window, WindowLayer::Back, FrameSize::Full, "{T:Title_IAPS}",
+              Stack({
+                  Notice("store", "{T:Purchases_Loading}").Hidden().Bind(window.loader),
+                  Scroll(Widget("Packs", expand).Bind(window.scrollArea)),
+              })));
 }
 
 Node CreditRequiredTemplate(CreditRequiredPopup& popup) {

@@ -1,5 +1,7 @@
 #include "windows/economy/research/ResearchTemplates.h"
 
+#include "tutorials/TutorialPlacement.h"
+#include "tutorials/intros/IntroductionTutorial.h"
 #include "ui/controls/TimerCollectDisplay.h"
 #include "ui/controls/UISubmenuButton.h"
 #include "ui/input/ScrollingArea.h"
@@ -53,19 +55,20 @@ Node ResearchRowTemplate(ResearchScrollItem& row) {
 
 Node ResearchWindowTemplate(ResearchWindow& window) {
     window.moduleType = ModuleType::ResearchLab;
-    return Frame(window, WindowLayer::Back, FrameSize::Full, "",
-                 {Tab("{T:Research_Tab}").Bind(window.researchButton), UpgradeTab(window)},
-                 Stack({
-                     Scroll(Row({
-                                    List(window.topList, ResearchRowTemplate, Direction::Down, 1.5F).Grow(),
-                                    List(window.bottomList, ResearchRowTemplate, Direction::Down, 1.5F).Grow(),
-                                })
-                                .Align(Place::Start)
-                                .Gap(2))
-                         .Bind(window.scrollingArea)
-                         .Bind(window.researchContainer),
-                     UpgradePage(window, "research"),
-                 }));
+    return Tutorial<Research_InfoTutorial>(
+        Frame(window, WindowLayer::Back, FrameSize::Full, "",
+              {Tab("{T:Research_Tab}").Bind(window.researchButton), UpgradeTab(window)},
+              Stack({
+                  Scroll(Row({
+                                 List(window.topList, ResearchRowTemplate, Direction::Down, 1.5F).Grow(),
+                                 List(window.bottomList, ResearchRowTemplate, Direction::Down, 1.5F).Grow(),
+                             })
+                             .Align(Place::Start)
+                             .Gap(2))
+                      .Bind(window.scrollingArea)
+                      .Bind(window.researchContainer),
+                  UpgradePage(window, "research"),
+              })));
 }
 
 Node UnlockTemplate(ResearchUnlockView& view) {

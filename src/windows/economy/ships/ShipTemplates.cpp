@@ -1,6 +1,7 @@
 #include "windows/economy/ships/ShipTemplates.h"
 
 #include "tutorials/TutorialPlacement.h"
+#include "tutorials/intros/IntroductionTutorial.h"
 #include "tutorials/shipyard/ShipInspectorTutorials.h"
 #include "ui/items/ItemDisplay.h"
 #include "ui/items/ShipIcon.h"
@@ -133,7 +134,7 @@ Node InspectorTemplate(ShipInspectorPopup& popup) {
 }
 
 Node ScrapTemplate(ScrapShipWindow& window) {
-    return Frame(
+    return Tutorial<ScrapShip_InfoTutorial>(Frame(
         window, WindowLayer::Middle, FrameSize::Small, "{T:Title_ScrapShip}",
         Column(
             {
@@ -149,7 +150,7 @@ Node ScrapTemplate(ScrapShipWindow& window) {
                 TextButton("{T:Inspector_Scrap}").Dangerous().At(Anchor::Center).Bind(window.sellButton),
             })
             .Gap(2.5F)
-            .Padding(2, 1));
+            .Padding(2, 1)));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "windows/economy/store/StoreTemplates.h"
 
+#include "tutorials/TutorialPlacement.h"
+#include "tutorials/intros/IntroductionTutorial.h"
 #include "ui/input/ScrollingArea.h"
 #include "ui/kit/Items.h"
 #include "ui/kit/Kit.h"
@@ -118,13 +120,14 @@ Node StoreTemplate(StoreWindow& window) {
                                        TextButton("{T:Store_Enter}").Bind(window.marketButton)));
     destinations.push_back(Destination("store", "{T:Store_iapName}", "{T:Store_iapDesc}",
                                        TextButton("{T:Store_Enter}").Bind(window.iapButton)));
-    return Frame(window, WindowLayer::Back, FrameSize::Full, "{T:Title_Store}",
-                 Column({
-                            Row({Purchases::PromotionBar().Grow(), SaleBanner(window)}).Align(Place::Stretch).Gap(2),
-                            Row(Take(destinations, 0)).Align(Place::Stretch).Gap(2).Grow(),
-                            Row(Take(destinations, 4)).Align(Place::Stretch).Gap(2).Grow(),
-                        })
-                     .Gap(2));
+    return Tutorial<StoreTutorial>(
+        Frame(window, WindowLayer::Back, FrameSize::Full, "{T:Title_Store}",
+              Column({
+                         Row({Purchases::PromotionBar().Grow(), SaleBanner(window)}).Align(Place::Stretch).Gap(2),
+                         Row(Take(destinations, 0)).Align(Place::Stretch).Gap(2).Grow(),
+                         Row(Take(destinations, 4)).Align(Place::Stretch).Gap(2).Grow(),
+                     })
+                  .Gap(2)));
 }
 
 } // namespace

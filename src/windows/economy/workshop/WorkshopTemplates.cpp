@@ -1,5 +1,7 @@
 #include "windows/economy/workshop/WorkshopTemplates.h"
 
+#include "tutorials/TutorialPlacement.h"
+#include "tutorials/intros/IntroductionTutorial.h"
 #include "ui/controls/TimerCollectDisplay.h"
 #include "ui/controls/UISubmenuButton.h"
 #include "ui/input/ScrollingArea.h"
@@ -147,9 +149,9 @@ Node WorkshopWindowTemplate(WorkshopWindow& window) {
                      UpgradeTab(window),
                  },
                  Stack({
-                     View(CraftingPageTemplate).Bind(window.craftingContainer),
+                     Tutorial<Workshop_CraftTutorial>(View(CraftingPageTemplate)).Bind(window.craftingContainer),
                      UpgradePage(window, "workshop"),
-                     View(ForgingPageTemplate).Hidden().Bind(window.forgingContainer),
+                     Tutorial<Workship_ForgeTutorial>(View(ForgingPageTemplate)).Hidden().Bind(window.forgingContainer),
                  }));
 }
 

@@ -1,5 +1,7 @@
 #include "windows/social/corporations/CorporationTemplates.h"
 
+#include "tutorials/TutorialPlacement.h"
+#include "tutorials/intros/IntroductionTutorial.h"
 #include "ui/controls/ProgressBars.h"
 #include "ui/controls/UISubmenuButton.h"
 #include "ui/controls/forms/FormSlider.h"
@@ -292,26 +294,27 @@ Node BattlesPage(CorporationBattleView& view) {
 }
 
 Node CorporationWindowTemplate(CorporationInfoWindow& window) {
-    return Frame(window, WindowLayer::Back, FrameSize::Full, "{T:Title_Corp}",
-                 {
-                     Tab("{T:Corp_TabInfo}").Bind(window.infoButton),
-                     Tab("{T:Corp_TabMembers}").Bind(window.membersButton),
-                     Tab("{T:Corp_TabBuildings}").Bind(window.sectorsButton),
-                     Tab("{T:Corp_TabProjects}").Bind(window.projectsButton),
-                     Tab("{T:Corp_TabDiplomacy}").Bind(window.diplomacyButton),
-                     Tab("{T:Corp_TabFeed}").Bind(window.feedButton),
-                     Tab("{T:Corp_TabBattles}").Bind(window.battleButton),
-                 },
-                 Scroll(Stack({
-                            View(InfoPage).Hidden().Bind(window.infoView),
-                            View(MembersPage).Hidden().Bind(window.membersView),
-                            View(OutpostsPage).Hidden().Bind(window.outpostsView),
-                            View(ProjectsPage).Hidden().Bind(window.projectsView),
-                            View(DiplomacyPage).Hidden().Bind(window.diplomacyView),
-                            View(FeedPage).Hidden().Bind(window.feedView),
-                            View(BattlesPage).Hidden().Bind(window.battlesView),
-                        }))
-                     .Bind(window.scrollingArea));
+    return Frame(
+        window, WindowLayer::Back, FrameSize::Full, "{T:Title_Corp}",
+        {
+            Tab("{T:Corp_TabInfo}").Bind(window.infoButton),
+            Tab("{T:Corp_TabMembers}").Bind(window.membersButton),
+            Tab("{T:Corp_TabBuildings}").Bind(window.sectorsButton),
+            Tab("{T:Corp_TabProjects}").Bind(window.projectsButton),
+            Tab("{T:Corp_TabDiplomacy}").Bind(window.diplomacyButton),
+            Tab("{T:Corp_TabFeed}").Bind(window.feedButton),
+            Tab("{T:Corp_TabBattles}").Bind(window.battleButton),
+        },
+        Scroll(Stack({
+                   Tutorial<Corporation_InfoTutorial>(View(InfoPage)).Hidden().Bind(window.infoView),
+                   Tutorial<Corporation_MembersTutorial>(View(MembersPage)).Hidden().Bind(window.membersView),
+                   Tutorial<Corporation_OutpostsTutorial>(View(OutpostsPage)).Hidden().Bind(window.outpostsView),
+                   Tutorial<Corporation_ProjectsTutorial>(View(ProjectsPage)).Hidden().Bind(window.projectsView),
+                   Tutorial<Corporation_DiplomacyTutorial>(View(DiplomacyPage)).Hidden().Bind(window.diplomacyView),
+                   Tutorial<Corporation_FeedTutorial>(View(FeedPage)).Hidden().Bind(window.feedView),
+                   View(BattlesPage).Hidden().Bind(window.battlesView),
+               }))
+            .Bind(window.scrollingArea));
 }
 
 // The member window.
@@ -339,31 +342,31 @@ Node MemberWindowTemplate(CorpMemberWindow& window) {
     const Node ranks = Column(std::move(entries))
                            .Gap(0.5F)
                            .Over(Icon("right").Tint(Tone::Accent).At(Anchor::Left, 8, 0).Bind(window.currentAccess));
-    return Frame(
-        window, WindowLayer::Middle, FrameSize::Small, "{T:Title_CorpMember}",
-        Column({
-                   PlayerName(TextRole::Title).Centred().Bind(window.usernameText),
-                   Column({
-                              Well(ranks),
-                              TextButton("{T:Corp_Kick}").Dangerous().At(Anchor::Center).Bind(window.kickButton),
-                          })
-                       .Gap(2)
-                       .Bind(window.memberContainer),
-                   Column({
-                              Paragraph("{T:Corp_ApplicantExplanation}").Centred(),
-                              Row({
-                                      TextButton("{T:Corp_MemberReject}").Dangerous().Bind(window.rejectButton),
-                                      TextButton("{T:Corp_MemberAccept}").Primary().Bind(window.acceptButton),
-                                  })
-                                  .Justify(Place::Center)
-                                  .Gap(2),
-                          })
-                       .Gap(2)
-                       .Hidden()
-                       .Bind(window.guestContainer),
-               })
-            .Gap(2)
-            .Padding(2, 1));
+    return Tutorial<CorpMember_InfoTutorial>(
+        Frame(window, WindowLayer::Middle, FrameSize::Small, "{T:Title_CorpMember}",
+              Column({
+                         PlayerName(TextRole::Title).Centred().Bind(window.usernameText),
+                         Column({
+                                    Well(ranks),
+                                    TextButton("{T:Corp_Kick}").Dangerous().At(Anchor::Center).Bind(window.kickButton),
+                                })
+                             .Gap(2)
+                             .Bind(window.memberContainer),
+                         Column({
+                                    Paragraph("{T:Corp_ApplicantExplanation}").Centred(),
+                                    Row({
+                                            TextButton("{T:Corp_MemberReject}").Dangerous().Bind(window.rejectButton),
+                                            TextButton("{T:Corp_MemberAccept}").Primary().Bind(window.acceptButton),
+                                        })
+                                        .Justify(Place::Center)
+                                        .Gap(2),
+                                })
+                             .Gap(2)
+                             .Hidden()
+                             .Bind(window.guestContainer),
+                     })
+                  .Gap(2)
+                  .Padding(2, 1)));
 }
 
 // Founding.
@@ -400,7 +403,7 @@ Node CreateForm(CorporationCreateView& view) {
 }
 
 Node CreateWindowTemplate(CorporationCreateWindow& window) {
-    return Frame(
+    return Tutorial<CorpCreate_InfoTutorial>(Frame(
         window, WindowLayer::Back, FrameSize::Medium, "{T:Title_Corp}",
         Stack(
             {
@@ -418,7 +421,7 @@ Node CreateWindowTemplate(CorporationCreateWindow& window) {
                     .Hidden()
                     .Bind(window.joinCointainer),
             })
-            .Padding(2, 1));
+            .Padding(2, 1)));
 }
 
 // The emblem designer.
@@ -565,28 +568,29 @@ Node ProfileDiplomacy(CorporationProfileDiplomacyView& view) {
 }
 
 Node ProfileTemplate(CorporationProfilePopup& popup) {
-    return Frame(popup, WindowLayer::Middle, FrameSize::Large, "{T:Title_CorpProfile}",
-                 {
-                     Tab("{T:Corp_TabInfo}").Bind(popup.infoMenuButton),
-                     Tab("{T:Corp_TabMembers}").Bind(popup.membersMenuButton),
-                     Tab("{T:Corp_TabDiplomacy}").Bind(popup.diplomacyMenuButton),
-                 },
-                 Stack({
-                           Body("{T:Corp_ProfileLoading}").Centred().Tint(Tone::Muted).Bind(popup.loaderView),
-                           Notice("warning", "{T:Corp_ProfileNotFound}").Hidden().Bind(popup.notFoundView),
-                           Column({
-                                      Emblem().Size(EmblemSide).At(Anchor::Center).Bind(popup.npcFaction),
-                                      Title().Centred().Bind(popup.npcCorpName),
-                                      Paragraph().Centred().Bind(popup.npcCorpDesc),
-                                  })
-                               .Gap(2)
-                               .Hidden()
-                               .Bind(popup.npcView),
-                           View(popup.infoView, ProfileInfo).Hidden(),
-                           View(popup.membersView, ProfileMembers).Hidden(),
-                           View(popup.diplomacyView, ProfileDiplomacy).Hidden(),
-                       })
-                     .Padding(2, 1));
+    return Frame(
+        popup, WindowLayer::Middle, FrameSize::Large, "{T:Title_CorpProfile}",
+        {
+            Tab("{T:Corp_TabInfo}").Bind(popup.infoMenuButton),
+            Tab("{T:Corp_TabMembers}").Bind(popup.membersMenuButton),
+            Tab("{T:Corp_TabDiplomacy}").Bind(popup.diplomacyMenuButton),
+        },
+        Stack({
+                  Body("{T:Corp_ProfileLoading}").Centred().Tint(Tone::Muted).Bind(popup.loaderView),
+                  Notice("warning", "{T:Corp_ProfileNotFound}").Hidden().Bind(popup.notFoundView),
+                  Column({
+                             Emblem().Size(EmblemSide).At(Anchor::Center).Bind(popup.npcFaction),
+                             Title().Centred().Bind(popup.npcCorpName),
+                             Paragraph().Centred().Bind(popup.npcCorpDesc),
+                         })
+                      .Gap(2)
+                      .Hidden()
+                      .Bind(popup.npcView),
+                  Tutorial<CorpProfile_InfoTutorial>(View(popup.infoView, ProfileInfo)).Hidden(),
+                  Tutorial<CorpProfile_MembersTutorial>(View(popup.membersView, ProfileMembers)).Hidden(),
+                  Tutorial<CorpProfile_DiplomacyTutorial>(View(popup.diplomacyView, ProfileDiplomacy)).Hidden(),
+              })
+            .Padding(2, 1));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "tutorials/TutorialPlacement.h"
 #include "tutorials/first/ReportTutorials.h"
+#include "tutorials/intros/IntroductionTutorial.h"
 #include "ui/controls/UISubmenuButton.h"
 #include "ui/input/ScrollingArea.h"
 #include "ui/items/AllianceNameDisplay.h"
@@ -229,21 +230,22 @@ Node SubPage(Ref<SceneObject>& page, Node (*describe)(T&)) {
 }
 
 Node MailWindowTemplate(MailWindow& window) {
-    return Frame(window, WindowLayer::Back, FrameSize::Full, "{T:Title_Mail}",
-                 {
-                     Tab("{T:Mail_Messages}").Bind(window.playerMailButton),
-                     Tab("{T:Mail_Rewards}").Bind(window.rewardMailButton),
-                     Tab("{T:Mail_Feed}").Bind(window.feedButton),
-                 },
-                 Stack({
-                     View(window.playerMailView, PlayerMailTemplate),
-                     Stack({
-                               SubPage(window.rewardMailView, RewardsTemplate).Hidden(),
-                               SubPage(window.feedView, FeedTemplate).Hidden(),
-                           })
-                         .Hidden()
-                         .Bind(window.otherContainer),
-                 }));
+    return Tutorial<Mail_InfoTutorial>(
+        Frame(window, WindowLayer::Back, FrameSize::Full, "{T:Title_Mail}",
+              {
+                  Tab("{T:Mail_Messages}").Bind(window.playerMailButton),
+                  Tab("{T:Mail_Rewards}").Bind(window.rewardMailButton),
+                  Tab("{T:Mail_Feed}").Bind(window.feedButton),
+              },
+              Stack({
+                  View(window.playerMailView, PlayerMailTemplate),
+                  Stack({
+                            Tutorial<Mail_RewardsTutorial>(SubPage(window.rewardMailView, RewardsTemplate)).Hidden(),
+                            Tutorial<Mail_FeedTutorial>(SubPage(window.feedView, FeedTemplate)).Hidden(),
+                        })
+                      .Hidden()
+                      .Bind(window.otherContainer),
+              })));
 }
 
 // The report window.

@@ -2,6 +2,7 @@
 
 #include "tutorials/TutorialPlacement.h"
 #include "tutorials/first/MissionTutorials.h"
+#include "tutorials/intros/IntroductionTutorial.h"
 #include "tutorials/panels/PanelTutorials.h"
 #include "ui/controls/GenericButton.h"
 #include "ui/controls/ProgressBars.h"
@@ -215,18 +216,19 @@ Node CampaignTemplate(MissionsView& view) {
 }
 
 Node MissionsWindowTemplate(News::MissionsWindow& window) {
-    return Frame(window, WindowLayer::Back, FrameSize::Large, "{T:Title_Missions}",
-                 {
-                     Tab("{T:Missions_TabGoals}").Bind(window.goalButton),
-                     Tab("{T:Missions_TabHunts}").Bind(window.bountyButton),
-                     Tab("{T:Missions_TabMissions}").Bind(window.missionsButton),
-                 },
-                 Scroll(Stack({
-                            View(window.goalView, DailyTemplate).Hidden(),
-                            View(window.bountyView, BountyTemplate).Hidden(),
-                            View(window.missionsView, CampaignTemplate).Hidden(),
-                        }))
-                     .Bind(window.scrollingArea));
+    return Tutorial<Missions_InfoTutorial>(
+        Frame(window, WindowLayer::Back, FrameSize::Large, "{T:Title_Missions}",
+              {
+                  Tab("{T:Missions_TabGoals}").Bind(window.goalButton),
+                  Tab("{T:Missions_TabHunts}").Bind(window.bountyButton),
+                  Tab("{T:Missions_TabMissions}").Bind(window.missionsButton),
+              },
+              Scroll(Stack({
+                         View(window.goalView, DailyTemplate).Hidden(),
+                         Tutorial<Bounty_InfoTutorial>(View(window.bountyView, BountyTemplate)).Hidden(),
+                         View(window.missionsView, CampaignTemplate).Hidden(),
+                     }))
+                  .Bind(window.scrollingArea)));
 }
 
 Node LoginNoticeTemplate(LoginNoticeWindow& window) {

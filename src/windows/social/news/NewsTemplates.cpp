@@ -1,5 +1,7 @@
 #include "windows/social/news/NewsTemplates.h"
 
+#include "tutorials/TutorialPlacement.h"
+#include "tutorials/intros/IntroductionTutorial.h"
 #include "ui/controls/ExternalImage.h"
 #include "ui/controls/UISubmenuButton.h"
 #include "ui/input/ScrollingArea.h"
@@ -113,10 +115,10 @@ Node NewsWindowTemplate(NewsWindow& window) {
                      Tab("{T:News_TabRoadmap}").Bind(window.roadmapButton),
                  },
                  Scroll(Stack({
-                            View(window.newsView, NewsTemplate).Hidden(),
-                            View(window.eventsView, EventsTemplate).Hidden(),
-                            View(window.statsView, Self::StatsTemplate).Hidden(),
-                            View(window.roadmapView, RoadmapTemplate).Hidden(),
+                            Tutorial<News_InfoTutorial>(View(window.newsView, NewsTemplate)).Hidden(),
+                            Tutorial<News_EventsTutorial>(View(window.eventsView, EventsTemplate)).Hidden(),
+                            Tutorial<News_StatsTutorial>(View(window.statsView, Self::StatsTemplate)).Hidden(),
+                            Tutorial<News_RoadmapTutorial>(View(window.roadmapView, RoadmapTemplate)).Hidden(),
                         }))
                      .Bind(window.scrollingArea));
 }

@@ -1,6 +1,8 @@
 #include "windows/social/pvp/PvPTemplates.h"
 
 #include "base/EnumNames.h"
+#include "tutorials/TutorialPlacement.h"
+#include "tutorials/intros/IntroductionTutorial.h"
 #include "ui/controls/GenericButton.h"
 #include "ui/controls/forms/FormToggles.h"
 #include "ui/input/InputElement.h"
@@ -109,13 +111,14 @@ Node AwaitingTemplate(PvPChallengeWindow& window) {
 }
 
 Node ChallengeTemplate(PvPChallengeWindow& window) {
-    return Frame(window, WindowLayer::Back, FrameSize::Wide, "{T:Title_PvPChallenge}",
-                 Scroll(Stack({
-                            View(window.setupContainer, SetupTemplate),
-                            Notice("hourglass", "{T:PvP_Loading}").Hidden().Bind(window.loadingContainer),
-                            AwaitingTemplate(window).Hidden().Bind(window.awaitingContainer),
-                        }))
-                     .Height(720));
+    return Tutorial<PvPChallenge_InfoTutorial>(
+        Frame(window, WindowLayer::Back, FrameSize::Wide, "{T:Title_PvPChallenge}",
+              Scroll(Stack({
+                         View(window.setupContainer, SetupTemplate),
+                         Notice("hourglass", "{T:PvP_Loading}").Hidden().Bind(window.loadingContainer),
+                         AwaitingTemplate(window).Hidden().Bind(window.awaitingContainer),
+                     }))
+                  .Height(720)));
 }
 
 } // namespace

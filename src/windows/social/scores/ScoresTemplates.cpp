@@ -1,5 +1,7 @@
 #include "windows/social/scores/ScoresTemplates.h"
 
+#include "tutorials/TutorialPlacement.h"
+#include "tutorials/intros/IntroductionTutorial.h"
 #include "ui/controls/UISubmenuButton.h"
 #include "ui/input/ScrollingArea.h"
 #include "ui/kit/Forms.h"
@@ -252,29 +254,30 @@ Node Footer(ScoresWindow& window) {
 }
 
 Node ScoresWindowTemplate(ScoresWindow& window) {
-    return Frame(window, WindowLayer::Back, FrameSize::Full, "{T:Title_Leaderboard}",
-                 {
-                     Tab("{T:Scores_TabLeagues}").Bind(window.stationButton),
-                     Tab("{T:Scores_TabCorporations}").Bind(window.corporationButton),
-                     Tab("{T:Scores_TabBattles}").Bind(window.battleButton),
-                     Tab("{T:Scores_TabSearch}").Bind(window.searchButton),
-                     Tab("{T:Scores_TabRecent}").Bind(window.recentButton),
-                     Tab("{T:Scores_TabBounty}").Bind(window.bountyButton),
-                 },
-                 Column({
-                            Stack({
-                                      View(window.stationView, StationTemplate).Hidden(),
-                                      View(window.corporationView, CorporationTemplate).Hidden(),
-                                      View(window.replayView, ReplaysTemplate).Hidden(),
-                                      View(window.searchView, SearchTemplate).Hidden(),
-                                      View(window.recentView, RecentTemplate).Hidden(),
-                                      View(window.bountyView, BountyTemplate).Hidden(),
-                                  })
-                                .Grow(),
-                            Footer(window),
-                        })
-                     .Gap(1.5F)
-                     .Over(IconButton("league").At(Anchor::TopRight).Hidden().Bind(window.platformButton)));
+    return Tutorial<Scores_InfoTutorial>(
+        Frame(window, WindowLayer::Back, FrameSize::Full, "{T:Title_Leaderboard}",
+              {
+                  Tab("{T:Scores_TabLeagues}").Bind(window.stationButton),
+                  Tab("{T:Scores_TabCorporations}").Bind(window.corporationButton),
+                  Tab("{T:Scores_TabBattles}").Bind(window.battleButton),
+                  Tab("{T:Scores_TabSearch}").Bind(window.searchButton),
+                  Tab("{T:Scores_TabRecent}").Bind(window.recentButton),
+                  Tab("{T:Scores_TabBounty}").Bind(window.bountyButton),
+              },
+              Column({
+                         Stack({
+                                   View(window.stationView, StationTemplate).Hidden(),
+                                   View(window.corporationView, CorporationTemplate).Hidden(),
+                                   View(window.replayView, ReplaysTemplate).Hidden(),
+                                   View(window.searchView, SearchTemplate).Hidden(),
+                                   View(window.recentView, RecentTemplate).Hidden(),
+                                   View(window.bountyView, BountyTemplate).Hidden(),
+                               })
+                             .Grow(),
+                         Footer(window),
+                     })
+                  .Gap(1.5F)
+                  .Over(IconButton("league").At(Anchor::TopRight).Hidden().Bind(window.platformButton))));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "windows/social/users/UsersTemplates.h"
 
 #include "tutorials/TutorialPlacement.h"
+#include "tutorials/intros/IntroductionTutorial.h"
 #include "tutorials/panels/PanelTutorials.h"
 #include "ui/controls/GenericButton.h"
 #include "ui/controls/ToolTip.h"
@@ -165,20 +166,21 @@ Node ReportTemplate(ReportPlayerPopup& popup) {
 }
 
 Node BountyTemplate(BountyPlayerPopup& popup) {
-    return Frame(popup, WindowLayer::Middle, FrameSize::Small, "",
-                 Column({
-                            PlayerName(TextRole::Title).Bind(popup.username).At(Anchor::Center),
-                            Stepper().Bind(popup.amountInput),
-                            Row({
-                                    Caption().Tint(Tone::Warning).Bind(popup.taxLabel),
-                                    Spacer(),
-                                    Caption().Wrapped().RightAligned().Tint(Tone::Muted).Bind(popup.minMaxLabel),
-                                })
-                                .Align(Place::Start),
-                            TextButton("{T:Bounty_Submit}").Primary().At(Anchor::Center).Bind(popup.submitButton),
-                        })
-                     .Gap(2)
-                     .Padding(2, 1));
+    return Tutorial<Bounty_PlaceTutorial>(
+        Frame(popup, WindowLayer::Middle, FrameSize::Small, "",
+              Column({
+                         PlayerName(TextRole::Title).Bind(popup.username).At(Anchor::Center),
+                         Stepper().Bind(popup.amountInput),
+                         Row({
+                                 Caption().Tint(Tone::Warning).Bind(popup.taxLabel),
+                                 Spacer(),
+                                 Caption().Wrapped().RightAligned().Tint(Tone::Muted).Bind(popup.minMaxLabel),
+                             })
+                             .Align(Place::Start),
+                         TextButton("{T:Bounty_Submit}").Primary().At(Anchor::Center).Bind(popup.submitButton),
+                     })
+                  .Gap(2)
+                  .Padding(2, 1)));
 }
 
 Node BannedRowTemplate(BannedUserListItem& row) {

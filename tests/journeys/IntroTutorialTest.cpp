@@ -1,0 +1,122 @@
+#include "engine/render/Display.h"
+#include "platform/Preferences.h"
+#include "startup/home/GameMenu.h"
+#include "support/journeys/JourneyTest.h"
+#include "tutorials/HelpPrompts.h"
+#include "tutorials/TutorialBehaviour.h"
+#include "ui/controls/GenericButton.h"
+#include "ui/controls/UISubmenuButton.h"
+#include "ui/input/InputElement.h"
+#include "ui/text/BaseTextDisplay.h"
+#include "windows/economy/market/MarketWindow.h"
+#include "windows/economy/store/StoreWindow.h"
+#include "windows/social/corporations/CorporationCreateWindow.h"
+#include "windows/social/news/NewsWindow.h"
+
+namespace Com::Brenmoor::Talvane {
+namespace {
+
+/// A new player meets the windows of the home screen's menu for the first time; every other tutorial was seen.
+class IntroTutorial : public JourneyTest {
+protected:
+    void Arrive() {
+        Remember("Ann", Sandbox::AccountKind::NewPlayer);
+        for (const char* id : {"StoreMain", "MarketInfo", "CorpCreate", "NewsMain", "EventListMain"}) {
+            Preferences::Remove(std::string(TutorialBehaviour::PreferencesPrefix) + id);
+        }
+        StartAtHome();
+        menu = player.WaitFor<Startup::GameMenu>();
+    }
+
+    /// Waits for the advisor to have typed out the line as far as these words.
+    void Reads(std::string_view words) {
+        player.WaitForText(words);
+        const TutorialStaticMessage& panel = *HelpPrompts::Instance->staticMessage;
+        player.WaitUntil("the advisor to finish typing",
+                         [&panel] { return panel.RevealedCharacters() >= panel.messageText->Text().size(); });
+    }
+    void TapOn() { player.TapAt({200, 200}); }
+
+    Ref<Startup::GameMenu> menu;
+};
+
+} // namespace
+
+TEST_F(IntroTutorial, EachWindowIntroducesItselfOnceAndThenListens) {
+    Arrive();
+    player.Tap(menu->shopButton);
+    const Ref<Windows::Store::StoreWindow> store = player.WaitFor<Windows::Store::StoreWindow>();
+    Reads("Traders from all over Veyra sell here.");
+    TapOn();
+    EXPECT_FALSE(HelpPrompts::IsShowingHelp()) << "one message, one tap";
+
+    player.Tap(store->marketButton);
+    const Ref<Windows::MarketWindow> market = player.WaitFor<Windows::MarketWindow>();
+    Reads(
+        "Titan Mining offer a market service for exchanging resources.\nUsing the Market you can exchange Ore, Pyrite "
+        "and Helium3 for Chips.");
+    EXPECT_FALSE(player.CanTap(market->pyriteButton->Object())) << "the prompt holds the window's own taps back";
+    player.Screenshot("tutorial-intro-market");
+    TapOn();
+    EXPECT_TRUE(TutorialBehaviour::HasViewedTutorial("MarketInfo"));
+    player.Tap(market->closeButton);
+
+    // Seen once, it stays quiet.
+    player.Tap(player.WaitFor<Windows::Store::StoreWindow>()->marketButton);
+    player.WaitFor<Windows::MarketWindow>();
+    player.Wait(1);
+    EXPECT_FALSE(HelpPrompts::IsShowingHelp());
+    player.Back();
+    player.WaitUntilGone<Windows::MarketWindow>();
+
+    // Without a corporation, the corporation button leads to founding one.
+    player.Tap(menu->corporationButton);
+    player.WaitFor<Windows::CorporationCreateWindow>();
+    Reads("Corporations are at the core of all activities in the Veyra system.");
+    Reads("Teaming up with others allows you to take on much bigger fights than you could alone.");
+    player.Screenshot("tutorial-intro-corp");
+    TapOn();
+    EXPECT_FALSE(HelpPrompts::IsShowingHelp());
+    player.Back();
+
+    // A page of a window introduces itself when its tab is first chosen.
+    player.Tap(menu->newsButton);
+    const Ref<Windows::NewsWindow> news = player.WaitFor<Windows::NewsWindow>();
+    Reads("Catch up on what is happening in Veyra");
+    TapOn();
+    player.Tap(news->eventsButton);
+    Reads("Corporation and Solo events are held every week.");
+    TapOn();
+    EXPECT_FALSE(HelpPrompts::IsShowingHelp());
+    player.Tap(news->newsButton);
+    player.Wait(1);
+    EXPECT_FALSE(HelpPrompts::IsShowingHelp()) << "the news page was introduced already";
+}
+
+TEST_F(IntroTutorial, TheIntroductionsReadInSpanishOnTheNarrowestScreen) {
+    Display::SetSize(1280, 1024);
+    Arrive();
+    Translation::SetCurrentLanguage("ES");
+    player.Tap(menu->shopButton);
+    const Ref<Windows::Store::StoreWindow> store = player.WaitFor<Windows::Store::StoreWindow>();
+    Reads("Aquí venden mercaderes de todo Veyra.");
+    TapOn();
+    player.Tap(store->marketButton);
+    player.WaitFor<Windows::MarketWindow>();
+    Reads("En el mercado puedes cambiar mineral, pirita y helio-3 por fichas.");
+    EXPECT_TRUE(player.Sees("Toca para continuar"));
+    player.Screenshot("tutorial-intro-market-es-5x4");
+    TapOn();
+    player.Back();
+    player.WaitUntilGone<Windows::MarketWindow>();
+
+    player.Tap(menu->corporationButton);
+    player.WaitFor<Windows::CorporationCreateWindow>();
+    Reads("Las corporaciones están en el centro de todo lo que ocurre en el sistema Veyra.");
+    Reads("Aliarte con otros te permite librar batallas mucho mayores que las que podrías afrontar solo.");
+    player.Screenshot("tutorial-intro-corp-es-5x4");
+    TapOn();
+    EXPECT_FALSE(HelpPrompts::IsShowingHelp());
+}
+
+} // namespace Com::Brenmoor::Talvane
