@@ -111,6 +111,8 @@ protected:
             player.Wait(1.5);
             if (const std::string_view group = GroupOf(showing); !shot.contains(std::string(group))) {
                 shot.insert(std::string(group));
+                // Long enough for the message to type out in full.
+                player.Wait(2.5);
                 player.Screenshot(prefix + std::string(group));
             }
             if (CursorShows()) {
@@ -267,6 +269,8 @@ void NewPlayerRoad::PlayTheRoad(const std::string& name) {
     Windows::Mail::MailList& mail =
         *player.WaitFor<Windows::Mail::MailWindow>()->playerMailView->conversationMailList->mailList;
     player.WaitUntil("the battle's report", [&] { return mail.BattleReports().size() == 1; });
+    // The mail introduces itself first.
+    FollowUntil("MailMain");
     player.Tap(dynamic_cast<Windows::Mail::BattleReportMailItem&>(*mail.BattleReports().front()).viewButton);
     player.WaitFor<Windows::FleetBattleReportWindow>();
     FollowUntil("FleetReportChat");
