@@ -1,4 +1,5 @@
 #include "engine/render/Display.h"
+#include "engine/text/TextRenderer.h"
 #include "platform/Preferences.h"
 #include "startup/home/GameMenu.h"
 #include "support/journeys/JourneyTest.h"
@@ -32,8 +33,9 @@ protected:
     void Reads(std::string_view words) {
         player.WaitForText(words);
         const TutorialStaticMessage& panel = *HelpPrompts::Instance->staticMessage;
-        player.WaitUntil("the advisor to finish typing",
-                         [&panel] { return panel.RevealedCharacters() >= panel.messageText->Text().size(); });
+        player.WaitUntil("the advisor to finish typing", [&panel] {
+            return panel.RevealedCharacters() >= panel.messageText->TextMesh().CharacterCount();
+        });
     }
     void TapOn() { player.TapAt({200, 200}); }
 
