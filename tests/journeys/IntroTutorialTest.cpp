@@ -1,6 +1,7 @@
 #include "engine/render/Display.h"
 #include "engine/text/TextRenderer.h"
 #include "platform/Preferences.h"
+#include "runtime/GameSettings.h"
 #include "startup/home/GameMenu.h"
 #include "support/journeys/JourneyTest.h"
 #include "tutorials/HelpPrompts.h"
@@ -97,8 +98,9 @@ TEST_F(IntroTutorial, EachWindowIntroducesItselfOnceAndThenListens) {
 
 TEST_F(IntroTutorial, TheIntroductionsReadInSpanishOnTheNarrowestScreen) {
     Display::SetSize(1280, 1024);
+    // Chosen in the settings on an earlier run, so the home screen behind the window reads in Spanish too.
+    GameSettings::SetLanguage("ES");
     Arrive();
-    Translation::SetCurrentLanguage("ES");
     player.Tap(menu->shopButton);
     const Ref<Windows::Store::StoreWindow> store = player.WaitFor<Windows::Store::StoreWindow>();
     Reads("Aquí venden mercaderes de todo Veyra.");
