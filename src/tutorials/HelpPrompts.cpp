@@ -327,7 +327,9 @@ void TutorialStaticMessage::SetInsets(float left, float right) {
 void TutorialStaticMessage::TypeStep() {
     TextRenderer& text = messageText->TextMesh();
     countdown = DISPLAY_TIME_PER_CHARACTER;
-    revealed = std::min(revealed + CharactersPerStep, messageText->Text().size());
+    // In the renderer's characters, as the limit counts them: neither the bytes of a letter nor a tag's markup, so the
+    // typing ends with the last letter instead of idling on through what is never drawn.
+    revealed = std::min(revealed + CharactersPerStep, text.CharacterCount());
     text.SetVisibleCharacters(revealed);
 }
 

@@ -126,7 +126,7 @@ public:
     void SetConversation(HelpPrompts::Conversation conversation);
     /// False when none was left to show.
     bool ShowNextMessage(bool isFirst);
-    /// How many characters of the message the typing has revealed.
+    /// How many characters of the message the typing has revealed: letters and spaces, not bytes, tags not counted.
     std::size_t RevealedCharacters() const { return revealed; }
 
 protected:

@@ -1,5 +1,7 @@
 #include "engine/render/Display.h"
+#include "engine/text/TextRenderer.h"
 #include "platform/Preferences.h"
+#include "runtime/GameSettings.h"
 #include "startup/home/GameMenu.h"
 #include "support/journeys/JourneyTest.h"
 #include "tutorials/HelpPrompts.h"
@@ -8,10 +10,18 @@
 #include "ui/controls/UISubmenuButton.h"
 #include "ui/input/InputElement.h"
 #include "ui/text/BaseTextDisplay.h"
+#include "ui/text/UsernameDisplay.h"
 #include "windows/economy/market/MarketWindow.h"
 #include "windows/economy/store/StoreWindow.h"
+#include "windows/social/chat/ChatItem.h"
+#include "windows/social/chat/ChatList.h"
+#include "windows/social/chat/ChatPanel.h"
+#include "windows/social/chat/ChatTab.h"
 #include "windows/social/corporations/CorporationCreateWindow.h"
+#include "windows/social/missions/LoginNoticeWindow.h"
 #include "windows/social/news/NewsWindow.h"
+#include "windows/social/users/BountyPlayerPopup.h"
+#include "windows/social/users/UserProfilePopup.h"
 
 namespace Com::Brenmoor::Talvane {
 namespace {
@@ -21,7 +31,7 @@ class IntroTutorial : public JourneyTest {
 protected:
     void Arrive() {
         Remember("Ann", Sandbox::AccountKind::NewPlayer);
-        for (const char* id : {"StoreMain", "MarketInfo", "CorpCreate", "NewsMain", "EventListMain"}) {
+        for (const char* id : {"StoreMain", "MarketInfo", "CorpCreate", "NewsMain", "EventListMain", "PlaceBounty"}) {
             Preferences::Remove(std::string(TutorialBehaviour::PreferencesPrefix) + id);
         }
         StartAtHome();
@@ -32,8 +42,9 @@ protected:
     void Reads(std::string_view words) {
         player.WaitForText(words);
         const TutorialStaticMessage& panel = *HelpPrompts::Instance->staticMessage;
-        player.WaitUntil("the advisor to finish typing",
-                         [&panel] { return panel.RevealedCharacters() >= panel.messageText->Text().size(); });
+        player.WaitUntil("the advisor to finish typing", [&panel] {
+            return panel.RevealedCharacters() >= panel.messageText->TextMesh().CharacterCount();
+        });
     }
     void TapOn() { player.TapAt({200, 200}); }
 
@@ -95,8 +106,9 @@ TEST_F(IntroTutorial, EachWindowIntroducesItselfOnceAndThenListens) {
 
 TEST_F(IntroTutorial, TheIntroductionsReadInSpanishOnTheNarrowestScreen) {
     Display::SetSize(1280, 1024);
+    // Chosen in the settings on an earlier run, so the home screen behind the window reads in Spanish too.
+    GameSettings::SetLanguage("ES");
     Arrive();
-    Translation::SetCurrentLanguage("ES");
     player.Tap(menu->shopButton);
     const Ref<Windows::Store::StoreWindow> store = player.WaitFor<Windows::Store::StoreWindow>();
     Reads("Aquí venden mercaderes de todo Veyra.");
@@ -117,6 +129,35 @@ TEST_F(IntroTutorial, TheIntroductionsReadInSpanishOnTheNarrowestScreen) {
     player.Screenshot("tutorial-intro-corp-es-5x4");
     TapOn();
     EXPECT_FALSE(HelpPrompts::IsShowingHelp());
+}
+
+TEST_F(IntroTutorial, APlayersBountyIsIntroducedWithTheWordInRed) {
+    Arrive();
+    player.WaitFor<Windows::Missions::LoginNoticeWindow>();
+    player.Back();
+    player.WaitUntilGone<Windows::Missions::LoginNoticeWindow>();
+    const Ref<Windows::Chat::ChatPanel> chat = player.WaitFor<Windows::Chat::ChatPanel>();
+    player.Tap(chat->toggleButton);
+    player.Wait(1.5);
+    player.Tap(chat->globalButton);
+    player.Wait(1.5);
+    Ref<Windows::Chat::ChatItem> speaker;
+    for (const Ref<Windows::Chat::ChatItem>& line : chat->chatList->ChatItems()) {
+        if (line->Message().sender_id == "Lone Comet") {
+            speaker = line;
+        }
+    }
+    ASSERT_TRUE(speaker);
+    player.Tap(speaker->sender);
+    const Ref<Windows::Users::UserProfilePopup> profile = player.WaitFor<Windows::Users::UserProfilePopup>();
+    player.WaitUntil("the profile", [&] { return profile->profileView->Object().IsActiveInHierarchy(); });
+    player.Tap(profile->profileView->bountyButton);
+    player.WaitFor<Windows::Users::BountyPlayerPopup>();
+    Reads("VX: Security has recently allowed commanders to place Bounties on other fleets.");
+    player.Screenshot("tutorial-intro-bounty");
+    TapOn();
+    EXPECT_FALSE(HelpPrompts::IsShowingHelp());
+    EXPECT_TRUE(TutorialBehaviour::HasViewedTutorial("PlaceBounty"));
 }
 
 } // namespace Com::Brenmoor::Talvane

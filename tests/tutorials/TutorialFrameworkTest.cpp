@@ -1,13 +1,17 @@
 #include "client/managers/StationManager.h"
 #include "engine/canvas/UiRect.h"
+#include "engine/text/TextRenderer.h"
 #include "model/station/Station.h"
 #include "platform/Preferences.h"
 #include "support/tutorials/ExampleTutorial.h"
 #include "support/ui/GameViewTest.h"
 #include "ui/input/InputElement.h"
 #include "ui/kit/Kit.h"
+#include "ui/text/BaseTextDisplay.h"
 #include "ui/windows/PauseWindow.h"
 #include "ui/windows/WindowController.h"
+
+#include <vector>
 
 namespace Com::Brenmoor::Talvane {
 namespace {
@@ -172,6 +176,22 @@ TEST_F(Tutorials, AConversationTakesATapForEachMessage) {
     TapBlocker();
     EXPECT_EQ(tutorial.step, 2) << "the tap after the last message completes the prompt";
     EXPECT_FALSE(panel.IsVisible());
+}
+
+TEST_F(Tutorials, TheTypingCountsLettersAsTheyAreDrawnNotBytesOrMarkup) {
+    SignIn("Ann", Sandbox::AccountKind::NewPlayer);
+    Prompts().SetConversation("¡Pon <color=#FF0000>recompensas</color> ya, señoría!", [] {});
+    const TutorialStaticMessage& panel = *Prompts().staticMessage;
+    const TextRenderer& text = panel.messageText->TextMesh();
+    ASSERT_EQ(text.CharacterCount(), 29u) << "an accented letter is one character and a tag none";
+
+    std::vector<std::size_t> revealed;
+    for (int frame = 0; frame < 12; ++frame) {
+        revealed.push_back(panel.RevealedCharacters());
+        Step();
+    }
+    EXPECT_EQ(revealed, (std::vector<std::size_t>{3, 6, 9, 12, 15, 18, 21, 24, 27, 29, 29, 29}))
+        << "three letters a frame, ending with the last one drawn";
 }
 
 TEST_F(Tutorials, OnlyATapOnTheCursorCompletesItsStep) {

@@ -27,17 +27,31 @@
 #include "views/maps/overview/RegionMapWorld.h"
 #include "windows/economy/fleets/FleetWindow.h"
 #include "windows/economy/fleets/ShipHangerView.h"
+#include "windows/economy/inventory/InventorySubsystemView.h"
+#include "windows/economy/inventory/InventoryWindow.h"
 #include "windows/economy/ships/ShipInspectorPopup.h"
 #include "windows/economy/shipyard/ShipBuildWindow.h"
 #include "windows/economy/shipyard/ShipFittingBuildWindow.h"
 #include "windows/economy/shipyard/ShipUpgradeWindow.h"
+#include "windows/economy/workshop/WorkshopWindow.h"
 #include "windows/social/chat/ChatPanel.h"
+#include "windows/social/corporations/CorporationInfoWindow.h"
+#include "windows/social/corporations/CorporationProfilePopup.h"
 #include "windows/social/events/GoalEventInfoView.h"
 #include "windows/social/events/GoalEventLeaderboardView.h"
 #include "windows/social/mail/FleetBattleReportWindow.h"
+#include "windows/social/mail/MailWindow.h"
+#include "windows/social/missions/MissionsWindow.h"
+#include "windows/social/news/EventListView.h"
+#include "windows/social/news/NewsView.h"
+#include "windows/social/news/NewsWindow.h"
+#include "windows/social/news/RoadmapView.h"
+#include "windows/social/self/BountyView.h"
+#include "windows/social/self/StatsView.h"
 
 #include <functional>
 #include <set>
+#include <type_traits>
 
 namespace Com::Brenmoor::Talvane {
 namespace {
@@ -86,6 +100,22 @@ std::function<void(TutorialBehaviour&)> Expect(void (*check)(T&)) {
         T* const typed = dynamic_cast<T*>(&tutorial);
         ASSERT_NE(typed, nullptr) << TypeName::Of(typeid(tutorial)).name;
         check(*typed);
+    };
+}
+
+/// For the introduction of one page of a window: it lies on that page, so that it plays when its tab is chosen.
+template <class W, class P>
+std::function<void(TutorialBehaviour&)> OnPage(Ref<P> W::*page) {
+    return [page](TutorialBehaviour& tutorial) {
+        const Ref<W> window = tutorial.Object().GetInParents<W>();
+        ASSERT_TRUE(window);
+        const Ref<P>& shown = (*window).*page;
+        ASSERT_TRUE(shown);
+        if constexpr (std::is_same_v<P, SceneObject>) {
+            EXPECT_EQ(&tutorial.Object(), &*shown);
+        } else {
+            EXPECT_EQ(&tutorial.Object(), &shown->Object());
+        }
     };
 }
 
@@ -294,18 +324,18 @@ const std::vector<Placement>& Placements() {
          })},
         // The introductions of the other windows.
         {"MailMain", InWindow("MailWindow")},
-        {"MailFeed", InWindow("MailWindow")},
-        {"MailRewards", InWindow("MailWindow")},
+        {"MailFeed", InWindow("MailWindow"), OnPage(&Windows::Mail::MailWindow::feedView)},
+        {"MailRewards", InWindow("MailWindow"), OnPage(&Windows::Mail::MailWindow::rewardMailView)},
         {"MarketInfo", InWindow("MarketWindow")},
         {"DroneBayMain", InWindow("DroneBayWindow")},
-        {"BountyMain", InWindow("MissionsWindow")},
+        {"BountyMain", InWindow("MissionsWindow"), OnPage(&Windows::News::MissionsWindow::bountyView)},
         {"PlaceBounty", InWindow("BountyPlayerPopup")},
         {"ControlCenter", InWindow("ControlCenterWindow")},
         {"ResearchMain", InWindow("ResearchWindow")},
-        {"WorkshopMain", InWindow("WorkshopWindow")},
-        {"ForgeMain", InWindow("WorkshopWindow")},
+        {"WorkshopMain", InWindow("WorkshopWindow"), OnPage(&Windows::Workshop::WorkshopWindow::craftingContainer)},
+        {"ForgeMain", InWindow("WorkshopWindow"), OnPage(&Windows::Workshop::WorkshopWindow::forgingContainer)},
         {"InventoryMain", InWindow("InventoryWindow")},
-        {"InventorySubs", InWindow("InventoryWindow")},
+        {"InventorySubs", InWindow("InventoryWindow"), OnPage(&Windows::Items::InventoryWindow::subsystemView)},
         {"ScrapItemMain", InWindow("ScrapItemPopup")},
         {"ScrapShipMain", InWindow("ScrapShipWindow")},
         {"StoreMain", InWindow("StoreWindow")},
@@ -314,21 +344,23 @@ const std::vector<Placement>& Placements() {
         {"BuildingModule", InWindow("BuildingModuleSelectionWindow")},
         {"CreateBuilding", InWindow("CreateBuildingWindow")},
         {"CorpCreate", InWindow("CorporationCreateWindow")},
-        {"CorpInfo", InWindow("CorporationInfoWindow")},
-        {"CorpMembers", InWindow("CorporationInfoWindow")},
+        {"CorpInfo", InWindow("CorporationInfoWindow"), OnPage(&Windows::CorporationInfoWindow::infoView)},
+        {"CorpMembers", InWindow("CorporationInfoWindow"), OnPage(&Windows::CorporationInfoWindow::membersView)},
         {"CorpMember", InWindow("CorpMemberWindow")},
-        {"CorpDiplomacy", InWindow("CorporationInfoWindow")},
-        {"CorpFeed", InWindow("CorporationInfoWindow")},
-        {"CorpOutposts", InWindow("CorporationInfoWindow")},
-        {"CorpProjects", InWindow("CorporationInfoWindow")},
-        {"CorpProfileInfo", InWindow("CorporationProfilePopup")},
-        {"CorpProfileMembers", InWindow("CorporationProfilePopup")},
-        {"CorpProfileDiplo", InWindow("CorporationProfilePopup")},
+        {"CorpDiplomacy", InWindow("CorporationInfoWindow"), OnPage(&Windows::CorporationInfoWindow::diplomacyView)},
+        {"CorpFeed", InWindow("CorporationInfoWindow"), OnPage(&Windows::CorporationInfoWindow::feedView)},
+        {"CorpOutposts", InWindow("CorporationInfoWindow"), OnPage(&Windows::CorporationInfoWindow::outpostsView)},
+        {"CorpProjects", InWindow("CorporationInfoWindow"), OnPage(&Windows::CorporationInfoWindow::projectsView)},
+        {"CorpProfileInfo", InWindow("CorporationProfilePopup"), OnPage(&Windows::CorporationProfilePopup::infoView)},
+        {"CorpProfileMembers", InWindow("CorporationProfilePopup"),
+         OnPage(&Windows::CorporationProfilePopup::membersView)},
+        {"CorpProfileDiplo", InWindow("CorporationProfilePopup"),
+         OnPage(&Windows::CorporationProfilePopup::diplomacyView)},
         {"MissionInfo", InWindow("MissionsWindow")},
-        {"NewsMain", InWindow("NewsWindow")},
-        {"EventListMain", InWindow("NewsWindow")},
-        {"RoadmapMain", InWindow("NewsWindow")},
-        {"StatsMain", InWindow("NewsWindow")},
+        {"NewsMain", InWindow("NewsWindow"), OnPage(&Windows::NewsWindow::newsView)},
+        {"EventListMain", InWindow("NewsWindow"), OnPage(&Windows::NewsWindow::eventsView)},
+        {"RoadmapMain", InWindow("NewsWindow"), OnPage(&Windows::NewsWindow::roadmapView)},
+        {"StatsMain", InWindow("NewsWindow"), OnPage(&Windows::NewsWindow::statsView)},
         {"ScoresMain", InWindow("ScoresWindow")},
         {"PvpMain", InWindow("PvPChallengeWindow")},
         {"EmailLink", InWindow("EmailLinkWindow")},
