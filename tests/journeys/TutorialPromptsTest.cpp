@@ -1,11 +1,15 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/UiRect.h"
 #include "engine/render/Display.h"
+#include "runtime/GameSettings.h"
 #include "startup/home/GameMenu.h"
 #include "support/journeys/JourneyTest.h"
 #include "support/tutorials/ExampleTutorial.h"
+#include "ui/alerts/GameAlert.h"
+#include "ui/alerts/GameAlertManager.h"
 #include "ui/controls/GenericButton.h"
 #include "ui/input/InputElement.h"
+#include "ui/text/BaseTextDisplay.h"
 #include "ui/windows/PauseWindow.h"
 
 namespace Com::Brenmoor::Talvane {
@@ -75,10 +79,34 @@ TEST_F(TutorialPrompts, EachKindOfPromptLeadsTheWayOverTheHomeScreen) {
     EXPECT_TRUE(TutorialBehaviour::HasViewedTutorial("Example"));
 }
 
+TEST_F(TutorialPrompts, AToastThatArrivesDuringAPromptLeadsNowhereUntilItEnds) {
+    StartAtHome();
+    ExampleTutorial& tutorial = PlaceOnHome();
+    tutorial.ForceViewRequested = true;
+    player.Wait(1);
+    ASSERT_EQ(tutorial.step, 1);
+    int opened = 0;
+    GameAlertManager::Add("mailicon", "A letter from Vega", [&opened] { ++opened; });
+    player.Wait(1);
+    Ref<BasicGameAlert> toast;
+    for (const Ref<BasicGameAlert>& shown : GameAlertManager::instance->Showing()) {
+        if (shown->message->Text() == "A letter from Vega") {
+            toast = shown;
+        }
+    }
+    ASSERT_TRUE(toast);
+    player.Tap(toast);
+    player.Wait(0.5);
+    EXPECT_EQ(opened, 0);
+    EXPECT_EQ(tutorial.step, 1);
+    EXPECT_TRUE(Prompts().staticMessage->IsVisible());
+}
+
 TEST_F(TutorialPrompts, TheConversationReadsInSpanishOnTheNarrowestScreen) {
     Display::SetSize(1280, 1024);
+    // Chosen in the settings on an earlier run, so that the home screen behind the prompt reads in Spanish too.
+    GameSettings::SetLanguage("ES");
     StartAtHome();
-    Translation::SetCurrentLanguage("ES");
     ExampleTutorial& tutorial = PlaceOnHome();
     tutorial.ForceViewRequested = true;
     player.Wait(4);
