@@ -13,10 +13,6 @@
 #include "ui/text/UsernameDisplay.h"
 #include "windows/economy/market/MarketWindow.h"
 #include "windows/economy/store/StoreWindow.h"
-#include "windows/social/chat/ChatItem.h"
-#include "windows/social/chat/ChatList.h"
-#include "windows/social/chat/ChatPanel.h"
-#include "windows/social/chat/ChatTab.h"
 #include "windows/social/corporations/CorporationCreateWindow.h"
 #include "windows/social/missions/LoginNoticeWindow.h"
 #include "windows/social/news/NewsWindow.h"
@@ -136,19 +132,7 @@ TEST_F(IntroTutorial, APlayersBountyIsIntroducedWithTheWordInRed) {
     player.WaitFor<Windows::Missions::LoginNoticeWindow>();
     player.Back();
     player.WaitUntilGone<Windows::Missions::LoginNoticeWindow>();
-    const Ref<Windows::Chat::ChatPanel> chat = player.WaitFor<Windows::Chat::ChatPanel>();
-    player.Tap(chat->toggleButton);
-    player.Wait(1.5);
-    player.Tap(chat->globalButton);
-    player.Wait(1.5);
-    Ref<Windows::Chat::ChatItem> speaker;
-    for (const Ref<Windows::Chat::ChatItem>& line : chat->chatList->ChatItems()) {
-        if (line->Message().sender_id == "Lone Comet") {
-            speaker = line;
-        }
-    }
-    ASSERT_TRUE(speaker);
-    player.Tap(speaker->sender);
+    player.TapChatSpeaker("Lone Comet");
     const Ref<Windows::Users::UserProfilePopup> profile = player.WaitFor<Windows::Users::UserProfilePopup>();
     player.WaitUntil("the profile", [&] { return profile->profileView->Object().IsActiveInHierarchy(); });
     player.Tap(profile->profileView->bountyButton);

@@ -14,10 +14,6 @@
 #include "ui/input/ScrollingArea.h"
 #include "ui/text/Translation.h"
 #include "ui/text/UsernameDisplay.h"
-#include "windows/social/chat/ChatItem.h"
-#include "windows/social/chat/ChatList.h"
-#include "windows/social/chat/ChatPanel.h"
-#include "windows/social/chat/ChatTab.h"
 #include "windows/social/events/GoalEventWindow.h"
 #include "windows/social/missions/DailyMissionsView.h"
 #include "windows/social/missions/LoginNoticeWindow.h"
@@ -173,19 +169,7 @@ TEST_F(PanelTutorial, EachTabOfTheEventWaitsForItsOwn) {
 TEST_F(PanelTutorial, AProfileWaitsForItsInfoAndItsReportExplainsBlocking) {
     StartAtHome();
     DismissLoginNotice();
-    const Ref<Windows::Chat::ChatPanel> chat = player.WaitFor<Windows::Chat::ChatPanel>();
-    player.Tap(chat->toggleButton);
-    player.Wait(1.5);
-    player.Tap(chat->globalButton);
-    player.Wait(1.5);
-    Ref<Windows::Chat::ChatItem> speaker;
-    for (const Ref<Windows::Chat::ChatItem>& line : chat->chatList->ChatItems()) {
-        if (line->Message().sender_id == "Lone Comet") {
-            speaker = line;
-        }
-    }
-    ASSERT_TRUE(speaker);
-    player.Tap(speaker->sender);
+    player.TapChatSpeaker("Lone Comet");
     const Ref<Windows::Users::UserProfilePopup> profile = player.WaitFor<Windows::Users::UserProfilePopup>();
     // While it loads, nothing shows.
     while (!profile->profileView->Object().IsActiveInHierarchy()) {

@@ -11,7 +11,12 @@
 #include "ui/input/InputCamera.h"
 #include "ui/input/InputItem.h"
 #include "ui/input/TextInputElement.h"
+#include "ui/text/UsernameDisplay.h"
 #include "views/WorldController.h"
+#include "windows/social/chat/ChatItem.h"
+#include "windows/social/chat/ChatList.h"
+#include "windows/social/chat/ChatPanel.h"
+#include "windows/social/chat/ChatTab.h"
 
 namespace Com::Brenmoor::Talvane {
 
@@ -132,6 +137,21 @@ void Player::Register(std::string name) {
     Fill(*view->usernameField, std::move(name));
     Tap(view->registerButton);
     WaitUntil("the home view", WorldController::IsViewingHome);
+}
+
+void Player::TapChatSpeaker(std::string_view name) {
+    const Ref<Windows::Chat::ChatPanel> chat = WaitFor<Windows::Chat::ChatPanel>();
+    Tap(chat->toggleButton);
+    Wait(1.5);
+    Tap(chat->globalButton);
+    Wait(1.5);
+    for (const Ref<Windows::Chat::ChatItem>& line : chat->chatList->ChatItems()) {
+        if (line->Message().sender_id == name) {
+            Tap(line->sender);
+            return;
+        }
+    }
+    throw std::runtime_error(Format("{0} says nothing in the galaxy's channel", name));
 }
 
 void Player::Wait(double seconds) {

@@ -49,6 +49,8 @@ public:
 
     /// Types the name into the sign-in screen, presses its button, and waits to be at home.
     void Register(std::string name);
+    /// Opens the chat on the galaxy's channel and taps the name on a line that `name` wrote there.
+    void TapChatSpeaker(std::string_view name);
 
     /// Lets that much time pass.
     void Wait(double seconds);
