@@ -229,6 +229,14 @@ TEST_F(SignIn, ThePlatformReportsACancelAndAMissingCodeBeforeItLogsIn) {
     EXPECT_EQ(ClientManager::Username(), "Bea");
 }
 
+TEST_F(SignIn, TheDemosGamingAccountSignsInAsItsOwnPlayer) {
+    sandbox.PrepareDemo();
+    OpenLogin();
+    player.Tap("Google Play");
+    WaitForHome();
+    EXPECT_EQ(ClientManager::Username(), sandbox.vendors.gameServices.userName);
+}
+
 TEST_F(SignIn, WithoutGameServicesThePlatformLoginEndsAsACancelledOne) {
     VendorServices::Current() = VendorServices::Unavailable();
     const Ref<LoginView> view = OpenLogin();
