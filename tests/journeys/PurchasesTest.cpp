@@ -235,7 +235,7 @@ TEST_F(CreditPacks, TheHoldsButtonsLeadToThePacksAndTheMarketAndASkillResetShort
         player.Back();
     }
 
-    player.Tap("Shipyard (7)");
+    player.Tap("Fleet Bay (7)");
     player.Tap(player.WaitFor<Fleets::FleetWindow>()->skillsButton);
     player.Tap(player.WaitFor<Fleets::FleetSkillsView>()->resetButton);
     // The reset asks for its whole price, which the smallest pack covers.
