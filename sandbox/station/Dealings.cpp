@@ -60,7 +60,7 @@ void AddStationAndCorporation(Request& request) {
 Production StartJob(const Request& request, QueueType queue, float seconds) {
     const bool isShipyard = queue == QueueType::BuildShip || queue == QueueType::Fleet;
     Require(!request.account.station.GetProduction(queue),
-            isShipyard ? "{T:Error_ShipyardBusy}" : "Another job is still under way.");
+            isShipyard ? "{T:Error_ShipyardBusy}" : "{T:Error_JobUnderWay}");
     return {DateTime::UtcNow(), DateTime::UtcNow().AddSeconds(seconds)};
 }
 
