@@ -313,6 +313,21 @@ TEST_F(GameClientTest, AHandlerThatThrowsEndsAloneAndTheCallbackStillRuns) {
     EXPECT_THAT(log.Errors()[0], testing::HasSubstr("opcode 7"));
 }
 
+TEST_F(GameClientTest, ALoginHandlerThatThrowsEndsAloneAndTheReplyStillReachesTheRest) {
+    const LogCapture log;
+    Connect();
+    client.HandleLogin.Add([] { throw std::runtime_error("careless"); });
+    client.HandleLogin.Add([this](std::uint8_t opCode) { events.push_back(fmt::format("later login {}", opCode)); });
+    client.Send(3, {}, Logged("auth"));
+    server.Send({.requestId = server.ReceiveRequest().requestId, .opCode = 3, .message = {{"account_id", "Ann"}}});
+
+    EXPECT_THAT(Events(4), ElementsAre("login", "later login 3", R"(data 3 {"account_id":"Ann"} 0)",
+                                       R"(auth 3 {"account_id":"Ann"} 0)"));
+    EXPECT_TRUE(client.IsConnectedAndLoggedIn());
+    EXPECT_THAT(log.Errors(),
+                ElementsAre(testing::AllOf(testing::HasSubstr("opcode 3"), testing::HasSubstr("careless"))));
+}
+
 TEST_F(GameClientTest, ATimeOutThatDisconnectsEndsTheOtherRequestsOnce) {
     Connect();
     client.Send(1, {}, [&](auto&&...) { client.Disconnect(); });
