@@ -108,6 +108,19 @@ TEST_F(BattleStream, OneMessageMayHoldAResultABatchAndTheExit) {
     EXPECT_EQ(BattleStateManager::ViewingBattleID(), std::nullopt);
 }
 
+TEST_F(BattleStream, AStepThatCannotBeReadKeepsNoOtherStepOfItsMessageFromRunning) {
+    Receive(Opcode::BattleStartPush, {{"battleResult", "unreadable"}, {"_", HandWrittenBattle::Start(8)}});
+    EXPECT_THAT(events, ElementsAre("start"));
+    Bytes cutShort = HandWrittenBattle::Batch(8);
+    cutShort.resize(cutShort.size() / 2);
+    Receive(Opcode::BattleActionsPush, {{"_", cutShort}, {"battleExit", true}});
+
+    EXPECT_THAT(events, ElementsAre("start", "exit"));
+    EXPECT_EQ(log.Errors().size(), 2);
+    ExpectError("the result of a battle");
+    ExpectError("a batch of battle actions");
+}
+
 Bytes FileOf(std::uint8_t version, int batches) {
     Bytes file{version, 0, 0, 0, 0, 0, 0, 0};
     std::ranges::copy(HandWrittenBattle::Start(8), std::back_inserter(file));
