@@ -15,6 +15,7 @@
 #include "support/journeys/JourneyTest.h"
 #include "ui/controls/Buttons.h"
 #include "ui/controls/NotificationPip.h"
+#include "ui/text/Translation.h"
 #include "views/WorldController.h"
 #include "views/station/StationModuleSprite.h"
 
@@ -160,7 +161,7 @@ TEST_F(Home, TheBannersFollowTheServerAndTheAccount) {
     sandbox.world.events.clear();
     sandbox.world.offers.clear();
     sandbox.station.DropConnections();
-    player.WaitForText("LATEST NEWS:\n" + sandbox.content.news.front().title);
+    player.WaitForText("LATEST NEWS:\n" + Translation::TranslateString(sandbox.content.news.front().title));
     EXPECT_FALSE(player.Sees("EVENT ACTIVE"));
     EXPECT_FALSE(player.Sees("SALE ACTIVE"));
 
@@ -248,6 +249,26 @@ TEST_F(Home, TheTickerTypesWholeCharactersAndTakesTurns) {
     player.Wait(12);
     EXPECT_EQ(ticker->label->Text(), "¡Ñu€!");
     player.WaitForText("First", 4);
+}
+
+TEST_F(Home, TheTickerTypesATaggedLineInThePlayersLanguage) {
+    StartAtHome();
+    Translation::SetCurrentLanguage("ES");
+    const Ref<NewsTickerDisplay> ticker = player.Find<NewsTickerDisplay>();
+    PushTicker({"{T:Home_Store}"});
+
+    std::vector<std::string> shown{ticker->label->Text()};
+    for (int frame = 0; frame < 100; ++frame) {
+        Step();
+        if (ticker->label->Text() != shown.back()) {
+            shown.push_back(ticker->label->Text());
+        }
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{" ", "T", "Ti", "Tie", "Tien", "Tiend", "Tienda"}));
+
+    PushTicker(sandbox.world.newsTicker);
+    player.WaitForText("Iron Meridian se ha puesto en marcha", 20);
+    player.Screenshot("ticker-es");
 }
 
 TEST_F(Home, IsReachedWithNothingButTheRequiredKeys) {
