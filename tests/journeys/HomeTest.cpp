@@ -1,6 +1,7 @@
 #include "base/Format.h"
 #include "client/managers/MailNotificationCache.h"
 #include "client/web/ApiClient.h"
+#include "engine/canvas/UiRect.h"
 #include "engine/render/Display.h"
 #include "engine/scene/Resources.h"
 #include "model/codex/ItemIds.h"
@@ -13,11 +14,14 @@
 #include "startup/home/TinyFleetItem.h"
 #include "startup/settings/SettingsWindow.h"
 #include "support/journeys/JourneyTest.h"
+#include "support/journeys/Screen.h"
 #include "ui/controls/Buttons.h"
 #include "ui/controls/NotificationPip.h"
 #include "ui/text/Translation.h"
 #include "views/WorldController.h"
 #include "views/station/StationModuleSprite.h"
+#include "views/station/StationScenery.h"
+#include "windows/economy/workshop/WorkshopWindow.h"
 
 namespace Com::Brenmoor::Talvane {
 namespace {
@@ -99,6 +103,41 @@ TEST_F(Home, ModulesGrowWithTheirLevels) {
         EXPECT_EQ(Scene::FindAll<StationModuleVisual>().size(), 5);
     }
     player.Screenshot("home-grown");
+}
+
+TEST_F(Home, AModuleLabelTakesATapAtEveryPointOfItsBob) {
+    StartAtHome();
+    // The station's slow sway and the camera's drift stop, so that only the module's float moves its label.
+    for (const Ref<StationSway>& sway : Scene::FindAll<StationSway>()) {
+        sway->SetEnabled(false);
+    }
+    for (const Ref<StationCamera>& camera : Scene::FindAll<StationCamera>()) {
+        camera->SetEnabled(false);
+    }
+    const StationModuleSprite& sprite = *VisualOf(ModuleType::WorkShop).GetInParents<StationModuleSprite>();
+    const SceneObject& label = VisualOf(ModuleType::WorkShop).nameAttachment->Object();
+    const auto bobTo = [&](float height) {
+        player.WaitUntil(Format("the workshop at {0} of its float", height), [&] {
+            return std::abs(sprite.container->LocalPosition().y / StationModuleSprite::FloatHeight - height) < 0.05F;
+        });
+    };
+    const Rect rect = label.Get<UiRect>()->LocalRect();
+    const float inset = rect.Height() / 200;
+    // Each phase's upper and lower edge, tapped where the float has carried the label farthest from it.
+    for (const float height : {1.0F, 0.5F, 0.0F, -0.5F, -1.0F}) {
+        bobTo(height);
+        const std::array edges{
+            Screen::PositionOf(label, {rect.Center().x, rect.max.y - inset, 0}).value(),
+            Screen::PositionOf(label, {rect.Center().x, rect.min.y + inset, 0}).value(),
+        };
+        for (const Vector2& edge : edges) {
+            bobTo(-height);
+            player.TapAt(edge);
+            EXPECT_TRUE(player.Find<Windows::Workshop::WorkshopWindow>()) << "at " << height << ", " << edge.y;
+            player.Back();
+            player.WaitUntilGone<Windows::Workshop::WorkshopWindow>();
+        }
+    }
 }
 
 TEST_F(Home, AModuleShowsItsFurthestJobUntilThatIsDone) {
