@@ -1,8 +1,10 @@
 #include "net/messaging/Base64.h"
 #include "net/web/JsonData.h"
+#include "platform/AppFolders.h"
 #include "platform/Assets.h"
 #include "platform/Files.h"
 #include "platform/HttpClient.h"
+#include "sandbox/DemoProgram.h"
 #include "support/sandbox/SandboxTest.h"
 
 namespace Com::Brenmoor::Talvane::Sandbox {
@@ -62,6 +64,36 @@ TEST_F(WebServices, TheDemoAdoptsASessionOfAnEarlierRunButNotOfAnExistingPlayer)
     EXPECT_EQ(Name(Call("me", {{"session", "Bob:1"}})), "Bob");
     EXPECT_EQ(Name(Call("me", {{"session", "Bob:1"}})), "Bob");
     EXPECT_EQ(Call("me", {{"session", "Bob:2"}}).GetInt("code"), 702);
+}
+
+TEST_F(WebServices, TheDemoMakesEveryAccountOfARunWithTheNewPlayerFlagANewPlayer) {
+    const auto launch = [this](std::vector<const char*> flags) {
+        const std::string folder = AppFolders::Data().string();
+        flags.insert(flags.begin(), {"talvane-demo", "--data-dir", folder.c_str()});
+        return Launch(DemoProgram(), static_cast<int>(flags.size()), flags.data(),
+                      [this](const LaunchOptions& options) {
+                          PrepareDemo(sandbox, options);
+                          return 0;
+                      });
+    };
+    // A new player's station was founded today, a veteran's long before the tutorials' fortnight.
+    const auto founded = [this](const char* name) {
+        return (DateTime::UtcNow() - sandbox.world.FindAccount(name)->station.dateAdded).TotalDays();
+    };
+
+    ASSERT_EQ(launch({}), 0);
+    Call("register", {{"username", "Vera"}, {"password", "p"}});
+    EXPECT_GT(founded("Vera"), 14);
+
+    ASSERT_EQ(launch({"--new-player"}), 0);
+    Call("register", {{"username", "Ann"}, {"password", "p"}});
+    EXPECT_EQ(Name(Call("me", {{"session", "Bob:1"}})), "Bob");
+    EXPECT_LT(founded("Ann"), 1);
+    EXPECT_LT(founded("Bob"), 1);
+
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(launch({"--help"}), 0);
+    EXPECT_THAT(testing::internal::GetCapturedStdout(), testing::HasSubstr("--new-player"));
 }
 
 TEST_F(WebServices, APlayersLeagueEntryPointsAtTheirRowOfTheLeaguesBoard) {
