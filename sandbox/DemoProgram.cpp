@@ -18,10 +18,9 @@ ProgramInfo DemoProgram() {
 }
 
 void PrepareDemo(Backend& sandbox, const LaunchOptions& options) {
-    // The session of an earlier run is honoured with a fresh account of the same name, which spares the player from
-    // registering at every start.
-    sandbox.accounts.adoptsOldSessions = true;
+    // First, since the demo's own accounts are made as the run's accounts are.
     sandbox.accounts.newAccountKind = options.Has(NewPlayerSwitch) ? AccountKind::NewPlayer : AccountKind::Veteran;
+    sandbox.PrepareDemo();
 }
 
 } // namespace Com::Brenmoor::Talvane::Sandbox

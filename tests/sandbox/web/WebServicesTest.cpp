@@ -67,33 +67,40 @@ TEST_F(WebServices, TheDemoAdoptsASessionOfAnEarlierRunButNotOfAnExistingPlayer)
 }
 
 TEST_F(WebServices, TheDemoMakesEveryAccountOfARunWithTheNewPlayerFlagANewPlayer) {
-    const auto launch = [this](std::vector<const char*> flags) {
+    const auto launch = [](std::vector<const char*> flags, Backend& backend) {
         const std::string folder = AppFolders::Data().string();
         flags.insert(flags.begin(), {"talvane-demo", "--data-dir", folder.c_str()});
         return Launch(DemoProgram(), static_cast<int>(flags.size()), flags.data(),
-                      [this](const LaunchOptions& options) {
-                          PrepareDemo(sandbox, options);
+                      [&backend](const LaunchOptions& options) {
+                          PrepareDemo(backend, options);
                           return 0;
                       });
     };
     // A new player's station was founded today, a veteran's long before the tutorials' fortnight.
-    const auto founded = [this](const char* name) {
-        return (DateTime::UtcNow() - sandbox.world.FindAccount(name)->station.dateAdded).TotalDays();
+    const auto founded = [](const Account& account) {
+        return (DateTime::UtcNow() - account.station.dateAdded).TotalDays();
     };
 
-    ASSERT_EQ(launch({}), 0);
-    Call("register", {{"username", "Vera"}, {"password", "p"}});
-    EXPECT_GT(founded("Vera"), 14);
-
-    ASSERT_EQ(launch({"--new-player"}), 0);
+    ASSERT_EQ(launch({"--new-player"}, sandbox), 0);
     Call("register", {{"username", "Ann"}, {"password", "p"}});
     EXPECT_EQ(Name(Call("me", {{"session", "Bob:1"}})), "Bob");
-    EXPECT_LT(founded("Ann"), 1);
-    EXPECT_LT(founded("Bob"), 1);
+    EXPECT_LT(founded(*sandbox.world.FindAccount("Ann")), 1);
+    EXPECT_LT(founded(*sandbox.world.FindAccount("Bob")), 1);
+
+    Backend veterans(AppFolders::Cache() / "veterans");
+    ASSERT_EQ(launch({}, veterans), 0);
+    EXPECT_GT(founded(veterans.accounts.Register("Vera")), 14);
 
     testing::internal::CaptureStdout();
-    EXPECT_EQ(launch({"--help"}), 0);
+    EXPECT_EQ(launch({"--help"}, veterans), 0);
     EXPECT_THAT(testing::internal::GetCapturedStdout(), testing::HasSubstr("--new-player"));
+}
+
+TEST_F(WebServices, TheDemosGamingAccountHasAPlayerWhoseSessionsOfEarlierRunsHold) {
+    sandbox.PrepareDemo();
+    const Sandbox::ScriptedGameServices& platform = sandbox.vendors.gameServices;
+    EXPECT_EQ(Name(Call("login/googleplay", {{"gpAuthCode", platform.authCode}})), platform.userName);
+    EXPECT_EQ(Name(Call("me", {{"session", platform.userName + ":1"}})), platform.userName);
 }
 
 TEST_F(WebServices, APlayersLeagueEntryPointsAtTheirRowOfTheLeaguesBoard) {
