@@ -616,6 +616,8 @@ const std::vector<BattleServer::StoredBattle>& BattleServer::Archive() {
     if (!archive.empty()) {
         return archive;
     }
+    // The fleets are armed from the codex.
+    const World::CodexInUse lent(world);
     const Stored battles[] = {
         {"raidboss",
          BattleType::RaidBoss,
