@@ -82,14 +82,6 @@ protected:
         }
     }
 
-    /// Where the rectangle of the object is shown, in screen pixels.
-    static Rect ScreenRectOf(const SceneObject& object) {
-        const Rect local = object.Get<UiRect>()->LocalRect();
-        const Vector2 a = Screen::PositionOf(object, Vector3(local.min, 0)).value();
-        const Vector2 b = Screen::PositionOf(object, Vector3(local.max, 0)).value();
-        return {glm::min(a, b), glm::max(a, b)};
-    }
-
     /// The cursor lies on the object, as the player sees them both.
     void ExpectCursorOn(SceneObject& target) {
         EXPECT_LT(glm::distance(player.PositionOf(Prompts().cursor->Object()), player.PositionOf(target)), 40)
@@ -295,11 +287,11 @@ TEST_F(RegionTutorial, TheTutorialRegionsMessageLeavesTheRegionInSightInSpanishO
     EXPECT_TRUE(player.Sees("CACERÍA"));
     EXPECT_FALSE(player.Sees("HUNT"));
 
-    const Rect message = ScreenRectOf(Prompts().floatingMessage->container->Object());
+    const Rect message = Screen::RectOf(Prompts().floatingMessage->container->Object());
     const MapRegionIcon& trainee = *player.WaitFor<MapView>()->regionIcons.At(RegionOverview::TutorialID);
     const Vector2 planet = player.PositionOf(trainee.Object());
     EXPECT_FALSE(message.Overlaps(Rect::FromCenter(planet, Vector2(60))));
-    EXPECT_FALSE(message.Overlaps(ScreenRectOf(trainee.nameLabel->Object())));
+    EXPECT_FALSE(message.Overlaps(Screen::RectOf(trainee.nameLabel->Object())));
     EXPECT_GE(message.min.x, 0);
 }
 

@@ -70,6 +70,13 @@ std::optional<Vector2> Screen::PositionOf(const SceneObject& object) {
     return PositionOf(object, MiddleOf(object));
 }
 
+Rect Screen::RectOf(const SceneObject& object) {
+    const Rect local = object.Get<UiRect>()->LocalRect();
+    const Vector2 a = PositionOf(object, Vector3(local.min, 0)).value();
+    const Vector2 b = PositionOf(object, Vector3(local.max, 0)).value();
+    return {glm::min(a, b), glm::max(a, b)};
+}
+
 std::string Screen::Describe() {
     std::string description = "On the screen:";
     for (const ShownText& shown : Texts()) {

@@ -27,6 +27,8 @@ public:
     static std::optional<Vector2> PositionOf(const SceneObject& object, const Vector3& localPoint);
     /// The same for the middle of the object's collider, or else of its rectangle, or else for its origin.
     static std::optional<Vector2> PositionOf(const SceneObject& object);
+    /// Where the rectangle of a canvas object is shown, in screen pixels; it must be shown whole.
+    static Rect RectOf(const SceneObject& object);
 
     /// The texts, one a line, for the message of a failure.
     static std::string Describe();
