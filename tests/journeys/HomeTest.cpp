@@ -227,7 +227,8 @@ TEST_F(Home, TheFleetPanelFollowsTheFleetOutAndBack) {
     PushStatus({._id = station._id, .regionFleetStatus = Flying(FleetAction::WarpOut)});
     EXPECT_TRUE(player.Sees("My Fleet"));
     EXPECT_EQ(area->shipRows[0].repair->OriginalText(), "<color=#FFEB04>26%</color>");
-    EXPECT_EQ(area->shipRows[1].repair->OriginalText(), "<color=#FF0000>DESTROYED</color>");
+    EXPECT_EQ(area->shipRows[1].repair->OriginalText(), "<color=#FF0000>{T:Home_ShipDestroyed}</color>");
+    EXPECT_TRUE(player.Sees("DESTROYED"));
     EXPECT_FALSE(area->shipRows[2].container->IsActiveSelf());
     EXPECT_TRUE(area->warpWarning->IsActiveSelf());
 
