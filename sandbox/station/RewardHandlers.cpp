@@ -3,6 +3,7 @@
 #include "base/Ranges.h"
 #include "net/client/Opcode.h"
 #include "sandbox/station/Dealings.h"
+#include "sandbox/web/Leaderboards.h"
 #include "sandbox/wire/RecordWriters.h"
 
 namespace Com::Brenmoor::Talvane::Sandbox {
@@ -99,10 +100,9 @@ void ListEvents(Request& request) {
     request.reply.Add("goalEvents", ToMessage(request.world.events));
 }
 
-/// Counted from 0, as the leaderboards count.
+/// The player's row on the event's board, which ranks the commanders of other sectors too. Counted from 0.
 int EventRank(const Request& request) {
-    return CountIf(request.world.accounts,
-                   [&](const Account& rival) { return rival.eventScore > request.account.eventScore; });
+    return RankOn(request.world, "event", request.account.Id()).value_or(0);
 }
 
 bool CanRedeemEvent(const Request& request) {

@@ -106,6 +106,9 @@ void WebContent::AddRoutes(WebServer& web) {
         return WebResponse::Json({});
     });
     web.Get("/replay/*/*", [this](const WebRequest& request) -> WebResponse {
+        if (prepareReplay) {
+            prepareReplay(request.arguments.at(1));
+        }
         const auto replay = replays.find(request.arguments.at(1));
         if (replay == replays.end()) {
             return {.status = WebResponse::NotFound};

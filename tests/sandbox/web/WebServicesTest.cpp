@@ -1,8 +1,10 @@
 #include "net/messaging/Base64.h"
 #include "net/web/JsonData.h"
+#include "platform/AppFolders.h"
 #include "platform/Assets.h"
 #include "platform/Files.h"
 #include "platform/HttpClient.h"
+#include "sandbox/DemoProgram.h"
 #include "support/sandbox/SandboxTest.h"
 
 #include <SDL_image.h>
@@ -64,6 +66,36 @@ TEST_F(WebServices, TheDemoAdoptsASessionOfAnEarlierRunButNotOfAnExistingPlayer)
     EXPECT_EQ(Name(Call("me", {{"session", "Bob:1"}})), "Bob");
     EXPECT_EQ(Name(Call("me", {{"session", "Bob:1"}})), "Bob");
     EXPECT_EQ(Call("me", {{"session", "Bob:2"}}).GetInt("code"), 702);
+}
+
+TEST_F(WebServices, TheDemoMakesEveryAccountOfARunWithTheNewPlayerFlagANewPlayer) {
+    const auto launch = [](std::vector<const char*> flags, Backend& backend) {
+        const std::string folder = AppFolders::Data().string();
+        flags.insert(flags.begin(), {"talvane-demo", "--data-dir", folder.c_str()});
+        return Launch(DemoProgram(), static_cast<int>(flags.size()), flags.data(),
+                      [&backend](const LaunchOptions& options) {
+                          PrepareDemo(backend, options);
+                          return 0;
+                      });
+    };
+    // A new player's station was founded today, a veteran's long before the tutorials' fortnight.
+    const auto founded = [](const Account& account) {
+        return (DateTime::UtcNow() - account.station.dateAdded).TotalDays();
+    };
+
+    ASSERT_EQ(launch({"--new-player"}, sandbox), 0);
+    Call("register", {{"username", "Ann"}, {"password", "p"}});
+    EXPECT_EQ(Name(Call("me", {{"session", "Bob:1"}})), "Bob");
+    EXPECT_LT(founded(*sandbox.world.FindAccount("Ann")), 1);
+    EXPECT_LT(founded(*sandbox.world.FindAccount("Bob")), 1);
+
+    Backend veterans(AppFolders::Cache() / "veterans");
+    ASSERT_EQ(launch({}, veterans), 0);
+    EXPECT_GT(founded(veterans.accounts.Register("Vera")), 14);
+
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(launch({"--help"}, veterans), 0);
+    EXPECT_THAT(testing::internal::GetCapturedStdout(), testing::HasSubstr("--new-player"));
 }
 
 TEST_F(WebServices, TheDemosGamingAccountHasAPlayerWhoseSessionsOfEarlierRunsHold) {
