@@ -336,10 +336,11 @@ TEST_F(Home, ALongTickerLineLeavesTheModulesLabelsClear) {
             Display::SetSize(width, height);
             player.Wait(0.2);
             // The panel that the line is written on.
-            const Rect shown = Screen::RectOf(*ticker->label->Object().Parent());
+            const Rect shown = Screen::RectOf(*ticker->label->Object().Parent()).value();
             for (const ModuleType module : EnumValues<ModuleType>()) {
                 const SceneObject& label = VisualOf(module).nameAttachment->Object();
-                EXPECT_FALSE(shown.Overlaps(Screen::RectOf(label))) << language << shape << ": " << EnumName(module);
+                EXPECT_FALSE(shown.Overlaps(Screen::RectOf(label).value()))
+                    << language << shape << ": " << EnumName(module);
             }
             player.Screenshot(Format("ticker-{0}{1}", language, shape));
         }

@@ -122,7 +122,7 @@ TEST_F(CreditPacks, AToastLiesClearOfTheTitleOfTheWindowInFront) {
                                         ? WindowController::Get(WindowLayer::Front)
                                         : WindowController::Get(WindowLayer::Back);
         const SceneObject& title = window->AttachedObject().GetInChildren<UIContainer>()->headerBackground->Object();
-        EXPECT_FALSE(Screen::RectOf(toast).Overlaps(Screen::RectOf(title))) << screenshot;
+        EXPECT_FALSE(Screen::RectOf(toast)->Overlaps(Screen::RectOf(title).value())) << screenshot;
         player.Screenshot(screenshot);
     };
     Display::SetSize(1920, 1080);
@@ -228,6 +228,13 @@ TEST_F(CreditPacks, TheOffersReadInSpanish) {
     EXPECT_FALSE(player.Sees("Avenger Strike Pack"));
     player.Wait(5);
     player.Screenshot("store-es-offers");
+
+    // The device's own sheet speaks the device's language too.
+    player.Tap("$0.99");
+    player.WaitForText("Compra única: $0.99");
+    player.Screenshot("store-es-confirm");
+    player.Tap("Cancelar");
+    EXPECT_EQ(Redeemed(), 0);
 }
 
 TEST_F(CreditPacks, ThePromotionIsBoughtFromTheFrontPageAndStaysShownOnceSoldOut) {

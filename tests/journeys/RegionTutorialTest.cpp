@@ -82,6 +82,9 @@ protected:
         }
     }
 
+    /// Where the rectangle of the object is shown, in screen pixels.
+    static Rect ScreenRectOf(const SceneObject& object) { return Screen::RectOf(object).value(); }
+
     /// The cursor lies on the object, as the player sees them both.
     void ExpectCursorOn(SceneObject& target) {
         EXPECT_LT(glm::distance(player.PositionOf(Prompts().cursor->Object()), player.PositionOf(target)), 40)
@@ -287,11 +290,11 @@ TEST_F(RegionTutorial, TheTutorialRegionsMessageLeavesTheRegionInSightInSpanishO
     EXPECT_TRUE(player.Sees("CACERÍA"));
     EXPECT_FALSE(player.Sees("HUNT"));
 
-    const Rect message = Screen::RectOf(Prompts().floatingMessage->container->Object());
+    const Rect message = ScreenRectOf(Prompts().floatingMessage->container->Object());
     const MapRegionIcon& trainee = *player.WaitFor<MapView>()->regionIcons.At(RegionOverview::TutorialID);
     const Vector2 planet = player.PositionOf(trainee.Object());
     EXPECT_FALSE(message.Overlaps(Rect::FromCenter(planet, Vector2(60))));
-    EXPECT_FALSE(message.Overlaps(Screen::RectOf(trainee.nameLabel->Object())));
+    EXPECT_FALSE(message.Overlaps(ScreenRectOf(trainee.nameLabel->Object())));
     EXPECT_GE(message.min.x, 0);
 }
 
