@@ -7,6 +7,8 @@
 #include "sandbox/DemoProgram.h"
 #include "support/sandbox/SandboxTest.h"
 
+#include <SDL_image.h>
+
 namespace Com::Brenmoor::Talvane::Sandbox {
 
 namespace {
@@ -136,6 +138,46 @@ TEST_F(WebServices, PublishesItsContent) {
     EXPECT_TRUE(picture.body.starts_with("\x89PNG"));
     ReplaceFile(Assets::ProgramFolder() / "screens" / "sandbox-picture.png", picture.body, Durability::Cached);
     EXPECT_TRUE(Get("/offers/promobar_starter.jpg").body.starts_with("\xFF\xD8"));
+}
+
+/// A pack's pictures show one planet, each in the shape of the place that the client gives it.
+TEST_F(WebServices, APacksPicturesShareTheirPlanetAndFitTheirPlaces) {
+    struct Drawn {
+        int width;
+        int height;
+        std::array<double, 3> colour; // the mean of the picture
+    };
+    const auto draw = [&](const std::string& name) {
+        const std::string body = Get("/offers/" + name).body;
+        const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> picture(
+            SDL_ConvertSurfaceFormat(IMG_Load_RW(SDL_RWFromConstMem(body.data(), static_cast<int>(body.size())), 1),
+                                     SDL_PIXELFORMAT_RGB24, 0),
+            SDL_FreeSurface);
+        Drawn drawn{picture->w, picture->h, {}};
+        for (int y = 0; y < picture->h; ++y) {
+            const auto* row = static_cast<const std::uint8_t*>(picture->pixels) + y * picture->pitch;
+            for (int x = 0; x < picture->w * 3; ++x) {
+                drawn.colour.at(x % 3) += row[x] / (255.0 * picture->w * picture->h);
+            }
+        }
+        return drawn;
+    };
+    const auto apart = [](const Drawn& one, const Drawn& other) {
+        double sum = 0;
+        for (std::size_t channel = 0; channel < 3; ++channel) {
+            sum += std::abs(one.colour.at(channel) - other.colour.at(channel));
+        }
+        return sum;
+    };
+    const Drawn bar = draw("promobar_starter.jpg");
+    const Drawn small = draw("panelsmall_starter.jpg");
+    const Drawn large = draw("panellarge_starter.jpg");
+    const Drawn another = draw("panelsmall_veteran.jpg");
+    EXPECT_EQ(bar.width, 3 * bar.height);
+    EXPECT_NEAR(static_cast<double>(small.width) / small.height, 180.0 / 104, 0.02);
+    EXPECT_NEAR(static_cast<double>(large.width) / large.height, 400.0 / 232, 0.02);
+    EXPECT_LT(apart(bar, small), apart(small, another) / 3);
+    EXPECT_LT(apart(large, small), apart(small, another) / 3);
 }
 
 TEST_F(WebServices, CanFailStaySilentAndAnswerLate) {
