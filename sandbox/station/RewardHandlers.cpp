@@ -107,7 +107,8 @@ int EventRank(const Request& request) {
 
 bool CanRedeemEvent(const Request& request) {
     const auto& events = request.world.events;
-    return !events.empty() && events.front().endAt <= DateTime::UtcNow() && request.account.eventScore > 0 &&
+    // Prizes wait from the event's end until its store closes.
+    return !events.empty() && events.front().IsStoreOpen() && request.account.eventScore > 0 &&
            !request.account.hasRedeemedEvent;
 }
 

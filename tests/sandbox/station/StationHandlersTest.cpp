@@ -200,6 +200,20 @@ TEST_F(StationHandlersTest, RewardsAreGivenOnce) {
     }
 }
 
+TEST_F(StationHandlersTest, TheEventPrizeWaitsOnlyUntilTheEventCloses) {
+    GoalEvent& event = sandbox.world.events.front();
+    ASSERT_GT(ann.eventScore, 0);
+    event.startAt = DateTime::UtcNow().AddDays(-6);
+    event.endAt = event.startAt.AddDays(3);
+    event.closeAt = event.startAt.AddDays(5);
+    EXPECT_FALSE(Ask(Opcode::GetEventScore).Required<GoalEventEntry>("eventEntry").canRedeem);
+    EXPECT_NE(Try(Opcode::ClaimEventReward), std::nullopt);
+
+    event.closeAt = event.startAt.AddDays(7);
+    EXPECT_TRUE(Ask(Opcode::GetEventScore).Required<GoalEventEntry>("eventEntry").canRedeem);
+    EXPECT_FALSE(Rewards(Opcode::ClaimEventReward).empty());
+}
+
 TEST_F(StationHandlersTest, AClosedStoreSellsNothing) {
     StoreGroup& refinery = *std::ranges::find(sandbox.world.stores, "refinery", &StoreGroup::_id);
     const MessageDictionary purchase{{"itemId", refinery.categorys.at(0).items.at(0)._id}};
