@@ -56,6 +56,10 @@
 namespace Com::Brenmoor::Talvane::Windows {
 namespace {
 
+using namespace Corporations;
+
+using namespace Users;
+
 constexpr const char* Home = "Aurora Vanguard";
 
 class Corporations : public JourneyTest {

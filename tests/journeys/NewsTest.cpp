@@ -29,6 +29,8 @@
 namespace Com::Brenmoor::Talvane::Windows {
 namespace {
 
+using namespace News;
+
 using Flags = NotificationFlags;
 
 class News : public JourneyTest {

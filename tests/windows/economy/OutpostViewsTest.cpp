@@ -22,6 +22,8 @@
 namespace Com::Brenmoor::Talvane::Windows {
 namespace {
 
+using namespace Corporations;
+
 using namespace Kit;
 using Sandbox::World;
 

@@ -8,6 +8,8 @@
 namespace Com::Brenmoor::Talvane::Windows {
 namespace {
 
+using namespace News;
+
 TEST(RoadmapStates, EachStateHasItsColourAndAnyOtherIsGrey) {
     const std::pair<const char*, const char*> states[] = {
         {"completed", "<color=#00FF00>COMPLETED</color>"},

@@ -18,7 +18,7 @@
 
 #include <charconv>
 
-namespace Com::Brenmoor::Talvane::Windows {
+namespace Com::Brenmoor::Talvane::Windows::Corporations {
 namespace {
 
 constexpr std::string_view TypeColour = "#FFcc11";
@@ -206,4 +206,4 @@ void ProjectProgressView::OnUpdate() {
     collectButton->SetEnabled(project->production.IsComplete());
 }
 
-} // namespace Com::Brenmoor::Talvane::Windows
+} // namespace Com::Brenmoor::Talvane::Windows::Corporations

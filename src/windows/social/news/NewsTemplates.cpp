@@ -16,6 +16,8 @@
 #include "windows/social/self/StatsView.h"
 
 namespace Com::Brenmoor::Talvane::Windows {
+
+using namespace News;
 namespace {
 
 using namespace Kit;

@@ -6,7 +6,7 @@
 #include "ui/text/BaseTextDisplay.h"
 #include "ui/text/TextTools.h"
 
-namespace Com::Brenmoor::Talvane::Windows {
+namespace Com::Brenmoor::Talvane::Windows::News {
 
 std::string RoadmapListItem::StatusOf(const std::string& state) {
     const char* colour = "CCCCCC";
@@ -68,4 +68,4 @@ void RoadmapView::OnDisable() {
     scrollArea->Clear(false);
 }
 
-} // namespace Com::Brenmoor::Talvane::Windows
+} // namespace Com::Brenmoor::Talvane::Windows::News

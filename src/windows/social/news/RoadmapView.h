@@ -8,7 +8,7 @@ namespace Com::Brenmoor::Talvane {
 class BaseTextDisplay;
 } // namespace Com::Brenmoor::Talvane
 
-namespace Com::Brenmoor::Talvane::Windows {
+namespace Com::Brenmoor::Talvane::Windows::News {
 
 /// One entry of the developers' roadmap, with its state in its colour.
 class RoadmapListItem : public Component {
@@ -43,4 +43,4 @@ protected:
     void OnDisable() override;
 };
 
-} // namespace Com::Brenmoor::Talvane::Windows
+} // namespace Com::Brenmoor::Talvane::Windows::News
