@@ -32,6 +32,9 @@ void RoadmapListItem::Set(const RoadmapManager::RoadmapEntry& entry) {
 }
 
 void RoadmapListItem::Resize() {
+    // The row lays itself out at once, the state just after its title and the card around the texts, so that the
+    // list around it measures it at its new height.
+    BehaviourExtensions::ForceLayoutRebuild(this);
     BehaviourExtensions::SendAlignEventUpwards(this);
 }
 

@@ -20,7 +20,7 @@ public:
     Ref<BaseTextDisplay> reasonText;
 
     void Set(const RoadmapManager::RoadmapEntry& entry);
-    /// The layout around it fits the panel to the texts.
+    /// Places the state just after the title and fits the card to the texts.
     void Resize();
 
     /// The rich text of a state; an unknown one is grey.
