@@ -36,7 +36,7 @@ namespace {
 class ShipyardJourney : public JourneyTest {
 protected:
     Ref<Fleets::FleetWindow> OpenFleets() {
-        player.Tap("Shipyard (7)");
+        player.Tap("Fleet Bay (7)");
         return player.WaitFor<Fleets::FleetWindow>();
     }
 
@@ -247,10 +247,13 @@ TEST_F(ShipyardJourney, TheCpuLimitHolds) {
     player.Tap(Fitting(1).clearButton);
     EXPECT_FALSE(editor->IsOverCPU());
     EXPECT_FLOAT_EQ(editor->statsArea->cpuStats->Color().b, 1);
+    // An empty slot has nothing to clear.
+    EXPECT_FALSE(player.CanTap(Fitting(1).clearButton->Object()));
 
-    // Let go over the slot's button, which takes the release: the drag ends with nothing dropped.
+    // Let go over a slot's button, which takes the release: the drag ends with nothing dropped.
+    DragItem("armorm1c", Fitting(1).Object());
     DragItem("armorm1c", Fitting(1).clearButton->Object());
-    EXPECT_FALSE(Fitting(1).newItem);
+    EXPECT_EQ(Fitting(1).newItem, "armorm1c");
     EXPECT_FALSE(editor->dragIcon->Object().IsActiveSelf());
 }
 
@@ -395,7 +398,7 @@ TEST_F(NewPlayerShipyard, ClosingTheFittingWindowLeadsANewPlayerToTheGalaxyUntil
     Preferences::Remove("Tutorial_ViewTutRegion");
     StartAtHome();
     const auto refitAndClose = [&] {
-        player.Tap("Shipyard (1)");
+        player.Tap("Fleet Bay (1)");
         player.Tap(player.WaitFor<Fleets::FleetWindow>()->hangerList->All().at(0)->shipItems.at(0)->containerInput);
         player.Tap(player.WaitFor<ShipInspectorPopup>()->editButton);
         player.Tap(player.WaitFor<ShipFittingWindow>()->closeButton);

@@ -143,6 +143,18 @@ TEST_F(StationHandlersTest, AShipIsBuiltFittedMovedAndScrapped) {
     EXPECT_EQ(station.GetFleet(0)->ShipCount(), 2);
 }
 
+TEST_F(StationHandlersTest, AFinishedShipThatWaitsToBeCollectedHoldsTheShipyardWithItsOwnRefusal) {
+    MessageDictionary order{
+        {"fleet_id", 3}, {"ship_id", 0}, {"hull", "arbiter"}, {"equipment", MessageList{}}, {"cells", MessageList{}}};
+    Ask(Opcode::BuildShip, order);
+    const MessageDictionary another = MessageDictionary(order).Set("fleet_id", 2);
+    EXPECT_EQ(Try(Opcode::BuildShip, another), "{T:Error_ShipyardBusy}");
+    Advance(station.production.ship->TimeRemaining().TotalSeconds() + 1, 10);
+    EXPECT_EQ(Try(Opcode::BuildShip, another), "{T:Error_ShipyardCollectFirst}");
+    Collect(QueueType::BuildShip);
+    EXPECT_EQ(Try(Opcode::BuildShip, another), std::nullopt);
+}
+
 TEST_F(StationHandlersTest, ItemsAreOpenedForgedMergedAndScrapped) {
     EXPECT_EQ(Rewards(Opcode::ConsumeItem, {{"itemId", "cresourcesu"}, {"amount", 2}}).CountOf("ore"), 3000);
     EXPECT_EQ(Rewards(Opcode::ForgeItemNew, {{"forgeId", "uwcu"}, {"amount", 3}}), Inventory("uwcu", 3));
