@@ -64,7 +64,7 @@ Production StartJob(const Request& request, QueueType queue, float seconds) {
         // A finished ship holds the shipyard until it is collected, and being told it is busy would mislead.
         Require(DateTime::UtcNow() < running->end, "{T:Error_ShipyardCollectFirst}");
     }
-    Require(!running, isShipyard ? "{T:Error_ShipyardBusy}" : "Another job is still under way.");
+    Require(!running, isShipyard ? "{T:Error_ShipyardBusy}" : "{T:Error_JobUnderWay}");
     return {DateTime::UtcNow(), DateTime::UtcNow().AddSeconds(seconds)};
 }
 

@@ -35,7 +35,7 @@ CorporationProject& NamedProject(Request& request, Corporation& corporation) {
 }
 
 void RequireIdle(const Corporation& corporation, const RegionBuilding& building) {
-    Require(corporation.GetBuildingProject(building._id) == nullptr, "A project is already under way there.");
+    Require(corporation.GetBuildingProject(building._id) == nullptr, "{T:Error_ProjectUnderWay}");
 }
 
 /// Once nothing more is needed, the work itself begins.
@@ -63,7 +63,7 @@ void Donate(Request& request) {
     const World::CodexInUse lent(request.world);
     CorporationProject& project = NamedProject(request, OwnCorporation(request));
     const auto donation = request.message.Required<Inventory>("donate");
-    Require(project.CurrentState() == CorporationProject::State::Funding, "The project needs nothing more.");
+    Require(project.CurrentState() == CorporationProject::State::Funding, "{T:Error_ProjectFunded}");
     for (const auto& [itemId, amount] : donation) {
         RequireValid(amount >= 0);
     }
@@ -94,7 +94,7 @@ void CompleteProject(Request& request) {
     const World::CodexInUse lent(request.world);
     Corporation& corporation = OwnCorporation(request);
     const CorporationProject project = NamedProject(request, corporation);
-    Require(project.CurrentState() == CorporationProject::State::Completed, "The project is not finished yet.");
+    Require(project.CurrentState() == CorporationProject::State::Completed, "{T:Error_ProjectUnfinished}");
     if (const auto& level = project.buildingLevelProject) {
         Found(corporation.GetRegionBuilding(level->buildingId));
         std::ranges::find(corporation.buildings, level->buildingId, &RegionBuilding::_id)->level = level->level;
@@ -136,7 +136,7 @@ void CreateBuilding(Request& request) {
 void DestroyBuilding(Request& request) {
     Corporation& corporation = OwnCorporation(request);
     const RegionBuilding building = OwnBuilding(request, corporation, "buildingId");
-    Require(request.account.station.corporation->rank == MemberRank::Owner, "Only the owner may tear a building down.");
+    Require(request.account.station.corporation->rank == MemberRank::Owner, "{T:Error_OwnerDemolishes}");
     RequireValid(!building.IsParent());
     std::erase_if(corporation.buildings, [&](const RegionBuilding& held) { return held._id == building._id; });
     std::erase_if(corporation.projects, [&](const CorporationProject& held) { return held.Concerns(building._id); });
@@ -149,7 +149,7 @@ void UpgradeBuilding(Request& request) {
     const RegionBuilding& building = OwnBuilding(request, corporation, "buildingId");
     RequireValid(building.IsKnown());
     const std::optional<Cost> cost = building.UpgradeCost();
-    Require(cost.has_value(), "The building is at its last level.");
+    Require(cost.has_value(), "{T:Error_BuildingTopLevel}");
     RequireIdle(corporation, building);
     StartProject(request, corporation, *cost).buildingLevelProject =
         RegionBuildingLevelProject{building._id, building.level + 1};

@@ -40,7 +40,7 @@ void GameClient::OnRequest(DateTime, const Operation& operation) {
 void GameClient::EndRequest(const Operation& operation) {
     CountResponse(operation.error);
     const auto pending = pendingRequests.extract(operation.requestId);
-    TakeAccount(operation.message);
+    TakeAccount(operation.opCode, operation.message);
     HandOut(HandleData, operation.opCode, operation.message, operation.error);
     if (pending) {
         pending.mapped().callback(operation.opCode, operation.message, operation.error);
@@ -63,7 +63,7 @@ void GameClient::CountResponse(const OptionalError& error) {
     }
 }
 
-void GameClient::TakeAccount(const MessageDictionary& message) {
+void GameClient::TakeAccount(std::uint8_t opCode, const MessageDictionary& message) {
     // Without a connection the message is a request's own, which says nothing about who is logged in.
     if (!IsConnected() || !message.ContainsKey("account_id")) {
         return;
@@ -72,7 +72,9 @@ void GameClient::TakeAccount(const MessageDictionary& message) {
     accountID = message.Nullable<std::string>("account_id");
     authToken = message.Optional<std::string>("authToken");
     if (!wasLoggedIn && IsConnectedAndLoggedIn()) {
-        HandleLogin();
+        // Like the data handlers: one that fails ends alone, and the reply still reaches the rest and its requester.
+        HandleLogin.RaiseEach([opCode](const std::exception& failure) { ReportHandlerFailure(opCode, failure); },
+                              opCode);
     }
 }
 

@@ -196,7 +196,7 @@ TEST_F(StationHandlersTest, AClosedStoreSellsNothing) {
     StoreGroup& refinery = *std::ranges::find(sandbox.world.stores, "refinery", &StoreGroup::_id);
     const MessageDictionary purchase{{"itemId", refinery.categorys.at(0).items.at(0)._id}};
     ShopControl::CloseStore(sandbox.world, "refinery");
-    EXPECT_EQ(Try(Opcode::StorePurchase, purchase), "This store is closed.");
+    EXPECT_EQ(Try(Opcode::StorePurchase, purchase), "{T:Error_StoreClosed}");
     refinery.openTime = DateTime::UtcNow().AddDays(-1);
     EXPECT_EQ(Try(Opcode::StorePurchase, purchase), std::nullopt);
 }
@@ -231,7 +231,7 @@ TEST_F(StationHandlersTest, AStrangerCannotCallOffADuel) {
     const World::CodexInUse lent(sandbox.world);
     const PvPChallengeRequest& duel =
         sandbox.battles.Challenge(*sandbox.world.FindAccount("Varga"), *sandbox.world.FindAccount("Marisol"));
-    EXPECT_EQ(Try(Opcode::Challenge, {{"state", "cancel"}, {"challengeId", duel._id}}), "That duel is between others.");
+    EXPECT_EQ(Try(Opcode::Challenge, {{"state", "cancel"}, {"challengeId", duel._id}}), "{T:Error_DuelOfOthers}");
     EXPECT_EQ(duel.state, PvPChallengeRequest::PvPChallengeState::Pending);
 }
 
