@@ -233,6 +233,13 @@ TEST_F(CreditPacks, TheOffersReadInSpanish) {
     EXPECT_FALSE(player.Sees("Avenger Strike Pack"));
     player.Wait(5);
     player.Screenshot("store-es-offers");
+
+    // The device's own sheet speaks the device's language too.
+    player.Tap("$0.99");
+    player.WaitForText("Compra única: $0.99");
+    player.Screenshot("store-es-confirm");
+    player.Tap("Cancelar");
+    EXPECT_EQ(Redeemed(), 0);
 }
 
 TEST_F(CreditPacks, ThePromotionIsBoughtFromTheFrontPageAndStaysShownOnceSoldOut) {

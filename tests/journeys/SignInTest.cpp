@@ -365,6 +365,15 @@ const Outage Outages[] = {
              }
          });
      }},
+    {"LoginWithAnAccountThatIsNotText",
+     [](auto& sandbox, bool isDown) {
+         sandbox.station.On(Opcode::Auth, [isDown](Sandbox::Request& request) {
+             if (isDown) {
+                 request.reply = {{"account_id", MessageDictionary{{"id", "Ann"}}}};
+             }
+         });
+     },
+     "The account named by opcode 3 cannot be read"},
 };
 
 class SignInOutage : public SignIn, public testing::WithParamInterface<Outage> {};

@@ -1,6 +1,6 @@
 #include "ui/alerts/GameAlertManager.h"
 
-#include "base/Format.h"
+#include "base/Culture.h"
 #include "client/managers/StationManager.h"
 #include "engine/canvas/UiRect.h"
 #include "engine/scene/Dispatcher.h"
@@ -88,7 +88,7 @@ void GameAlertManager::AddItemIcon(const std::optional<std::string>& icon, std::
 void GameAlertManager::AddItemRewards(const Inventory& items) {
     for (const auto& [id, amount] : items) {
         const Shared<ItemDefinition> item = CodexDefinition::GetItemDefinition(id);
-        AddItemIcon(item->icon, Format("+{0:N0} {1}", amount, item->name));
+        AddItemIcon(item->icon, DisplayFormat("+{0:N0} {1}", amount, item->name));
     }
 }
 

@@ -328,6 +328,30 @@ TEST_F(GameClientTest, ALoginHandlerThatThrowsEndsAloneAndTheReplyStillReachesTh
                 ElementsAre(testing::AllOf(testing::HasSubstr("opcode 3"), testing::HasSubstr("careless"))));
 }
 
+TEST_F(GameClientTest, AnAccountThatIsNotTextLeavesTheClientLoggedOutAndTheReplyStillEnds) {
+    const LogCapture log;
+    Connect();
+    client.Send(3, {}, Logged("auth"));
+    server.Send({.requestId = server.ReceiveRequest().requestId,
+                 .opCode = 3,
+                 .message = {{"account_id", MessageDictionary{{"id", "Ann"}}}, {"authToken", "t"}}});
+
+    EXPECT_THAT(Events(2), ElementsAre(R"(data 3 {"account_id":{"id":"Ann"},"authToken":"t"} 0)",
+                                       R"(auth 3 {"account_id":{"id":"Ann"},"authToken":"t"} 0)"));
+    EXPECT_FALSE(client.IsConnectedAndLoggedIn());
+    EXPECT_EQ(client.AuthToken(), std::nullopt);
+    EXPECT_THAT(log.Errors(),
+                ElementsAre(testing::AllOf(testing::HasSubstr("opcode 3"), testing::HasSubstr("account_id"))));
+
+    // Nor does a token that is not text replace the account that a sound reply named.
+    server.Send({.opCode = 4, .message = {{"account_id", "Ann"}}});
+    server.Send({.opCode = 5, .message = {{"account_id", "Bo"}, {"authToken", MessageDictionary{}}}});
+    EXPECT_THAT(Events(3), ElementsAre("login", R"(data 4 {"account_id":"Ann"} 0)",
+                                       R"(data 5 {"account_id":"Bo","authToken":{}} 0)"));
+    EXPECT_EQ(client.AccountID(), "Ann");
+    EXPECT_EQ(log.Errors().size(), 2);
+}
+
 TEST_F(GameClientTest, ATimeOutThatDisconnectsEndsTheOtherRequestsOnce) {
     Connect();
     client.Send(1, {}, [&](auto&&...) { client.Disconnect(); });
