@@ -836,6 +836,12 @@ TEST_F(Corporations, TheBuildingsAndProjectsTabsListTheOutpostsAndTheFirstTwoPro
 }
 
 TEST_F(Corporations, TheOutpostsBuildingNamesFitInSpanishAtEitherShape) {
+    // The longest name in Spanish.
+    RegionBuilding shield = HomeRecord().buildings.back();
+    shield._id = "shield1";
+    shield.type = BuildingType::ShieldGenerator;
+    shield.name = "Bulwark";
+    HomeRecord().buildings.push_back(shield);
     Arrive();
     Translation::SetCurrentLanguage("ES");
     OpenTab(&CorporationInfoWindow::sectorsButton);
@@ -848,7 +854,11 @@ TEST_F(Corporations, TheOutpostsBuildingNamesFitInSpanishAtEitherShape) {
         for (const Ref<OutpostAuxListItem>& building : Scene::FindAll<OutpostAuxListItem>()) {
             if (building->IsActiveAndEnabled()) {
                 ++names;
-                EXPECT_FALSE(building->nameText->TextMesh().Lines().truncated)
+                const TextLayout& lines = building->nameText->TextMesh().Lines();
+                EXPECT_FALSE(lines.truncated) << building->nameText->Text() << " at " << width << "x" << height;
+                // The level's number stays on the line of its word.
+                ASSERT_GE(lines.glyphs.size(), 3);
+                EXPECT_EQ(lines.glyphs.back().pen.y, lines.glyphs[lines.glyphs.size() - 3].pen.y)
                     << building->nameText->Text() << " at " << width << "x" << height;
             }
         }

@@ -122,12 +122,7 @@ TEST_F(CreditPacks, AToastLiesClearOfTheTitleOfTheWindowInFront) {
                                         ? WindowController::Get(WindowLayer::Front)
                                         : WindowController::Get(WindowLayer::Back);
         const SceneObject& title = window->AttachedObject().GetInChildren<UIContainer>()->headerBackground->Object();
-        const auto onScreen = [](const SceneObject& object) {
-            const Rect local = object.Get<UiRect>()->LocalRect();
-            return Rect{Screen::PositionOf(object, {local.min, 0}).value(),
-                        Screen::PositionOf(object, {local.max, 0}).value()};
-        };
-        EXPECT_FALSE(onScreen(toast).Overlaps(onScreen(title))) << screenshot;
+        EXPECT_FALSE(Screen::RectOf(toast)->Overlaps(Screen::RectOf(title).value())) << screenshot;
         player.Screenshot(screenshot);
     };
     Display::SetSize(1920, 1080);
