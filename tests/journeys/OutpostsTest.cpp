@@ -24,6 +24,8 @@
 namespace Com::Brenmoor::Talvane::Windows {
 namespace {
 
+using namespace Corporations;
+
 using Sandbox::World;
 
 class Outposts : public JourneyTest {

@@ -22,6 +22,8 @@
 namespace Com::Brenmoor::Talvane::Windows {
 namespace {
 
+using namespace Corporations;
+
 using namespace Kit;
 using Sandbox::World;
 
@@ -255,8 +257,8 @@ TEST_F(OutpostViews, AProjectWhoseBuildingIsGoneIsDescribedByItsKindAlone) {
         {{._id = "p2",
           .cost = {{"ore", 10}},
           .buildingModuleProject = RegionBuildingModuleProject{"gone", "bms_armc", 0}},
-         "<color=#FFcc11>Building Upgrade</color>",
-         "<color=#FFcc11>Mejora de edificio</color>"},
+         "<color=#FFcc11>Module Install</color>",
+         "<color=#FFcc11>Instalación de módulo</color>"},
         {{._id = "p3",
           .cost = {{"ore", 10}},
           .buildingCreateProject = RegionBuildingCreateProject{"gone", BuildingType::ShieldGenerator}},
