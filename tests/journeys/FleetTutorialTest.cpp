@@ -461,6 +461,12 @@ TEST_F(FleetTutorials, TheInspectorsMessagesLeaveItsButtonsInSightInSpanishOnThe
     WaitForTutorial("ShipInspectorM");
     player.Screenshot("tutorial-shipyard-move-es-5x4");
     EXPECT_TRUE(player.Sees("Desguazar"));
+    // The ship's figures are labels with a number after them, which the walk through every window cannot tell apart
+    // from English.
+    for (const char* figure : {"BLINDAJE: ", "ESCUDO: ", "ENERGÍA: "}) {
+        EXPECT_TRUE(player.Sees(figure)) << figure;
+    }
+    EXPECT_FALSE(player.Sees("/sec"));
     EXPECT_EQ(CoveredByTheMessage(inspector->Object()), std::vector<std::string>());
     TapCursor();
     const Ref<Windows::Fleets::SelectFleetFromHangerWindow> choice =
