@@ -9,8 +9,10 @@
 #include "runtime/GameSettings.h"
 #include "sandbox/world/DemoContent.h"
 #include "startup/home/GameMenu.h"
+#include "startup/home/NewsTickerDisplay.h"
 #include "support/journeys/MapJourney.h"
 #include "support/journeys/PromptCover.h"
+#include "support/journeys/Screen.h"
 #include "support/platform/SeparateStarts.h"
 #include "support/tutorials/TutorialIds.h"
 #include "tutorials/BattleTutorial.h"
@@ -115,6 +117,13 @@ protected:
         EXPECT_TRUE(player.Sees("Tap on the mission icon."));
         player.Screenshot("tutorial-first-mission");
         EXPECT_EQ(CoveredByTheMessage(), std::vector<std::string>());
+        // The regions beyond the hunts stay below the news line, while it shows.
+        const std::optional<Rect> news = Screen::RectOf(player.WaitFor<Startup::NewsTickerDisplay>()->label->Object());
+        for (const ShownText& shown : Screen::Texts()) {
+            if (news && (shown.text == "Frontier Region" || shown.text == "The Crucible")) {
+                EXPECT_LT(shown.area.max.y, news->min.y) << shown.text;
+            }
+        }
         TapCursor();
 
         player.WaitFor<InstantBattleWindow>();

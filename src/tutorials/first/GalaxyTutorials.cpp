@@ -34,9 +34,13 @@ Ref<Maps::MapRegionIcon> ShownRegion(const Maps::MapView& map, const char* regio
 /// space inside the outer ring, where above it the hunts and the Tutorial Region's label lie.
 constexpr Vector3 MessageOffset{1.5F, -5, 0};
 
-void Aim(Maps::MapView& map, const SceneObject& at, bool removeSoften) {
+/// How far above the mission's icon the camera looks, in the map's units: the icon and its message then sit a little
+/// low on the screen, and the regions beyond the inner ring come down clear of the top bar and the news line.
+constexpr float MissionFramingRise = 2.5F;
+
+void Aim(Maps::MapView& map, const SceneObject& at, bool removeSoften, float rise = 0) {
     const Vector3 position = at.Position();
-    map.View(position.x, position.y, 0, removeSoften);
+    map.View(position.x, position.y + rise, 0, removeSoften);
 }
 
 bool IsOnGalaxyMap(const Ref<Maps::MapView>& map) {
@@ -89,7 +93,7 @@ void GalaxyMissionTutorial::OnBegin() {
         End();
         return;
     }
-    Aim(*galaxyView, mission->Object(), true);
+    Aim(*galaxyView, mission->Object(), true, MissionFramingRise);
     if (missionIconMessage) {
         missionIconMessage->SetPosition(mission->Object().Position() + MessageOffset);
     }
