@@ -60,6 +60,7 @@ Configuration Backend::ClientConfiguration() const {
         .shareImageUrl = web.Url(),
         .privacyUrl = web.Url("/privacy"),
         .termsUrl = web.Url("/terms"),
+        .gameServicesIds = ScriptedGameServices::Ids(),
     };
 }
 
@@ -67,6 +68,15 @@ void Backend::ServeThisProcess() {
     Configuration::SetCurrent(ClientConfiguration());
     vendors.Install();
     SceneObject::Create("Sandbox").Add<BackendPump>(*this);
+}
+
+void Backend::PrepareDemo() {
+    accounts.adoptsOldSessions = true;
+    vendors.ShowSheets();
+    const ScriptedGameServices& gamingAccount = vendors.gameServices;
+    const std::string player = accounts.Register(gamingAccount.userName).Id();
+    accounts.Link(player, "googlePlayId", gamingAccount.authCode);
+    accounts.lastingAccounts.insert(player);
 }
 
 void Backend::Pump() {

@@ -26,6 +26,9 @@ public:
     /// Makes that the configuration in use, installs the scripted vendor services, and puts an object into the scene
     /// that pumps once a frame. The scene must be cleared before the sandbox is destroyed.
     void ServeThisProcess();
+    /// What the demo program adds: sessions of an earlier run are taken up again, the vendors show their sheets, and
+    /// the scripted gaming account belongs to a player of its own from the start, so that signing in with it works.
+    void PrepareDemo();
 
     /// Answers all that has arrived, and then raises `OnPump`.
     void Pump();

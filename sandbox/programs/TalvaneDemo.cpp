@@ -7,7 +7,7 @@ int main(int argc, char** argv) {
     const ProgramInfo program{.name = "talvane-demo", .description = "The Talvane client with a demo world"};
     return Launch(program, argc, argv, [](const LaunchOptions& options) {
         Talvane::Sandbox::Backend sandbox(AppFolders::Cache());
-        sandbox.accounts.adoptsOldSessions = true;
+        sandbox.PrepareDemo();
         return Talvane::RunClient(options, [&sandbox] { sandbox.ServeThisProcess(); });
     });
 }

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <set>
+#include <string_view>
 
 namespace Com::Brenmoor::Talvane::Sandbox {
 
@@ -28,8 +29,28 @@ public:
         progress[achievementId] = std::max(progress[achievementId], steps);
     }
     void Unlock(const std::string& achievementId) override { unlocked.insert(achievementId); }
-    void ShowAchievements() override { ++timesShown; }
+    /// Counts the call, and shows the list where there is a way to show it.
+    void ShowAchievements() override;
     void ShowLeaderboard(const std::string& leaderboardId) override { leaderboardsShown.push_back(leaderboardId); }
+
+    /// What the vendor's console lists for the game: the game's name for it, the vendor's id and title, and the steps
+    /// to unlock it, none for one that is simply unlocked.
+    struct Achievement {
+        const char* name;
+        const char* id;
+        const char* title;
+        int steps;
+    };
+    static const std::vector<Achievement>& Achievements();
+    static constexpr const char* LeaderboardId = "sandbox.board.battles";
+    /// The game's names of the achievements and of the leaderboard, with the ids that they have here.
+    static std::map<std::string, std::string, std::less<>> Ids();
+
+    /// The vendor's list, one achievement a line, with how far the player is.
+    std::string AchievementList() const;
+
+    /// Shows a title and a list over the game, as the vendor's own screen does.
+    std::function<void(const std::string& title, const std::string& list)> showList;
 
     bool acceptsSignIn = true;
     bool isSignedIn = false;

@@ -10,11 +10,20 @@ namespace {
 constexpr int CentsPerDollar = 100;
 constexpr std::int64_t MicrosPerCent = 10'000;
 
-constexpr std::pair<const char*, int> Prices[] = {
-    {"tinycredits", 99},   {"smallcredits", 499},     {"smallcredits002", 299}, {"mediumcredits", 999},
-    {"mediumsale", 699},   {"largecredits", 1999},    {"largesale", 1399},      {"hugecredits", 4999},
-    {"hugesale", 3499},    {"massivecredits", 9999},  {"massivesale", 6999},    {"newplayeroffer001", 199},
-    {"shippack001", 1499}, {"cellscorvette001", 799},
+struct Listing {
+    const char* product;
+    int cents;
+    const char* title;
+};
+
+constexpr Listing Listings[] = {
+    {"tinycredits", 99, "Handful of Credits"},    {"smallcredits", 499, "Pouch of Credits"},
+    {"smallcredits002", 299, "Pouch of Credits"}, {"mediumcredits", 999, "Case of Credits"},
+    {"mediumsale", 699, "Case of Credits"},       {"largecredits", 1999, "Crate of Credits"},
+    {"largesale", 1399, "Crate of Credits"},      {"hugecredits", 4999, "Hold of Credits"},
+    {"hugesale", 3499, "Hold of Credits"},        {"massivecredits", 9999, "Vault of Credits"},
+    {"massivesale", 6999, "Vault of Credits"},    {"newplayeroffer001", 199, "New Commander Offer"},
+    {"shippack001", 1499, "Avenger Strike Pack"}, {"cellscorvette001", 799, "Corvette Cells"},
 };
 
 std::string NewReceipt(const std::string& productId, bool isPaid) {
@@ -24,8 +33,10 @@ std::string NewReceipt(const std::string& productId, bool isPaid) {
 } // namespace
 
 ScriptedStore::ScriptedStore() {
-    for (const auto& [product, cents] : Prices) {
-        prices[Format("com.brenmoor.talvane.{0}", product)] = cents;
+    for (const Listing& listing : Listings) {
+        const std::string id = Format("com.brenmoor.talvane.{0}", listing.product);
+        prices[id] = listing.cents;
+        titles[id] = listing.title;
     }
 }
 
@@ -58,6 +69,21 @@ std::optional<StoreProduct> ScriptedStore::FindProduct(const std::string& produc
 
 void ScriptedStore::Purchase(const std::string& productId) {
     StoreProduct product = Describe(productId);
+    if (!product.available || !askToConfirm) {
+        Settle(std::move(product));
+        return;
+    }
+    const auto title = titles.find(productId);
+    askToConfirm(title != titles.end() ? title->second : productId, product.priceText, [this, product](bool buy) {
+        if (buy) {
+            Settle(product);
+        } else {
+            answers.emplace_back([this, product] { listener->OnPurchaseFailed(product, {.reason = "UserCancelled"}); });
+        }
+    });
+}
+
+void ScriptedStore::Settle(StoreProduct product) {
     if (outcome == Outcome::Fail || !product.available) {
         answers.emplace_back([this, product] {
             listener->OnPurchaseFailed(product, {.reason = product.available ? "Cancelled" : "NotForSale"});
@@ -65,7 +91,7 @@ void ScriptedStore::Purchase(const std::string& productId) {
         return;
     }
     product.paymentDeferred = outcome == Outcome::Defer;
-    product.receipt = NewReceipt(productId, !product.paymentDeferred);
+    product.receipt = NewReceipt(product.id, !product.paymentDeferred);
     Report(std::move(product));
 }
 

@@ -34,6 +34,13 @@ public:
 
     /// In cents. A product that is not listed here is known once asked for, but not available.
     std::map<std::string, int> prices;
+    /// The names that the store's listing gives the products.
+    std::map<std::string, std::string> titles;
+    /// Asks the player to confirm a purchase of a product on sale, and is told the answer: a store shows its own
+    /// confirmation before it takes money, and a declined one is reported as cancelled. Without it every purchase is
+    /// taken as confirmed.
+    std::function<void(const std::string& title, const std::string& price, std::function<void(bool buy)> answer)>
+        askToConfirm;
     /// What becomes of each purchase from now on.
     Outcome outcome = Outcome::Succeed;
     std::optional<StoreFailure> startFailure;
@@ -43,6 +50,7 @@ public:
 
 private:
     StoreProduct Describe(const std::string& productId) const;
+    void Settle(StoreProduct product);
     void Report(StoreProduct transaction);
 
     StoreListener* listener = nullptr;

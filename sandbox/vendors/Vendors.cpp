@@ -1,6 +1,8 @@
 #include "sandbox/vendors/Vendors.h"
 
+#include "base/Format.h"
 #include "platform/services/VendorServices.h"
+#include "sandbox/vendors/VendorSheet.h"
 
 namespace Com::Brenmoor::Talvane::Sandbox {
 namespace {
@@ -27,6 +29,17 @@ void Vendors::Install() {
     services.usage = Lend(usage);
     services.push = Lend(push);
     services.shareSheet = Lend(shareSheet);
+}
+
+void Vendors::ShowSheets() {
+    store.askToConfirm = [](const std::string& title, const std::string& price, std::function<void(bool)> answer) {
+        VendorSheet::Show(
+            title, Format("One-time purchase: {0}", price), "Buy", [answer] { answer(true); }, "Cancel",
+            [answer] { answer(false); });
+    };
+    gameServices.showList = [](const std::string& title, const std::string& list) {
+        VendorSheet::Show(title, list, "Done", {});
+    };
 }
 
 } // namespace Com::Brenmoor::Talvane::Sandbox

@@ -32,6 +32,9 @@ public:
 
     /// Makes these the services in use, for as long as they live.
     void Install();
+    /// Lets the store and the gaming account show their own sheets over the client, which is then in the scene, so
+    /// that a purchase waits for the player's word there. Without this they answer at once.
+    void ShowSheets();
 
     /// What all three analytics services have received, oldest first.
     Journal analytics;

@@ -72,7 +72,14 @@ Account* AccountService::FindSession(const std::string& sessionKey) {
         return world.FindAccount(session->second);
     }
     const std::string name = sessionKey.substr(0, sessionKey.find(SessionSeparator));
-    if (!adoptsOldSessions || !UsernameUtils::IsValidID(name) || world.FindAccount(name)) {
+    if (!adoptsOldSessions || !UsernameUtils::IsValidID(name)) {
+        return nullptr;
+    }
+    if (Account* lasting = lastingAccounts.contains(name) ? world.FindAccount(name) : nullptr) {
+        sessions[sessionKey] = lasting->Id();
+        return lasting;
+    }
+    if (world.FindAccount(name)) {
         return nullptr;
     }
     Account& account = Register(name, NewUuid());

@@ -4,6 +4,7 @@
 #include "sandbox/world/Account.h"
 
 #include <map>
+#include <set>
 #include <string>
 
 namespace Com::Brenmoor::Talvane::Sandbox {
@@ -27,6 +28,9 @@ public:
     /// Whether a session of an earlier run is honoured, with a fresh account of the same name. The sandbox keeps
     /// nothing, and this spares the demo's player from registering at every start.
     bool adoptsOldSessions = false;
+    /// Accounts that are made afresh at every start. While old sessions are honoured, a session of an earlier run that
+    /// names one of them is theirs again.
+    std::set<std::string> lastingAccounts;
 
     /// Creates the player in the world. Throws `Refusal` for a name that is invalid or taken.
     Account& Register(const std::string& name, const std::string& password = {});

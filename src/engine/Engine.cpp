@@ -45,6 +45,7 @@ Engine::Engine() {
 }
 
 Engine::~Engine() {
+    Application::SetQuitting();
     RunGuarded("a quit handler", Application::OnQuitting);
     Scene::Clear();
     Resources::Clear();

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <mutex>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
@@ -17,7 +18,7 @@ constexpr std::array<std::string_view, 4> AllowedSchemes{"http", "https", "mailt
 
 const ILogger& log = Logger::GetLogger<UrlOpener>();
 
-bool LaunchOnDesktop(std::string url) {
+void LaunchOnDesktop(std::string url, std::function<void(bool)> onOutcome) {
     // A browser outlives the game, and must not keep the game's sockets open.
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -29,13 +30,30 @@ bool LaunchOnDesktop(std::string url) {
     const bool started = posix_spawnp(&child, program.c_str(), &actions, nullptr, arguments.data(), environ) == 0;
     posix_spawn_file_actions_destroy(&actions);
 
-    if (started) {
-        std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+    if (!started) {
+        onOutcome(false);
+        return;
     }
-    return started;
+    // The launcher says whether it found a program for the address only as it exits, which may take a while.
+    std::thread([child, onOutcome = std::move(onOutcome)] {
+        int status = 0;
+        const bool waited = waitpid(child, &status, 0) == child;
+        onOutcome(waited && WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }).detach();
 }
 
 UrlOpener::Launcher launcher = LaunchOnDesktop;
+
+std::mutex failureMutex;
+UrlOpener::FailureHandler failureHandler;
+
+void ReportFailure(const std::string& url) {
+    log.Warn("Could not open " + url);
+    const std::lock_guard lock(failureMutex);
+    if (failureHandler) {
+        failureHandler(url);
+    }
+}
 
 } // namespace
 
@@ -44,15 +62,21 @@ bool UrlOpener::Open(const std::string& url) {
         log.Warn("Refused to open an address that is not for a browser, a mail program or a store");
         return false;
     }
-    if (!launcher(url)) {
-        log.Warn("No program could be started to open a " + UrlScheme(url) + " address");
-        return false;
-    }
+    launcher(url, [url](bool opened) {
+        if (!opened) {
+            ReportFailure(url);
+        }
+    });
     return true;
 }
 
 void UrlOpener::SetLauncher(Launcher newLauncher) {
-    launcher = std::move(newLauncher);
+    launcher = newLauncher ? std::move(newLauncher) : LaunchOnDesktop;
+}
+
+void UrlOpener::SetFailureHandler(FailureHandler handler) {
+    const std::lock_guard lock(failureMutex);
+    failureHandler = std::move(handler);
 }
 
 } // namespace Com::Brenmoor

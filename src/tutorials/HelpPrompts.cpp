@@ -18,9 +18,6 @@ namespace {
 
 using namespace Kit;
 
-/// Above the Overlay windows and the message popup, below the toasts.
-constexpr float HelpDepth = -35;
-
 /// The share of the remaining way that a glide covers a second.
 constexpr float TargetSpeed = 6;
 constexpr float MessageSpeed = 3;
@@ -107,7 +104,7 @@ Node HelpPromptsTemplate(HelpPrompts& prompts) {
                             .Tappable()
                             .Hidden()
                             .Bind(prompts.cursor);
-    return CanvasScreen(HelpDepth, {})
+    return CanvasScreen(Depth::Help, {})
         .Bind(prompts.helpCanvas)
         .Over(backdrop)
         .Over(blocker)

@@ -2,6 +2,7 @@
 
 #include "base/DateTime.h"
 #include "client/managers/StationManager.h"
+#include "engine/scene/Application.h"
 #include "model/station/Station.h"
 #include "platform/Preferences.h"
 #include "runtime/analytics/Tracking.h"
@@ -71,8 +72,12 @@ void TutorialBehaviour::End() {
     if (!isViewing) {
         return;
     }
-    SetHasViewed(true);
     isViewing = false;
+    // Quitting is no reason to end it: left unstored, it shows again from its first step at the next start.
+    if (Application::IsQuitting()) {
+        return;
+    }
+    SetHasViewed(true);
     if (HelpPrompts::Instance) {
         HelpPrompts::Instance->Clear();
     }

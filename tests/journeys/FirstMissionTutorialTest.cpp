@@ -10,6 +10,7 @@
 #include "sandbox/world/DemoContent.h"
 #include "startup/home/GameMenu.h"
 #include "support/journeys/MapJourney.h"
+#include "support/platform/SeparateStarts.h"
 #include "support/tutorials/TutorialIds.h"
 #include "tutorials/BattleTutorial.h"
 #include "tutorials/HelpPrompts.h"
@@ -17,6 +18,7 @@
 #include "ui/windows/ItemRewardsPopup.h"
 #include "ui/windows/WindowController.h"
 #include "views/WorldController.h"
+#include "views/dispatch/DispatchFleetItem.h"
 #include "views/dispatch/DispatchFleetWindow.h"
 #include "views/dispatch/InstantBattleWindow.h"
 #include "views/maps/galaxy/InstantBattleIcon.h"
@@ -294,6 +296,59 @@ TEST_F(FirstMissionTutorial, ABattleScreenThatClosesMidTourSpendsItsTutorialAndL
     player.WaitUntil("home", WorldController::IsViewingHome, 30);
     EXPECT_FALSE(HelpPrompts::IsShowingHelp());
     EXPECT_TRUE(TutorialBehaviour::HasViewedTutorial("BattleTutorial01"));
+}
+
+TEST_F(FirstMissionTutorial, QuittingDuringAPromptLeavesItsTutorialToShowAgainAtTheNextStart) {
+    const auto toTheFleets = [this] {
+        Remember("Ann", Sandbox::AccountKind::NewPlayer).station.dailyMissions.dropDay = Sandbox::Today() + 1;
+        StartAtHome();
+        player.Tap(OpenGalaxy()->MissionIcon());
+        player.Tap(player.WaitFor<InstantBattleWindow>()->dispatchButton);
+        player.WaitFor<DispatchFleetWindow>();
+    };
+    // What the last start left on the disk, rather than what this one's fixture set in memory.
+    const auto storedAtQuit = [this](std::string_view id) {
+        engine.reset();
+        Preferences::Unload();
+        return TutorialBehaviour::HasViewedTutorial(id);
+    };
+    RunAsSeparateStarts({
+        [&] {
+            Preferences::Remove("Tutorial_DispatchFleetTutorial");
+            Preferences::Remove("Tutorial_BattleTutorial01");
+            toTheFleets();
+            WaitForPrompt("the first fleet's dispatch", IsShowingCursor);
+            EXPECT_TRUE(player.Sees("This fleet is ready to launch.\nTap Dispatch."));
+            EXPECT_FALSE(storedAtQuit("DispatchFleetTutorial"));
+            EXPECT_FALSE(TutorialBehaviour::HasViewedTutorial("BattleTutorial01"));
+        },
+        [&] {
+            Preferences::Unload();
+            toTheFleets();
+            WaitForPrompt("the first fleet's dispatch again", IsShowingCursor);
+            player.Wait(2);
+            player.Screenshot("tutorial-resume");
+            TapCursor();
+            player.WaitFor<Battles::GameWindow>();
+            WaitForPrompt("the battle's basics", IsShowingConversation);
+            TapOn();
+            EXPECT_TRUE(storedAtQuit("DispatchFleetTutorial")) << "a tutorial that ended is stored as ever";
+            EXPECT_FALSE(TutorialBehaviour::HasViewedTutorial("BattleTutorial01"));
+        },
+        [&] {
+            Preferences::Unload();
+            toTheFleets();
+            player.Wait(3);
+            EXPECT_FALSE(HelpPrompts::IsShowingHelp()) << "the fleet choice was viewed";
+            player.Tap(player.Find<DispatchFleetWindow>()
+                           ->GetAllInChildren<Windows::DispatchFleetItem>()
+                           .at(0)
+                           ->dispatchButton);
+            player.WaitFor<Battles::GameWindow>();
+            WaitForPrompt("the battle's basics again", IsShowingConversation);
+            EXPECT_TRUE(player.Find<Battles::GameWindow>()->Get<BattleTutorial>()->IsViewing());
+        },
+    });
 }
 
 TEST_F(FirstMissionTutorial, TheWelcomeReadsInSpanishOnTheNarrowestScreen) {

@@ -152,7 +152,7 @@ protected:
     }
 
     Ref<FleetWindow> OpenFleetBay() {
-        player.Tap("Shipyard (1)");
+        player.Tap("Fleet Bay (1)");
         return player.WaitFor<FleetWindow>();
     }
 
@@ -262,7 +262,7 @@ TEST_F(FleetTutorials, FromAnotherViewTheGiftLeadsHomeFirst) {
     Preferences::Remove("Tutorial_ViewHangerGift");
 
     WaitForTutorial("ViewHangerGift");
-    EXPECT_TRUE(player.Sees("lets get it into our fleets."));
+    EXPECT_TRUE(player.Sees("let's get it into our fleets."));
     EXPECT_FALSE(player.Sees("Tap on your Fleet Bay."));
     player.Screenshot("tutorial-fleet-gift-away");
     TapCursor();

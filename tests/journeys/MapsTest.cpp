@@ -44,7 +44,7 @@ TEST_F(GalaxyMaps, TheGalaxyShowsRegionsHuntsAndTheMission) {
     for (const char* text : {"Delta Expanse", "Outposts: 3", "Xeno Alert", "PvP", "Scrap Rats", "HUNT", "MISSION"}) {
         EXPECT_TRUE(player.Sees(text)) << text;
     }
-    EXPECT_FALSE(player.Sees("Training Grounds"));
+    EXPECT_FALSE(player.Sees("Tutorial Region"));
     const auto& bars = galaxy->regionIcons.At(RegionOverview::WarID)->controlTab->progress;
     EXPECT_FLOAT_EQ(bars[0]->value, 0.35F);
     EXPECT_FALSE(bars[1]->Object().IsActiveSelf());
@@ -63,13 +63,13 @@ TEST_F(GalaxyMaps, TheTutorialRegionIsForTheFirstTwoDaysUnlessTheBronzeOneIsOpen
     ann.station.missions.complete = true;
     StartAtHome();
     const Ref<MapView> galaxy = OpenGalaxy();
-    EXPECT_TRUE(player.Sees("Training Grounds"));
+    EXPECT_TRUE(player.Sees("Tutorial Region"));
     EXPECT_FALSE(galaxy->MissionIcon());
 
     ann.station.dateAdded = clock.UtcNow().AddHours(-48);
     sandbox.station.PushChanges();
     Settle();
-    EXPECT_FALSE(player.Sees("Training Grounds"));
+    EXPECT_FALSE(player.Sees("Tutorial Region"));
 }
 
 TEST_F(GalaxyMaps, ARegionWarnsOnlyOfTroubleAtTheOwnCorporationsBuildings) {

@@ -61,7 +61,7 @@ TEST_F(ModuleUpgrade, ThePageSaysWhatStandsInTheWay) {
     Sandbox::Account& ann = Remember();
     SetLevel(ann, ModuleType::ControlCenter, 0);
     StartAtHome();
-    const Ref<StationModuleInfoPopup> page = OpenUpgradePage<Fleets::FleetWindow>("Shipyard (7)");
+    const Ref<StationModuleInfoPopup> page = OpenUpgradePage<Fleets::FleetWindow>("Fleet Bay (7)");
     EXPECT_TRUE(player.Sees("Upgrade the Control Center first."));
     EXPECT_FALSE(player.CanTap(page->upgradeButton->Object()));
 

@@ -66,6 +66,16 @@ protected:
     static std::string IdOf(const PurchasePanelUI& panel) {
         return panel.Definition()->_id.substr(std::strlen(Product));
     }
+    /// The store asks before it takes money, naming the pack and its price.
+    void Confirm(std::string_view pack, std::string_view price, const char* screenshot = nullptr) {
+        player.WaitForText(pack);
+        EXPECT_TRUE(player.Sees(price));
+        EXPECT_EQ(Redeemed(), 0);
+        if (screenshot) {
+            player.Screenshot(screenshot);
+        }
+        player.Tap("Buy");
+    }
     static int Credits() { return StationManager::station->inventory.CountOf("credits"); }
     std::size_t Redeemed() const { return sandbox.station.Received(Opcode::Purchase).size(); }
 
@@ -83,6 +93,7 @@ TEST_F(CreditPacks, AShortfallOffersTheSmallestPackThatCoversItAndClosesOnceItIs
     player.Screenshot("credits-required");
 
     player.Tap(popup->requiredPurchase->purchaseButton);
+    Confirm("Handful of Credits", "$0.99");
     player.WaitUntilGone<CreditRequiredPopup>();
     EXPECT_EQ(Redeemed(), 1);
     EXPECT_EQ(sandbox.station.Received(Opcode::Purchase)[0]
@@ -96,9 +107,11 @@ TEST_F(CreditPacks, AShortfallOffersTheSmallestPackThatCoversItAndClosesOnceItIs
 
 TEST_F(CreditPacks, ACancelledPurchaseLeavesThePopupAsItWas) {
     const Ref<CreditRequiredPopup> popup = FallShort();
-    sandbox.vendors.store.outcome = Sandbox::ScriptedStore::Outcome::Fail;
     player.Tap(popup->offeredPurchase->purchaseButton);
+    player.WaitForText("Avenger Strike Pack");
+    player.Tap("Cancel");
     player.Wait(1);
+    EXPECT_TRUE(log.Contains("OnPurchaseFailed: com.brenmoor.talvane.shippack001 UserCancelled"));
     EXPECT_TRUE(popup->IsActiveAndEnabled());
     EXPECT_EQ(popup->requiredPurchase->purchaseButton->CurrentState(), State::Enabled);
     EXPECT_EQ(popup->offeredPurchase->purchaseButton->CurrentState(), State::Enabled);
@@ -158,6 +171,7 @@ TEST_F(CreditPacks, TheListPutsBundlesOnWidePanelsAndPlainPacksTwoToARow) {
     player.Screenshot("purchases");
 
     player.Tap(first->bottomPanel->purchaseButton);
+    Confirm("Pouch of Credits", "$4.99");
     player.WaitForText("Purchase Complete");
     EXPECT_EQ(Credits(), 570);
     EXPECT_EQ(sandbox.station.Received(Opcode::Purchase)[0]
@@ -178,6 +192,7 @@ TEST_F(CreditPacks, ThePromotionIsBoughtFromTheFrontPageAndStaysShownOnceSoldOut
               3);
 
     player.Tap(promotion->purchaseButton);
+    Confirm("Avenger Strike Pack", "$14.99", "store-confirm");
     player.WaitForText("Purchase Complete");
     EXPECT_EQ(Credits(), 1520);
     player.WaitUntil("the sold-out promotion",
@@ -220,7 +235,7 @@ TEST_F(CreditPacks, TheHoldsButtonsLeadToThePacksAndTheMarketAndASkillResetShort
         player.Back();
     }
 
-    player.Tap("Shipyard (7)");
+    player.Tap("Fleet Bay (7)");
     player.Tap(player.WaitFor<Fleets::FleetWindow>()->skillsButton);
     player.Tap(player.WaitFor<Fleets::FleetSkillsView>()->resetButton);
     // The reset asks for its whole price, which the smallest pack covers.

@@ -6,6 +6,7 @@
 #include "runtime/GameSettings.h"
 #include "runtime/StoreRating.h"
 #include "runtime/sound/SoundManager.h"
+#include "sandbox/vendors/VendorSheet.h"
 #include "startup/home/GameMenu.h"
 #include "startup/settings/ConnectionViews.h"
 #include "startup/settings/EmailLinkWindow.h"
@@ -139,9 +140,17 @@ TEST_F(Settings, ThePlatformsAchievementsNeedItsSignInWhichAlsoLinksTheAccount) 
     EXPECT_EQ(platform.timesShown, 0);
 
     platform.acceptsSignIn = true;
+    platform.unlocked.insert("sandbox.ach.intro");
+    platform.progress["sandbox.ach.battles"] = 7;
     player.Tap("Show");
     player.WaitForText("Linked");
     EXPECT_EQ(platform.timesShown, 1);
+    // The gaming account answers with its own list, over the game.
+    player.WaitForText("First Command: Unlocked");
+    EXPECT_TRUE(player.Sees("Battle Hardened: 7/50") && player.Sees("Xeno Hunter: Locked"));
+    player.Screenshot("platform-achievements");
+    player.Tap("Done");
+    player.WaitUntil("the list to close", [] { return !Sandbox::VendorSheet::IsShown(); });
 }
 
 TEST_F(Settings, WithoutGameServicesThePlatformRowSaysSoAndOffersNoLink) {

@@ -36,7 +36,7 @@ namespace {
 class ShipyardJourney : public JourneyTest {
 protected:
     Ref<Fleets::FleetWindow> OpenFleets() {
-        player.Tap("Shipyard (7)");
+        player.Tap("Fleet Bay (7)");
         return player.WaitFor<Fleets::FleetWindow>();
     }
 
@@ -395,7 +395,7 @@ TEST_F(NewPlayerShipyard, ClosingTheFittingWindowLeadsANewPlayerToTheGalaxyUntil
     Preferences::Remove("Tutorial_ViewTutRegion");
     StartAtHome();
     const auto refitAndClose = [&] {
-        player.Tap("Shipyard (1)");
+        player.Tap("Fleet Bay (1)");
         player.Tap(player.WaitFor<Fleets::FleetWindow>()->hangerList->All().at(0)->shipItems.at(0)->containerInput);
         player.Tap(player.WaitFor<ShipInspectorPopup>()->editButton);
         player.Tap(player.WaitFor<ShipFittingWindow>()->closeButton);

@@ -1,6 +1,7 @@
 #include "client/ClientManager.h"
 #include "client/web/ApiClient.h"
 #include "engine/render/Display.h"
+#include "platform/UrlOpener.h"
 #include "platform/services/VendorServices.h"
 #include "runtime/FocusManager.h"
 #include "sandbox/web/WebServer.h"
@@ -123,6 +124,17 @@ TEST_F(SignIn, TheTermsLeadToTheirPages) {
     EXPECT_THAT(OpenedUrls(), ElementsAre(sandbox.web.Url("/terms")));
 }
 
+TEST_F(SignIn, ALinkThatNoProgramOpensSaysSoWithItsAddress) {
+    UrlOpener::SetLauncher([](const std::string&, const std::function<void(bool)>& onOutcome) { onOutcome(false); });
+    Start();
+    const Ref<BaseTextDisplay> terms = player.WaitFor<RegisterView>()->termsText;
+    player.TapAt(player.PositionOf(terms->Object()) + Vector2(60, 9));
+    const std::string url = sandbox.web.Url("/terms");
+    player.WaitForText("Could not open " + url);
+    player.Screenshot("link-failed");
+    EXPECT_TRUE(log.Contains("Could not open " + url));
+}
+
 TEST_F(SignIn, ASecondStartNeedsNoInputAndAForgottenSessionEndsAtRegistration) {
     RunAsSeparateStarts({
         [this] {
@@ -227,6 +239,14 @@ TEST_F(SignIn, ThePlatformReportsACancelAndAMissingCodeBeforeItLogsIn) {
     player.Tap("Google Play");
     WaitForHome();
     EXPECT_EQ(ClientManager::Username(), "Bea");
+}
+
+TEST_F(SignIn, TheDemosGamingAccountSignsInAsItsOwnPlayer) {
+    sandbox.PrepareDemo();
+    OpenLogin();
+    player.Tap("Google Play");
+    WaitForHome();
+    EXPECT_EQ(ClientManager::Username(), sandbox.vendors.gameServices.userName);
 }
 
 TEST_F(SignIn, WithoutGameServicesThePlatformLoginEndsAsACancelledOne) {

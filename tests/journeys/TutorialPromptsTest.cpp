@@ -79,7 +79,7 @@ TEST_F(TutorialPrompts, EachKindOfPromptLeadsTheWayOverTheHomeScreen) {
     EXPECT_TRUE(TutorialBehaviour::HasViewedTutorial("Example"));
 }
 
-TEST_F(TutorialPrompts, AToastThatArrivesDuringAPromptLeadsNowhereUntilItEnds) {
+TEST_F(TutorialPrompts, AToastThatArrivesDuringAPromptLiesUnderIt) {
     StartAtHome();
     ExampleTutorial& tutorial = PlaceOnHome();
     tutorial.ForceViewRequested = true;
@@ -95,11 +95,17 @@ TEST_F(TutorialPrompts, AToastThatArrivesDuringAPromptLeadsNowhereUntilItEnds) {
         }
     }
     ASSERT_TRUE(toast);
-    player.Tap(toast);
+    player.Wait(2);
+    player.Screenshot("prompt-over-toast");
+    // Nearer the camera is smaller z.
+    EXPECT_GT(toast->Object().Position().z, Prompts().staticMessage->container->Position().z);
+    EXPECT_FALSE(player.CanTap(toast->Object()));
+
+    // A tap there is the prompt's: it reads on, and the toast's mail waits.
+    player.TapAt(player.PositionOf(toast->Object()));
     player.Wait(0.5);
     EXPECT_EQ(opened, 0);
-    EXPECT_EQ(tutorial.step, 1);
-    EXPECT_TRUE(Prompts().staticMessage->IsVisible());
+    EXPECT_EQ(Prompts().staticMessage->CurrentSpeaker, TutorialStaticMessage::Speaker::RedSun);
 }
 
 TEST_F(TutorialPrompts, TheConversationReadsInSpanishOnTheNarrowestScreen) {

@@ -70,7 +70,7 @@ TEST_F(FirstTutorials, TheWelcomeShowsTheHomeScreenAndEndsOnTheRedSun) {
     Step();
     ASSERT_TRUE(welcome.IsViewing());
     EXPECT_EQ(Message(), "Welcome to VX: Quillon <color=#00FF00>Ann</color>.\nYou now have access to your own Station "
-                         "and Fleets.\nLets get you up to speed.");
+                         "and Fleets.\nLet's get you up to speed.");
 
     for (const char* text : {"This is the main menu", "Here is your Station menu", "Lastly, from here"}) {
         TapBlocker();
@@ -143,7 +143,7 @@ TEST_F(FirstTutorials, ABattleThatStartsUnderAPromptBeginsNoTutorialAndALaterOne
                   "Our Fleet is engaged in Battle!\nLet's go over the basics.",
                   "<color=#FF0000>Tap and Drag</color> to issue orders to your ships.\nDrag to a position to "
                   "move.\nDrag to an enemy ship to attack.",
-                  "Selecting a ship will show it's <color=#FF0000>Abilities</color>, activate abilities by "
+                  "Selecting a ship will show its <color=#FF0000>Abilities</color>, activate abilities by "
                   "tapping their icon.",
                   "You can change to a <color=#FF0000>Manual Camera</color> by tapping the Camera icon at the "
                   "top of the screen.",

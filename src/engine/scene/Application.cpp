@@ -22,6 +22,7 @@ void Application::Restart() {
     focused = true;
     paused = false;
     quitRequested = false;
+    quitting = false;
 }
 
 } // namespace Com::Brenmoor

@@ -1,6 +1,5 @@
 #include "ui/alerts/GameAlert.h"
 
-#include "tutorials/HelpPrompts.h"
 #include "ui/input/InputElement.h"
 #include "ui/render/Picture.h"
 #include "ui/render/SpriteExtensions.h"
@@ -13,10 +12,6 @@ void GameAlert::OnEnable() {
 }
 
 void GameAlert::Input_OnClick() {
-    // A toast lies above the tutorial's prompt, whose blocker takes every other tap: it waits until the prompt is gone.
-    if (HelpPrompts::IsShowingHelp()) {
-        return;
-    }
     life = 0;
     // It can be tapped again while it shrinks away.
     if (const std::function<void()> action = std::exchange(onClick, {})) {

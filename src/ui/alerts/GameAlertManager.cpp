@@ -3,10 +3,13 @@
 #include "base/Format.h"
 #include "client/managers/StationManager.h"
 #include "engine/canvas/UiRect.h"
+#include "engine/scene/Dispatcher.h"
 #include "engine/scene/Time.h"
 #include "model/codex/CodexDefinition.h"
+#include "platform/UrlOpener.h"
 #include "ui/alerts/GameAlert.h"
 #include "ui/render/DGenericTween.h"
+#include "ui/text/Translation.h"
 
 namespace Com::Brenmoor::Talvane {
 namespace {
@@ -35,8 +38,26 @@ void Dismiss(SceneObject& toast) {
 
 } // namespace
 
+void GameAlertManager::OnCreate() {
+    instance = this;
+    // The launcher's verdict comes on a thread of its own.
+    UrlOpener::SetFailureHandler([](const std::string& url) {
+        Dispatcher::Post([url] { AddNotice("alert", Translation::TranslateString("{T:Toast_LinkFailed}", "a", url)); });
+    });
+}
+
 void GameAlertManager::Add(const std::optional<std::string>& icon, std::string_view message, Action onClick) {
-    if (!instance || !StationManager::IsReadyForGameView()) {
+    if (StationManager::IsReadyForGameView()) {
+        Show(icon, message, std::move(onClick));
+    }
+}
+
+void GameAlertManager::AddNotice(const std::optional<std::string>& icon, std::string_view message) {
+    Show(icon, message, {});
+}
+
+void GameAlertManager::Show(const std::optional<std::string>& icon, std::string_view message, Action onClick) {
+    if (!instance) {
         return;
     }
     BasicGameAlert& alert = *CopyOf(*instance->basicPrefab, &instance->Object());

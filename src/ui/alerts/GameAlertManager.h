@@ -21,6 +21,9 @@ public:
     /// Shows the first line of the message. The icon is the name of any icon, item, league or corporation sprite.
     static void Add(const std::optional<std::string>& icon, std::string_view message, Action onClick = {});
     static void AddItemIcon(const std::optional<std::string>& icon, std::string_view message, Action onClick = {});
+    /// A notice of the device's own, such as a link that no program could open, which is shown also while the game
+    /// view is not ready yet.
+    static void AddNotice(const std::optional<std::string>& icon, std::string_view message);
     /// One toast for each kind of item.
     static void AddItemRewards(const Inventory& items);
     /// For developers.
@@ -30,10 +33,11 @@ public:
     const std::vector<Ref<BasicGameAlert>>& Showing() const { return showing; }
 
 protected:
-    void OnCreate() override { instance = this; }
+    void OnCreate() override;
     void OnUpdate() override;
 
 private:
+    static void Show(const std::optional<std::string>& icon, std::string_view message, Action onClick);
     void Enqueue(BasicGameAlert& alert);
     void Age();
     void Place(BasicGameAlert& alert, int position) const;

@@ -35,6 +35,9 @@ inline constexpr float Popup = -28;
 /// such as a battle's result, which arrive whenever they are ready.
 inline constexpr float Pause = -10.5F;
 inline constexpr float Toasts = -42;
+/// The tutorials' prompts: above whatever arrives unasked, so that a toast never covers what a prompt says or shows,
+/// and below a tool tip, which only a press raises.
+inline constexpr float Help = -43;
 inline constexpr float ToolTip = -44;
 } // namespace Depth
 

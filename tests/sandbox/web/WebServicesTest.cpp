@@ -64,6 +64,13 @@ TEST_F(WebServices, TheDemoAdoptsASessionOfAnEarlierRunButNotOfAnExistingPlayer)
     EXPECT_EQ(Call("me", {{"session", "Bob:2"}}).GetInt("code"), 702);
 }
 
+TEST_F(WebServices, TheDemosGamingAccountHasAPlayerWhoseSessionsOfEarlierRunsHold) {
+    sandbox.PrepareDemo();
+    const Sandbox::ScriptedGameServices& platform = sandbox.vendors.gameServices;
+    EXPECT_EQ(Name(Call("login/googleplay", {{"gpAuthCode", platform.authCode}})), platform.userName);
+    EXPECT_EQ(Name(Call("me", {{"session", platform.userName + ":1"}})), platform.userName);
+}
+
 TEST_F(WebServices, APlayersLeagueEntryPointsAtTheirRowOfTheLeaguesBoard) {
     const Station& station = sandbox.accounts.Register("Ann Lee").station;
     const JsonData entry = GetJson("/leaderboard/league/Ann%20Lee").GetDictionary("entry");

@@ -18,6 +18,7 @@ void JourneyTest::TearDown() {
 }
 
 void JourneyTest::Start() {
+    sandbox.vendors.ShowSheets();
     MainScene::Create();
     Step();
     Settle();

@@ -37,9 +37,9 @@ IsolatedDevice::IsolatedDevice() {
     CredentialStore::UseKeyring(nullptr);
     VendorServices::Current() = VendorServices::Unavailable();
     openedUrls.clear();
-    UrlOpener::SetLauncher([](const std::string& url) {
+    UrlOpener::SetLauncher([](const std::string& url, const std::function<void(bool)>& onOutcome) {
         openedUrls.push_back(url);
-        return true;
+        onOutcome(true);
     });
 }
 

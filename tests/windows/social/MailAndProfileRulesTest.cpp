@@ -30,7 +30,7 @@ TEST(ProfileStats, ReadFifteenLinesInTheirOrderWithMissingStatsAsZero) {
     const std::string text = Users::UserProfileInfoView::StatsText(stats);
     EXPECT_EQ(std::ranges::count(text, '\n'), 14);
     EXPECT_TRUE(text.starts_with("Bounties Complete: 3\nTotal Battles: 0\n")) << text;
-    EXPECT_TRUE(text.ends_with("\nBounty Recived: 0\nCorp Ore Donated: 0\nCorp Pyrite Donated: 1,234,567")) << text;
+    EXPECT_TRUE(text.ends_with("\nBounty Received: 0\nCorp Ore Donated: 0\nCorp Pyrite Donated: 1,234,567")) << text;
 }
 
 TEST(PendingRewards, AreRedeemedUpcomingOpenToTheirLastTickThenExpired) {
