@@ -414,8 +414,8 @@ void BattleServer::CallForAid(Request& request) {
 
 void BattleServer::JoinInstantBattle(Request& request) {
     const Shared<StationFleet> fleet = NamedFleet(request);
-    Require(request.account.status.IsFleetAvailable(), "A fleet is already out.");
-    Require(fleet->IsFlightReady(), "That fleet cannot fly.");
+    Require(request.account.status.IsFleetAvailable(), "{T:Error_FleetAlreadyOut}");
+    Require(fleet->IsFlightReady(), "{T:Error_FleetCannotFly}");
     const World::CodexInUse lent(world);
     const InstantBattleDefinition enemy = FindInstantBattle(world, request.message.Required<std::string>("battle_id"));
     Start(Skirmish::Paced(BattlePlan::Instant(request.account, fleet->_id, enemy), InstantBattleSeconds));

@@ -54,7 +54,7 @@ void BattleServer::HandleChallenge(Request& request) {
         PvPChallengeRequest& duel =
             *Found(FindBy(challenges, &PvPChallengeRequest::_id, request.message.Required<std::string>("challengeId")));
         const std::string& caller = request.account.Id();
-        Require(caller == duel.attacker || caller == duel.defender, "That duel is between others.");
+        Require(caller == duel.attacker || caller == duel.defender, "{T:Error_DuelOfOthers}");
         duel.state = State::Rejected;
         request.reply.Add("pvpChallenge", ToMessage(duel));
         std::erase_if(challenges, [&](const PvPChallengeRequest& each) { return each.state == State::Rejected; });
@@ -65,9 +65,9 @@ void BattleServer::HandleChallenge(Request& request) {
 
 void BattleServer::CreateChallenge(Request& request) {
     const std::string targetId = request.message.Required<std::string>("targetId");
-    Require(targetId != request.account.Id(), "You cannot challenge yourself.");
+    Require(targetId != request.account.Id(), "{T:Error_ChallengeSelf}");
     const Account& defender = *Found(world.FindAccount(targetId));
-    Require(!defender.station.fleetBay.fleets.empty(), "That commander has no fleet to fight with.");
+    Require(!defender.station.fleetBay.fleets.empty(), "{T:Error_NoFleetToFight}");
     PvPChallengeRequest& duel = Offer({
         ._id = Format("duel{0}", challenges.size() + 1),
         .attacker = request.account.Id(),
@@ -85,11 +85,11 @@ void BattleServer::CreateChallenge(Request& request) {
 void BattleServer::AcceptChallenge(Request& request) {
     PvPChallengeRequest& duel =
         *Found(FindBy(challenges, &PvPChallengeRequest::_id, request.message.Required<std::string>("challengeId")));
-    Require(request.message.Required<int>("version") == duel.version, "The terms of that duel have changed.");
-    Require(duel.state == State::Pending, "That duel is over.");
-    Require(request.account.status.IsFleetAvailable(), "A fleet is already out.");
+    Require(request.message.Required<int>("version") == duel.version, "{T:Error_DuelChanged}");
+    Require(duel.state == State::Pending, "{T:Error_DuelOver}");
+    Require(request.account.status.IsFleetAvailable(), "{T:Error_FleetAlreadyOut}");
     const int fleetId = request.message.Required<int>("fleetId");
-    Require(Found(request.account.station.GetFleet(fleetId))->IsFlightReady(), "That fleet cannot fly.");
+    Require(Found(request.account.station.GetFleet(fleetId))->IsFlightReady(), "{T:Error_FleetCannotFly}");
     Accept(duel, request.account, fleetId);
     if (duel.attackerAccepted && duel.defenderAccepted) {
         StartDuel(duel);
@@ -113,7 +113,7 @@ void BattleServer::Accept(PvPChallengeRequest& duel, const Account& account, int
         duel.defenderFleet = fleetId;
         duel.defenderShips = LiteShipsOf(account, fleetId);
     } else {
-        throw Refusal("That duel is between others.");
+        throw Refusal("{T:Error_DuelOfOthers}");
     }
     ++duel.version;
 }

@@ -104,10 +104,10 @@ void RegionService::Advance() {
 
 RegionService::Flight RegionService::FlightOf(const Account& account) {
     const std::optional<RegionFleetStatus>& status = account.status.regionFleetStatus;
-    Require(status && status->action != FleetAction::WarpOut, "That fleet takes no orders now.");
+    Require(status && status->action != FleetAction::WarpOut, "{T:Error_FleetNoOrders}");
     LiveRegion& region = Get(status->sectorId);
     const RegionEntity& fleet = *Found(region.FindByOwner(account.Id()));
-    Require(!fleet.BattleComponent->IsInBattle(), "That fleet is in battle.");
+    Require(!fleet.BattleComponent->IsInBattle(), "{T:Error_FleetInBattle}");
     return {region, fleet.Id()};
 }
 
@@ -181,8 +181,8 @@ void RegionService::WarpOut(Account& account, std::function<void()> then) {
 void RegionService::StartFleet(Request& request) {
     const Shared<StationFleet> fleet = NamedFleet(request);
     const auto regionId = request.message.Required<std::string>("sector_id");
-    Require(request.account.status.IsFleetAvailable(), "Another fleet is already out.");
-    Require(fleet->IsFlightReady(), "That fleet is not fit to fly.");
+    Require(request.account.status.IsFleetAvailable(), "{T:Error_FleetAlreadyOut}");
+    Require(fleet->IsFlightReady(), "{T:Error_FleetCannotFly}");
     Launch(request.account, fleet->_id, regionId, ArrivalAt(regionId, request.message.Required<int>("warpTargetId")));
 
     // The tutorial region leads on to the first real one.

@@ -84,7 +84,7 @@ void JoinCorporation(Request& request) {
     Corporation* corporation = request.world.FindCorporation(request.message.Required<std::string>("corpName"));
     RequireValid(corporation && !corporation->_id.starts_with('_'));
     request.world.Enrol(request.account, *corporation, MemberRank::Guest);
-    Announce(request, {corporation->_id}, Said("Feed_MemberApplied", {request.account.Id()}), "loyalty");
+    Announce(request, {corporation->_id}, Said("Feed_JoinAsked", {request.account.Id()}), "loyalty");
     AddStationAndCorporation(request);
 }
 

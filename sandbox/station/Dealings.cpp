@@ -60,8 +60,12 @@ void AddStationAndCorporation(Request& request) {
 
 Production StartJob(const Request& request, QueueType queue, float seconds) {
     const bool isShipyard = queue == QueueType::BuildShip || queue == QueueType::Fleet;
-    Require(!request.account.station.GetProduction(queue),
-            isShipyard ? "{T:Error_ShipyardBusy}" : "Another job is still under way.");
+    const auto& running = request.account.station.GetProduction(queue);
+    if (running && isShipyard) {
+        // A finished ship holds the shipyard until it is collected, and being told it is busy would mislead.
+        Require(DateTime::UtcNow() < running->end, "{T:Error_ShipyardCollectFirst}");
+    }
+    Require(!running, isShipyard ? "{T:Error_ShipyardBusy}" : "{T:Error_JobUnderWay}");
     return {DateTime::UtcNow(), DateTime::UtcNow().AddSeconds(seconds)};
 }
 

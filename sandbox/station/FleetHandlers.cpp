@@ -56,7 +56,7 @@ void ChangeShipFleet(Request& request) {
     RequireAtHome(request, fleet->_id);
     const int asked = request.message.Required<int>("fleetIndex");
     const int slot = asked == Ship::NoFleetIndex ? FreeSlot(*fleet) : asked;
-    Require(slot >= 0 && slot < StationFleet::MaxShips, "That fleet is full.");
+    Require(slot >= 0 && slot < StationFleet::MaxShips, "{T:Error_FleetFull}");
     if (const auto displaced = FindShared(fleet->ships, &Ship::fleetIndex, slot)) {
         displaced->fleet = ship->fleet;
         displaced->fleetIndex = ship->fleetIndex;

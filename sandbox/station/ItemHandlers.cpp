@@ -119,7 +119,7 @@ void CraftSubsystem(Request& request) {
     Station& station = request.account.station;
     const auto kit = Found(request.world.codex->items.ValueOr(request.message.Required<std::string>("itemSource")));
     RequireValid(kit->type == ItemType::Subsystem);
-    Require(std::ssize(station.subsystems) < station.SubsystemStorageSize(), "There is no room for another subsystem.");
+    Require(std::ssize(station.subsystems) < station.SubsystemStorageSize(), "{T:Error_SubsystemStorageFull}");
     Pay(request, {kit->_id, 1});
     request.reply.Add("subsystem", station.subsystems.emplace_back(Roll(*kit, request.world.random)));
 }

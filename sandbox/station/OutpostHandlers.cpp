@@ -36,7 +36,7 @@ CorporationProject& NamedProject(Request& request, Corporation& corporation) {
 }
 
 void RequireIdle(const Corporation& corporation, const RegionBuilding& building) {
-    Require(corporation.GetBuildingProject(building._id) == nullptr, "A project is already under way there.");
+    Require(corporation.GetBuildingProject(building._id) == nullptr, "{T:Error_ProjectUnderWay}");
 }
 
 /// The time that the codex gives the project's work, which the client quotes for it.
@@ -87,7 +87,7 @@ void Donate(Request& request) {
     Corporation& corporation = OwnCorporation(request);
     CorporationProject& project = NamedProject(request, corporation);
     const auto donation = request.message.Required<Inventory>("donate");
-    Require(project.CurrentState() == CorporationProject::State::Funding, "The project needs nothing more.");
+    Require(project.CurrentState() == CorporationProject::State::Funding, "{T:Error_ProjectFunded}");
     for (const auto& [itemId, amount] : donation) {
         RequireValid(amount >= 0);
     }
@@ -118,7 +118,7 @@ void CompleteProject(Request& request) {
     const World::CodexInUse lent(request.world);
     Corporation& corporation = OwnCorporation(request);
     const CorporationProject project = NamedProject(request, corporation);
-    Require(project.CurrentState() == CorporationProject::State::Completed, "The project is not finished yet.");
+    Require(project.CurrentState() == CorporationProject::State::Completed, "{T:Error_ProjectUnfinished}");
     std::string place;
     if (const auto& level = project.buildingLevelProject) {
         place = Found(corporation.GetRegionBuilding(level->buildingId))->name;
@@ -171,7 +171,7 @@ void CreateBuilding(Request& request) {
 void DestroyBuilding(Request& request) {
     Corporation& corporation = OwnCorporation(request);
     const RegionBuilding building = OwnBuilding(request, corporation, "buildingId");
-    Require(request.account.station.corporation->rank == MemberRank::Owner, "Only the owner may tear a building down.");
+    Require(request.account.station.corporation->rank == MemberRank::Owner, "{T:Error_OwnerDemolishes}");
     RequireValid(!building.IsParent());
     std::erase_if(corporation.buildings, [&](const RegionBuilding& held) { return held._id == building._id; });
     std::erase_if(corporation.projects, [&](const CorporationProject& held) { return held.Concerns(building._id); });
@@ -185,12 +185,12 @@ void UpgradeBuilding(Request& request) {
     const RegionBuilding& building = OwnBuilding(request, corporation, "buildingId");
     RequireValid(building.IsKnown());
     const std::optional<Cost> cost = building.UpgradeCost();
-    Require(cost.has_value(), "The building is at its last level.");
+    Require(cost.has_value(), "{T:Error_BuildingTopLevel}");
     RequireIdle(corporation, building);
     StartProject(request, corporation, *cost, [&](CorporationProject& project) {
         project.buildingLevelProject = RegionBuildingLevelProject{building._id, building.level + 1};
     });
-    Announce(request, {corporation._id}, Said("Feed_UpgradeBegun", {request.account.Id(), building.name}), "ore");
+    Announce(request, {corporation._id}, Said("Feed_UpgradeStarted", {request.account.Id(), building.name}), "ore");
     AddStationAndCorporation(request);
 }
 

@@ -13,7 +13,7 @@ namespace Com::Brenmoor::Talvane::Sandbox {
 
 namespace {
 
-constexpr const char* Locked = "Your station does not meet the requirements yet.";
+constexpr const char* Locked = "{T:Error_RequirementsUnmet}";
 
 void UpgradeModule(Request& request) {
     Station& station = request.account.station;
@@ -149,7 +149,8 @@ void FinishUpgrade(Station& station, ModuleType type) {
     }
     auto& fleets = station.fleetBay.fleets;
     while (std::ssize(fleets) < station.FleetCap()) {
-        fleets.push_back(MakeShared<FleetInfo>(FleetInfo{.name = "Fleet " + std::to_string(fleets.size() + 1)}));
+        // Unnamed until the player names it, so that the client shows it in the player's language.
+        fleets.push_back(MakeShared<FleetInfo>());
     }
 }
 
@@ -204,7 +205,7 @@ void DispatchDrones(Request& request) {
     const std::vector<DroneMissionDefinition> missions = DroneMissionDefinition::All();
     const auto offered = Found(FindBy(missions, &DroneMissionDefinition::_id, mission));
     const auto bay = request.account.station.GetModule(ModuleType::DroneBay);
-    Require(bay && bay->level >= offered->droneBayLevel, "Your drone bay is not advanced enough for that mission.");
+    Require(bay && bay->level >= offered->droneBayLevel, "{T:Error_DroneBayTooLow}");
     request.account.station.production.*drones.job = {StartJob(request, drones.queue, 60.0f * drones.size), mission};
 }
 

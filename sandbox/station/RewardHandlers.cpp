@@ -89,7 +89,7 @@ void ClaimPendingReward(Request& request) {
     auto& pending = request.account.pendingRewards;
     PendingReward& reward =
         *Found(FindBy(pending, &PendingReward::_id, request.message.Required<std::string>("rewardId")));
-    Require(!reward.isRedeemed, "That reward has been claimed already.");
+    Require(!reward.isRedeemed, "{T:Error_RewardClaimed}");
     reward.isRedeemed = true;
     Grant(request, reward.rewards);
     request.reply.Add("pendingRewards", ToMessage(pending));

@@ -13,10 +13,10 @@ namespace Com::Brenmoor::Talvane::Sandbox {
 
 namespace {
 
-constexpr const char* PriceChanged = "The price has changed.";
-constexpr const char* NotWholeOrders = "The market trades whole orders only.";
-constexpr const char* NotTraded = "The market does not trade that now.";
-constexpr const char* StoreClosed = "This store is closed.";
+constexpr const char* PriceChanged = "{T:Error_PriceChanged}";
+constexpr const char* NotWholeOrders = "{T:Error_WholeOrders}";
+constexpr const char* NotTraded = "{T:Error_NotTraded}";
+constexpr const char* StoreClosed = "{T:Error_StoreClosed}";
 
 void StoreList(Request& request) {
     request.reply.Add("storeGroups", ToMessage(request.world.stores));

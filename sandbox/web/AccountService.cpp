@@ -98,7 +98,7 @@ void AccountService::Link(const std::string& accountId, const std::string& key, 
     }
     if (const auto taken = logins.find({key, identity});
         taken != logins.end() && taken->second.accountId != accountId) {
-        throw Refusal("Already linked to another account");
+        throw Refusal("{T:Error_AlreadyLinked}");
     }
     std::erase_if(logins,
                   [&](const auto& login) { return login.first.first == key && login.second.accountId == accountId; });

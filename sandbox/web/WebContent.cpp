@@ -18,35 +18,21 @@ std::vector<WebContent::NewsItem> DemoNews(const WebServer& web, DateTime today)
                                     web.Url(Format("/pictures/{0}.png", picture))};
     };
     return {
-        item(1, "gates", "Xeno gates are opening",
-             "Survey drones report unstable gates along the rim of the Veyra system, and something is coming "
-             "through.\n\n"
-             "Destroy xeno fleets to earn event points for yourself and your corporation. The best commanders share a "
-             "hold full of rare equipment when the gates close."),
-        item(6, "season", "A new league season begins",
-             "The ladders have been reset. Win battles against other commanders to climb from Bronze to Diamond: every "
-             "league brings a richer daily drop.\n\n"
-             "Congratulations to last season's champions, who held the top of the board for nineteen days."),
-        item(15, "shipyard", "Shipyard notes",
-             "Destroyers turn a little faster, and repair drones now return to their carrier when their target is "
-             "whole again.\n\n"
-             "Fleet formations are remembered for each fleet, and scrapping shows what you will get back before you "
-             "confirm."),
+        item(1, "gates", "{T:NewsPost_GatesTitle}", "{T:NewsPost_GatesText}"),
+        item(6, "season", "{T:NewsPost_SeasonTitle}", "{T:NewsPost_SeasonText}"),
+        item(15, "shipyard", "{T:NewsPost_ShipyardTitle}", "{T:NewsPost_ShipyardText}"),
     };
 }
 
 std::vector<WebContent::RoadmapItem> DemoRoadmap(DateTime today) {
+    const auto item = [](const std::string& name, const char* state, DateTime updated) {
+        return WebContent::RoadmapItem{"{T:Roadmap_" + name + "Title}", "{T:Roadmap_" + name + "Desc}",
+                                       "{T:Roadmap_" + name + "Reason}", state, updated};
+    };
     return {
-        {"Fleet formations", "Arrange your ships before they warp in.",
-         "Fragile ships kept arriving in the front line.", "completed", today.AddDays(-15)},
-        {"Corporation projects", "Pool resources to unlock bonuses for every member.",
-         "Small corporations need a goal between wars.", "testing", today.AddDays(-3)},
-        {"Carrier wings", "Give orders to fighters apart from their titan.",
-         "Titans should reward attention, not only size.", "development", today.AddDays(-5)},
-        {"Trade convoys", "Escort freighters between outposts for a share of the cargo.",
-         "Gives miners and raiders a reason to meet.", "pending", today.AddDays(-21)},
-        {"Station paint", "Fly your corporation's colours on your own station.",
-         "The most requested idea of the last survey.", "idea", today.AddDays(-34)},
+        item("Formations", "completed", today.AddDays(-15)), item("Projects", "testing", today.AddDays(-3)),
+        item("Carriers", "development", today.AddDays(-5)),  item("Convoys", "pending", today.AddDays(-21)),
+        item("Paint", "idea", today.AddDays(-34)),
     };
 }
 

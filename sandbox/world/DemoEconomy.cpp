@@ -13,38 +13,38 @@ StoreItem Trade(InventoryItem cost, InventoryItem reward) {
 std::vector<StoreGroup> Stores() {
     return {
         {._id = "refinery",
-         .categorys = {{"Resources",
+         .categorys = {{"{T:StoreShelf_Resources}",
                         {Trade({"credits", 50}, {"ore", 25'000}), Trade({"credits", 180}, {"ore", 100'000}),
                          Trade({"credits", 60}, {"pyrite", 8000}), Trade({"credits", 80}, {"helium3", 3000})}},
-                       {"Crates",
+                       {"{T:StoreShelf_Crates}",
                         {Trade({"credits", 40}, {"cresourcesu", 1}), Trade({"credits", 120}, {"cresourcese", 1})}}}},
         {._id = "blackmarket",
-         .categorys = {{"Weapons",
+         .categorys = {{"{T:StoreShelf_Weapons}",
                         {Trade({"chips", 2400}, {"railgunm2r", 1}), Trade({"chips", 5200}, {"particlem2e", 1}),
                          Trade({"chips", 9800}, {"x10m1e", 1})}},
-                       {"Boosts",
+                       {"{T:StoreShelf_Boosts}",
                         {Trade({"chips", 600}, {"fsexpaddu", 1}), Trade({"chips", 900}, {"fsresaddr", 1}),
                          Trade({"credits", 150}, {"warpkeyr", 1})}}}},
         {._id = "shipyard",
-         .categorys = {{"Hull parts",
+         .categorys = {{"{T:StoreShelf_HullParts}",
                         {Trade({"credits", 40}, {"chullcorvette", 1}), Trade({"credits", 90}, {"chulldestroyer", 1}),
                          Trade({"credits", 200}, {"chullbattleship", 1}),
                          Trade({"credits", 450}, {"chulltitan", 1})}}}},
         {._id = "research",
-         .categorys = {{"Research",
+         .categorys = {{"{T:StoreShelf_Research}",
                         {Trade({"credits", 60}, {"rcrate1s", 1}), Trade({"credits", 160}, {"rcrate2s", 1}),
                          Trade({"rcoup", 4}, {"rbattleships", 5}), Trade({"rcoup", 8}, {"rtitans", 5})}}}},
         {._id = "war",
-         .categorys = {{"Spoils of war",
+         .categorys = {{"{T:StoreShelf_SpoilsOfWar}",
                         {Trade({"warcredit", 60}, {"uwce", 2}), Trade({"warcredit", 120}, {"utbomr", 1}),
                          Trade({"warcredit", 300}, {"subbe", 1})}}}},
         {._id = "corpstore",
-         .categorys = {{"Corporation supplies",
+         .categorys = {{"{T:StoreShelf_CorporationSupplies}",
                         {Trade({"loyalty", 500}, {"ctechr", 1}), Trade({"corpcredit", 200}, {"fscpuaddr", 1})}}}},
         {._id = "xeno",
          .openTime = HoursAgo(30),
          .closeTime = HoursAgo(-90),
-         .categorys = {{"Xeno technology",
+         .categorys = {{"{T:StoreShelf_XenoTechnology}",
                         {Trade({"xenofrg", 80}, {"celdxx", 1}), Trade({"xenocry", 20}, {"rigbxx", 1}),
                          Trade({"xenocry", 30}, {"xenoraym1r", 1})}}}},
     };
@@ -64,9 +64,9 @@ MarketInfo Market(Random& random) {
     return market;
 }
 
-PurchaseItemDefinition Offer(const char* product, const char* name, Inventory items) {
-    return {._id = std::string("com.brenmoor.talvane.") + product,
-            .name = name,
+PurchaseItemDefinition Offer(const std::string& product, Inventory items) {
+    return {._id = "com.brenmoor.talvane." + product,
+            .name = "{T:Offer_" + product + "}",
             .expireAt = DateTime::UtcNow().AddYears(50),
             .inventory = std::move(items)};
 }
@@ -96,16 +96,13 @@ void AddShops(World& world) {
     world.stores = Stores();
     world.market = Market(world.random);
     world.offers = {
-        Offer("tinycredits", "Handful of Credits", {{"credits", 100}}),
-        Offer("smallcredits", "Pouch of Credits", {{"credits", 550}}),
-        Offer("mediumcredits", "Case of Credits", {{"credits", 1200}}),
-        Offer("largecredits", "Crate of Credits", {{"credits", 2600}}),
-        Offer("hugecredits", "Hold of Credits", {{"credits", 7000}}),
-        Offer("massivecredits", "Vault of Credits", {{"credits", 15'000}}),
+        Offer("tinycredits", {{"credits", 100}}),    Offer("smallcredits", {{"credits", 550}}),
+        Offer("mediumcredits", {{"credits", 1200}}), Offer("largecredits", {{"credits", 2600}}),
+        Offer("hugecredits", {{"credits", 7000}}),   Offer("massivecredits", {{"credits", 15'000}}),
     };
 
-    PurchaseItemDefinition& pack = world.offers.emplace_back(
-        Offer("shippack001", "Avenger Strike Pack", {{"credits", 1500}, {"ctechr", 3}, {"javm2e", 2}}));
+    PurchaseItemDefinition& pack =
+        world.offers.emplace_back(Offer("shippack001", {{"credits", 1500}, {"ctechr", 3}, {"javm2e", 2}}));
     pack.category = PurchaseItemDefinition::Category::Unique;
     pack.expireAt = HoursAgo(-52);
     pack.max = 1;

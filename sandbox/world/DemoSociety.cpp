@@ -132,19 +132,16 @@ void AddOutposts(World& world) {
 
 void AddResidentFeed(World& world) {
     const std::string home = std::string("C") + World::HomeCorporation;
-    world.Post({.message = "{#Iron Meridian} has declared war on {#Aurora Vanguard}.",
+    world.Post({.message = "{T:Feed_WarDeclared|a:Iron Meridian|b:Aurora Vanguard}",
                 .tags = {home},
                 .dateAdded = HoursAgo(60),
                 .icon = "warcredit"});
-    world.Post({.message = "{@Kestrel} has started an upgrade of First Light.",
+    world.Post({.message = "{T:Feed_UpgradeStarted|a:Kestrel|b:First Light}",
                 .tags = {home},
                 .dateAdded = HoursAgo(20),
                 .icon = "ore"});
-    world.Post({.message = "{@Wren} has asked to join the corporation.",
-                .tags = {home},
-                .dateAdded = HoursAgo(1),
-                .icon = "loyalty"});
-    world.Post({.message = "{_Red Sun} raiders are massing along the trade lanes.",
+    world.Post({.message = "{T:Feed_JoinAsked|a:Wren}", .tags = {home}, .dateAdded = HoursAgo(1), .icon = "loyalty"});
+    world.Post({.message = "{T:Feed_RedSunRaiders}",
                 .tags = {FeedItem::TAG_GLOBAL},
                 .dateAdded = HoursAgo(26),
                 .icon = "evntcredit"});
@@ -239,7 +236,7 @@ void AddCorrespondence(World& world, Account& account) {
     };
     account.AddMail("_system", {.dateAdded = HoursAgo(70),
                                 .sender_id = "_system",
-                                .message = "Your share of last week's event has arrived.",
+                                .message = "{T:SystemMail_EventShare}",
                                 .items = Inventory{{"ceventrr", 1}, {"credits", 50}}});
     account.AddMail("_battle", {.dateAdded = HoursAgo(5),
                                 .sender_id = "_battle",
@@ -256,15 +253,13 @@ void AddCorrespondence(World& world, Account& account) {
            "<link=\"internal/store\">FREE CHIPS</link> <color=#FF0000>{T:Title_Mail}</color> <b>claim now</b>");
 
     const std::string self = "U" + account.Id();
-    world.Post({.message = "{@Varga} has placed a bounty of 350 on your fleet.",
+    world.Post({.message = "{T:Feed_BountyOnYou|a:Varga|b:350}",
                 .tags = {self},
                 .dateAdded = HoursAgo(14),
                 .icon = "chips",
                 .bountyPlaced = FeedItemBountyPlaced{"Varga", account.Id(), 350, 350}});
-    world.Post({.message = "You have been promoted to the {T:League_Gold} league.",
-                .tags = {self},
-                .dateAdded = HoursAgo(48),
-                .icon = "credits"});
+    world.Post(
+        {.message = "{T:Feed_LeaguePromotion|a:Gold}", .tags = {self}, .dateAdded = HoursAgo(48), .icon = "credits"});
 
     account.pendingRewards.push_back({
         ._id = "gift1",
@@ -273,8 +268,8 @@ void AddCorrespondence(World& world, Account& account) {
         .ownerId = account.Id(),
         .startAt = HoursAgo(3),
         .endAt = HoursAgo(-96),
-        .title = "Supply drop",
-        .description = "A convoy got through, and some of it has your name on it.",
+        .title = "{T:Gift_SupplyDropTitle}",
+        .description = "{T:Gift_SupplyDropDesc}",
     });
     // One reward in each of the other states: still to come, run out, and already taken.
     account.pendingRewards.push_back({
@@ -284,8 +279,8 @@ void AddCorrespondence(World& world, Account& account) {
         .ownerId = account.Id(),
         .startAt = HoursAgo(-5),
         .endAt = HoursAgo(-29),
-        .title = "Tomorrow's drop",
-        .description = "The next shipment is on its way.",
+        .title = "{T:Gift_TomorrowTitle}",
+        .description = "{T:Gift_TomorrowDesc}",
     });
     account.pendingRewards.push_back({
         ._id = "gift3",
@@ -294,8 +289,8 @@ void AddCorrespondence(World& world, Account& account) {
         .ownerId = account.Id(),
         .startAt = HoursAgo(80),
         .endAt = HoursAgo(8),
-        .title = "Raid week",
-        .description = "For holding the line during the raids.",
+        .title = "{T:Gift_RaidWeekTitle}",
+        .description = "{T:Gift_RaidWeekDesc}",
     });
     account.pendingRewards.push_back({
         ._id = "gift4",
@@ -305,8 +300,8 @@ void AddCorrespondence(World& world, Account& account) {
         .startAt = HoursAgo(200),
         .endAt = HoursAgo(-200),
         .isRedeemed = true,
-        .title = "Welcome aboard",
-        .description = "A little something for a new commander.",
+        .title = "{T:Gift_WelcomeTitle}",
+        .description = "{T:Gift_WelcomeDesc}",
     });
 }
 

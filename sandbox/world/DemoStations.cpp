@@ -219,8 +219,8 @@ void EquipNewPlayer(Account& account) {
                          {"armorm1c", 2},  {"uwcc", 2},   {"ufcc", 2}};
     station.dailyMissions = {.dropDay = Today(), .goalDay = Today()};
     // The corvettes that the security faction hands a new commander. The destroyer that follows the first mission
-    // takes the fleet's third place.
-    AddFleet(account, "Fleet 1", 0,
+    // takes the fleet's third place. The player has not named the fleet yet.
+    AddFleet(account, "", 0,
              {{.hull = "corsair", .name = "Wasp", .hardpoints = {"pulsecannonm1c"}},
               {.hull = "predator", .name = "Hornet", .hardpoints = {"pulsecannonm1c"}}});
 }

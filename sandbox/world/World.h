@@ -72,8 +72,8 @@ public:
     std::vector<ChatMessage> chat;
     /// Every line ever said, for the next one's id.
     int linesSaid = 0;
-    std::vector<std::string> newsTicker{"Miners report rich pyrite seams beyond the gates",
-                                        "Iron Meridian is on the move", "Xeno signals are growing stronger on the rim"};
+    std::vector<std::string> newsTicker{"{T:Ticker_PyriteSeams}", "{T:Ticker_MeridianMoving}",
+                                        "{T:Ticker_XenoSignals}"};
     /// The running event comes first.
     std::vector<GoalEvent> events;
     std::vector<StoreGroup> stores;

@@ -1,6 +1,7 @@
 #include "base/Format.h"
 #include "client/managers/MailNotificationCache.h"
 #include "client/web/ApiClient.h"
+#include "engine/canvas/UiRect.h"
 #include "engine/render/Display.h"
 #include "engine/scene/Resources.h"
 #include "model/codex/ItemIds.h"
@@ -13,10 +14,14 @@
 #include "startup/home/TinyFleetItem.h"
 #include "startup/settings/SettingsWindow.h"
 #include "support/journeys/JourneyTest.h"
+#include "support/journeys/Screen.h"
 #include "ui/controls/Buttons.h"
 #include "ui/controls/NotificationPip.h"
+#include "ui/text/Translation.h"
 #include "views/WorldController.h"
 #include "views/station/StationModuleSprite.h"
+#include "views/station/StationScenery.h"
+#include "windows/economy/workshop/WorkshopWindow.h"
 
 namespace Com::Brenmoor::Talvane {
 namespace {
@@ -100,6 +105,41 @@ TEST_F(Home, ModulesGrowWithTheirLevels) {
     player.Screenshot("home-grown");
 }
 
+TEST_F(Home, AModuleLabelTakesATapAtEveryPointOfItsBob) {
+    StartAtHome();
+    // The station's slow sway and the camera's drift stop, so that only the module's float moves its label.
+    for (const Ref<StationSway>& sway : Scene::FindAll<StationSway>()) {
+        sway->SetEnabled(false);
+    }
+    for (const Ref<StationCamera>& camera : Scene::FindAll<StationCamera>()) {
+        camera->SetEnabled(false);
+    }
+    const StationModuleSprite& sprite = *VisualOf(ModuleType::WorkShop).GetInParents<StationModuleSprite>();
+    const SceneObject& label = VisualOf(ModuleType::WorkShop).nameAttachment->Object();
+    const auto bobTo = [&](float height) {
+        player.WaitUntil(Format("the workshop at {0} of its float", height), [&] {
+            return std::abs(sprite.container->LocalPosition().y / StationModuleSprite::FloatHeight - height) < 0.05F;
+        });
+    };
+    const Rect rect = label.Get<UiRect>()->LocalRect();
+    const float inset = rect.Height() / 200;
+    // Each phase's upper and lower edge, tapped where the float has carried the label farthest from it.
+    for (const float height : {1.0F, 0.5F, 0.0F, -0.5F, -1.0F}) {
+        bobTo(height);
+        const std::array edges{
+            Screen::PositionOf(label, {rect.Center().x, rect.max.y - inset, 0}).value(),
+            Screen::PositionOf(label, {rect.Center().x, rect.min.y + inset, 0}).value(),
+        };
+        for (const Vector2& edge : edges) {
+            bobTo(-height);
+            player.TapAt(edge);
+            EXPECT_TRUE(player.Find<Windows::Workshop::WorkshopWindow>()) << "at " << height << ", " << edge.y;
+            player.Back();
+            player.WaitUntilGone<Windows::Workshop::WorkshopWindow>();
+        }
+    }
+}
+
 TEST_F(Home, AModuleShowsItsFurthestJobUntilThatIsDone) {
     Station& station = Remember().station;
     station.production = {};
@@ -160,7 +200,7 @@ TEST_F(Home, TheBannersFollowTheServerAndTheAccount) {
     sandbox.world.events.clear();
     sandbox.world.offers.clear();
     sandbox.station.DropConnections();
-    player.WaitForText("LATEST NEWS:\n" + sandbox.content.news.front().title);
+    player.WaitForText("LATEST NEWS:\n" + Translation::TranslateString(sandbox.content.news.front().title));
     EXPECT_FALSE(player.Sees("EVENT ACTIVE"));
     EXPECT_FALSE(player.Sees("SALE ACTIVE"));
 
@@ -248,6 +288,26 @@ TEST_F(Home, TheTickerTypesWholeCharactersAndTakesTurns) {
     player.Wait(12);
     EXPECT_EQ(ticker->label->Text(), "¡Ñu€!");
     player.WaitForText("First", 4);
+}
+
+TEST_F(Home, TheTickerTypesATaggedLineInThePlayersLanguage) {
+    StartAtHome();
+    Translation::SetCurrentLanguage("ES");
+    const Ref<NewsTickerDisplay> ticker = player.Find<NewsTickerDisplay>();
+    PushTicker({"{T:Home_Store}"});
+
+    std::vector<std::string> shown{ticker->label->Text()};
+    for (int frame = 0; frame < 100; ++frame) {
+        Step();
+        if (ticker->label->Text() != shown.back()) {
+            shown.push_back(ticker->label->Text());
+        }
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{" ", "T", "Ti", "Tie", "Tien", "Tiend", "Tienda"}));
+
+    PushTicker(sandbox.world.newsTicker);
+    player.WaitForText("Iron Meridian se ha puesto en marcha", 20);
+    player.Screenshot("ticker-es");
 }
 
 TEST_F(Home, IsReachedWithNothingButTheRequiredKeys) {

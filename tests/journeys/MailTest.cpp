@@ -274,6 +274,22 @@ TEST_F(Mailing, ARewardInEachStateAndOneRedeemed) {
     player.WaitUntil("the redeemed reward", [&] { return state("gift1").first == "AWARDED"; });
 }
 
+TEST_F(Mailing, TheRewardsAndTheSystemLetterReadInSpanish) {
+    Open();
+    Translation::SetCurrentLanguage("ES");
+    player.Tap(window->rewardMailButton);
+    player.WaitUntil("the rewards", [&] { return RewardPage().Rows().size() == 4; });
+    player.Wait(1);
+    EXPECT_TRUE(player.Sees("Entrega de suministros"));
+    EXPECT_FALSE(player.Sees("Supply drop"));
+    player.Screenshot("mail-rewards-es");
+
+    player.Tap(window->playerMailButton);
+    player.Tap(Page().mailboxList->systemMailbox->input);
+    player.WaitForText("Ha llegado tu parte del evento de la semana pasada.");
+    player.Screenshot("mail-system-es");
+}
+
 TEST_F(Mailing, TheFeedListsTheNewestFirstAndLinksToItsBattle) {
     sandbox.world.Post({.message = "{@Varga} lost a duel to {@Ann}.",
                         .tags = {"UAnn"},

@@ -9,6 +9,7 @@
 #include "ui/input/InputElement.h"
 #include "ui/render/Picture.h"
 #include "ui/text/BaseTextDisplay.h"
+#include "ui/text/Translation.h"
 #include "ui/windows/GameWindowController.h"
 #include "windows/economy/market/MarketHistoryGraph.h"
 #include "windows/economy/market/MarketResourceView.h"
@@ -145,6 +146,16 @@ TEST_F(Market, AnOrderSizeBeyondOneTradeDisablesBothTrades) {
     EXPECT_TRUE(view->buyDisabledContainer->IsActiveSelf());
     EXPECT_TRUE(view->sellDisabledContainer->IsActiveSelf());
     EXPECT_EQ(view->PurchasePrice(), std::nullopt);
+}
+
+TEST_F(Market, ARefusalReadsInThePlayersLanguage) {
+    FixMarket(sandbox.world, 50, 10, 100);
+    const Ref<MarketResourceView> view = Open();
+    Translation::SetCurrentLanguage("ES");
+    FixMarket(sandbox.world, 60, 10, 100);
+    player.Tap(view->buyButton);
+    player.WaitForText("El precio ha cambiado.");
+    player.Screenshot("market-refusal-es");
 }
 
 TEST_F(Market, ARefusedTradeShowsWhyAndReloadsThePrices) {

@@ -8,6 +8,7 @@
 #include "ui/controls/UISubmenuButton.h"
 #include "ui/input/InputElement.h"
 #include "ui/text/BaseTextDisplay.h"
+#include "ui/text/Translation.h"
 #include "ui/windows/GameWindowController.h"
 #include "windows/economy/fleets/FleetSkillsView.h"
 #include "windows/economy/fleets/FleetWindow.h"
@@ -181,6 +182,18 @@ TEST_F(CreditPacks, TheListPutsBundlesOnWidePanelsAndPlainPacksTwoToARow) {
 
     player.Tap(window->closeButton);
     player.WaitFor<Store::StoreWindow>();
+}
+
+TEST_F(CreditPacks, TheOffersReadInSpanish) {
+    const Ref<Store::StoreWindow> front = OpenFront();
+    Translation::SetCurrentLanguage("ES");
+    player.Tap(front->iapButton);
+    player.WaitFor<PurchasesWindow>();
+    player.WaitUntil("the offers", [] { return Player::Sees("Paquete de ataque Vengador"); });
+    EXPECT_TRUE(player.Sees("Puñado de créditos"));
+    EXPECT_FALSE(player.Sees("Avenger Strike Pack"));
+    player.Wait(5);
+    player.Screenshot("store-es-offers");
 }
 
 TEST_F(CreditPacks, ThePromotionIsBoughtFromTheFrontPageAndStaysShownOnceSoldOut) {

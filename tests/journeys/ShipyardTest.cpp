@@ -247,10 +247,13 @@ TEST_F(ShipyardJourney, TheCpuLimitHolds) {
     player.Tap(Fitting(1).clearButton);
     EXPECT_FALSE(editor->IsOverCPU());
     EXPECT_FLOAT_EQ(editor->statsArea->cpuStats->Color().b, 1);
+    // An empty slot has nothing to clear.
+    EXPECT_FALSE(player.CanTap(Fitting(1).clearButton->Object()));
 
-    // Let go over the slot's button, which takes the release: the drag ends with nothing dropped.
+    // Let go over a slot's button, which takes the release: the drag ends with nothing dropped.
+    DragItem("armorm1c", Fitting(1).Object());
     DragItem("armorm1c", Fitting(1).clearButton->Object());
-    EXPECT_FALSE(Fitting(1).newItem);
+    EXPECT_EQ(Fitting(1).newItem, "armorm1c");
     EXPECT_FALSE(editor->dragIcon->Object().IsActiveSelf());
 }
 

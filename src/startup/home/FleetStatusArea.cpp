@@ -9,6 +9,7 @@
 #include "model/station/Station.h"
 #include "runtime/CoroutineSurrigate.h"
 #include "startup/home/TinyFleetItem.h"
+#include "ui/text/Translation.h"
 #include "views/WorldController.h"
 
 namespace Com::Brenmoor::Talvane::Startup {
@@ -52,7 +53,7 @@ void FleetStatusArea::OnStationUpdated() {
 }
 
 void FleetStatusArea::ShowFleet(const StationFleet& fleet) {
-    fleetName->SetText(fleet.info->name.empty() ? "My Fleet" : fleet.info->name);
+    fleetName->SetText(fleet.info->name.empty() ? Translation::TranslateString("{T:Home_MyFleet}") : fleet.info->name);
     fleetStrength->SetText(Format("{0:N0}", fleet.RatingLevel()));
     for (std::size_t index = 0; index < shipRows.size(); ++index) {
         const ShipRow& row = shipRows[index];

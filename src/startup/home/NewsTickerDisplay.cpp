@@ -4,6 +4,7 @@
 #include "base/Utf8.h"
 #include "client/managers/NewsTickerManager.h"
 #include "engine/scene/Time.h"
+#include "ui/text/Translation.h"
 
 namespace Com::Brenmoor::Talvane::Startup {
 namespace {
@@ -53,7 +54,8 @@ void NewsTickerDisplay::NextLine() {
         return;
     }
     tickerIndex = (tickerIndex + 1) % lines.size();
-    current = lines[tickerIndex];
+    // A line may be a translation tag: it is typed out in the language of the moment, never as markup.
+    current = Translation::TranslateString(lines[tickerIndex]);
     index = 0;
     t = 0;
     holdTime = 0;

@@ -13,11 +13,18 @@ void TouchArea::OnAttached() {
     Fit();
 }
 
+void TouchArea::Sweep(Vector2 from, Vector2 to) {
+    sweepFrom = from;
+    sweepTo = to;
+    Fit();
+}
+
 void TouchArea::Fit() {
     const Rect area = Get<UiRect>()->LocalRect();
+    const Rect swept{area.min + glm::min(sweepFrom, sweepTo), area.max + glm::max(sweepFrom, sweepTo)};
     const Ref<BoxCollider2D> collider = Get<BoxCollider2D>();
-    collider->size = glm::max(area.Size(), Vector2(leastSide));
-    collider->offset = area.Center();
+    collider->size = glm::max(swept.Size(), Vector2(leastSide));
+    collider->offset = swept.Center();
 }
 
 } // namespace Com::Brenmoor::Talvane::Kit

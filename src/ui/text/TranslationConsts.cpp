@@ -43,6 +43,10 @@ std::string Drones_LevelLabel(int level) {
     return Marker("Drones_Level|a:{0:N0}", level + 1);
 }
 
+std::string FleetNumberLabel(int fleetId) {
+    return Marker("Fleetbay_FleetId|id:{0}", fleetId + 1);
+}
+
 std::string ShipCategory(Talvane::ShipCategory category) {
     return Marker("ShipCat_{0}", category);
 }

@@ -44,5 +44,7 @@ std::string RegionVisualDescription(RegionVisualType visualType);
 std::string RegionBuildingName(BuildingType buildingType);
 std::string RegionBuildingDescription(BuildingType buildingType);
 std::string MemberRankName(MemberRank rank);
+/// Fleet ids count from 0 and are shown from 1. A fleet that the player has not named is known by its number.
+std::string FleetNumberLabel(int fleetId);
 
 } // namespace Com::Brenmoor::Talvane::TranslationConsts

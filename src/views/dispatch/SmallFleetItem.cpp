@@ -5,6 +5,8 @@
 #include "model/station/Station.h"
 #include "ui/items/ShipIcon.h"
 #include "ui/text/BaseTextDisplay.h"
+#include "ui/text/Translation.h"
+#include "ui/text/TranslationConsts.h"
 
 namespace Com::Brenmoor::Talvane::Maps {
 
@@ -18,7 +20,9 @@ void SmallFleetItem::OnStationUpdated() {
     if (!fleet) {
         return;
     }
-    nameText->SetText(fleet->info->name);
+    nameText->SetText(fleet->info->name.empty()
+                          ? Translation::TranslateString(TranslationConsts::FleetNumberLabel(fleet->_id))
+                          : fleet->info->name);
     strengthText->SetText(Format("{0:N0}", fleet->RatingLevel()));
     repairText->SetText(Format("{0:N0}%", fleet->Damage()));
 

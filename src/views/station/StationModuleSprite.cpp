@@ -11,7 +11,6 @@
 namespace Com::Brenmoor::Talvane {
 namespace {
 
-constexpr float FloatHeight = 0.02F;
 constexpr float Parallax = -0.1F;
 
 int StageOf(int level) {

@@ -8,6 +8,9 @@ namespace Com::Brenmoor::Talvane {
 /// opens the module's window on a tap of the `InputElement` beside it or of the label.
 class StationModuleSprite final : public GameEventBehaviour {
 public:
+    /// How far, in world units, a module rises and sinks as it floats.
+    static constexpr float FloatHeight = 0.02F;
+
     ModuleType stationModule = ModuleType::ControlCenter;
     Ref<SceneObject> cameraTracked;
     Ref<SceneObject> container;

@@ -6,7 +6,9 @@
 #include "runtime/StaticCameras.h"
 #include "tutorials/TutorialPlacement.h"
 #include "ui/kit/Kit.h"
+#include "ui/kit/TouchArea.h"
 #include "views/station/StationModels.h"
+#include "views/station/StationModuleSprite.h"
 #include "views/station/StationModuleVisual.h"
 #include "views/station/StationScenery.h"
 
@@ -20,7 +22,9 @@ constexpr float LabelDepth = 10;
 /// What the banners and the fleet's card take of the upper corners, which labels keep out of.
 constexpr float SidePanelWidth = 352 / Theme::PixelsPerUnit;
 
-/// Keeps its object, a piece of the interface, level and over the place where a point of its parent is seen.
+/// Keeps its object, a piece of the interface, level and over the place where a point of its parent is seen. The
+/// parent floats with its module, and a tap counts where the finger lifts, so the label's touch area reaches over the
+/// whole of that float.
 class LabelAnchor final : public Component {
 public:
     explicit LabelAnchor(const Vector3& point) : point(point) {}
@@ -30,19 +34,34 @@ public:
         if (!world) {
             return;
         }
-        const Vector3 seenAt = world->WorldToViewport(Object().Parent()->LocalToWorld(point));
-        const Camera& screen = *StaticCameras::UI_Camera();
-        Vector2 place = screen.ViewportToWorld(seenAt);
+        const SceneObject& visual = *Object().Parent();
+        const Vector3 at = visual.LocalToWorld(point);
+        const Vector2 seen = SeenAt(*world, at);
+        Vector2 place = seen;
         if (place.y > 0) {
+            const Camera& screen = *StaticCameras::UI_Camera();
             const float room =
                 screen.OrthographicSize() * screen.Aspect() - SidePanelWidth - Get<UiRect>()->Width() / 2;
             place.x = std::min(std::max(place.x, -room), room);
         }
         Object().SetPosition({place, LabelDepth});
         Object().SetEulerAngles({0, 0, 0});
+
+        const SceneObject& floating = *visual.Parent();
+        const SceneObject& deck = *floating.Parent();
+        const Vector3 rise = deck.LocalToWorld({0, 1, 0}) - deck.LocalToWorld({0, 0, 0});
+        const float height = floating.LocalPosition().y;
+        const Vector2 scale = Vector2(Object().WorldScale());
+        Get<TouchArea>()->Sweep(
+            (SeenAt(*world, at + rise * (-StationModuleSprite::FloatHeight - height)) - seen) / scale,
+            (SeenAt(*world, at + rise * (StationModuleSprite::FloatHeight - height)) - seen) / scale);
     }
 
 private:
+    static Vector2 SeenAt(const Camera& world, const Vector3& point) {
+        return StaticCameras::UI_Camera()->ViewportToWorld(world.WorldToViewport(point));
+    }
+
     Vector3 point;
 };
 

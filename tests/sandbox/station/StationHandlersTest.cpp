@@ -145,6 +145,18 @@ TEST_F(StationHandlersTest, AShipIsBuiltFittedMovedAndScrapped) {
     EXPECT_EQ(station.GetFleet(0)->ShipCount(), 2);
 }
 
+TEST_F(StationHandlersTest, AFinishedShipThatWaitsToBeCollectedHoldsTheShipyardWithItsOwnRefusal) {
+    MessageDictionary order{
+        {"fleet_id", 3}, {"ship_id", 0}, {"hull", "arbiter"}, {"equipment", MessageList{}}, {"cells", MessageList{}}};
+    Ask(Opcode::BuildShip, order);
+    const MessageDictionary another = MessageDictionary(order).Set("fleet_id", 2);
+    EXPECT_EQ(Try(Opcode::BuildShip, another), "{T:Error_ShipyardBusy}");
+    Advance(station.production.ship->TimeRemaining().TotalSeconds() + 1, 10);
+    EXPECT_EQ(Try(Opcode::BuildShip, another), "{T:Error_ShipyardCollectFirst}");
+    Collect(QueueType::BuildShip);
+    EXPECT_EQ(Try(Opcode::BuildShip, another), std::nullopt);
+}
+
 TEST_F(StationHandlersTest, ItemsAreOpenedForgedMergedAndScrapped) {
     EXPECT_EQ(Rewards(Opcode::ConsumeItem, {{"itemId", "cresourcesu"}, {"amount", 2}}).CountOf("ore"), 3000);
     EXPECT_EQ(Rewards(Opcode::ForgeItemNew, {{"forgeId", "uwcu"}, {"amount", 3}}), Inventory("uwcu", 3));
@@ -186,7 +198,7 @@ TEST_F(StationHandlersTest, AClosedStoreSellsNothing) {
     StoreGroup& refinery = *std::ranges::find(sandbox.world.stores, "refinery", &StoreGroup::_id);
     const MessageDictionary purchase{{"itemId", refinery.categorys.at(0).items.at(0)._id}};
     ShopControl::CloseStore(sandbox.world, "refinery");
-    EXPECT_EQ(Try(Opcode::StorePurchase, purchase), "This store is closed.");
+    EXPECT_EQ(Try(Opcode::StorePurchase, purchase), "{T:Error_StoreClosed}");
     refinery.openTime = DateTime::UtcNow().AddDays(-1);
     EXPECT_EQ(Try(Opcode::StorePurchase, purchase), std::nullopt);
 }
@@ -221,7 +233,7 @@ TEST_F(StationHandlersTest, AStrangerCannotCallOffADuel) {
     const World::CodexInUse lent(sandbox.world);
     const PvPChallengeRequest& duel =
         sandbox.battles.Challenge(*sandbox.world.FindAccount("Varga"), *sandbox.world.FindAccount("Marisol"));
-    EXPECT_EQ(Try(Opcode::Challenge, {{"state", "cancel"}, {"challengeId", duel._id}}), "That duel is between others.");
+    EXPECT_EQ(Try(Opcode::Challenge, {{"state", "cancel"}, {"challengeId", duel._id}}), "{T:Error_DuelOfOthers}");
     EXPECT_EQ(duel.state, PvPChallengeRequest::PvPChallengeState::Pending);
 }
 

@@ -9,6 +9,7 @@
 #include "ui/alerts/PersonalAlertView.h"
 #include "ui/alerts/StaticAlertManager.h"
 #include "ui/kit/Kit.h"
+#include "ui/text/Translation.h"
 #include "ui/windows/GenericPopup.h"
 #include "windows/social/pvp/PvPChallengeWindow.h"
 #include "windows/social/pvp/PvPTemplates.h"
@@ -56,7 +57,8 @@ TEST_F(HomeBanners, TheEventBannerTakesThePlaceOfTheNews) {
     EXPECT_FALSE(banners->gameEventAlert->IsActiveAndEnabled());
     Screenshot("ui-banners-news");
     EXPECT_TRUE(banners->newsAlert->IsActiveAndEnabled());
-    EXPECT_EQ(banners->newsAlert->label->Text(), "LATEST NEWS:\n" + sandbox.content.news.front().title);
+    EXPECT_EQ(banners->newsAlert->label->Text(),
+              "LATEST NEWS:\n" + Translation::TranslateString(sandbox.content.news.front().title));
 }
 
 TEST_F(HomeBanners, ProgressPopupsWaitForAQuietSecondEach) {

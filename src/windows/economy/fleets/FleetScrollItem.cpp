@@ -48,7 +48,7 @@ void FleetScrollItem::Set(Shared<StationFleet> value) {
         shownBoost.reset();
     }
     fleet = std::move(value);
-    idText->SetText(Translation::TranslateString("{T:Fleetbay_FleetId}", "id", std::to_string(fleet->_id + 1)));
+    idText->SetText(TranslationConsts::FleetNumberLabel(fleet->_id));
     if (!nameText->IsEditing()) {
         nameText->SetText(fleet->info->name, true);
     }

@@ -9,6 +9,8 @@
 #include "ui/items/StatsList.h"
 #include "ui/text/BaseTextDisplay.h"
 #include "ui/text/DateTimeExtensions.h"
+#include "ui/text/Translation.h"
+#include "ui/text/TranslationConsts.h"
 #include "ui/windows/GameWindowController.h"
 #include "windows/economy/items/ItemInfoArea.h"
 
@@ -25,7 +27,13 @@ void FleetSlotInfoEquipView::Refresh() {
         return;
     }
     const Shared<StationFleet> fleet = Fleet();
-    fleetName->SetText(fleet ? fleet->info->name : "");
+    if (!fleet) {
+        fleetName->SetText("");
+    } else {
+        fleetName->SetText(fleet->info->name.empty()
+                               ? Translation::TranslateString(TranslationConsts::FleetNumberLabel(fleet->_id))
+                               : fleet->info->name);
+    }
     // A fleet that the station does not have is one that the player has not unlocked yet.
     if (fleet && station->IsFleetBusy(fleet_id)) {
         equipButton->SetLabel("{T:ItemInfo_FleetBusy}");

@@ -23,11 +23,13 @@ void HardpointDisplay::OnEnable() {
 }
 
 void RiggingDisplay::Refresh() {
-    if (newItem && newItem->durability > 0) {
+    const bool isFitted = newItem && newItem->durability > 0;
+    if (isFitted) {
         item->Set(newItem->_id, newItem->durability);
     } else {
         item->SetNone();
     }
+    clearButton->Object().SetActive(isFitted && !IsLocked());
 }
 
 bool RiggingDisplay::IsChanged() const {

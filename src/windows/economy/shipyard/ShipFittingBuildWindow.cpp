@@ -154,14 +154,18 @@ void ShipFittingBuildWindow::ReassignItems() {
 
     const Shared<ItemDefinition> dragged = draggingDefinition();
     const auto isDragged = [&](ItemType type) { return dragged && dragged->type == type; };
+    // There is nothing to clear from an empty or a locked slot.
     for (const Ref<HardpointDisplay>& slot : weaponHardpoints) {
         ShowOrNone(*slot->item, slot->newItem);
         slot->highlight->SetColor(isDragged(ItemType::Weapon) ? Lit : Unlit);
+        slot->clearButton->Object().SetActive(slot->newItem.has_value());
     }
     for (const Ref<HardpointDisplay>& slot : fittingHardpoints) {
         ShowOrNone(*slot->item, slot->newItem);
         slot->highlight->SetColor(isDragged(ItemType::Fitting) ? Lit : Unlit);
+        slot->clearButton->Object().SetActive(slot->newItem.has_value());
     }
+    subsystemClearButton->Object().SetActive(subsystemDisplay->subsystem.has_value());
     riggingDisplay->Refresh();
     riggingDisplay->highlight->SetColor(isDragged(ItemType::Rigging) ? Lit : Unlit);
     for (const Ref<RiggingDisplay>& cell : cellDisplays) {
