@@ -64,8 +64,26 @@ void FrameConnection::Send(const Operation& operation) {
     if (frame.BytesRemaining() > TcpConnection::ReceiveBufferSize) {
         throw std::length_error("The frame is larger than the client's receive buffer");
     }
-    outgoing.Write(frame.Unread());
+    Queue(frame);
     ++framesSent;
+}
+
+void FrameConnection::FallOutOfStep(int missingBytes) {
+    if (!IsOpen() || isMuted) {
+        return;
+    }
+    ByteBuffer whole;
+    OperationProtocol::Write(whole, {.opCode = 4});
+    ByteBuffer start;
+    start.Write(whole.PeekInt() + missingBytes);
+    start.Write(whole.Unread().subspan(OperationProtocol::LengthSize));
+    isOutOfStep = true;
+    Queue(start);
+}
+
+void FrameConnection::Queue(const ByteBuffer& frame) {
+    outgoing.Write(frame.Unread());
+    bytesSent += frame.Unread().size();
     Flush();
 }
 

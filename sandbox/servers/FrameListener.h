@@ -21,6 +21,9 @@ public:
     void Send(const Operation& operation);
     /// A muted connection stays open and reads, but sends nothing at all.
     void SetMuted(bool muted) { isMuted = muted; }
+    /// Sends the start of a frame whose length promises that many bytes more than follow. All that is sent afterwards
+    /// reaches the client as more of that frame.
+    void FallOutOfStep(int missingBytes);
     /// Hands the socket whatever it had no room for earlier.
     void Flush();
     void Close();
@@ -29,10 +32,13 @@ public:
     int PeerPort() const { return peerPort; }
     std::uint64_t FramesReceived() const { return framesReceived; }
     std::uint64_t FramesSent() const { return framesSent; }
+    std::uint64_t BytesSent() const { return bytesSent; }
+    bool IsOutOfStep() const { return isOutOfStep; }
 
 private:
     bool HasFrame() const;
     void ReadAvailable();
+    void Queue(const ByteBuffer& frame);
 
     std::unique_ptr<Socket> socket;
     int peerPort;
@@ -40,7 +46,9 @@ private:
     ByteBuffer outgoing;
     std::uint64_t framesReceived = 0;
     std::uint64_t framesSent = 0;
+    std::uint64_t bytesSent = 0;
     bool isMuted = false;
+    bool isOutOfStep = false;
 };
 
 /// Listens on a free loopback port. It must outlive its connections.

@@ -66,6 +66,9 @@ void GameServer::Receive(Session& session, const Operation& operation) {
         received.pop_front();
     }
 
+    if (session.isOutOfStep) {
+        return;
+    }
     if (silenced) {
         silenced->push_back({&session, operation});
     } else {
@@ -240,6 +243,14 @@ void GameServer::Resume() {
     }
 }
 
+void GameServer::FallOutOfStep() {
+    constexpr int MissingBytes = 32'768;
+    for (const std::unique_ptr<Session>& session : sessions) {
+        session->connection->FallOutOfStep(MissingBytes);
+        session->isOutOfStep = true;
+    }
+}
+
 void GameServer::DropConnections() {
     for (const std::unique_ptr<Session>& session : sessions) {
         session->Close();
@@ -256,8 +267,11 @@ void GameServer::SetOnline(bool online) {
 bool GameServer::HasSettledWith(const ClientTraffic& client) const {
     return std::ranges::any_of(sessions, [&](const std::unique_ptr<Session>& session) {
         const FrameConnection& connection = *session->connection;
+        // Out of step, the client cannot finish a frame any more, and has all there is once it has every byte.
+        const bool isDelivered = connection.IsOutOfStep() ? connection.BytesSent() == client.bytesReceived
+                                                          : connection.FramesSent() == client.framesHandled;
         return connection.IsOpen() && connection.PeerPort() == client.localPort &&
-               connection.FramesReceived() == client.framesSent && connection.FramesSent() == client.framesHandled;
+               connection.FramesReceived() == client.framesSent && isDelivered;
     });
 }
 

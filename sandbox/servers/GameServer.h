@@ -93,6 +93,10 @@ public:
     void StaySilent();
     /// Handles the requests held back meanwhile that are still open.
     void Resume();
+    /// Sends each open connection the start of a frame whose length promises 32 KB more than it sends. From then on
+    /// those connections only answer pings, which the client takes for more of that frame: requests go unanswered and
+    /// pushes are lost. New connections are sound.
+    void FallOutOfStep();
 
     void DropConnections();
     /// A server that goes offline drops its connections and refuses new ones.

@@ -16,6 +16,9 @@ Bytes Encoded(const MessageEntry& record) {
 
 void Session::Push(AnyOpcode opCode, MessageDictionary message, OptionalError error) {
     Operation push{.opCode = opCode.number, .message = std::move(message), .error = std::move(error)};
+    if (isOutOfStep) {
+        return;
+    }
     if (isPushing) {
         connection->Send(push);
     } else {

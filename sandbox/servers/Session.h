@@ -27,7 +27,7 @@ public:
     /// Null until the client has logged in.
     Account* SignedIn() const { return account; }
 
-    /// What is pushed during the login follows its reply.
+    /// What is pushed during the login follows its reply. Nothing is pushed once the connection is out of step.
     void Push(AnyOpcode opCode, MessageDictionary message, OptionalError error = {});
     void Push(ServerPush push) { Push(push.opCode, std::move(push.message)); }
     void Close() { connection->Close(); }
@@ -43,6 +43,8 @@ private:
 
     std::unique_ptr<FrameConnection> connection;
     bool isPushing = false;
+    /// It only answers pings, which the client can no longer read.
+    bool isOutOfStep = false;
     std::vector<Operation> earlyPushes;
     Account* account = nullptr;
     std::map<std::string, Bytes> lastRecords;

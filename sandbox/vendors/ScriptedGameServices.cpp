@@ -1,6 +1,7 @@
 #include "sandbox/vendors/ScriptedGameServices.h"
 
 #include "base/Format.h"
+#include "ui/text/Translation.h"
 
 namespace Com::Brenmoor::Talvane::Sandbox {
 
@@ -33,13 +34,14 @@ std::map<std::string, std::string, std::less<>> ScriptedGameServices::Ids() {
 std::string ScriptedGameServices::AchievementList() const {
     std::string list;
     for (const Achievement& achievement : Achievements()) {
-        std::string state = "Locked";
+        std::string state = Translation::TranslateString("{T:Vendor_Locked}");
         if (unlocked.contains(achievement.id)) {
-            state = "Unlocked";
+            state = Translation::TranslateString("{T:Vendor_Unlocked}");
         } else if (achievement.steps > 0) {
             const auto done = progress.find(achievement.id);
             const int steps = done == progress.end() ? 0 : std::min(done->second, achievement.steps);
-            state = steps == achievement.steps ? "Unlocked" : Format("{0}/{1}", steps, achievement.steps);
+            state = steps == achievement.steps ? Translation::TranslateString("{T:Vendor_Unlocked}")
+                                               : Format("{0}/{1}", steps, achievement.steps);
         }
         list += Format("{0}{1}: {2}", list.empty() ? "" : "\n", achievement.title, state);
     }
@@ -49,7 +51,7 @@ std::string ScriptedGameServices::AchievementList() const {
 void ScriptedGameServices::ShowAchievements() {
     ++timesShown;
     if (showList) {
-        showList("Achievements", AchievementList());
+        showList(Translation::TranslateString("{T:Vendor_Achievements}"), AchievementList());
     }
 }
 

@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "platform/services/VendorServices.h"
 #include "sandbox/vendors/VendorSheet.h"
+#include "ui/text/Translation.h"
 
 namespace Com::Brenmoor::Talvane::Sandbox {
 namespace {
@@ -34,11 +35,12 @@ void Vendors::Install() {
 void Vendors::ShowSheets() {
     store.askToConfirm = [](const std::string& title, const std::string& price, std::function<void(bool)> answer) {
         VendorSheet::Show(
-            title, Format("One-time purchase: {0}", price), "Buy", [answer] { answer(true); }, "Cancel",
-            [answer] { answer(false); });
+            title, Translation::TranslateString("{T:Vendor_OneTimePurchase}", "a", price),
+            Translation::TranslateString("{T:Vendor_Buy}"), [answer] { answer(true); },
+            Translation::TranslateString("{T:Vendor_Cancel}"), [answer] { answer(false); });
     };
     gameServices.showList = [](const std::string& title, const std::string& list) {
-        VendorSheet::Show(title, list, "Done", {});
+        VendorSheet::Show(title, list, Translation::TranslateString("{T:Vendor_Done}"), {});
     };
 }
 

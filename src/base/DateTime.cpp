@@ -74,6 +74,10 @@ std::string FormatField(DateTime time, char field, std::size_t width) {
         return padded(time.Day());
     case 'H':
         return padded(time.Hour());
+    case 'h':
+        return padded(time.Hour() % 12 == 0 ? 12 : time.Hour() % 12);
+    case 't':
+        return std::string(time.Hour() < 12 ? "AM" : "PM").substr(0, std::min<std::size_t>(width, 2));
     case 'm':
         return padded(time.Minute());
     case 's':

@@ -59,7 +59,8 @@ public:
     DateTime ToUniversalTime() const;
 
     /// The pattern is "O" (round trip), "d" (short date), "G" (general date and time), or is made of yyyy, yy, MM, M,
-    /// dd, d, HH, H, mm, ss and up to seven f, with any other character standing for itself.
+    /// dd, d, HH, H, hh, h (of twelve hours), tt (AM or PM), t, mm, ss and up to seven f, with any other character
+    /// standing for itself.
     std::string ToString(std::string_view pattern = "G") const;
 
     DateTime operator+(TimeSpan span) const { return FromTicks(ticks + span.Ticks()); }

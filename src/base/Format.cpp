@@ -1,5 +1,7 @@
 #include "base/Format.h"
 
+#include "base/Culture.h"
+
 #include "base/Strings.h"
 
 #include <fmt/core.h>
@@ -99,7 +101,7 @@ NumberStyle ParseStyle(std::string_view style) {
     return ParsePicture(style);
 }
 
-std::string Render(Decimal number, const NumberStyle& style) {
+std::string Render(Decimal number, const NumberStyle& style, const Culture& culture) {
     if (Strings::Contains(style.suffix, "%")) {
         number.point += 2;
     }
@@ -109,7 +111,7 @@ std::string Render(Decimal number, const NumberStyle& style) {
     whole.erase(0, whole.find_first_not_of('0'));
     whole = fmt::format("{:0>{}}", whole, style.wholeDigits);
     for (auto position = std::ssize(whole) - 3; style.isGrouped && position > 0; position -= 3) {
-        whole.insert(static_cast<std::size_t>(position), ",");
+        whole.insert(static_cast<std::size_t>(position), culture.groupSeparator);
     }
 
     std::string fraction = number.Digits(number.point, style.mostDecimals);
@@ -118,11 +120,11 @@ std::string Render(Decimal number, const NumberStyle& style) {
     }
 
     const bool showsSign = number.isNegative && number.digits.find_first_not_of('0') != std::string::npos;
-    return fmt::format("{}{}{}{}{}{}", showsSign ? "-" : "", style.prefix, whole, fraction.empty() ? "" : ".", fraction,
-                       style.suffix);
+    return fmt::format("{}{}{}{}{}{}", showsSign ? "-" : "", style.prefix, whole,
+                       fraction.empty() ? "" : culture.decimalSeparator, fraction, style.suffix);
 }
 
-std::string FormatReal(double number, int significantDigits, std::string_view style) {
+std::string FormatReal(double number, int significantDigits, std::string_view style, const Culture& culture) {
     if (std::isnan(number)) {
         return "NaN";
     }
@@ -130,12 +132,17 @@ std::string FormatReal(double number, int significantDigits, std::string_view st
         return number < 0 ? "-Infinity" : "Infinity";
     }
     if (style.empty()) {
-        return number == 0 ? "0" : fmt::format("{:.{}G}", number, significantDigits);
+        std::string text = number == 0 ? "0" : fmt::format("{:.{}G}", number, significantDigits);
+        if (const std::size_t point = text.find('.'); point != std::string::npos) {
+            text.replace(point, 1, culture.decimalSeparator);
+        }
+        return text;
     }
-    return Render(Decimal::Of(number, significantDigits), ParseStyle(style));
+    return Render(Decimal::Of(number, significantDigits), ParseStyle(style), culture);
 }
 
-std::string FormatInteger(bool isNegative, std::uint64_t bits, std::size_t byteCount, std::string_view style) {
+std::string FormatInteger(bool isNegative, std::uint64_t bits, std::size_t byteCount, std::string_view style,
+                          const Culture& culture) {
     if (style.starts_with('X') || style.starts_with('x')) {
         const std::uint64_t ownBits = bits & (~std::uint64_t{0} >> (64 - 8 * byteCount));
         const int width = Precision(style, 1).value_or(1);
@@ -145,28 +152,48 @@ std::string FormatInteger(bool isNegative, std::uint64_t bits, std::size_t byteC
     if (style.empty()) {
         return isNegative ? '-' + digits : digits;
     }
-    return Render({isNegative, digits, static_cast<int>(digits.size())}, ParseStyle(style));
+    return Render({isNegative, digits, static_cast<int>(digits.size())}, ParseStyle(style), culture);
+}
+
+/// The culture's own forms for the named patterns of a date; the invariant culture's are those of the date itself.
+std::string DatePattern(std::string_view style, const Culture& culture) {
+    if (style == "d") {
+        return std::string(culture.shortDate);
+    }
+    if (style == "G" || style.empty()) {
+        return fmt::format("{} {}", culture.shortDate, culture.longTime);
+    }
+    return std::string(style);
 }
 
 } // namespace
 
 std::string FormatArgument::Formatted(std::string_view style) const {
+    return Formatted(style, Culture::Invariant());
+}
+
+std::string FormatArgument::Formatted(std::string_view style, const Culture& culture) const {
     if (const auto* integer = std::get_if<Integer>(&value)) {
-        return FormatInteger(integer->isNegative, integer->bits, integer->byteCount, style);
+        return FormatInteger(integer->isNegative, integer->bits, integer->byteCount, style, culture);
     }
     if (const auto* single = std::get_if<float>(&value)) {
-        return FormatReal(*single, 7, style);
+        return FormatReal(*single, 7, style, culture);
     }
     if (const auto* real = std::get_if<double>(&value)) {
-        return FormatReal(*real, 15, style);
+        return FormatReal(*real, 15, style, culture);
     }
     if (const auto* time = std::get_if<DateTime>(&value)) {
-        return time->ToString(style);
+        return time->ToString(DatePattern(style, culture));
     }
     return std::get<std::string>(value);
 }
 
 std::string FormatList(std::string_view pattern, std::initializer_list<FormatArgument> arguments) {
+    return FormatList(pattern, arguments, Culture::Invariant());
+}
+
+std::string FormatList(std::string_view pattern, std::initializer_list<FormatArgument> arguments,
+                       const Culture& culture) {
     std::string text;
     for (std::string_view rest = pattern; !rest.empty();) {
         if (rest.starts_with("{{") || rest.starts_with("}}")) {
@@ -183,7 +210,7 @@ std::string FormatList(std::string_view pattern, std::initializer_list<FormatArg
             if (!index || *index < 0 || *index >= std::ssize(arguments)) {
                 ThrowMalformed(pattern);
             }
-            text += std::data(arguments)[*index].Formatted(field.substr(std::min(colon + 1, field.size())));
+            text += std::data(arguments)[*index].Formatted(field.substr(std::min(colon + 1, field.size())), culture);
             rest.remove_prefix(end + 1);
         } else {
             text += rest.front();

@@ -9,6 +9,8 @@
 
 namespace Com::Brenmoor {
 
+struct Culture;
+
 /// One value for `Format`: a number, text, truth value, time or enumeration, anything with a `ToString`, or an optional
 /// one of those, which prints as nothing when it is absent.
 class FormatArgument {
@@ -55,6 +57,7 @@ public:
     }
 
     std::string Formatted(std::string_view style) const;
+    std::string Formatted(std::string_view style, const Culture& culture) const;
 
 private:
     struct Integer {
@@ -67,13 +70,15 @@ private:
 };
 
 std::string FormatList(std::string_view pattern, std::initializer_list<FormatArgument> arguments);
+std::string FormatList(std::string_view pattern, std::initializer_list<FormatArgument> arguments,
+                       const Culture& culture);
 
 /// Composite formatting, the same in every language: "{0}" or "{0:style}" stands for an argument, and "{{" and "}}" for
 /// braces. A malformed pattern or a missing argument throws std::invalid_argument.
 ///
 /// The styles of a number are "N0" (grouped, with that many decimals), "F1" (the same without groups), "D2" (padded),
 /// "X2" (hexadecimal), and pictures such as "0.0", "00", "#,##0" and "0.#%". Halves round away from zero. The style of
-/// a time is a pattern of `DateTime::ToString`.
+/// a time is a pattern of `DateTime::ToString`. What the player reads goes through `DisplayFormat` instead.
 template <class... Args>
 std::string Format(std::string_view pattern, const Args&... arguments) {
     return FormatList(pattern, {FormatArgument(arguments)...});

@@ -67,13 +67,16 @@ void ClientManager::Client_HandleDisconnect() {
     HandleDisconnect();
 }
 
-void ClientManager::Client_HandleLogin() {
+void ClientManager::Client_HandleLogin(std::uint8_t opCode) {
     const std::optional<std::string> previous = std::exchange(lastAccount, Username());
+    // Each subscriber is handed the login on its own, as the data is: one that fails must not keep the station, the
+    // reply's records or the login's own callback from the rest.
+    const auto report = [opCode](const std::exception& failure) { GameClient::ReportHandlerFailure(opCode, failure); };
     if (previous && previous != lastAccount) {
         ForgetReferralStatus();
-        HandleAccountChanged();
+        HandleAccountChanged.RaiseEach(report);
     }
-    HandleLogin();
+    HandleLogin.RaiseEach(report);
 }
 
 void ClientManager::Client_HandleData(std::uint8_t opCode, const MessageDictionary& message,

@@ -206,7 +206,7 @@ private:
     static void ForgetReferralStatus();
 
     void Client_HandleData(std::uint8_t opCode, const MessageDictionary& message, const OptionalError& error);
-    void Client_HandleLogin();
+    void Client_HandleLogin(std::uint8_t opCode);
     void Client_HandleConnect();
     void Client_HandleDisconnect();
 

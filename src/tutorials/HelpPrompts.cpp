@@ -18,6 +18,9 @@ namespace {
 
 using namespace Kit;
 
+/// Canvas pixels between an element and the highlight frame around it.
+constexpr float FrameMargin = 12;
+
 /// The share of the remaining way that a glide covers a second.
 constexpr float TargetSpeed = 6;
 constexpr float MessageSpeed = 3;
@@ -383,7 +386,9 @@ Vector2 TutorialInterestLocation::Size() const {
     if (fitsItsRect) {
         if (const Ref<UiRect> rect = Object().Get<UiRect>()) {
             const std::array<Vector3, 4> corners = rect->WorldCorners();
-            return {std::abs(corners[2].x - corners[0].x), std::abs(corners[2].y - corners[0].y)};
+            // The frame's line stands off the element, so that it never runs through a title or a button at its edge.
+            const float margin = 2 * FrameMargin / Theme::PixelsPerUnit;
+            return {std::abs(corners[2].x - corners[0].x) + margin, std::abs(corners[2].y - corners[0].y) + margin};
         }
     }
     return {width, height};

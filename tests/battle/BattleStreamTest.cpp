@@ -74,6 +74,24 @@ TEST_F(BattleStream, ALostLinkEndsOnlyABattleThatIsHeld) {
     EXPECT_THAT(events, ElementsAre("start", "exit"));
 }
 
+TEST_F(BattleStream, AStreamOutOfStepEndsTheBattleAndIsJoinedAgainByItself) {
+    const std::string battle = sandbox.battles.StartClash().Id();
+    View(battle);
+    sandbox.battle.FallOutOfStep();
+    Settle();
+    Advance(14);
+    EXPECT_THAT(events, ElementsAre("start"));
+    // The last attempt is long past, so the next one follows at once.
+    Advance(4);
+    Settle();
+
+    EXPECT_TRUE(log.Contains("no frame has been completed for 15 seconds"));
+    EXPECT_THAT(events, ElementsAre("start", "exit", "start"));
+    EXPECT_EQ(BattleStateManager::ViewingBattleID(), battle);
+    EXPECT_THAT(sandbox.battle.ReceivedOpcodes(),
+                ElementsAre(ToUnderlying(Opcode::Auth), 82, ToUnderlying(Opcode::Auth), 82));
+}
+
 TEST_F(BattleStream, OneMessageMayHoldAResultABatchAndTheExit) {
     MessageDictionary everything = Sandbox::ToPush(BattleResult{}).message;
     everything.Add("_", HandWrittenBattle::Batch(8)).Add("battleExit", true);
@@ -88,6 +106,19 @@ TEST_F(BattleStream, OneMessageMayHoldAResultABatchAndTheExit) {
     EXPECT_THAT(events, ElementsAre("result", "start", "result", "exit"));
     EXPECT_EQ(battle->actionQueue.size(), 16);
     EXPECT_EQ(BattleStateManager::ViewingBattleID(), std::nullopt);
+}
+
+TEST_F(BattleStream, AStepThatCannotBeReadKeepsNoOtherStepOfItsMessageFromRunning) {
+    Receive(Opcode::BattleStartPush, {{"battleResult", "unreadable"}, {"_", HandWrittenBattle::Start(8)}});
+    EXPECT_THAT(events, ElementsAre("start"));
+    Bytes cutShort = HandWrittenBattle::Batch(8);
+    cutShort.resize(cutShort.size() / 2);
+    Receive(Opcode::BattleActionsPush, {{"_", cutShort}, {"battleExit", true}});
+
+    EXPECT_THAT(events, ElementsAre("start", "exit"));
+    EXPECT_EQ(log.Errors().size(), 2);
+    ExpectError("the result of a battle");
+    ExpectError("a batch of battle actions");
 }
 
 Bytes FileOf(std::uint8_t version, int batches) {

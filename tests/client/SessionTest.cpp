@@ -3,6 +3,7 @@
 #include "client/managers/BountyManager.h"
 #include "client/managers/PlayerStatusManager.h"
 #include "client/managers/StationManager.h"
+#include "client/requests/AccountRequests.h"
 #include "client/web/ApiClient.h"
 #include "model/Clock.h"
 #include "model/codex/CodexDefinition.h"
@@ -138,6 +139,27 @@ TEST_F(SessionTest, ARecordThatCannotBeReadSpoilsNeitherTheStationBesideItNorThe
     log.Take("opcode 240");
 }
 
+TEST_F(SessionTest, ALoginSubscriberThatThrowsKeepsNeitherTheStationNorTheCallbackFromTheLogin) {
+    Register();
+    const ScopedSubscription careless = ClientManager::HandleLogin.Add([] { throw std::runtime_error("careless"); });
+    bool isLaterCalled = false;
+    const ScopedSubscription later = ClientManager::HandleLogin.Add([&] { isLaterCalled = true; });
+    ClientManager::Connect();
+    Settle();
+    std::optional<OptionalError> answer;
+    ClientManager::Send(
+        AuthRequest{.session_id = ApiClient::SessionKey()},
+        [&](const AuthRequest&, const MessageDictionary&, const OptionalError& error) { answer = error; });
+    Settle();
+
+    EXPECT_TRUE(isLaterCalled);
+    EXPECT_TRUE(StationManager::station);
+    ASSERT_TRUE(answer);
+    EXPECT_FALSE(*answer);
+    EXPECT_THAT(log.Errors(), ElementsAre(AllOf(HasSubstr("opcode 3"), HasSubstr("careless"))));
+    log.Take("careless");
+}
+
 TEST_F(SessionTest, TheHuntsOnOfferOutlastADisconnectButNotTheNextLogin) {
     SignIn();
     const std::size_t offered = BountyManager::CurrentBountys.size();
@@ -164,6 +186,14 @@ public:
     int Port() const override { return port; }
 
     std::optional<std::string> hostname = "127.0.0.1";
+    bool isCareless = false;
+
+protected:
+    void GameClient_HandleLogin() override {
+        if (isCareless) {
+            throw std::runtime_error("careless");
+        }
+    }
 
 private:
     int port;
@@ -197,6 +227,24 @@ TEST_F(SecondaryClientTest, SignsInWithTheStationsCredentials) {
     EXPECT_EQ(login.Required<std::string>("authToken"), ClientManager::AuthToken());
     EXPECT_TRUE(login.Item("device").IsDictionary());
     EXPECT_TRUE(login.Item("meta").IsNull());
+}
+
+TEST_F(SecondaryClientTest, ALoginHandlerThatThrowsKeepsTheLoginFromNoOtherSubscriber) {
+    client->isCareless = true;
+    std::vector<std::string> seen;
+    const ScopedSubscription login = client->Client()->HandleLogin.Add([&] { seen.push_back("login"); });
+    const ScopedSubscription data =
+        client->Client()->HandleData.Add([&](std::uint8_t opCode, const MessageDictionary&, const OptionalError&) {
+            if (opCode == ToUnderlying(Opcode::Auth)) {
+                seen.push_back("data");
+            }
+        });
+    Pass(0);
+
+    EXPECT_THAT(seen, ElementsAre("login", "data"));
+    EXPECT_EQ(client->Username(), ClientManager::Username().value());
+    EXPECT_THAT(log.Errors(), ElementsAre(AllOf(HasSubstr("opcode 3"), HasSubstr("careless"))));
+    log.Take("careless");
 }
 
 TEST_F(SecondaryClientTest, ARefusedLoginIsTriedAgainEveryTenSeconds) {

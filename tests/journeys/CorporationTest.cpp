@@ -6,6 +6,7 @@
 #include "client/managers/StationManager.h"
 #include "engine/canvas/UiRect.h"
 #include "engine/render/Display.h"
+#include "engine/text/TextRenderer.h"
 #include "model/codex/CodexDefinition.h"
 #include "model/codex/ItemIds.h"
 #include "model/corporations/CorporationDesign.h"
@@ -37,6 +38,7 @@
 #include "ui/windows/GenericPopup.h"
 #include "ui/windows/UIContainer.h"
 #include "ui/windows/UISubmenu.h"
+#include "windows/economy/outposts/OutpostListItem.h"
 #include "windows/social/corporations/CorpMemberWindow.h"
 #include "windows/social/corporations/CorporationCreateWindow.h"
 #include "windows/social/corporations/CorporationDesignWindow.h"
@@ -726,6 +728,27 @@ TEST_F(Corporations, TheBuildingsAndProjectsTabsListTheOutpostsAndTheFirstTwoPro
     player.Wait(1.5);
     EXPECT_FALSE(window->projectsButton->notificationPip->Object().IsActiveSelf());
     player.Screenshot("corp-projects");
+}
+
+TEST_F(Corporations, TheOutpostsBuildingNamesFitInSpanishAtEitherShape) {
+    Arrive();
+    Translation::SetCurrentLanguage("ES");
+    OpenTab(&CorporationInfoWindow::sectorsButton);
+    for (const auto& [width, height, screenshot] :
+         {std::tuple(1280, 720, "corp-buildings-es"), std::tuple(1280, 1024, "corp-buildings-5x4-es")}) {
+        Display::SetSize(width, height);
+        player.Wait(0.5);
+        player.Screenshot(screenshot);
+        int names = 0;
+        for (const Ref<OutpostAuxListItem>& building : Scene::FindAll<OutpostAuxListItem>()) {
+            if (building->IsActiveAndEnabled()) {
+                ++names;
+                EXPECT_FALSE(building->nameText->TextMesh().Lines().truncated)
+                    << building->nameText->Text() << " at " << width << "x" << height;
+            }
+        }
+        EXPECT_GT(names, 0);
+    }
 }
 
 TEST_F(Corporations, TheTabsAndTheInfoPageFitTheNarrowestScreenInEitherLanguage) {

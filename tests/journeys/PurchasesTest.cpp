@@ -1,15 +1,22 @@
 #include "windows/economy/purchases/PurchasesWindow.h"
 
+#include "engine/canvas/UiRect.h"
+#include "engine/render/Display.h"
 #include "model/economy/PurchaseItemDefinition.h"
 #include "net/client/Opcode.h"
 #include "sandbox/world/ShopControl.h"
 #include "support/journeys/JourneyTest.h"
+#include "support/journeys/Screen.h"
+#include "ui/alerts/GameAlert.h"
+#include "ui/alerts/GameAlertManager.h"
 #include "ui/controls/GenericButton.h"
 #include "ui/controls/UISubmenuButton.h"
 #include "ui/input/InputElement.h"
 #include "ui/text/BaseTextDisplay.h"
 #include "ui/text/Translation.h"
 #include "ui/windows/GameWindowController.h"
+#include "ui/windows/UIContainer.h"
+#include "ui/windows/WindowController.h"
 #include "windows/economy/fleets/FleetSkillsView.h"
 #include "windows/economy/fleets/FleetWindow.h"
 #include "windows/economy/inventory/InventoryWindow.h"
@@ -106,6 +113,38 @@ TEST_F(CreditPacks, AShortfallOffersTheSmallestPackThatCoversItAndClosesOnceItIs
     EXPECT_TRUE(Player::Find<Store::StoreGroupWindow>());
 }
 
+TEST_F(CreditPacks, AToastLiesClearOfTheTitleOfTheWindowInFront) {
+    const auto expectClear = [this](const char* screenshot) {
+        GameAlertManager::Add("credits", "+1 Titan Hull Crate");
+        player.Wait(1);
+        const SceneObject& toast = GameAlertManager::instance->Showing().back()->Object();
+        const Ref<IWindow> window = WindowController::Get(WindowLayer::Front)
+                                        ? WindowController::Get(WindowLayer::Front)
+                                        : WindowController::Get(WindowLayer::Back);
+        const SceneObject& title = window->AttachedObject().GetInChildren<UIContainer>()->headerBackground->Object();
+        const auto onScreen = [](const SceneObject& object) {
+            const Rect local = object.Get<UiRect>()->LocalRect();
+            return Rect{Screen::PositionOf(object, {local.min, 0}).value(),
+                        Screen::PositionOf(object, {local.max, 0}).value()};
+        };
+        EXPECT_FALSE(onScreen(toast).Overlaps(onScreen(title))) << screenshot;
+        player.Screenshot(screenshot);
+    };
+    Display::SetSize(1920, 1080);
+    FallShort();
+    expectClear("toast-over-popup");
+    player.Back();
+    player.WaitUntilGone<CreditRequiredPopup>();
+    expectClear("toast-over-store");
+    Display::SetSize(1280, 1024);
+    expectClear("toast-over-store-5x4");
+    player.Back();
+    player.Tap("Store");
+    player.Tap(player.WaitFor<Store::StoreWindow>()->marketButton);
+    player.WaitFor<MarketWindow>();
+    expectClear("toast-over-market-5x4");
+}
+
 TEST_F(CreditPacks, ACancelledPurchaseLeavesThePopupAsItWas) {
     const Ref<CreditRequiredPopup> popup = FallShort();
     player.Tap(popup->offeredPurchase->purchaseButton);
@@ -194,6 +233,13 @@ TEST_F(CreditPacks, TheOffersReadInSpanish) {
     EXPECT_FALSE(player.Sees("Avenger Strike Pack"));
     player.Wait(5);
     player.Screenshot("store-es-offers");
+
+    // The device's own sheet speaks the device's language too.
+    player.Tap("$0.99");
+    player.WaitForText("Compra única: $0.99");
+    player.Screenshot("store-es-confirm");
+    player.Tap("Cancelar");
+    EXPECT_EQ(Redeemed(), 0);
 }
 
 TEST_F(CreditPacks, ThePromotionIsBoughtFromTheFrontPageAndStaysShownOnceSoldOut) {

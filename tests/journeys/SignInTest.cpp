@@ -191,6 +191,21 @@ TEST_F(SignIn, AServerThatFallsSilentIsLeftAndSignedInAgainOnceItSpeaks) {
     EXPECT_GE(sandbox.station.Received(Opcode::Auth).size(), 3);
 }
 
+TEST_F(SignIn, AStreamOutOfStepIsLeftAndThePlayerIsBackAtHomeWithoutInput) {
+    StartAtHome();
+    sandbox.station.FallOutOfStep();
+    player.Wait(13);
+    EXPECT_TRUE(WorldController::IsViewingHome());
+    EXPECT_EQ(sandbox.station.Received(Opcode::Auth).size(), 1);
+    player.WaitUntil(
+        "the second login", [this] { return sandbox.station.Received(Opcode::Auth).size() == 2; }, 5);
+    EXPECT_TRUE(log.Contains("no frame has been completed for 15 seconds"));
+
+    WaitForHome();
+    player.Screenshot("back-in-step");
+    EXPECT_TRUE(ClientManager::IsConnectedAndLoggedIn());
+}
+
 TEST_F(SignIn, AnEmailAndTheRightPasswordOpenTheAccount) {
     sandbox.accounts.Link(sandbox.accounts.Register("Bea").Id(), "emailAddress", "bea@example.org", "secret");
     const Ref<LoginView> view = OpenLogin();
@@ -350,6 +365,15 @@ const Outage Outages[] = {
              }
          });
      }},
+    {"LoginWithAnAccountThatIsNotText",
+     [](auto& sandbox, bool isDown) {
+         sandbox.station.On(Opcode::Auth, [isDown](Sandbox::Request& request) {
+             if (isDown) {
+                 request.reply = {{"account_id", MessageDictionary{{"id", "Ann"}}}};
+             }
+         });
+     },
+     "The account named by opcode 3 cannot be read"},
 };
 
 class SignInOutage : public SignIn, public testing::WithParamInterface<Outage> {};

@@ -1,16 +1,22 @@
+#include "base/Culture.h"
 #include "base/Strings.h"
 #include "battle/screen/GameWindow.h"
 #include "client/web/ApiClient.h"
+#include "model/codex/ItemIds.h"
 #include "model/regions/RegionOverview.h"
 #include "model/station/Station.h"
 #include "startup/home/GameMenu.h"
 #include "startup/settings/SettingsWindow.h"
 #include "support/journeys/JourneyTest.h"
+#include "support/journeys/WindowOpeners.h"
 #include "ui/controls/GenericButton.h"
 #include "ui/controls/UISubmenuButton.h"
 #include "ui/input/InputElement.h"
+#include "ui/text/BaseTextDisplay.h"
 #include "ui/text/TranslationPack.h"
 #include "ui/text/UsernameDisplay.h"
+#include "ui/windows/GameWindowController.h"
+#include "ui/windows/WindowController.h"
 #include "views/WorldController.h"
 #include "views/region/RegionView.h"
 #include "windows/economy/drones/DroneBayWindow.h"
@@ -56,7 +62,8 @@ protected:
     }
 
     /// The English pack's texts whose Spanish differs, as whole labels or as lines of them. A variable of a text
-    /// matches anything.
+    /// matches anything. A text that the Spanish pack uses too is Spanish, and what players wrote is theirs, in
+    /// whatever language.
     static std::vector<std::string> EnglishOnScreen() {
         const TranslationPack& spanish = *Translation::GetPack("ES");
         std::vector<std::vector<std::string>> untranslated;
@@ -65,13 +72,24 @@ protected:
                 untranslated.push_back(Words(text));
             }
         }
+        // "Info" is English for one tag and Spanish for another.
+        std::vector<std::vector<std::string>> spanishTexts;
+        for (const auto& [tag, text] : spanish.Translations()) {
+            spanishTexts.push_back(Words(text));
+        }
+        const auto matchesAny = [](std::string_view piece, const auto& texts) {
+            return std::ranges::any_of(texts, [&](const auto& words) { return Matches(piece, words); });
+        };
         std::vector<std::string> found;
         for (const ShownText& shown : Screen::Texts()) {
+            if (const Ref<BaseTextDisplay> label = shown.object->Get<BaseTextDisplay>(); label && label->IsLiteral()) {
+                continue;
+            }
             std::vector<std::string> pieces = Strings::Split(shown.text, '\n');
             pieces.push_back(shown.text);
             for (const std::string& piece : pieces) {
                 const std::string trimmed = Strings::Trim(piece);
-                if (std::ranges::any_of(untranslated, [&](const auto& words) { return Matches(trimmed, words); })) {
+                if (matchesAny(trimmed, untranslated) && !matchesAny(trimmed, spanishTexts)) {
                     found.push_back(shown.object->Path() + ": " + trimmed);
                 }
             }
@@ -146,6 +164,40 @@ TEST_F(Spanish, HomeSettingsFleetsAndChatShowNoEnglish) {
     player.Tap(player.WaitFor<Windows::Chat::ChatPanel>()->toggleButton);
     player.Wait(1.5);
     EXPECT_THAT(EnglishOnScreen(), testing::IsEmpty()) << "in the chat";
+}
+
+TEST_F(Spanish, EveryWindowShowsNoEnglish) {
+    Sandbox::Account& ann = StartAtHome();
+    SwitchToSpanish();
+    player.Back();
+    player.Wait(2);
+    for (const WindowOpener& opener : WindowOpeners(sandbox, ann)) {
+        opener.open();
+        if (opener.stays) {
+            player.Wait(0.5);
+        }
+        EXPECT_THAT(EnglishOnScreen(), testing::IsEmpty()) << "in " << opener.window << " (" << opener.name << ")";
+        WindowController::CloseAll();
+        player.Wait(0.5);
+    }
+}
+
+TEST_F(Spanish, NumbersFollowTheDesktopsLocale) {
+    struct PinnedCulture {
+        PinnedCulture() { Culture::SetDesktop(Culture::Named("es_ES.UTF-8")); }
+        ~PinnedCulture() { Culture::SetDesktop(Culture::Invariant()); }
+    } spanishDesktop;
+    Remember().station.inventory.Set("credits", 486200);
+    StartAtHome();
+    SwitchToSpanish();
+    player.Back();
+    player.WaitForText("486.200");
+    player.Screenshot("home-es-numbers");
+
+    // The weapons' speeds and recharges have a decimal.
+    GameWindowController::OpenHardpointInfo(ItemIds::Compose("pulsecannon", 1, ItemQuality::Normal), true);
+    player.WaitForText("Recarga: 1,5 s");
+    player.Screenshot("hardpoint-es-numbers");
 }
 
 TEST_F(Spanish, TheRegionShowsNoEnglish) {

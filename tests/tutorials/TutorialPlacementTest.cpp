@@ -29,7 +29,9 @@ TEST_F(TutorialPlacement, AMessageAnchorLiesBesideItsElementAndAMarkFramesWhatTh
     // Marked afterwards, as a frame's close button is.
     TutorialInterestLocation& marker = Mark(button, "go");
     EXPECT_EQ(&FindMarker(page, "go"), &marker);
-    EXPECT_NEAR(marker.Size().x, corners[2].x - corners[0].x, 1e-3);
+    // The frame stands 12 canvas pixels off each side, clear of a label or border at the edge.
+    EXPECT_NEAR(marker.Size().x, corners[2].x - corners[0].x + 24 / Kit::Theme::PixelsPerUnit, 1e-3);
+    EXPECT_NEAR(marker.Size().y, corners[2].y - corners[0].y + 24 / Kit::Theme::PixelsPerUnit, 1e-3);
     EXPECT_THROW(FindMarker(page, "missing"), std::logic_error);
 }
 

@@ -1,6 +1,6 @@
 #include "battle/hud/BattleReplayUI.h"
 
-#include "base/Format.h"
+#include "base/Culture.h"
 #include "battle/BattleReplayController.h"
 #include "ui/input/InputElement.h"
 #include "ui/render/Picture.h"
@@ -30,7 +30,7 @@ void BattleReplayUI::ToggleVisibleButton_OnClick() {
 
 void BattleReplayUI::Refresh() {
     const int speed = replayController->timeScale;
-    speedText->SetText(speed == 0 ? "||" : Format("x{0:N0}", speed));
+    speedText->SetText(speed == 0 ? "||" : DisplayFormat("x{0:N0}", speed));
     toggleVisibleIcon->SetColor(Color::White().WithAlpha(CameraRenderToggle::battleOverlaysEnabled ? 1 : 0.5F));
 }
 

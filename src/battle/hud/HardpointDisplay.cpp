@@ -1,6 +1,6 @@
 #include "battle/hud/HardpointDisplay.h"
 
-#include "base/Format.h"
+#include "base/Culture.h"
 #include "model/ColorPallet.h"
 #include "model/codex/CodexDefinition.h"
 #include "ui/input/InputElement.h"
@@ -26,8 +26,8 @@ void HardpointDisplay::Set(const ShipAbilityData& ability, float battleTime, boo
     icon->SetIconColor(canFire ? Color::White() : UnavailableTint);
 
     const int seconds = SaturatingCast<int>(std::ceil(ability.RechargedAt - battleTime));
-    label->SetText(seconds < 1 ? "" : Format("{0:N0}", seconds));
-    energyCost->SetText(Format("{0:N0}", ability.EnergyCost));
+    label->SetText(seconds < 1 ? "" : DisplayFormat("{0:N0}", seconds));
+    energyCost->SetText(DisplayFormat("{0:N0}", ability.EnergyCost));
     energyCost->SetColor(canFire ? ColorPallet::Normal : ColorPallet::Muted);
 }
 

@@ -1,6 +1,6 @@
 #include "battle/hud/ShipHud.h"
 
-#include "base/Format.h"
+#include "base/Culture.h"
 #include "engine/canvas/UiRect.h"
 #include "ui/render/Picture.h"
 #include "ui/text/BaseTextDisplay.h"
@@ -11,7 +11,7 @@ namespace Com::Brenmoor::Talvane::Battles {
 
 void APBar::Set(int energy, int maxEnergy) {
     bar->Area().SetAnchors({0, 0}, {Clamp01(Ratio(energy, maxEnergy)), 1});
-    energyText->SetText(Format("{0:N0}/{1:N0}", energy, maxEnergy));
+    energyText->SetText(DisplayFormat("{0:N0}/{1:N0}", energy, maxEnergy));
 }
 
 void ShipHud::Set(const Ref<EntityVisual>& ship) {

@@ -1,6 +1,6 @@
 #include "battle/screen/BattleResultPopup.h"
 
-#include "base/Format.h"
+#include "base/Culture.h"
 #include "runtime/sound/SoundManager.h"
 #include "ui/items/InventoryAnimatedRow.h"
 #include "ui/items/PopIn.h"
@@ -16,8 +16,8 @@ void Windows::BattleResultPopup::Set(const BattleResult& result) {
     defeatAnimation->SetActive(!wasVictory);
     PopIn(wasVictory ? *victoryAnimation : *defeatAnimation);
 
-    scoreText->SetText(Format("{0:N0}", result.score));
-    expText->SetText(Format("{0:N0}", result.exp));
+    scoreText->SetText(DisplayFormat("{0:N0}", result.score));
+    expText->SetText(DisplayFormat("{0:N0}", result.exp));
     rewards->Set(result.rewards);
     if (wasVictory) {
         SoundManager::PlayVoice_BattleWin();

@@ -1,5 +1,6 @@
 #include "battle/stream/BattleStateManager.h"
 
+#include "engine/scene/RunGuarded.h"
 #include "net/client/Opcode.h"
 #include "net/messaging/ByteBuffer.h"
 #include "net/messaging/MessageDictionary.h"
@@ -25,23 +26,29 @@ std::optional<std::string> BattleStateManager::ViewingBattleID() {
     return replay ? std::optional(replay->BattleId()) : std::nullopt;
 }
 
+// Each step of a message stands alone: a result that cannot be read must not keep its battle from starting, nor a
+// batch that cannot be decoded keep the battle from ending.
 void BattleStateManager::HandleData(std::uint8_t opCode, const MessageDictionary& data) {
     if (data.ContainsKey("battleResult")) {
-        OnBattleComplete(data.Required<BattleResult>("battleResult"));
+        RunGuarded("the result of a battle",
+                   [&data] { OnBattleComplete(data.Required<BattleResult>("battleResult")); });
     }
     if (Opcode{opCode} == Opcode::BattleActionsPush) {
         if (!replay) {
             log.Warn("Late replay data incoming!");
             return;
         }
-        replay->AppendActions(DecodePayload<BattleActionQueueData>(data).actionQueue);
+        RunGuarded("a batch of battle actions",
+                   [&data] { replay->AppendActions(DecodePayload<BattleActionQueueData>(data).actionQueue); });
     } else if (Opcode{opCode} == Opcode::BattleStartPush) {
-        const auto started = MakeShared<BattleReplayData>(DecodePayload<BattleInitData>(data));
-        replay = started;
-        OnBattleStart(started);
+        RunGuarded("the start of a battle", [&data] {
+            const auto started = MakeShared<BattleReplayData>(DecodePayload<BattleInitData>(data));
+            replay = started;
+            OnBattleStart(started);
+        });
     }
     if (data.ContainsKey("battleExit")) {
-        ForceExit();
+        RunGuarded("the end of a battle", [] { ForceExit(); });
     }
 }
 

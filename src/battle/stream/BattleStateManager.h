@@ -28,7 +28,8 @@ public:
 
     static std::optional<std::string> ViewingBattleID();
 
-    /// Throws for a record that cannot be decoded; the rest of its message is then lost.
+    /// A step that fails (a result, batch or start record that cannot be read) is logged and ends alone; the other
+    /// steps of the message still run.
     static void HandleData(std::uint8_t opCode, const MessageDictionary& data);
     /// Ends the battle that is held, if there is one.
     static void ForceExit();

@@ -9,7 +9,7 @@ using namespace Kit;
 Node ReplayLoaderTemplate(ReplayLoaderWindow& window) {
     return Frame(window, WindowLayer::Front, FrameSize::Small, "{T:ReplayLoader_Title}",
                  Column({
-                     Heading("Loading Replay").Centred().Bind(window.messageText),
+                     Heading("{T:Replay_LoadingReplay}").Centred().Bind(window.messageText),
                      Caption("{T:ReplayLoader_Hint}").Centred(),
                  }));
 }

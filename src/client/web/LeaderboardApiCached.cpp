@@ -1,6 +1,6 @@
 #include "client/web/LeaderboardApiCached.h"
 
-#include "base/Format.h"
+#include "base/Culture.h"
 #include "net/client/MemCache.h"
 
 namespace Com::Brenmoor::Talvane {
@@ -84,8 +84,8 @@ std::string LeaderboardApiCached::ToTinyDisplay(const Shared<LeaderboardEntry>& 
         return "{T:Leaderboard_Unranked}";
     }
     // The label expands the markup, so the caption follows the player's language.
-    return Format("{0:N0}\n<size=80%>{{T:Leaderboard_TinyRank|rank:{1:N0}}}{2}</size>", entry->score, entry->rank + 1,
-                  ToMovementLabel(entry->movement));
+    return DisplayFormat("{0:N0}\n<size=80%>{{T:Leaderboard_TinyRank|rank:{1:N0}}}{2}</size>", entry->score,
+                         entry->rank + 1, ToMovementLabel(entry->movement));
 }
 
 } // namespace Com::Brenmoor::Talvane

@@ -1,6 +1,6 @@
 #include "client/web/LeaderboardEntry.h"
 
-#include "base/Format.h"
+#include "base/Culture.h"
 
 namespace Com::Brenmoor::Talvane {
 
@@ -35,7 +35,7 @@ std::string ToMovementLabel(int movement) {
     if (movement == 0) {
         return {};
     }
-    return Format("<style=\"Rank{0}\">{1:N0}</style>", movement > 0 ? "Up" : "Down", movement);
+    return DisplayFormat("<style=\"Rank{0}\">{1:N0}</style>", movement > 0 ? "Up" : "Down", movement);
 }
 
 } // namespace Com::Brenmoor::Talvane

@@ -133,6 +133,8 @@ void BaseGameClient::CollectPendingConnect() {
     connection = std::make_shared<SocketClient>(socket, SocketClient::Handlers{onRequest, onDisconnect});
     bytesHeard = 0;
     unansweredSince.reset();
+    framesHeard = 0;
+    stalledSince.reset();
     connection->Start();
     OnConnect();
 }
@@ -170,6 +172,10 @@ void BaseGameClient::Ping() {
         if (!unansweredSince) {
             unansweredSince = Elapsed();
         }
+        if (!stalledSince) {
+            stalledSince = Elapsed();
+            bytesWhenStalled = connection->GetBandwidth().RXBytes;
+        }
     }
 }
 
@@ -180,32 +186,69 @@ void BaseGameClient::EnqueueWork(std::function<void()> work) {
 }
 
 void BaseGameClient::OnLateUpdate() {
-    CheckSilence();
+    CheckProgress();
     Ping();
     DrainWork();
     CheckAttempt();
 }
 
-// Any byte counts, so that a long frame arriving slowly keeps its connection, and so does a server that answers pings
-// while it holds a reply. Timing from the ping rather than from the last arrival keeps a long frame on this side from
-// passing for the server's silence.
-void BaseGameClient::CheckSilence() {
+void BaseGameClient::CheckProgress() {
     // A connection that has ended by itself has said why, and its disconnect waits in the queue.
     if (!IsConnected() || !connection || !connection->IsRunning()) {
         return;
     }
+    if (IsSilent()) {
+        GiveUp("nothing has arrived for " + std::to_string(static_cast<int>(SilenceTimeoutSec)) +
+               " seconds, though pings went out");
+    } else if (IsOutOfStep()) {
+        GiveUp("no frame has been completed for " + std::to_string(static_cast<int>(OutOfStepTimeoutSec)) +
+               " seconds, though pings went out, and fewer than " + std::to_string(OutOfStepBytes) +
+               " bytes arrived; the frame under way still lacks " + std::to_string(connection->BytesLacking()) +
+               " bytes");
+    }
+}
+
+// Any byte counts, so that a long frame arriving slowly keeps its connection, and so does a server that answers pings
+// while it holds a reply. Timing from the ping rather than from the last arrival keeps a long frame on this side from
+// passing for the server's silence.
+bool BaseGameClient::IsSilent() {
     const std::uint64_t bytes = connection->GetBandwidth().RXBytes;
     if (bytes != bytesHeard) {
         bytesHeard = bytes;
         unansweredSince.reset();
-    } else if (unansweredSince && Elapsed() - *unansweredSince >= TimeSpan::FromSeconds(SilenceTimeoutSec)) {
-        unansweredSince.reset();
-        Logger::GetLogger<BaseGameClient>().Warn("Connection ended: nothing has arrived for " +
-                                                 std::to_string(static_cast<int>(SilenceTimeoutSec)) +
-                                                 " seconds, though pings went out");
-        // Ends like any lost connection: the stop is reported, and the queued disconnect runs below.
-        connection->Stop(DisconnectionReason::Timeout);
+        return false;
     }
+    return unansweredSince && Elapsed() - *unansweredSince >= TimeSpan::FromSeconds(SilenceTimeoutSec);
+}
+
+// A stream whose frame length promises more than the server sends swallows the answers to the pings, which arrive and
+// so keep it from silence. A sound frame that is merely slow brings far more than pings do, so each stretch of the
+// timeout that passes the byte count starts another; a broken one is fed by pings alone.
+bool BaseGameClient::IsOutOfStep() {
+    const std::uint64_t frames = connection->FramesHandled();
+    if (frames != framesHeard) {
+        framesHeard = frames;
+        stalledSince.reset();
+        return false;
+    }
+    if (!stalledSince || Elapsed() - *stalledSince < TimeSpan::FromSeconds(OutOfStepTimeoutSec)) {
+        return false;
+    }
+    const std::uint64_t bytes = connection->GetBandwidth().RXBytes;
+    if (bytes - bytesWhenStalled >= OutOfStepBytes) {
+        stalledSince = Elapsed();
+        bytesWhenStalled = bytes;
+        return false;
+    }
+    return true;
+}
+
+void BaseGameClient::GiveUp(const std::string& why) {
+    unansweredSince.reset();
+    stalledSince.reset();
+    Logger::GetLogger<BaseGameClient>().Warn("Connection ended: " + why);
+    // Ends like any lost connection: the stop is reported, and the queued disconnect runs below.
+    connection->Stop(DisconnectionReason::Timeout);
 }
 
 void BaseGameClient::DrainWork() {
@@ -256,6 +299,7 @@ ClientTraffic BaseGameClient::Traffic() const {
         // Read first: the answer or the work that a frame caused is then sure to be seen below.
         traffic.framesHandled = connection->FramesHandled();
         traffic.framesSent = connection->FramesSent();
+        traffic.bytesReceived = connection->GetBandwidth().RXBytes;
     }
     const bool isDialling = IsConnecting() && socket;
     const bool isClosing = connection && !connection->IsRunning();

@@ -18,8 +18,9 @@ class TcpSocket;
 class WorkQueue;
 
 /// Owns the connection to one game server: looks the host up, connects, pings, and brings whatever happens on the
-/// network thread to the main one, after the updates of each frame. A server that stops answering even the pings is
-/// left as if it had dropped the connection. Disabling it disconnects it.
+/// network thread to the main one, after the updates of each frame. A server that stops answering even the pings, or a
+/// stream that has fallen out of step, is left as if the server had dropped the connection. Disabling it disconnects
+/// it.
 class BaseGameClient : public Component {
 public:
     enum class State { Disconnected, Connecting, Connected };
@@ -29,6 +30,11 @@ public:
     static constexpr TimeSpan DnsCacheTTL = TimeSpan::FromMinutes(5);
     /// A connection on which nothing at all has arrived for this long after a ping went out is given up, as lost.
     static constexpr double SilenceTimeoutSec = 10;
+    /// A connection on which no frame has been completed for this long after a ping went out, and fewer than
+    /// `OutOfStepBytes` have arrived meanwhile, is given up too: what arrives cannot be read as frames any more, and
+    /// it is only the answers to the pings that keep it from falling silent.
+    static constexpr double OutOfStepTimeoutSec = 15;
+    static constexpr std::uint64_t OutOfStepBytes = 4'096;
 
     BaseGameClient();
     ~BaseGameClient() override;
@@ -95,7 +101,10 @@ private:
     void CloseSocket();
     void DrainWork();
     void CheckAttempt();
-    void CheckSilence();
+    void CheckProgress();
+    bool IsSilent();
+    bool IsOutOfStep();
+    void GiveUp(const std::string& why);
 
     State state = State::Disconnected;
     int connectionID = 0;
@@ -110,6 +119,12 @@ private:
     std::uint64_t bytesHeard = 0;
     /// When the first ping went out of those that nothing has followed yet, on the clock that cannot be set back.
     std::optional<TimeSpan> unansweredSince;
+    /// The frames that the connection had handled when last looked at.
+    std::uint64_t framesHeard = 0;
+    /// When the first ping went out since the last whole frame, or since the stretch before passed the byte count, and
+    /// the bytes received by then.
+    std::optional<TimeSpan> stalledSince;
+    std::uint64_t bytesWhenStalled = 0;
     /// Shared with the network thread, whose completions may come after this client has gone.
     const std::shared_ptr<WorkQueue> workQueue;
     std::map<std::string, CachedAddress> dnsCache;

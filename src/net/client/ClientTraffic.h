@@ -14,6 +14,8 @@ struct ClientTraffic {
     /// Both count from the start of the connection, and include pings.
     std::uint64_t framesSent = 0;
     std::uint64_t framesHandled = 0;
+    /// Counts from the start of the connection, whether or not the bytes make whole frames.
+    std::uint64_t bytesReceived = 0;
 };
 
 } // namespace Com::Brenmoor

@@ -40,7 +40,7 @@ void GameClient::OnRequest(DateTime, const Operation& operation) {
 void GameClient::EndRequest(const Operation& operation) {
     CountResponse(operation.error);
     const auto pending = pendingRequests.extract(operation.requestId);
-    TakeAccount(operation.message);
+    TakeAccount(operation.opCode, operation.message);
     HandOut(HandleData, operation.opCode, operation.message, operation.error);
     if (pending) {
         pending.mapped().callback(operation.opCode, operation.message, operation.error);
@@ -63,16 +63,30 @@ void GameClient::CountResponse(const OptionalError& error) {
     }
 }
 
-void GameClient::TakeAccount(const MessageDictionary& message) {
+void GameClient::TakeAccount(std::uint8_t opCode, const MessageDictionary& message) {
     // Without a connection the message is a request's own, which says nothing about who is logged in.
     if (!IsConnected() || !message.ContainsKey("account_id")) {
         return;
     }
     const bool wasLoggedIn = IsConnectedAndLoggedIn();
-    accountID = message.Nullable<std::string>("account_id");
-    authToken = message.Optional<std::string>("authToken");
+    std::optional<std::string> account;
+    std::optional<std::string> token;
+    try {
+        account = message.Nullable<std::string>("account_id");
+        token = message.Optional<std::string>("authToken");
+    } catch (const std::exception& error) {
+        // The reply still goes on to the data handlers and its requester, which then find no login: the sign-in
+        // gives the connection up and tries again instead of waiting for ever.
+        Logger::GetLogger<GameClient>().Error("The account named by opcode " + std::to_string(opCode) +
+                                              " cannot be read: " + Logger::Describe(error));
+        return;
+    }
+    accountID = std::move(account);
+    authToken = std::move(token);
     if (!wasLoggedIn && IsConnectedAndLoggedIn()) {
-        HandleLogin();
+        // Like the data handlers: one that fails ends alone, and the reply still reaches the rest and its requester.
+        HandleLogin.RaiseEach([opCode](const std::exception& failure) { ReportHandlerFailure(opCode, failure); },
+                              opCode);
     }
 }
 

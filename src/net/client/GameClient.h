@@ -9,7 +9,7 @@ namespace Com::Brenmoor {
 
 /// Requests and replies over the connection to one game server. A request with a callback ends exactly once: with its
 /// reply, with error 400 when none comes in time, or with error 501 when the connection is lost or missing. Each end is
-/// announced in the order `HandleLogin` (if it logs the client in), `HandleData`, callback; a handler of `HandleData`
+/// announced in the order `HandleLogin` (if it logs the client in), `HandleData`, callback; a handler of either event
 /// that throws stops neither the other handlers nor the callback. Main thread only.
 class GameClient : public BaseGameClient {
 public:
@@ -22,8 +22,8 @@ public:
     static constexpr double RequestTimeoutSec = 10;
 
     Event<> HandleConnect;
-    /// The first message of a connection that names the account has arrived.
-    Event<> HandleLogin;
+    /// The first message of a connection that names the account has arrived, with this opcode.
+    Event<std::uint8_t> HandleLogin;
     /// Also ends an attempt that failed. The pending requests have ended by then.
     Event<> HandleDisconnect;
     /// Every reply, push and failed request.
@@ -91,7 +91,7 @@ private:
 
     void EndRequest(const Operation& operation);
     void CountResponse(const OptionalError& error);
-    void TakeAccount(const MessageDictionary& message);
+    void TakeAccount(std::uint8_t opCode, const MessageDictionary& message);
     void FailRequestsSentBefore(TimeSpan limit, const RequestError& error);
     void SampleByteRates();
 

@@ -142,15 +142,15 @@ PayloadSize OperationProtocol::Write(ByteBuffer& target, const Operation& operat
     }
 }
 
-bool OperationProtocol::CanRead(const ByteBuffer& buffer) {
+int OperationProtocol::BytesLacking(const ByteBuffer& buffer) {
     if (buffer.BytesRemaining() < LengthSize) {
-        return false;
+        return LengthSize - buffer.BytesRemaining();
     }
     const int length = buffer.PeekInt();
     if (length < 1 || length > MaxFrameLength) {
         throw MessageError(Format("Invalid length: {0}", length));
     }
-    return buffer.BytesRemaining() >= length;
+    return std::max(length - buffer.BytesRemaining(), 0);
 }
 
 Operation OperationProtocol::Read(ByteBuffer& buffer, PayloadSize* size) {

@@ -40,7 +40,10 @@ public:
     static PayloadSize Write(ByteBuffer& target, const Operation& operation);
 
     /// Whether a whole frame starts at the read cursor. An impossible length throws `MessageError`.
-    static bool CanRead(const ByteBuffer& buffer);
+    static bool CanRead(const ByteBuffer& buffer) { return BytesLacking(buffer) == 0; }
+    /// How many more bytes the frame at the read cursor needs before it is whole: 0 when it is, and only those of the
+    /// length itself while that is incomplete. An impossible length throws `MessageError`.
+    static int BytesLacking(const ByteBuffer& buffer);
 
     /// Parses the frame that `CanRead` found and moves the read cursor to its end. Throws `MessageError` for a broken
     /// frame, after which the stream cannot be trusted.

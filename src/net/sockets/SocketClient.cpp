@@ -37,7 +37,9 @@ void SocketClient::Ping() {
 }
 
 bool SocketClient::Recieved(ByteBuffer& buffer) {
-    if (!OperationProtocol::CanRead(buffer)) {
+    const int lacking = OperationProtocol::BytesLacking(buffer);
+    bytesLacking = lacking;
+    if (lacking > 0) {
         return false;
     }
     OperationProtocol::PayloadSize size;

@@ -31,6 +31,8 @@ public:
     std::uint64_t FramesHandled() const { return framesHandled; }
     /// Includes the frames that still wait for room in the socket.
     std::uint64_t FramesSent() const { return framesSent; }
+    /// How much more the frame that has begun to arrive needs before it is whole; 0 between frames.
+    int BytesLacking() const { return bytesLacking; }
 
 private:
     bool Recieved(ByteBuffer& buffer) override;
@@ -46,6 +48,7 @@ private:
     std::atomic<DateTime> lastPingSent;
     std::atomic<std::uint64_t> framesHandled = 0;
     std::atomic<std::uint64_t> framesSent = 0;
+    std::atomic<int> bytesLacking = 0;
 };
 
 } // namespace Com::Brenmoor

@@ -1,6 +1,6 @@
 #include "startup/home/FleetStatusArea.h"
 
-#include "base/Format.h"
+#include "base/Culture.h"
 #include "client/ClientManager.h"
 #include "client/managers/PlayerStatusManager.h"
 #include "client/managers/RegionOverviewManager.h"
@@ -54,7 +54,7 @@ void FleetStatusArea::OnStationUpdated() {
 
 void FleetStatusArea::ShowFleet(const StationFleet& fleet) {
     fleetName->SetText(fleet.info->name.empty() ? Translation::TranslateString("{T:Home_MyFleet}") : fleet.info->name);
-    fleetStrength->SetText(Format("{0:N0}", fleet.RatingLevel()));
+    fleetStrength->SetText(DisplayFormat("{0:N0}", fleet.RatingLevel()));
     for (std::size_t index = 0; index < shipRows.size(); ++index) {
         const ShipRow& row = shipRows[index];
         const bool hasShip = index < fleet.ships.size();

@@ -1,6 +1,6 @@
 #include "startup/home/HomeHeader.h"
 
-#include "base/Format.h"
+#include "base/Culture.h"
 #include "client/managers/StationManager.h"
 #include "model/station/Station.h"
 
@@ -12,7 +12,7 @@ void HomeHeader::OnLateUpdate() {
     }
     const Station& station = *StationManager::station;
     if (std::exchange(shownScore, station.score) != station.score) {
-        expText->SetText(Format("{0:N0}", station.score));
+        expText->SetText(DisplayFormat("{0:N0}", station.score));
     }
     if (nameText->UserId() != station._id) {
         nameText->Set(station._id, ModerationLevel::User);

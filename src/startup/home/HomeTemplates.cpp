@@ -180,10 +180,12 @@ Node TutorialAnchors() {
         return Marked(Node(name).Size(0), name).At(anchor, x, y);
     };
     return Node("TutorialAnchors")
-        .Over(Marked(Node("Station").Size(520, 320), "Station").At(Anchor::Center, 0, -20))
-        .Over(anchor("MenuMessage", Anchor::BottomRight, -300, 150))
-        .Over(anchor("StationMessage", Anchor::Top, 0, -140))
-        .Over(anchor("FleetMessage", Anchor::BottomRight, -400, 272))
+        // Down to the Control Center's label, which the frame would otherwise cut through.
+        .Over(Marked(Node("Station").Size(520, 370), "Station").At(Anchor::Center, 0, -35))
+        // Both clear of the modules' labels, which lie about the station wherever the screen's edges are.
+        .Over(anchor("MenuMessage", Anchor::Left, 300, -20))
+        .Over(anchor("StationMessage", Anchor::Center, -48, -320))
+        .Over(anchor("FleetMessage", Anchor::BottomRight, -400, 470))
         .Over(anchor("GalaxyMessage", Anchor::BottomRight, -400, 150))
         .Over(anchor("MissionsMessage", Anchor::BottomRight, -390, 200));
 }

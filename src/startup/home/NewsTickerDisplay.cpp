@@ -23,6 +23,7 @@ void NewsTickerDisplay::OnCreate() {
 
 void NewsTickerDisplay::OnEnable() {
     WhileEnabled(NewsTickerManager::OnNewsTickerUpdated, &NewsTickerDisplay::Restart);
+    WhileEnabled(Translation::OnCurrentLanguageChanged, &NewsTickerDisplay::TypeAgain);
     Restart();
 }
 
@@ -60,6 +61,15 @@ void NewsTickerDisplay::NextLine() {
     t = 0;
     holdTime = 0;
     label->SetText("");
+}
+
+void NewsTickerDisplay::TypeAgain() {
+    const std::vector<std::string>& lines = NewsTickerManager::CurrentNewsTicker;
+    if (tickerIndex < lines.size()) {
+        current = Translation::TranslateString(lines[tickerIndex]);
+        index = 0;
+        label->SetText("");
+    }
 }
 
 void NewsTickerDisplay::Type(float seconds) {

@@ -23,6 +23,8 @@ protected:
 private:
     void Restart();
     void NextLine();
+    /// Types the line again in the language that the player chose.
+    void TypeAgain();
     void Type(float seconds);
     void SlideTo(float y, float seconds);
 

@@ -1,6 +1,6 @@
 #include "startup/home/ResourceDisplay.h"
 
-#include "base/Format.h"
+#include "base/Culture.h"
 #include "client/managers/StationManager.h"
 #include "model/codex/ItemIds.h"
 #include "model/station/Station.h"
@@ -9,7 +9,7 @@ namespace Com::Brenmoor::Talvane::Startup {
 namespace {
 
 void ShowCount(BaseTextDisplay& label, const std::string& itemId) {
-    const std::string count = Format("{0:N0}", StationManager::station->inventory.CountOf(itemId));
+    const std::string count = DisplayFormat("{0:N0}", StationManager::station->inventory.CountOf(itemId));
     if (count != label.OriginalText()) {
         label.SetText(count);
     }

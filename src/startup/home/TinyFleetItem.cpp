@@ -1,6 +1,6 @@
 #include "startup/home/TinyFleetItem.h"
 
-#include "base/Format.h"
+#include "base/Culture.h"
 #include "base/Waves.h"
 #include "engine/scene/Time.h"
 #include "model/codex/ShipDefinition.h"
@@ -18,7 +18,7 @@ Color HealthColor(int health) {
 void TinyFleetItem::Set(const Ship& ship) {
     repair = StationFleet::DestroyedDamage - ship.repair;
     nameText->SetText(ship.Definition()->FullName());
-    repairText->SetText(Format("{0:N0}%", repair));
+    repairText->SetText(DisplayFormat("{0:N0}%", repair));
     Blink();
 }
 

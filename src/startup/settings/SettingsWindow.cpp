@@ -1,6 +1,6 @@
 #include "startup/settings/SettingsWindow.h"
 
-#include "base/Format.h"
+#include "base/Culture.h"
 #include "client/ClientManager.h"
 #include "client/SecondaryClient.h"
 #include "client/StaticClients.h"
@@ -154,7 +154,7 @@ void SettingsWindow::ChooseLanguage(const std::string& isoCode) {
 void SettingsWindow::GlobalVolumeSlider_OnUpdate(float volume) {
     GameSettings::SetAudioVolume(volume);
     const float percent = std::clamp(GameSettings::AudioVolume(), 0.0F, 1.0F) * 100;
-    ShowFigure(*globalVolumeText, "{T:Settings_Volume}", Format("{0:N0}", percent));
+    ShowFigure(*globalVolumeText, "{T:Settings_Volume}", DisplayFormat("{0:N0}", percent));
 }
 
 void SettingsWindow::UpdateRadioGroup() {

@@ -94,7 +94,7 @@ void LoginView::LoginButton_OnClick() {
         return;
     }
     Tracking::Auth_PlatformAuth();
-    ShowLoader("Logging in...");
+    ShowLoader("{T:AuthFlow_LoggingIn}");
     ApiClient::LoginWithEmail(emailInput->GetText(), passwordInput->GetText(),
                               IfEnabled(this, &LoginView::OnLoginResponse));
 }
@@ -112,7 +112,7 @@ void LoginView::OnLoginResponse(const JsonData&, const OptionalError& error) {
 
 void LoginView::LoginWithPlatform() {
     Tracking::Auth_PlatformAuth();
-    ShowLoader(Format("Logging in with {0}...", Platform));
+    ShowLoader(Format("{{T:AuthFlow_LoggingInWith|platform:{0}}}", Platform));
     BaseAuthManager::Instance->AuthAndLogin(IfAlive(this, &LoginView::OnPlatformResult));
 }
 

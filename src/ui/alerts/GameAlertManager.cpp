@@ -1,6 +1,6 @@
 #include "ui/alerts/GameAlertManager.h"
 
-#include "base/Format.h"
+#include "base/Culture.h"
 #include "client/managers/StationManager.h"
 #include "engine/canvas/UiRect.h"
 #include "engine/scene/Dispatcher.h"
@@ -10,6 +10,8 @@
 #include "ui/alerts/GameAlert.h"
 #include "ui/render/DGenericTween.h"
 #include "ui/text/Translation.h"
+#include "ui/windows/UIContainer.h"
+#include "ui/windows/WindowController.h"
 
 namespace Com::Brenmoor::Talvane {
 namespace {
@@ -34,6 +36,19 @@ void Dismiss(SceneObject& toast) {
     const auto shrink = [&toast, from = toast.LocalScale().x](float progress) { Scale(toast, from * (1 - progress)); };
     DGenericTween::Create(toast, shrink, TweenSeconds, DGenericTween::Easing::EASEINSINE);
     toast.DestroyAfter(TweenSeconds);
+}
+
+/// The frame of the window in front, if that has one.
+Ref<UIContainer> FrontmostFrame() {
+    for (const WindowLayer layer : EnumValues<WindowLayer>() | std::views::reverse) {
+        const Ref<IWindow> window = WindowController::Get(layer);
+        if (window && window->AttachedObject().IsActiveInHierarchy()) {
+            if (const Ref<UIContainer> frame = window->AttachedObject().GetInChildren<UIContainer>()) {
+                return frame;
+            }
+        }
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -73,7 +88,7 @@ void GameAlertManager::AddItemIcon(const std::optional<std::string>& icon, std::
 void GameAlertManager::AddItemRewards(const Inventory& items) {
     for (const auto& [id, amount] : items) {
         const Shared<ItemDefinition> item = CodexDefinition::GetItemDefinition(id);
-        AddItemIcon(item->icon, Format("+{0:N0} {1}", amount, item->name));
+        AddItemIcon(item->icon, DisplayFormat("+{0:N0} {1}", amount, item->name));
     }
 }
 
@@ -85,8 +100,14 @@ void GameAlertManager::OnUpdate() {
     Age();
     std::ranges::sort(showing, {},
                       [](const Ref<BasicGameAlert>& alert) { return std::pair(-alert->priority, alert->id); });
+    if (showing.empty()) {
+        return;
+    }
+    UiRect& first = *showing.front()->Get<UiRect>();
+    first.Rebuild();
+    const float top = StackTop(first.Height());
     for (int position = 0; position < std::ssize(showing); ++position) {
-        Place(*showing[position], position);
+        Place(*showing[position], position, top);
     }
 }
 
@@ -110,14 +131,31 @@ void GameAlertManager::Age() {
     }
 }
 
-void GameAlertManager::Place(BasicGameAlert& alert, int position) const {
+void GameAlertManager::Place(BasicGameAlert& alert, int position, float top) const {
     alert.Object().SetActive(position < maxDisplay && alert.priority >= 0);
     UiRect& area = *alert.Get<UiRect>();
     area.Rebuild();
     // It glides up into a freed place, but makes room for a newcomer at once.
-    const float target = -static_cast<float>(position) * area.Height();
+    const float target = -top - static_cast<float>(position) * area.Height();
     const float y = Lerp(area.AnchoredPosition().y, target, std::min(1.0F, GlidePerSecond * Time::UnscaledDelta()));
     area.SetAnchoredPosition({0, std::min(y, target)});
+}
+
+float GameAlertManager::StackTop(float toastHeight) const {
+    const Ref<UIContainer> frame = FrontmostFrame();
+    if (!frame) {
+        return 0;
+    }
+    const UiRect& title = *frame->headerBackground;
+    const UiRect& header = frame->ShowSubmenu() ? *frame->menuBackground : title;
+    const SceneObject& column = Object();
+    const float columnTop = Get<UiRect>()->LocalRect().max.y;
+    const float titleTop = column.WorldToLocal(title.WorldCorners()[2]).y;
+    if (columnTop - titleTop >= toastHeight) {
+        return 0;
+    }
+    // Over the window's content, which goes on beneath, rather than over its name and its tabs.
+    return std::max(0.0F, columnTop - column.WorldToLocal(header.WorldCorners()[0]).y);
 }
 
 } // namespace Com::Brenmoor::Talvane

@@ -8,7 +8,8 @@ class BasicGameAlert;
 class Inventory;
 
 /// The column of toasts: one-line messages that tell the player of something without interrupting. Those that find no
-/// room wait their turn, and those added before the game view is ready are dropped.
+/// room wait their turn, and those added before the game view is ready are dropped. The column stands at the top of
+/// the screen, or below the frontmost window's header where the first toast would cover its title.
 class GameAlertManager : public Component {
 public:
     using Action = std::function<void()>;
@@ -40,7 +41,8 @@ private:
     static void Show(const std::optional<std::string>& icon, std::string_view message, Action onClick);
     void Enqueue(BasicGameAlert& alert);
     void Age();
-    void Place(BasicGameAlert& alert, int position) const;
+    void Place(BasicGameAlert& alert, int position, float top) const;
+    float StackTop(float toastHeight) const;
 
     static inline int alertId = 0;
 

@@ -1,6 +1,6 @@
 #include "ui/controls/NotificationPip.h"
 
-#include "base/Format.h"
+#include "base/Culture.h"
 #include "ui/text/BaseTextDisplay.h"
 
 namespace Com::Brenmoor::Talvane {
@@ -8,7 +8,7 @@ namespace Com::Brenmoor::Talvane {
 void NotificationPip::Set(int count, bool andMore) {
     Object().SetActive(count != 0);
     if (count != 0) {
-        countText->SetText(count >= 100 ? "99+" : Format("{0:N0}{1}", count, andMore ? "+" : ""));
+        countText->SetText(count >= 100 ? "99+" : DisplayFormat("{0:N0}{1}", count, andMore ? "+" : ""));
     }
 }
 

@@ -1,6 +1,6 @@
 #include "ui/controls/TimerCollectDisplay.h"
 
-#include "base/Format.h"
+#include "base/Culture.h"
 #include "model/codex/CodexDefinition.h"
 #include "model/codex/ItemIds.h"
 #include "model/station/Station.h"
@@ -29,7 +29,7 @@ void TimerCollectDisplay::OnStationUpdated() {
     creditCost = isRunning ? CodexDefinition::GetSpeedCost(queueType, job->TimeRemaining()) : 0;
     creditIcon->SetActive(isRunning);
     if (isRunning) {
-        const std::string price = creditCost > 0 ? Format("{0:N0}", creditCost) : "{T:Timer_Free}";
+        const std::string price = creditCost > 0 ? DisplayFormat("{0:N0}", creditCost) : "{T:Timer_Free}";
         Show(DateTimeExtensions::NiceCountdown(job->TimeRemaining(), true), price, Clamp01(job->Progress()));
         button->SetEnabled();
     } else if (station) {

@@ -1,6 +1,6 @@
 #include "ui/items/ItemDisplay.h"
 
-#include "base/Format.h"
+#include "base/Culture.h"
 #include "model/Inventory.h"
 #include "model/codex/CodexDefinition.h"
 #include "ui/render/SpriteExtensions.h"
@@ -15,7 +15,8 @@ constexpr int Million = 1'000'000;
 constexpr const char* Unknown = "??";
 
 std::string AmountText(int count) {
-    return count < Million ? Format("{0:N0}", count) : Format("{0:N2}m", static_cast<float>(count) / Million);
+    return count < Million ? DisplayFormat("{0:N0}", count)
+                           : DisplayFormat("{0:N2}m", static_cast<float>(count) / Million);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "ui/items/ListItemDisplay.h"
 
-#include "base/Format.h"
+#include "base/Culture.h"
 #include "model/ColorPallet.h"
 #include "model/codex/ItemDefinition.h"
 #include "model/station/Station.h"
@@ -24,7 +24,7 @@ int ListItemDisplay::Owned() const {
 }
 
 std::string ListItemDisplay::CostText(int owned, std::string_view separator) const {
-    return ColorPallet::SetColorTag(Format("{0:N0}{1}{2:N0}", owned, separator, amount),
+    return ColorPallet::SetColorTag(DisplayFormat("{0:N0}{1}{2:N0}", owned, separator, amount),
                                     owned < amount ? ColorPallet::FormError : ColorPallet::FormAccepted);
 }
 
@@ -34,7 +34,7 @@ void TinyItemDisplay::Refresh() {
     }
     switch (displayType) {
     case DisplayStyle::NameAmount:
-        label->SetText(Format("{0} {1:N0}", item->Item()->name, Amount()));
+        label->SetText(DisplayFormat("{0} {1:N0}", item->Item()->name, Amount()));
         break;
     case DisplayStyle::StationCost:
         SetCost(Owned());
@@ -65,7 +65,7 @@ std::string LargeItemDisplay::AmountText() const {
     case DisplayStyle::StationCost:
         return CostText(Owned(), "/");
     case DisplayStyle::Reward:
-        return Amount() > 0 ? Format(" x{0:N0}", Amount()) : " x??";
+        return Amount() > 0 ? DisplayFormat(" x{0:N0}", Amount()) : " x??";
     default:
         return {};
     }

@@ -1,6 +1,6 @@
 #include "ui/items/SelfRankDisplay.h"
 
-#include "base/Format.h"
+#include "base/Culture.h"
 #include "base/Numbers.h"
 #include "client/managers/LeagueManager.h"
 #include "client/web/LeaderboardEntry.h"
@@ -57,7 +57,7 @@ void SelfRankDisplay::OnScoreLoaded(const Shared<LeaderboardEntry>& entry) {
         SetNone();
         return;
     }
-    Show(league, Format("{0:N0} {1}", entry->rank + 1, ToMovementLabel(entry->movement)),
+    Show(league, DisplayFormat("{0:N0} {1}", entry->rank + 1, ToMovementLabel(entry->movement)),
          ProgressThrough(leagues, league, entry->score));
 }
 

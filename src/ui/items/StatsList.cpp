@@ -1,6 +1,6 @@
 #include "ui/items/StatsList.h"
 
-#include "base/Format.h"
+#include "base/Culture.h"
 #include "model/ColorPallet.h"
 #include "model/ships/HardpointStats.h"
 #include "ui/text/BaseTextDisplay.h"
@@ -16,23 +16,24 @@ constexpr float DimmedStripOpacity = 0.5F;
 
 std::string DamageLine(const HardpointStats& stats) {
     if (stats.damage < 0 || stats.damageType == DamageType::Repair) {
-        return Format("{{T:Stat_WeaponRepair|a:{0:N0}}}", -stats.damage);
+        return DisplayFormat("{{T:Stat_WeaponRepair|a:{0:N0}}}", -stats.damage);
     }
     const std::string volley = stats.projectileCount > 1 ? Format("x{0}", stats.projectileCount) : "";
-    return Format("{{T:Stat_Weapon{0}Damage|a:{1:N0}{2}}}", EnumName(stats.damageType), stats.damage, volley);
+    return DisplayFormat("{{T:Stat_Weapon{0}Damage|a:{1:N0}{2}}}", EnumName(stats.damageType), stats.damage, volley);
 }
 
 std::vector<std::string> WeaponLines(const HardpointStats& stats, float speedToExceed) {
     const std::pair<bool, std::string> candidates[] = {
         {true, Format("{{T:Stat_WeaponTarget{0}}}", EnumName(stats.target))},
-        {stats.targetRange > 0, Format("{{T:Stat_WeaponRange|a:{0:N0}}}", stats.targetRange)},
-        {stats.aoeRange > 0, Format("{{T:Stat_WeaponAoe|a:{0:N0}}}", stats.aoeRange)},
+        {stats.targetRange > 0, DisplayFormat("{{T:Stat_WeaponRange|a:{0:N0}}}", stats.targetRange)},
+        {stats.aoeRange > 0, DisplayFormat("{{T:Stat_WeaponAoe|a:{0:N0}}}", stats.aoeRange)},
         {stats.damage != 0 || stats.damageType == DamageType::Repair, DamageLine(stats)},
-        {stats.projectileSpeed > speedToExceed, Format("{{T:Stat_WeaponSpeed|a:{0:N1}}}", stats.projectileSpeed)},
-        {stats.projectileHealth > 0, Format("{{T:Stat_WeaponArmor|a:{0:N0}}}", stats.projectileHealth)},
-        {stats.energyCost != 0, Format("{{T:Stat_WeaponEnergy|a:{0:N0}}}", stats.energyCost)},
-        {stats.recharge > 0, Format("{{T:Stat_WeaponRecharge|a:{0:N1}}}", stats.recharge)},
-        {stats.shieldPenetration > 0, Format("{{T:Stat_WeaponPenetration|a:{0:N0}}}", stats.shieldPenetration)},
+        {stats.projectileSpeed > speedToExceed,
+         DisplayFormat("{{T:Stat_WeaponSpeed|a:{0:N1}}}", stats.projectileSpeed)},
+        {stats.projectileHealth > 0, DisplayFormat("{{T:Stat_WeaponArmor|a:{0:N0}}}", stats.projectileHealth)},
+        {stats.energyCost != 0, DisplayFormat("{{T:Stat_WeaponEnergy|a:{0:N0}}}", stats.energyCost)},
+        {stats.recharge > 0, DisplayFormat("{{T:Stat_WeaponRecharge|a:{0:N1}}}", stats.recharge)},
+        {stats.shieldPenetration > 0, DisplayFormat("{{T:Stat_WeaponPenetration|a:{0:N0}}}", stats.shieldPenetration)},
         {stats.armorDamage != FullDamage, "{T:Stat_ArmorDamage} " + StatsList::NiceColor(stats.armorDamage)},
         {stats.shieldDamage != FullDamage, "{T:Stat_ShieldDamage} " + StatsList::NiceColor(stats.shieldDamage)},
     };
@@ -72,7 +73,7 @@ std::vector<std::string> StatsList::GetStats(const ShipEffectBonuses& bonuses) {
 }
 
 std::string StatsList::NiceColor(int amount) {
-    const std::string number = Format("{0:N0}", amount);
+    const std::string number = DisplayFormat("{0:N0}", amount);
     if (amount == FullDamage) {
         return number;
     }

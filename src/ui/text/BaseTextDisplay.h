@@ -57,6 +57,7 @@ public:
     /// For what another player wrote: apart from name tags, all markup is shown as it was typed. To put such text
     /// inside markup of our own, see TextTools::AsLiteral.
     void SetLiteral(bool literal);
+    bool IsLiteral() const { return isLiteral; }
 
     /// Lets the label take taps, on a collider that follows its text, and turns names into links.
     void MakeInteractive();

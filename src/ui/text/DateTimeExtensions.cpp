@@ -1,6 +1,6 @@
 #include "ui/text/DateTimeExtensions.h"
 
-#include "base/Format.h"
+#include "base/Culture.h"
 #include "ui/text/Translation.h"
 
 #include <algorithm>
@@ -19,9 +19,9 @@ struct Amount {
     std::string_view gapAfterWord;
 
     std::string ToString(bool isShort) const {
-        return isShort ? Format("{0:N0} {1}{2}", count, Translation::TranslateString(shortLabel), gapAfterShort)
-                       : Format("{0:N0} {1}{2}{3}", count, Translation::TranslateString(word), count == 1 ? "" : "s",
-                                gapAfterWord);
+        return isShort ? DisplayFormat("{0:N0} {1}{2}", count, Translation::TranslateString(shortLabel), gapAfterShort)
+                       : DisplayFormat("{0:N0} {1}{2}{3}", count, Translation::TranslateString(word),
+                                       count == 1 ? "" : "s", gapAfterWord);
     }
 };
 

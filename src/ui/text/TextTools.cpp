@@ -1,6 +1,6 @@
 #include "ui/text/TextTools.h"
 
-#include "base/Format.h"
+#include "base/Culture.h"
 #include "base/Pattern.h"
 #include "base/Strings.h"
 #include "base/Utf8.h"
@@ -35,7 +35,7 @@ float WorldWidthOf(const std::string& text, TextRenderer& target) {
 } // namespace
 
 std::string ThousandSeperate(std::int64_t target) {
-    return FormatValue(target, "#,##0");
+    return DisplayValue(target, "#,##0");
 }
 
 std::string StripHTML(std::string_view target) {

@@ -1,5 +1,6 @@
 #include "ui/text/TimestampText.h"
 
+#include "base/Culture.h"
 #include "base/Format.h"
 #include "model/Clock.h"
 #include "runtime/CoroutineSurrigate.h"
@@ -34,7 +35,7 @@ std::string TimestampText::Get(DisplayMode displayMode, DateTime timestamp) {
     const TimeSpan remaining = timestamp - Clock::UtcNow();
     switch (displayMode) {
     case DisplayMode::ServerTime:
-        return timestamp.ToString();
+        return DisplayValue(timestamp, "G");
     case DisplayMode::TimeAgo:
         return Ago(-remaining);
     case DisplayMode::TimeUntilHMS:

@@ -11,12 +11,12 @@ namespace Windows {
 namespace {
 
 std::string NoRequirement() {
-    return StringExtensions::ColorMuted("None");
+    return StringExtensions::ColorMuted("{T:Requirements_None}");
 }
 
 /// Levels are stored from 0 and shown from 1.
 std::string AtLevel(const std::string& name, int level) {
-    return name + " " + StringExtensions::ColorLevel(Format("LEVEL {0}", level + 1));
+    return name + " " + StringExtensions::ColorLevel(Format("{{T:Stats_Level|level:{0}}}", level + 1));
 }
 
 } // namespace

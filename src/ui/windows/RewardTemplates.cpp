@@ -60,7 +60,7 @@ Node RequirementsTemplate(RequirementsPopup& popup) {
         Requirement("station", "{T:Requirements_Module}", popup.moduleText),
         DismissButton(popup),
     });
-    return Frame(popup, WindowLayer::Front, FrameSize::Small, "Requirements", content.Gap(2));
+    return Frame(popup, WindowLayer::Front, FrameSize::Small, "{T:Shipyard_Requirements}", content.Gap(2));
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "views/dispatch/FleetDispatchFlow.h"
 
-#include "base/Format.h"
+#include "base/Culture.h"
 #include "client/ClientManager.h"
 #include "client/managers/PlayerStatusManager.h"
 #include "engine/scene/Routine.h"
@@ -25,7 +25,7 @@ void FleetDispatchLoader::Set(const FleetDispatchSettings& settings) {
     sectorNameText->SetText(settings.name);
     SpriteExtensions::SetSectorTypeIcon(sectorTypeIcon, settings.sectorType);
     sectorTypeText->SetText("{T:Sector_" + Format("{0}", settings.sectorType) + "Name}");
-    sectorLocationText->SetText(Format("{0}\n{1:N0}:{2:N0}", settings.description, settings.x, settings.y));
+    sectorLocationText->SetText(DisplayFormat("{0}\n{1:N0}:{2:N0}", settings.description, settings.x, settings.y));
 }
 
 void FleetDispatchFlow::DispatchFleet(const FleetDispatchSettings& settings, int fleetId, int warpTargetId) {

@@ -1,6 +1,6 @@
 #include "views/dispatch/InstantBattleWindow.h"
 
-#include "base/Format.h"
+#include "base/Culture.h"
 #include "model/codex/InstantHuntDefinition.h"
 #include "model/codex/InstantMissionDefinition.h"
 #include "runtime/sound/SoundManager.h"
@@ -26,7 +26,7 @@ namespace Windows {
 void InstantBattleShipDisplay::Set(const ShipLiteInfo& shipLiteInfo) {
     const bool isKnown = SpriteExtensions::SetShipImage(shipIcon, shipLiteInfo.hull);
     shipType->SetText(isKnown ? "{T:Ship_" + shipIcon->Sprite()->name + "Name}" : "");
-    shipStrength->SetText(Format("{0:N0}", shipLiteInfo.strength));
+    shipStrength->SetText(DisplayFormat("{0:N0}", shipLiteInfo.strength));
 }
 
 void InstantBattleWindow::Set(const Shared<InstantMissionDefinition>& mission) {
@@ -65,7 +65,7 @@ void InstantBattleWindow::OnEnable() {
 
 void InstantBattleWindow::Show(const InstantBattleDefinition& battle, const std::string& name,
                                const std::string& description) {
-    SetTitle(Format("{0}", battle.type), name);
+    SetTitle(battle.type == InstantBattleType::Hunt ? "{T:Dispatch_Hunt}" : "{T:Dispatch_Mission}", name);
     descriptionText->SetText(description);
     RewardItems.Set(battle.rewards);
     ShipItems.Clear();

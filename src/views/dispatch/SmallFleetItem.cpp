@@ -1,6 +1,6 @@
 #include "views/dispatch/SmallFleetItem.h"
 
-#include "base/Format.h"
+#include "base/Culture.h"
 #include "base/Ranges.h"
 #include "model/station/Station.h"
 #include "ui/items/ShipIcon.h"
@@ -23,8 +23,8 @@ void SmallFleetItem::OnStationUpdated() {
     nameText->SetText(fleet->info->name.empty()
                           ? Translation::TranslateString(TranslationConsts::FleetNumberLabel(fleet->_id))
                           : fleet->info->name);
-    strengthText->SetText(Format("{0:N0}", fleet->RatingLevel()));
-    repairText->SetText(Format("{0:N0}%", fleet->Damage()));
+    strengthText->SetText(DisplayFormat("{0:N0}", fleet->RatingLevel()));
+    repairText->SetText(DisplayFormat("{0:N0}%", fleet->Damage()));
 
     int place = 0;
     for (const Ref<ShipIcon>& icon : {ship1, ship2, ship3}) {

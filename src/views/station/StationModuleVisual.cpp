@@ -1,6 +1,6 @@
 #include "views/station/StationModuleVisual.h"
 
-#include "base/Format.h"
+#include "base/Culture.h"
 #include "base/Waves.h"
 #include "engine/scene/Time.h"
 #include "model/ColorPallet.h"
@@ -96,7 +96,7 @@ void StationModuleVisual::Refresh() {
         stateLabel.SetText(ColorPallet::SetColorTag("<b>100%</b>", CompleteText));
         visualAttachment->SetState(State::Complete);
     } else {
-        stateLabel.SetText(Format("{0:N0}%", job->Progress() * 100));
+        stateLabel.SetText(DisplayFormat("{0:N0}%", job->Progress() * 100));
         visualAttachment->SetState(State::Busy);
     }
 }

@@ -11,6 +11,8 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <random>
+
 namespace Com::Brenmoor {
 namespace {
 
@@ -63,6 +65,23 @@ protected:
         client.Connect(Loopback, server.Port());
         server.Accept();
         ASSERT_THAT(Events(1), ElementsAre("connect"));
+    }
+
+    /// Answers the client's next ping in message form, and returns the size of the answer.
+    std::uint64_t AnswerNextPing() {
+        Operation ping = server.Receive();
+        while (ping.opCode != 254) {
+            ping = server.Receive();
+        }
+        ByteBuffer answer;
+        OperationProtocol::Write(answer,
+                                 {.opCode = 253, .message = {{"s", ping.message.Get("s")}, {"c", clock.UtcNow()}}});
+        server.SendBytes(answer.Unread());
+        return answer.Unread().size();
+    }
+
+    void WaitForBytes(std::uint64_t bytes) {
+        WaitUntil([&] { return client.Traffic().bytesReceived == bytes; });
     }
 
     ManualTimeSource clock;
@@ -174,6 +193,70 @@ INSTANTIATE_TEST_SUITE_P(, GameClientSilence,
                                          Silence{"ShortFrame", FromHex("08 80 00 00 04 06 AB CD")}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(GameClientTest, AStreamOutOfStepIsLeftFifteenSecondsAfterThePingThoughThePingsAreAnswered) {
+    const LogCapture log;
+    Connect();
+    ByteBuffer stream;
+    OperationProtocol::Write(stream, {.opCode = 3, .message = {{"account_id", "Ann"}}});
+    // The length promises 32 KB more than the frame has, so each answer below is read as more of it.
+    stream.Write(std::span<const std::uint8_t>(FromHex("08 80 00 00 04 06 AB CD")));
+    server.SendBytes(stream.Unread());
+    std::uint64_t received = stream.Unread().size();
+    WaitUntil([&] { return client.Traffic().framesHandled == 1 && client.Traffic().bytesReceived == received; });
+    Events(2);
+
+    // The first ping goes out at 0 s, and each one is answered before the next frame.
+    std::uint64_t answers = 0;
+    for (int second = 0; second <= 14; ++second) {
+        if (second % 2 == 0) {
+            answers += AnswerNextPing();
+            WaitForBytes(received + answers);
+        }
+        if (second == 14) {
+            EXPECT_THAT(Events(), IsEmpty());
+            EXPECT_TRUE(client.IsConnectedAndLoggedIn());
+        } else {
+            Frame(1);
+        }
+    }
+    client.Send(5, {}, Logged("pending"));
+    Frame(1);
+
+    EXPECT_THAT(Events(), ElementsAre("data 5 {} 501", "pending 5 {} 501", "disconnect"));
+    EXPECT_LT(answers, BaseGameClient::OutOfStepBytes);
+    EXPECT_THAT(log.Lines(Logger::Tag::WARN),
+                ElementsAre(fmt::format("BaseGameClient: Connection ended: no frame has been completed for 15 seconds, "
+                                        "though pings went out, and fewer than 4096 bytes arrived; the frame under "
+                                        "way still lacks {} bytes",
+                                        32'768 - answers)));
+}
+
+TEST_F(GameClientTest, ASoundFrameThatTakesThirtySecondsToArriveKeepsTheConnection) {
+    const LogCapture log;
+    Connect();
+    // Bytes that do not compress, so that the frame is as long as its payload.
+    Bytes payload(150'000);
+    std::mt19937 random(7);
+    std::ranges::generate(payload, [&] { return static_cast<std::uint8_t>(random()); });
+    ByteBuffer frame;
+    OperationProtocol::Write(frame, {.opCode = 9, .raw = ByteBuffer::ForReading(payload)});
+    const std::span<const std::uint8_t> bytes = frame.Unread();
+    ASSERT_GT(bytes.size(), payload.size());
+
+    Frame(); // The first ping.
+    constexpr std::size_t Seconds = 30;
+    for (std::size_t second = 0; second < Seconds; ++second) {
+        const std::size_t from = bytes.size() * second / Seconds;
+        server.SendBytes(bytes.subspan(from, bytes.size() * (second + 1) / Seconds - from));
+        WaitForBytes(bytes.size() * (second + 1) / Seconds);
+        Frame(1);
+    }
+
+    EXPECT_THAT(Events(1), ElementsAre("data 9 {} 0"));
+    EXPECT_TRUE(client.IsConnected());
+    EXPECT_THAT(log.Lines(Logger::Tag::WARN), IsEmpty());
+}
+
 TEST_F(GameClientTest, AServerThatClosesAsTheSilenceRunsOutIsReportedOnceAndForTheClose) {
     const LogCapture log;
     Connect();
@@ -228,6 +311,45 @@ TEST_F(GameClientTest, AHandlerThatThrowsEndsAloneAndTheCallbackStillRuns) {
                                        R"(mine 7 {"hunts":"bad"} 0)"));
     ASSERT_EQ(log.Errors().size(), 1);
     EXPECT_THAT(log.Errors()[0], testing::HasSubstr("opcode 7"));
+}
+
+TEST_F(GameClientTest, ALoginHandlerThatThrowsEndsAloneAndTheReplyStillReachesTheRest) {
+    const LogCapture log;
+    Connect();
+    client.HandleLogin.Add([] { throw std::runtime_error("careless"); });
+    client.HandleLogin.Add([this](std::uint8_t opCode) { events.push_back(fmt::format("later login {}", opCode)); });
+    client.Send(3, {}, Logged("auth"));
+    server.Send({.requestId = server.ReceiveRequest().requestId, .opCode = 3, .message = {{"account_id", "Ann"}}});
+
+    EXPECT_THAT(Events(4), ElementsAre("login", "later login 3", R"(data 3 {"account_id":"Ann"} 0)",
+                                       R"(auth 3 {"account_id":"Ann"} 0)"));
+    EXPECT_TRUE(client.IsConnectedAndLoggedIn());
+    EXPECT_THAT(log.Errors(),
+                ElementsAre(testing::AllOf(testing::HasSubstr("opcode 3"), testing::HasSubstr("careless"))));
+}
+
+TEST_F(GameClientTest, AnAccountThatIsNotTextLeavesTheClientLoggedOutAndTheReplyStillEnds) {
+    const LogCapture log;
+    Connect();
+    client.Send(3, {}, Logged("auth"));
+    server.Send({.requestId = server.ReceiveRequest().requestId,
+                 .opCode = 3,
+                 .message = {{"account_id", MessageDictionary{{"id", "Ann"}}}, {"authToken", "t"}}});
+
+    EXPECT_THAT(Events(2), ElementsAre(R"(data 3 {"account_id":{"id":"Ann"},"authToken":"t"} 0)",
+                                       R"(auth 3 {"account_id":{"id":"Ann"},"authToken":"t"} 0)"));
+    EXPECT_FALSE(client.IsConnectedAndLoggedIn());
+    EXPECT_EQ(client.AuthToken(), std::nullopt);
+    EXPECT_THAT(log.Errors(),
+                ElementsAre(testing::AllOf(testing::HasSubstr("opcode 3"), testing::HasSubstr("account_id"))));
+
+    // Nor does a token that is not text replace the account that a sound reply named.
+    server.Send({.opCode = 4, .message = {{"account_id", "Ann"}}});
+    server.Send({.opCode = 5, .message = {{"account_id", "Bo"}, {"authToken", MessageDictionary{}}}});
+    EXPECT_THAT(Events(3), ElementsAre("login", R"(data 4 {"account_id":"Ann"} 0)",
+                                       R"(data 5 {"account_id":"Bo","authToken":{}} 0)"));
+    EXPECT_EQ(client.AccountID(), "Ann");
+    EXPECT_EQ(log.Errors().size(), 2);
 }
 
 TEST_F(GameClientTest, ATimeOutThatDisconnectsEndsTheOtherRequestsOnce) {

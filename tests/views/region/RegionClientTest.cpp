@@ -146,6 +146,26 @@ TEST_F(RegionLink, LosingTheStationEmptiesTheStore) {
     EXPECT_EQ(store.EntityCount() + store.TotemCount(), 0);
 }
 
+TEST_F(RegionLink, AStreamOutOfStepIsLeftAndJoinedAgainByItself) {
+    Fly();
+    sandbox.region.FallOutOfStep();
+    Settle();
+    // The pings that are answered but never read start the count within two seconds.
+    Advance(14);
+    EXPECT_TRUE(link.IsConnected());
+    int unloads = 0;
+    const ScopedSubscription watching(store.OnUnloadAll.Add([&] { ++unloads; }));
+    // The last attempt is long past, so the next one follows at once.
+    Advance(4);
+    Settle();
+
+    EXPECT_TRUE(log.Contains("no frame has been completed for 15 seconds"));
+    EXPECT_GT(unloads, 0);
+    EXPECT_EQ(sandbox.region.Received(Opcode::Auth).size(), 2);
+    EXPECT_TRUE(link.Username());
+    EXPECT_GT(store.EntityCount(), 0);
+}
+
 TEST_F(RegionLink, DroppingTheLinkEmptiesTheStoreOnBothPathsButKeepsTheAreas) {
     Fly();
     store.map = RegionAreaMap::Get(RegionOverview::DeltaID);

@@ -1,6 +1,6 @@
 #include "views/maps/galaxy/MapRegionIcon.h"
 
-#include "base/Format.h"
+#include "base/Culture.h"
 #include "client/managers/RegionOverviewManager.h"
 #include "client/managers/StationManager.h"
 #include "model/UsernameUtils.h"
@@ -27,7 +27,7 @@ std::string SubtitleOf(const RegionOverview& region) {
     if (region._id == RegionOverview::PvPAll) {
         return "PvP";
     }
-    return Translation::TranslateString("{T:Map_Outposts}", "a", Format("{0:N0}", region.areas.size()));
+    return Translation::TranslateString("{T:Map_Outposts}", "a", DisplayFormat("{0:N0}", region.areas.size()));
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "views/region/overlays/FleetInfoOverlay.h"
 
-#include "base/Format.h"
+#include "base/Culture.h"
 #include "client/managers/PlayerStatusManager.h"
 #include "client/managers/RegionOverviewManager.h"
 #include "client/managers/StationManager.h"
@@ -67,7 +67,7 @@ void FleetInfoOverlay::Set(RegionEntityVisual& visual) {
     infoLabel->SetText(FleetTitle(visual));
     ShowShips();
 
-    bountyAmount->SetText(Format("{0:N0}", fleet.BountyComponent ? fleet.BountyComponent->amount : 0));
+    bountyAmount->SetText(DisplayFormat("{0:N0}", fleet.BountyComponent ? fleet.BountyComponent->amount : 0));
     bountyContainer->SetActive(fleet.HasBountyComponent());
 
     const bool isValliant = fleet.CoreComponent.owner.value_or("").find("Valliant") != std::string::npos;

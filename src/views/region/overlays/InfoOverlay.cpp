@@ -1,6 +1,6 @@
 #include "views/region/overlays/InfoOverlay.h"
 
-#include "base/Format.h"
+#include "base/Culture.h"
 #include "model/ColorPallet.h"
 #include "model/UsernameUtils.h"
 #include "ui/text/TextTools.h"
@@ -22,7 +22,7 @@ std::string WithLevel(const std::string& name, std::string_view level) {
 std::string FleetTitle(const RegionEntityVisual& visual) {
     const RegionEntity& entity = *visual.Entity;
     const std::string owner = TextTools::AsLiteral(UsernameUtils::Pretty(entity.CoreComponent.owner.value_or("")));
-    return entity.BattleComponent ? WithLevel(owner, Format("{0:N0}", entity.BattleComponent->strength)) : owner;
+    return entity.BattleComponent ? WithLevel(owner, DisplayFormat("{0:N0}", entity.BattleComponent->strength)) : owner;
 }
 
 std::string BuildingTitle(const RegionEntityVisual& visual) {

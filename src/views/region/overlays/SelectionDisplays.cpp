@@ -1,6 +1,6 @@
 #include "views/region/overlays/SelectionDisplays.h"
 
-#include "base/Format.h"
+#include "base/Culture.h"
 #include "client/managers/CorporationManager.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/render/Noise.h"
@@ -58,7 +58,7 @@ void GenericEntityInfoOverlay::Set(RegionEntityVisual& visual) {
 void ResourceEntityInfoOverlay::Set(RegionEntityVisual& visual) {
     const RegionEntityResourceComponent& field = visual.Entity->ResourceComponent.value();
     if (const auto kind = static_cast<std::size_t>(field.resource); kind < ResourceTexts.size()) {
-        infoLabel->SetText(Format(ResourceTexts[kind], field.amount));
+        infoLabel->SetText(DisplayFormat(ResourceTexts[kind], field.amount));
     }
 }
 
@@ -84,8 +84,8 @@ void ShieldedDisplay::OnUpdate() {
     }
     const RegionEntityShieldComponent& shield = *regionEntity->Entity->ShieldComponent;
     shieldBar->value = shield.Percent();
-    shieldAmount->SetText(shield.IsOvercharged() ? Format("{0:N0}", shield.strength)
-                                                 : Format("{0:N0}/{1:N0}", shield.strength, shield.strengthMax));
+    shieldAmount->SetText(shield.IsOvercharged() ? DisplayFormat("{0:N0}", shield.strength)
+                                                 : DisplayFormat("{0:N0}/{1:N0}", shield.strength, shield.strengthMax));
     for (const Ref<Picture>& spark : electric) {
         spark->SetColor(shield.IsOvercharged() ? Flicker(*spark) : Color::Clear());
     }

@@ -1,6 +1,6 @@
 #include "windows/economy/drones/DroneBayWindow.h"
 
-#include "base/Format.h"
+#include "base/Culture.h"
 #include "client/ClientManager.h"
 #include "model/station/Station.h"
 #include "ui/controls/GenericButton.h"
@@ -57,7 +57,7 @@ void DroneBayItem::Refresh() {
     nameText->SetText(Format("{{T:Drones_{0}}}", drone.Id()));
     levelText->SetText(Format("{{T:Drones_Level|a:{0}}}", drone.CurrentLevel() + 1));
     levelProgressBar->value = drone.Progress();
-    expText->SetText(Format("{{T:Drones_Exp|a:{0:N0}|b:{1:N0}}}", drone.currentExp, drone.NextLevelExp()));
+    expText->SetText(DisplayFormat("{{T:Drones_Exp|a:{0:N0}|b:{1:N0}}}", drone.currentExp, drone.NextLevelExp()));
     missionText->SetText(job ? Format("{{T:DroneMission_{0}Short}}", job->missionType) : "{T:Drones_Idle}");
 }
 

@@ -1,6 +1,6 @@
 #include "windows/economy/drones/DroneMissionWindow.h"
 
-#include "base/Format.h"
+#include "base/Culture.h"
 #include "client/ClientManager.h"
 #include "client/managers/DroneManager.h"
 #include "model/station/Station.h"
@@ -20,7 +20,7 @@ void DroneMissionItem::Set(const DroneMissionDefinition& mission) {
     missionType = mission._id;
     missionLabel->SetText(mission.DescriptionShort());
     descriptionLabel->SetText(mission.DescriptionLong());
-    levelLabel->SetText(Format("{{T:DroneMission_Level|a:{0:N0}}}", mission.droneBayLevel + 1));
+    levelLabel->SetText(DisplayFormat("{{T:DroneMission_Level|a:{0:N0}}}", mission.droneBayLevel + 1));
     const Shared<Station>& station = StationManager::station;
     dispatchButton->SetEnabled(station && DroneBayLevel(*station) >= mission.droneBayLevel);
     using enum DroneMissionType;

@@ -1,6 +1,6 @@
 #include "windows/economy/fleets/FleetScrollItem.h"
 
-#include "base/Format.h"
+#include "base/Culture.h"
 #include "base/Strings.h"
 #include "client/ClientManager.h"
 #include "client/managers/PlayerStatusManager.h"
@@ -115,9 +115,10 @@ void FleetScrollItem::ShowLevel() {
 
     std::vector<std::string> lines =
         StatsList::GetStats(CodexDefinition::instance->GetFleetLevelBonuses(level)->bonuses);
-    lines.insert(lines.begin(), Format("<b>{0:N0}/{1:N0}</b>", exp - startExp, nextExp - startExp));
+    lines.insert(lines.begin(), DisplayFormat("<b>{0:N0}/{1:N0}</b>", exp - startExp, nextExp - startExp));
     if (const int skillPoints = CodexDefinition::ActualFleetSkillPoints(exp); skillPoints > 0) {
-        lines.push_back(Translation::TranslateString("{T:Fleetbay_SkillPoints}", "a", Format("{0:N0}", skillPoints)));
+        lines.push_back(
+            Translation::TranslateString("{T:Fleetbay_SkillPoints}", "a", DisplayFormat("{0:N0}", skillPoints)));
     }
     levelProgressText->SetText(Strings::Join(lines, "\n"));
 }

@@ -1,6 +1,6 @@
 #include "windows/economy/fleets/FleetShipItem.h"
 
-#include "base/Format.h"
+#include "base/Culture.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/Time.h"
 #include "model/codex/ShipDefinition.h"
@@ -33,7 +33,7 @@ void FleetShipItem::Set(Shared<Ship> value) {
     ship = std::move(value);
     nameText->SetText(ship ? ShownNameOf(*ship) : "---");
     hullText->SetText(ship ? ship->Definition()->FullName() : "{T:Fleetbay_EmptySlot}");
-    repairText->SetText(ship ? Format("{0:N0}%", HealthOf(*ship)) : "");
+    repairText->SetText(ship ? DisplayFormat("{0:N0}%", HealthOf(*ship)) : "");
     shipIcon->Set(ship ? ship->Definition() : nullptr);
     emptyContainer->SetActive(!ship);
     fullContainer->SetActive(static_cast<bool>(ship));

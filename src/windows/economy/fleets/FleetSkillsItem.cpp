@@ -1,6 +1,6 @@
 #include "windows/economy/fleets/FleetSkillsItem.h"
 
-#include "base/Format.h"
+#include "base/Culture.h"
 #include "base/Ranges.h"
 #include "client/ClientManager.h"
 #include "client/requests/FleetRequests.h"
@@ -45,7 +45,7 @@ constexpr BonusTag BonusTags[] = {
 };
 
 std::string PercentGained(const Skills& skills, SkillType type, int furtherLevels) {
-    return FormatValue((skills.GetMulti(type, furtherLevels) - 1) * 100, "N2");
+    return DisplayValue((skills.GetMulti(type, furtherLevels) - 1) * 100, "N2");
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "windows/economy/fleets/FleetSkillsView.h"
 
-#include "base/Format.h"
+#include "base/Culture.h"
 #include "client/ClientManager.h"
 #include "client/requests/FleetRequests.h"
 #include "client/requests/StationRequests.h"
@@ -59,7 +59,7 @@ void FleetSkillsView::OnUpdate() {
 
 void FleetSkillsView::OnStationUpdated() {
     OnUpdate();
-    resetCost->SetText(Format("{0:N0}", CodexDefinition::instance->SkillResetCost));
+    resetCost->SetText(DisplayFormat("{0:N0}", CodexDefinition::instance->SkillResetCost));
 }
 
 void FleetSkillsView::ResetButton_OnClick() {

@@ -1,6 +1,6 @@
 #include "windows/economy/fleets/ShipHangerView.h"
 
-#include "base/Format.h"
+#include "base/Culture.h"
 #include "model/codex/ShipDefinition.h"
 #include "model/station/Station.h"
 #include "ui/input/InputElement.h"
@@ -29,7 +29,7 @@ void ShipHangerItem::Set(Shared<Ship> value) {
     nameLabel->SetText(ShownNameOf(*ship));
     hullLabel->SetText(ship->Definition()->FullName());
     shipIcon->Set(ship->Definition());
-    strengthDisplay->SetText(FormatValue(ship->RatingLevel(), "N0"));
+    strengthDisplay->SetText(DisplayValue(ship->RatingLevel(), "N0"));
 }
 
 void ShipHangerItem::OnEnable() {
@@ -71,8 +71,8 @@ void ShipHangerView::OnStationUpdated() {
     for (const Shared<Ship>& ship : ships) {
         strength += ship->RatingLevel();
     }
-    countText->SetText(FormatValue(station->fleetBay.HangerUsedSpace(), "N0"));
-    strengthText->SetText(FormatValue(strength, "N0"));
+    countText->SetText(DisplayValue(station->fleetBay.HangerUsedSpace(), "N0"));
+    strengthText->SetText(DisplayValue(strength, "N0"));
     BehaviourExtensions::SendAlignEventUpwards(this);
 }
 

@@ -1,6 +1,6 @@
 #include "windows/economy/inventory/InventoryWindow.h"
 
-#include "base/Format.h"
+#include "base/Culture.h"
 #include "client/managers/NotificationFlags.h"
 #include "model/codex/ItemIds.h"
 #include "model/station/Station.h"
@@ -125,7 +125,7 @@ void InventoryWindow::OnStationUpdated() {
     pyriteButton->Set(owned.Get(ItemIds::Pyrite));
     helium3Button->Set(owned.Get(ItemIds::Helium3));
     chipsButton->Set(owned.Get(ItemIds::Chips));
-    creditCountText->SetText(Format("{0:N0}", owned.CountOf(ItemIds::Credits)));
+    creditCountText->SetText(DisplayFormat("{0:N0}", owned.CountOf(ItemIds::Credits)));
     UpdateItemArea();
 }
 

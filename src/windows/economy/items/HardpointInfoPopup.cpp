@@ -1,6 +1,6 @@
 #include "windows/economy/items/HardpointInfoPopup.h"
 
-#include "base/Format.h"
+#include "base/Culture.h"
 #include "client/ClientManager.h"
 #include "model/codex/CodexDefinition.h"
 #include "model/codex/HardpointDefinition.h"
@@ -35,7 +35,7 @@ void HardpointInfoPopup::Set(const Shared<ItemDefinition>& shownItem, bool inter
     item = shownItem;
     definition = item->Hardpoint();
     info->Set(item);
-    cpuText->SetText(Format("{{T:ItemInfo_Cpu|a:{0:N0}}}", definition->cpu));
+    cpuText->SetText(DisplayFormat("{{T:ItemInfo_Cpu|a:{0:N0}}}", definition->cpu));
     // The last that applies wins: the automatic attack, else the passive bonuses, else the ability.
     ViewAbility();
     ViewPassive();

@@ -1,6 +1,6 @@
 #include "windows/economy/items/ItemConsumePopup.h"
 
-#include "base/Format.h"
+#include "base/Culture.h"
 #include "client/ClientManager.h"
 #include "model/codex/CodexDefinition.h"
 #include "model/codex/ConsumableDefinition.h"
@@ -28,7 +28,7 @@ void ItemConsumePopup::ChangeAmount(int change) {
     amount = wanted <= 0 ? 1 : std::min(wanted, owned);
     minusButton->SetEnabled(amount > 1);
     addButton->SetEnabled(amount < owned);
-    openButton->SetLabel(Format("{{T:ItemConsume_OpenOwned|a:{0:N0}|b:{1:N0}}}", amount, owned));
+    openButton->SetLabel(DisplayFormat("{{T:ItemConsume_OpenOwned|a:{0:N0}|b:{1:N0}}}", amount, owned));
 }
 
 void ItemConsumePopup::OpenButton_OnClick() {

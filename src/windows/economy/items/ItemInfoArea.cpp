@@ -1,6 +1,6 @@
 #include "windows/economy/items/ItemInfoArea.h"
 
-#include "base/Format.h"
+#include "base/Culture.h"
 #include "client/managers/StationManager.h"
 #include "model/codex/ItemDefinition.h"
 #include "model/station/Station.h"
@@ -13,8 +13,8 @@ void ItemInfoArea::Set(const Shared<ItemDefinition>& definition) {
     item->Set(definition);
     descriptionText->SetText(definition->description);
     if (ownedText) {
-        ownedText->SetText(
-            Format("{{T:ItemInfo_Owned|a:{0:N0}}}", StationManager::station->inventory.CountOf(definition->_id)));
+        ownedText->SetText(DisplayFormat("{{T:ItemInfo_Owned|a:{0:N0}}}",
+                                         StationManager::station->inventory.CountOf(definition->_id)));
     }
 }
 

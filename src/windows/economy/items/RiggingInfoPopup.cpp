@@ -1,6 +1,6 @@
 #include "windows/economy/items/RiggingInfoPopup.h"
 
-#include "base/Format.h"
+#include "base/Culture.h"
 #include "model/codex/CodexDefinition.h"
 #include "model/codex/RiggingDefinition.h"
 #include "ui/controls/GenericButton.h"
@@ -23,7 +23,7 @@ void RiggingInfoPopup::Set(const Shared<ItemDefinition>& shownItem, bool showScr
         return;
     }
     itemIcon->Set(item);
-    durabilityText->SetText(Format("{{T:ItemInfo_Durability|a:{0:N0}}}", figures->durability));
+    durabilityText->SetText(DisplayFormat("{{T:ItemInfo_Durability|a:{0:N0}}}", figures->durability));
     categoryText->SetText("{T:ItemInfo_Class} " + TranslationConsts::ShipCategory(figures->category));
     descriptionText->SetText(item->description);
 

@@ -1,6 +1,6 @@
 #include "windows/economy/items/ScrapItemPopup.h"
 
-#include "base/Format.h"
+#include "base/Culture.h"
 #include "client/ClientManager.h"
 #include "engine/scene/Time.h"
 #include "model/station/Station.h"
@@ -50,7 +50,7 @@ void ScrapItemPopup::Refresh() {
     subsystemContainer->SetActive(subsystem.has_value());
 
     count = count <= 0 ? 1 : std::min(count, max);
-    amountText->SetText(Format("{0:N0}/{1:N0}", count, max));
+    amountText->SetText(DisplayFormat("{0:N0}/{1:N0}", count, max));
     decButton->SetEnabled(count > 1);
     incButton->SetEnabled(count < max);
     SendScrapRequest(true);

@@ -1,6 +1,6 @@
 #include "windows/economy/market/MarketHistoryGraph.h"
 
-#include "base/Format.h"
+#include "base/Culture.h"
 #include "base/Numbers.h"
 #include "engine/canvas/UiRect.h"
 #include "engine/scene/Time.h"
@@ -51,8 +51,8 @@ void MarketHistoryGraph::Load(const MarketItemInfo& item) {
         barHeights[bar] = range <= 0 ? UnloadedTarget
                                      : static_cast<float>((prices[bar] - static_cast<double>(low)) / range * BarHeight);
     }
-    highPrice->SetText(Format("{0:N0}", high));
-    lowPrice->SetText(Format("{0:N0}", low));
+    highPrice->SetText(DisplayFormat("{0:N0}", high));
+    lowPrice->SetText(DisplayFormat("{0:N0}", low));
 }
 
 void MarketHistoryGraph::OnUpdate() {

@@ -1,6 +1,6 @@
 #include "windows/economy/market/MarketResourceView.h"
 
-#include "base/Format.h"
+#include "base/Culture.h"
 #include "client/managers/MarketManager.h"
 #include "model/codex/CodexDefinition.h"
 #include "model/codex/ItemIds.h"
@@ -34,9 +34,9 @@ void MarketResourceView::Load(const Shared<MarketInfo>& info, const std::string&
     itemDisplay->Set(id);
     const MarketItemInfo* item = PricedItem();
     historyGraph->Load(item ? *item : MarketItemInfo{._id = id});
-    const std::string value = item ? Format("{0:N0}", item->CurrentPrice()) : "-";
-    currentRates->SetText(Format("{{T:Market_Rates|value:{0}|tax:{1:N0}}}", value, info->taxRate));
-    subtitle->SetText(Format("{0} x{1:N0}", CodexDefinition::GetItemDefinition(id)->Name(), info->orderSize));
+    const std::string value = item ? DisplayFormat("{0:N0}", item->CurrentPrice()) : "-";
+    currentRates->SetText(DisplayFormat("{{T:Market_Rates|value:{0}|tax:{1:N0}}}", value, info->taxRate));
+    subtitle->SetText(DisplayFormat("{0} x{1:N0}", CodexDefinition::GetItemDefinition(id)->Name(), info->orderSize));
     SetAmount(tradeAmount);
     OnStationUpdated();
     const MarketItemInfo* listed = info->GetItem(id);
@@ -107,7 +107,7 @@ void MarketResourceView::RefreshPrices() {
     if (!marketInfo) {
         return;
     }
-    selectedAmount->SetText(Format("{0:N0}", tradeAmount));
+    selectedAmount->SetText(DisplayFormat("{0:N0}", tradeAmount));
     const std::optional<int> buy = PurchasePrice();
     const std::optional<int> sell = SalePrice();
     ShowTotal(*amountBuyPrice, *buyButton, buy, buy && station->inventory.CountOf(ItemIds::Chips) >= *buy);
@@ -116,7 +116,7 @@ void MarketResourceView::RefreshPrices() {
 
 void MarketResourceView::ShowTotal(BaseTextDisplay& label, GenericButton& button, std::optional<int> total,
                                    bool isAffordable) {
-    label.SetText(total ? Format("{0:N0}", *total) : "-");
+    label.SetText(total ? DisplayFormat("{0:N0}", *total) : "-");
     label.SetColor(isAffordable ? Affordable : Unaffordable);
     button.SetEnabled(isAffordable);
 }

@@ -1,6 +1,6 @@
 #include "windows/economy/modules/ControlCenterWindow.h"
 
-#include "base/Format.h"
+#include "base/Culture.h"
 #include "model/station/Station.h"
 #include "ui/controls/UISubmenuButton.h"
 #include "ui/text/BaseTextDisplay.h"
@@ -14,7 +14,7 @@ void ControlCenterBonusItem::OnEnable() {
 }
 
 void ControlCenterBonusItem::OnStationUpdated() {
-    Get<BaseTextDisplay>()->SetText(Format("{{T:Bonus_{0}|a:{1:N0}}}", bonusType, station->GetBonus(bonusType)));
+    Get<BaseTextDisplay>()->SetText(DisplayFormat("{{T:Bonus_{0}|a:{1:N0}}}", bonusType, station->GetBonus(bonusType)));
 }
 
 void ControlCenterWindow::ViewUpgrade() {

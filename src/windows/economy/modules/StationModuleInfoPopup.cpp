@@ -1,6 +1,6 @@
 #include "windows/economy/modules/StationModuleInfoPopup.h"
 
-#include "base/Format.h"
+#include "base/Culture.h"
 #include "client/ClientManager.h"
 #include "client/requests/StationRequests.h"
 #include "model/ColorPallet.h"
@@ -70,7 +70,8 @@ void StationModuleInfoPopup::SecondTick() {
     const int shownLevel = module ? module->level + 1 : 0;
 
     ShowState(shownLevel);
-    levelText->SetText(module ? Format("{{T:Module_Level|a:{0:N0}}}", shownLevel) : "{T:Module_NotBuiltHeading}");
+    levelText->SetText(module ? DisplayFormat("{{T:Module_Level|a:{0:N0}}}", shownLevel)
+                              : "{T:Module_NotBuiltHeading}");
     currentLevelText->SetText(Describe(module ? Format("{{T:Module_Level|a:{0}}}", shownLevel) : "{T:Module_NotBuilt}",
                                        LevelAt(*definition, shownLevel - 1)));
     ShowNextLevel(LevelAt(*definition, shownLevel), shownLevel + 1);

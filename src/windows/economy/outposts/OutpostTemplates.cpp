@@ -43,7 +43,8 @@ Node AuxTemplate(OutpostAuxListItem& slot) {
                                      ProjectMark().At(Anchor::TopRight).Hidden().Bind(slot.projectActiveContainer),
                                  })
                                .Height(80),
-                           Caption().Centred().Bind(slot.nameText),
+                           // A name and its level take two lines in some languages.
+                           Caption().Centred().Wrapped().Bind(slot.nameText),
                        })
                     .Gap(0.5F))
         .Width(200)

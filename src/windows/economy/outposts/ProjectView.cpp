@@ -1,6 +1,6 @@
 #include "windows/economy/outposts/ProjectView.h"
 
-#include "base/Format.h"
+#include "base/Culture.h"
 #include "client/ClientManager.h"
 #include "client/ErrorText.h"
 #include "model/ColorPallet.h"
@@ -113,7 +113,7 @@ void ProjectFundingView::Set(const CorporationProject& corporationProject) {
         const bool isA = donationItemA.empty();
         (isA ? donationItemA : donationItemB) = itemId;
         const int given = project->items.CountOf(itemId);
-        (isA ? amountRequiredA : amountRequiredB)->SetText(Format("{0:N0}/{1:N0}", given, amount));
+        (isA ? amountRequiredA : amountRequiredB)->SetText(DisplayFormat("{0:N0}/{1:N0}", given, amount));
         (isA ? progressA : progressB)->value = Fraction(given, amount);
     }
     const bool hasB = !donationItemB.empty();

@@ -1,6 +1,6 @@
 #include "windows/economy/purchases/PurchasePanelUI.h"
 
-#include "base/Format.h"
+#include "base/Culture.h"
 #include "model/codex/ItemIds.h"
 #include "model/economy/PurchaseItemDefinition.h"
 #include "ui/controls/ExternalImage.h"
@@ -12,7 +12,7 @@ namespace Com::Brenmoor::Talvane::Windows::Purchases {
 
 void PurchasePanelUI::Set(const Shared<PurchaseItemDefinition>& pack, bool isSmallPanel) {
     GenericPurchasePanel::Set(pack);
-    creditCount->SetText(Format("{0:N0}", pack->CreditAmount()));
+    creditCount->SetText(DisplayFormat("{0:N0}", pack->CreditAmount()));
     itemListContainer->SetActive(pack->inventory.size() != 1);
     for (const Ref<ItemDisplayUI>& shown : std::exchange(bonusItems, {})) {
         shown->Object().Destroy();
@@ -47,7 +47,7 @@ void PurchasePanelUI::Refresh() {
     limitedContainer->SetActive(type == Limited || type == SaleLimited);
     const int remaining = PurchasesRemaining();
     limitedAmount->SetText(Translation::TranslateString("{T:StorePurchase_Limited}", "amount",
-                                                        remaining > 0 ? Format("{0:N0}", remaining) : "0"));
+                                                        remaining > 0 ? DisplayFormat("{0:N0}", remaining) : "0"));
 }
 
 } // namespace Com::Brenmoor::Talvane::Windows::Purchases

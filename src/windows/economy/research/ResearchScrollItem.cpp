@@ -1,6 +1,6 @@
 #include "windows/economy/research/ResearchScrollItem.h"
 
-#include "base/Format.h"
+#include "base/Culture.h"
 #include "base/Numbers.h"
 #include "client/ClientManager.h"
 #include "model/codex/ResearchDefinition.h"
@@ -29,7 +29,7 @@ void ResearchScrollItem::Refresh() {
         return;
     }
     const int level = station->research.GetLevel(definition->_id);
-    levelText->SetText(level == -1 ? "{T:Research_New}" : Format("{{T:Research_Level|a:{0:N0}}}", level + 1));
+    levelText->SetText(level == -1 ? "{T:Research_New}" : DisplayFormat("{{T:Research_Level|a:{0:N0}}}", level + 1));
     const bool isBusy = ResearchWindow::IsResearching(definition->_id);
     descriptionText->Object().SetActive(!isBusy);
     if (isBusy) {
@@ -41,7 +41,7 @@ void ResearchScrollItem::Refresh() {
         int current = 0;
         int required = 0;
         const float progress = ResearchWindow::Progress(*definition, current, required);
-        progressText->SetText(Format("{0:N0}/{1:N0}", current, required));
+        progressText->SetText(DisplayFormat("{0:N0}/{1:N0}", current, required));
         progressBar->value = progress;
         const int percent = std::clamp(SaturatingCast(std::ceil(double{progress} * 100)), 0, 100);
         percentText->SetText(Format("{0}%", percent));

@@ -1,6 +1,6 @@
 #include "windows/economy/research/ResearchUnlockView.h"
 
-#include "base/Format.h"
+#include "base/Culture.h"
 #include "client/ClientManager.h"
 #include "client/requests/StationRequests.h"
 #include "model/codex/ResearchDefinition.h"
@@ -36,7 +36,7 @@ void ResearchUnlockView::Refresh() {
     nameText->SetText(next.name);
     descriptionText->SetText(next.description);
     levelText->SetText(level == -1 ? "{T:Research_New}"
-                                   : Format("{{T:Research_LevelUp|a:{0:N0}|b:{1:N0}}}", level + 1, level + 2));
+                                   : DisplayFormat("{{T:Research_LevelUp|a:{0:N0}|b:{1:N0}}}", level + 1, level + 2));
     costList->Load(next.cost.items);
     durationText->SetText(DateTimeExtensions::NiceCountdown(
         TimeSpan::FromSeconds(double{station->GetResearchSpeed(static_cast<float>(next.cost.time))}), true));

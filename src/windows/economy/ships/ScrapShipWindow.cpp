@@ -1,6 +1,6 @@
 #include "windows/economy/ships/ScrapShipWindow.h"
 
-#include "base/Format.h"
+#include "base/Culture.h"
 #include "client/ClientManager.h"
 #include "engine/scene/Time.h"
 #include "model/station/Station.h"
@@ -38,7 +38,7 @@ void ScrapShipWindow::OnUpdate() {
     constexpr float CountUpRate = 3;
     shiftingAmount = Clamp01(shiftingAmount + CountUpRate * Time::UnscaledDelta());
     const double counted = double{Easing::EaseOut(shiftingAmount, EasingType::Sine)} * finalCount;
-    warCreditCount->SetText(Format("x{0:N0}", SaturatingCast(counted)));
+    warCreditCount->SetText(DisplayFormat("x{0:N0}", SaturatingCast(counted)));
 }
 
 void ScrapShipWindow::ShowLoaded(bool isLoaded) {

@@ -1,6 +1,6 @@
 #include "windows/economy/ships/ShipInspectorPopup.h"
 
-#include "base/Format.h"
+#include "base/Culture.h"
 #include "base/Strings.h"
 #include "client/ClientManager.h"
 #include "client/managers/PlayerStatusManager.h"
@@ -23,12 +23,13 @@ namespace Com::Brenmoor::Talvane {
 namespace Windows {
 namespace {
 
-std::string Figure(std::string_view name, std::string_view value) {
-    return Format("{0}: {1}", name, StringExtensions::SetColorTag(value, "#00AA00"));
+/// The name's tag carries its colon, since languages space it differently.
+std::string Figure(std::string_view nameTag, std::string_view value) {
+    return Format("{{T:{0}}} {1}", nameTag, StringExtensions::SetColorTag(value, "#00AA00"));
 }
 
 std::string Regenerating(int capacity, int generation) {
-    return Format("{0:N0} +{1:N0}/sec", capacity, generation);
+    return DisplayFormat("{{T:Stat_PerSecond|a:{0:N0}|b:{1:N0}}}", capacity, generation);
 }
 
 std::vector<std::string> HardpointsOfType(const Ship& ship, ItemType type) {
@@ -117,10 +118,10 @@ void ShipInspectorPopup::ShowFigures() {
     SetTitle(hull->FullName());
     descriptionLabel->SetText(hull->description);
     shipIcon->Set(hull);
-    healthText->SetText(Figure("ARMOR", FormatValue(ship->MaxHealth(), "N0")));
-    shieldText->SetText(Figure("SHIELD", Regenerating(ship->MaxShield(), ship->ShieldGeneration())));
-    energyText->SetText(Figure("ENERGY", Regenerating(ship->MaxEnergy(), ship->EnergyGeneration())));
-    strengthText->SetText(FormatValue(ship->RatingLevel(), "N0"));
+    healthText->SetText(Figure("Stat_ArmorCaps", DisplayValue(ship->MaxHealth(), "N0")));
+    shieldText->SetText(Figure("Stat_ShieldCaps", Regenerating(ship->MaxShield(), ship->ShieldGeneration())));
+    energyText->SetText(Figure("Stat_EnergyCaps", Regenerating(ship->MaxEnergy(), ship->EnergyGeneration())));
+    strengthText->SetText(DisplayValue(ship->RatingLevel(), "N0"));
 }
 
 void ShipInspectorPopup::ShowEquipment() {

@@ -1,6 +1,6 @@
 #include "windows/economy/ships/ShipyardStatsArea.h"
 
-#include "base/Format.h"
+#include "base/Culture.h"
 #include "base/Numbers.h"
 #include "base/Strings.h"
 #include "base/Waves.h"
@@ -66,11 +66,11 @@ void ShipyardStatsArea::Set(const Ship& ship) {
     cpuStats->SetColor({1, fade, fade, 1});
 
     shipHealth->SetText("{T:Stat_ArmorCaps} " +
-                        StringExtensions::SetColorTag(FormatValue(ship.MaxHealth(), "N0"), Good));
+                        StringExtensions::SetColorTag(DisplayValue(ship.MaxHealth(), "N0"), Good));
     shipShield->SetText(
         "{T:Stat_ShieldCaps} " +
         StringExtensions::SetColorTag(
-            Format("{{T:Stat_PerSecond|a:{0:N0}|b:{1}}}", ship.MaxShield(), ship.ShieldGeneration()), Good));
+            DisplayFormat("{{T:Stat_PerSecond|a:{0:N0}|b:{1}}}", ship.MaxShield(), ship.ShieldGeneration()), Good));
     shipEnergy->SetText(
         "{T:Stat_EnergyCaps} " +
         StringExtensions::SetColorTag(
@@ -78,7 +78,7 @@ void ShipyardStatsArea::Set(const Ship& ship) {
     const StatsTexts bonuses = GetStatsString(ship);
     positiveStats->SetText(bonuses.positive);
     negativeStats->SetText(bonuses.negative);
-    shipRating->SetText(FormatValue(ship.RatingLevel(), "N0"));
+    shipRating->SetText(DisplayValue(ship.RatingLevel(), "N0"));
 }
 
 ShipyardStatsArea::StatsTexts ShipyardStatsArea::GetStatsString(const Ship& ship) {
@@ -105,7 +105,7 @@ void ShipyardStatsArea::GetBonusString(std::string_view label, float amount, std
 }
 
 std::string ShipyardStatsArea::Percent(float amount) {
-    return Format("{0:N0}%", amount * 100);
+    return DisplayFormat("{0:N0}%", amount * 100);
 }
 
 bool ShipyardStatsArea::AreSame(std::span<const float> values) {

@@ -1,6 +1,6 @@
 #include "windows/economy/shipyard/LargeShipInfoArea.h"
 
-#include "base/Format.h"
+#include "base/Culture.h"
 #include "base/Numbers.h"
 #include "model/ColorPallet.h"
 #include "model/codex/ShipDefinition.h"
@@ -15,18 +15,18 @@ namespace Com::Brenmoor::Talvane::Windows::Shipyard {
 namespace {
 
 std::string Compared(int oldValue, int newValue) {
-    const std::string gain = newValue > oldValue ? " +" + FormatValue(newValue - oldValue, "N0") : "";
-    return FormatValue(oldValue, "N0") + ColorPallet::SetColorTag(gain, ColorPallet::FormAccepted);
+    const std::string gain = newValue > oldValue ? " +" + DisplayValue(newValue - oldValue, "N0") : "";
+    return DisplayValue(oldValue, "N0") + ColorPallet::SetColorTag(gain, ColorPallet::FormAccepted);
 }
 
 std::string Compared(float oldValue, float newValue) {
-    const std::string gain = newValue > oldValue ? " +" + FormatValue(newValue - oldValue, "N1") : "";
-    return FormatValue(oldValue, "N1") + ColorPallet::SetColorTag(gain, ColorPallet::FormAccepted);
+    const std::string gain = newValue > oldValue ? " +" + DisplayValue(newValue - oldValue, "N1") : "";
+    return DisplayValue(oldValue, "N1") + ColorPallet::SetColorTag(gain, ColorPallet::FormAccepted);
 }
 
 std::string ComparedPercent(float oldValue, float newValue) {
-    const std::string gain = newValue > oldValue ? " +" + FormatValue((newValue - oldValue) * 100, "N0") + "%" : "";
-    return FormatValue(oldValue * 100, "N0") + "%" + ColorPallet::SetColorTag(gain, ColorPallet::FormAccepted);
+    const std::string gain = newValue > oldValue ? " +" + DisplayValue((newValue - oldValue) * 100, "N0") + "%" : "";
+    return DisplayValue(oldValue * 100, "N0") + "%" + ColorPallet::SetColorTag(gain, ColorPallet::FormAccepted);
 }
 
 } // namespace

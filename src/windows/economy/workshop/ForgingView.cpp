@@ -1,6 +1,6 @@
 #include "windows/economy/workshop/ForgingView.h"
 
-#include "base/Format.h"
+#include "base/Culture.h"
 #include "client/ClientManager.h"
 #include "model/codex/CodexDefinition.h"
 #include "model/codex/ItemIds.h"
@@ -60,7 +60,7 @@ void ForgingView::Select(const Shared<ForgeItemDefinition>& definition) {
     if (!selected) {
         return;
     }
-    selectedAmount->SetText(Format("{0:N0}", amount));
+    selectedAmount->SetText(DisplayFormat("{0:N0}", amount));
     selectedItem->Set(selected->reward._id, selected->reward.amount * amount);
     forgeButton->SetEnabled(CanForge());
     costList->Load(selected->cost * static_cast<float>(amount));

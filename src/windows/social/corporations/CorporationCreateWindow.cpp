@@ -1,6 +1,6 @@
 #include "windows/social/corporations/CorporationCreateWindow.h"
 
-#include "base/Format.h"
+#include "base/Culture.h"
 #include "client/ClientManager.h"
 #include "client/requests/CorporationRequests.h"
 #include "model/UsernameUtils.h"
@@ -40,7 +40,7 @@ void CorporationCreateView::OnStationUpdated() {
     GameEventBehaviour::OnStationUpdated();
     const int cost = CodexDefinition::instance->corpChipCost;
     costAmount->Set(ItemIds::Chips, cost, false);
-    costText->SetText(Format("{0:N0}", cost));
+    costText->SetText(DisplayFormat("{0:N0}", cost));
     createButton->SetEnabled(station && station->inventory.CountOf(ItemIds::Chips) >= cost);
 }
 

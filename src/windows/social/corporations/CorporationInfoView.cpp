@@ -1,6 +1,6 @@
 #include "windows/social/corporations/CorporationInfoView.h"
 
-#include "base/Format.h"
+#include "base/Culture.h"
 #include "client/ClientManager.h"
 #include "client/requests/CorporationRequests.h"
 #include "client/web/LeaderboardApiCached.h"
@@ -53,8 +53,8 @@ void CorporationInfoView::Refresh() {
     nameText->SetText(TextTools::AsLiteral(c._id));
     ownerText->Set(c.Owner().value_or(""));
     factionIcon->Set(c._id);
-    statMemberCountText->SetText(Statistic("CorpStat_MemberCount", Format("{0:N0}", c.MemberCount())));
-    statRegionsOwnedText->SetText(Statistic("CorpStat_RegionsOwned", Format("{0:N0}", c.OutpostCount())));
+    statMemberCountText->SetText(Statistic("CorpStat_MemberCount", DisplayFormat("{0:N0}", c.MemberCount())));
+    statRegionsOwnedText->SetText(Statistic("CorpStat_RegionsOwned", DisplayFormat("{0:N0}", c.OutpostCount())));
 
     const CorporationMember* strongest = nullptr;
     const CorporationMember* newest = nullptr;
@@ -75,8 +75,8 @@ void CorporationInfoView::Refresh() {
     statStrongestMemberText->SetText(Statistic("CorpStat_Strongest", tagOf(strongest)));
     statNewestMemberText->SetText(Statistic("CorpStat_Newest", tagOf(newest)));
     const int loyalty = c.members.empty() ? 0 : served.Days() / c.MemberCount();
-    loyaltyText->SetText(Statistic("CorpStat_Loyalty", Format("{0:N0}", loyalty)));
-    allianceText->SetText(Statistic("CorpStat_Alliances", Format("{0:N0}", c.TotalAlliances())));
+    loyaltyText->SetText(Statistic("CorpStat_Loyalty", DisplayFormat("{0:N0}", loyalty)));
+    allianceText->SetText(Statistic("CorpStat_Alliances", DisplayFormat("{0:N0}", c.TotalAlliances())));
 
     scoreText->SetText("...");
     LeaderboardApiCached::GetCorporationScoresRecentSingleRequest(

@@ -1,6 +1,6 @@
 #include "windows/social/corporations/CorporationMembersView.h"
 
-#include "base/Format.h"
+#include "base/Culture.h"
 #include "client/ClientManager.h"
 #include "client/managers/NotificationFlags.h"
 #include "client/managers/OnlineStatusManager.h"
@@ -153,7 +153,7 @@ void CorporationMembersView::OnCorporationUpdate() {
     for (const CorporationMember& member : c.members) {
         const Ref<CorporationMemberItem> row = MemberList->Create();
         row->username->Set(member._id);
-        row->scoreText->SetText(Format("{0:N0}", member.score));
+        row->scoreText->SetText(DisplayFormat("{0:N0}", member.score));
         row->rankText->SetText(TranslationConsts::MemberRankName(member.rank));
         SpriteExtensions::SetCorporationRankIcon(row->rankIcon, member.rank);
         row->SetOnlineStatus({});

@@ -1,6 +1,6 @@
 #include "windows/social/corporations/CorporationProfilePopup.h"
 
-#include "base/Format.h"
+#include "base/Culture.h"
 #include "base/Strings.h"
 #include "client/ClientManager.h"
 #include "client/requests/CorporationRequests.h"
@@ -112,13 +112,13 @@ void CorporationProfileInfoView::Set(const Shared<CorporationProfile>& shown) {
     const std::string id = shown->_id.value_or("");
     nameLabel->SetText(TextTools::AsLiteral(id));
     infoDisplay->Set(id);
-    dateAdded->SetText(
-        Translation::TranslateString("{T:Profile_DateAdded}", "date", shown->dateAdded.ToLocalTime().ToString("d")));
+    dateAdded->SetText(Translation::TranslateString("{T:Profile_DateAdded}", "date",
+                                                    DisplayValue(shown->dateAdded.ToLocalTime(), "d")));
     // Written by the corporation's officers, so its markup never takes effect.
     description->SetText(TextTools::AsLiteral(shown->description.value_or("")));
     scoreText->SetText("...");
-    memberCountText->SetText(Format("{0:N0}", shown->memberCount));
-    sectorCountText->SetText(Format("{0:N0}", shown->sectorCount));
+    memberCountText->SetText(DisplayFormat("{0:N0}", shown->memberCount));
+    sectorCountText->SetText(DisplayFormat("{0:N0}", shown->sectorCount));
     diplomacyActions->Set(shown);
     LeaderboardApiCached::GetCorporationScoresRecentSingleRequest(
         id, IfAlive(this, [this](const Shared<LeaderboardEntry>& entry) {
@@ -159,7 +159,7 @@ void CorporationProfileMember::Set(const std::string& user_id, MemberRank rank) 
 
 void CorporationProfileMembersView::Set(const Shared<CorporationProfile>& shown) {
     memberCount->SetText(
-        Translation::TranslateString("{T:Profile_MemberCount}", "count", Format("{0:N0}", shown->memberCount)));
+        Translation::TranslateString("{T:Profile_MemberCount}", "count", DisplayFormat("{0:N0}", shown->memberCount)));
     MemberList->Clear(false);
     std::vector<std::pair<std::string, MemberRank>> members;
     for (const auto& [id, rank] : shown->members) {

@@ -1,6 +1,6 @@
 #include "windows/social/corporations/CorporationWarStatsDisplay.h"
 
-#include "base/Format.h"
+#include "base/Culture.h"
 #include "client/ClientManager.h"
 #include "model/corporations/WarStats.h"
 #include "ui/controls/ProgressBars.h"
@@ -13,7 +13,7 @@ namespace Com::Brenmoor::Talvane::Windows {
 
 void CorporationWarStatsSideDisplay::Load(const WarSideStats* stats) {
     const auto show = [stats](const Ref<BaseTextDisplay>& label, int WarSideStats::*count) {
-        label->SetText(stats ? Format("{0:N0}", (*stats).*count) : "0");
+        label->SetText(stats ? DisplayFormat("{0:N0}", (*stats).*count) : "0");
     };
     show(corvettesDestroyed, &WarSideStats::corvettesDestroyed);
     show(destroyersDestroyed, &WarSideStats::destroyersDestroyed);
@@ -77,8 +77,8 @@ void CorporationWarStatsDisplay::OnWarStatsResponse(const Shared<WarStats>& stat
     const std::optional<int> l = left ? std::optional(left->warScore) : std::nullopt;
     const std::optional<int> r = right ? std::optional(right->warScore) : std::nullopt;
     scoreBar->value = LeftShare(l, r);
-    leftScoreText->SetText(l ? Format("{0:N0}", *l) : "");
-    rightScoreText->SetText(r ? Format("{0:N0}", *r) : "");
+    leftScoreText->SetText(l ? DisplayFormat("{0:N0}", *l) : "");
+    rightScoreText->SetText(r ? DisplayFormat("{0:N0}", *r) : "");
     leftBar->SetColor(l && r && *l < *r ? BehindColor : AheadColor);
     rightBar->SetColor(l && r && *r < *l ? BehindColor : AheadColor);
     if (leftName) {

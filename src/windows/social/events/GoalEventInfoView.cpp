@@ -1,6 +1,6 @@
 #include "windows/social/events/GoalEventInfoView.h"
 
-#include "base/Format.h"
+#include "base/Culture.h"
 #include "client/managers/EventManager.h"
 #include "client/managers/StationManager.h"
 #include "model/events/GoalEvent.h"
@@ -63,12 +63,13 @@ void EventRewardDisplay::ShowTier(const std::string& label, const Inventory& rew
 }
 
 void GoalEventRewardDisplay::Set(int score, const Inventory& rewards, bool isSelected) {
-    ShowTier(Format("{{T:Event_RequiredScore|score:{0:N0}}}", score), rewards, isSelected);
+    ShowTier(DisplayFormat("{{T:Event_RequiredScore|score:{0:N0}}}", score), rewards, isSelected);
 }
 
 void RankRewardDisplay::Set(int rankMin, int rankMax, const Inventory& rewards, bool isSelected) {
-    ShowTier(rankMin == rankMax ? Format("{{T:Event_RankTier|rank:{0:N0}}}", rankMin + 1)
-                                : Format("{{T:Event_RanksTier|first:{0:N0}|last:{1:N0}}}", rankMin + 1, rankMax + 1),
+    ShowTier(rankMin == rankMax
+                 ? DisplayFormat("{{T:Event_RankTier|rank:{0:N0}}}", rankMin + 1)
+                 : DisplayFormat("{{T:Event_RanksTier|first:{0:N0}|last:{1:N0}}}", rankMin + 1, rankMax + 1),
              rewards, isSelected);
 }
 

@@ -1,6 +1,6 @@
 #include "windows/social/events/GoalEventWindow.h"
 
-#include "base/Format.h"
+#include "base/Culture.h"
 #include "client/managers/EventManager.h"
 #include "model/events/GoalEvent.h"
 #include "model/events/GoalEventEntry.h"
@@ -84,7 +84,7 @@ void GoalEventHeader::ShowStanding() {
     }
     // An entry without a row has not been ranked.
     const LeaderboardItem standing = entry->score.value_or(LeaderboardItem{.rank = LeaderboardItem::NoRank});
-    scoreText->SetText(Format("{0:N0}", standing.score));
+    scoreText->SetText(DisplayFormat("{0:N0}", standing.score));
     rankText->SetText(standing.rank < 0 ? "-"
                                         : Format("{0} {1}", standing.rank + 1,
                                                  LeaderboardItemDisplay::ToMovementLabel(standing.Movement())));

@@ -1,6 +1,6 @@
 #include "windows/social/mail/FleetBattleReportWindow.h"
 
-#include "base/Format.h"
+#include "base/Culture.h"
 #include "client/ClientManager.h"
 #include "model/ColorPallet.h"
 #include "model/codex/CodexDefinition.h"
@@ -28,7 +28,7 @@ namespace Windows::Mail::FleetReports {
 namespace {
 
 std::string Figure(std::string_view tag, int amount) {
-    return Translation::TranslateString(tag, "amount", Format("{0:N0}", amount));
+    return Translation::TranslateString(tag, "amount", DisplayFormat("{0:N0}", amount));
 }
 
 const Shared<ShipDefinition>* HullOf(const BattleShipResult& ship) {
@@ -117,8 +117,9 @@ void FleetBattleReportWindow::Load(BattleReport battle) {
                 rewards->Add(display);
             }
         }
-        expText->SetText(Translation::TranslateString(
-            "{T:Report_Experience}", {{"exp", Format("{0:N0}", own->exp)}, {"score", Format("{0:N0}", own->score)}}));
+        expText->SetText(
+            Translation::TranslateString("{T:Report_Experience}", {{"exp", DisplayFormat("{0:N0}", own->exp)},
+                                                                   {"score", DisplayFormat("{0:N0}", own->score)}}));
     }
     scrollArea->AlignContent();
 }

@@ -1,7 +1,7 @@
 #include "windows/social/missions/DailyMissionsView.h"
 
+#include "base/Culture.h"
 #include "base/EnumNames.h"
-#include "base/Format.h"
 #include "base/Numbers.h"
 #include "client/ClientManager.h"
 #include "client/managers/StationManager.h"
@@ -134,7 +134,7 @@ void DailyMissionView::SecondTick() {
         TimestampText::Get(TimestampText::DisplayMode::TimeUntilHMS, NextLocalMidnight())));
     const int requirement = GoalRequirement(daily, league);
     missionProgress->SetText(
-        Format("{0:N0}/{1:N0}", std::min(daily.goalProgress, std::max(requirement, 0)), requirement));
+        DisplayFormat("{0:N0}/{1:N0}", std::min(daily.goalProgress, std::max(requirement, 0)), requirement));
     missionProgressBar->value = Fraction(daily.goalProgress, requirement);
     missionDescription->SetText(GoalText(daily, "Desc"));
     missionSubTitle->SetText(GoalText(daily, "SubTitle"));
@@ -181,7 +181,7 @@ void DailyMajorRewardView::SecondTick() {
     const DailyMissions& daily = station->dailyMissions;
     ShowReward(*majorReward, daily.GetMajorReward());
     const int requirement = CodexDefinition::MissionMajorRewardRequirement();
-    majorProgress->SetText(Format("{0:N0}/{1}", std::min(requirement, daily.majorProgress), requirement));
+    majorProgress->SetText(DisplayFormat("{0:N0}/{1}", std::min(requirement, daily.majorProgress), requirement));
     majorProgressBar->value = Fraction(daily.majorProgress, requirement);
     const bool canCollect = daily.CanCollectMajor();
     collectContainer->SetActive(canCollect);

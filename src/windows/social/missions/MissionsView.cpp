@@ -1,6 +1,6 @@
 #include "windows/social/missions/MissionsView.h"
 
-#include "base/Format.h"
+#include "base/Culture.h"
 #include "client/ClientManager.h"
 #include "model/ColorPallet.h"
 #include "model/codex/CodexDefinition.h"
@@ -87,7 +87,7 @@ void CurrentMissionView::OnCollected(const std::optional<Inventory>& collected) 
 
 void MissionsListItem::Set(const InstantMissionDefinition& definition) {
     title->SetText(definition.Name());
-    levelText->SetText(Format("{{T:Missions_Number|number:{0:N0}}}", definition._id + 1));
+    levelText->SetText(DisplayFormat("{{T:Missions_Number|number:{0:N0}}}", definition._id + 1));
     descriptionText->SetText(definition.Description());
     if (!rewards) {
         rewards.emplace(rewardTemplate);

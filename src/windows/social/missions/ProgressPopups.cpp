@@ -2,8 +2,8 @@
 
 #include "windows/social/missions/DailyMissionsView.h"
 
+#include "base/Culture.h"
 #include "base/EnumNames.h"
-#include "base/Format.h"
 #include "base/Numbers.h"
 #include "client/ClientManager.h"
 #include "client/managers/StationManager.h"
@@ -38,7 +38,7 @@ int ProgressPopup::Shown() const {
 void ProgressPopup::Refresh() {
     // The count may pass 100 between two frames, and is held there.
     const int shown = std::min(Shown(), Complete);
-    percentLabel->SetText(Format("{0:N0}%", shown));
+    percentLabel->SetText(DisplayFormat("{0:N0}%", shown));
     RefreshCount(shown);
     if (shown >= Complete && !unlocked) {
         unlocked = true;
@@ -146,7 +146,7 @@ void DailyGoalProgressPopup::RefreshCount(int shown) {
     const DailyMissions& daily = StationManager::station->dailyMissions;
     const int requirement = GoalRequirement(daily, StationManager::station->League());
     const int count = shown >= Complete ? daily.goalProgress : SaturatingCast(shown * 0.01 * requirement);
-    countLabel->SetText(Format("{0:N0}/{1:N0}", count, requirement));
+    countLabel->SetText(DisplayFormat("{0:N0}/{1:N0}", count, requirement));
 }
 
 void DailyGoalProgressPopup::Collect() {

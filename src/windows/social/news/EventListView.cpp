@@ -1,6 +1,6 @@
 #include "windows/social/news/EventListView.h"
 
-#include "base/Format.h"
+#include "base/Culture.h"
 #include "client/managers/EventManager.h"
 #include "client/managers/NotificationFlags.h"
 #include "model/events/GoalEventEntry.h"
@@ -45,9 +45,9 @@ void EventListView::OnSelfScoreUpdated() {
     // An entry without a row has not scored yet, and stands nowhere.
     const std::optional<LeaderboardItem> score = standing ? standing->score : std::nullopt;
     if (score) {
-        rankText->SetText(Format("{{T:Event_YourRank}} {0:N0} {1}", score->rank + 1,
-                                 LeaderboardItemDisplay::ToMovementLabel(score->Movement())));
-        scoreText->SetText(Format("{{T:Event_YourScore}} {0:N0}", score->score));
+        rankText->SetText(DisplayFormat("{{T:Event_YourRank}} {0:N0} {1}", score->rank + 1,
+                                        LeaderboardItemDisplay::ToMovementLabel(score->Movement())));
+        scoreText->SetText(DisplayFormat("{{T:Event_YourScore}} {0:N0}", score->score));
     } else {
         rankText->SetText("{T:Event_YourRank} --");
         scoreText->SetText("{T:Event_YourScore} --");

@@ -1,5 +1,6 @@
 #include "windows/social/news/RoadmapView.h"
 
+#include "base/Culture.h"
 #include "base/Utf8.h"
 #include "client/managers/NotificationFlags.h"
 #include "ui/layout/BehaviourExtensions.h"
@@ -26,7 +27,7 @@ void RoadmapListItem::Set(const RoadmapManager::RoadmapEntry& entry) {
     titleText->SetText(entry.title);
     descriptionText->SetText(entry.description);
     reasonText->SetText(entry.reason);
-    dateText->SetText(entry.updated.ToLocalTime().ToString("d"));
+    dateText->SetText(DisplayValue(entry.updated.ToLocalTime(), "d"));
     statusText->SetText(StatusOf(entry.state));
     Resize();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/Format.h"
+#include "base/Culture.h"
 #include "client/GameEventBehaviour.h"
 #include "ui/controls/GenericButton.h"
 #include "ui/text/BaseTextDisplay.h"
@@ -95,7 +95,7 @@ protected:
     void ForgetRequests() { ++requests; }
 
     void UpdateButtons() {
-        pageText->SetText(Format("{0:N0}/{1:N0}", currentPage + 1, maxPages));
+        pageText->SetText(DisplayFormat("{0:N0}/{1:N0}", currentPage + 1, maxPages));
         backButton->SetEnabled(CanGoBack());
         forwardButton->SetEnabled(CanGoForward());
     }

@@ -1,6 +1,6 @@
 #include "windows/social/scores/LeaderboardItemDisplay.h"
 
-#include "base/Format.h"
+#include "base/Culture.h"
 #include "ui/items/AllianceNameDisplay.h"
 #include "ui/text/BaseTextDisplay.h"
 #include "ui/text/UsernameDisplay.h"
@@ -10,7 +10,7 @@ namespace {
 
 std::string CountOf(const MessageDictionary& meta, const char* key) {
     const std::optional<int> count = meta.Optional<int>(key);
-    return count ? Format("{0:N0}", *count) : "?";
+    return count ? DisplayFormat("{0:N0}", *count) : "?";
 }
 
 } // namespace
@@ -22,7 +22,7 @@ void LeaderboardItemDisplay::Set(const LeaderboardEntry& item, bool isCorp) {
 void LeaderboardItemDisplay::Set(const std::string& _id, int rank, int score, int movement,
                                  const MessageDictionary& meta, bool isCorp) {
     rankText->SetText(ToRankTag(rank));
-    scoreText->SetText(Format("{0:N0}", score));
+    scoreText->SetText(DisplayFormat("{0:N0}", score));
     movementText->SetText(ToMovementLabel(movement));
     if (allianceDisplay) {
         allianceDisplay->Object().SetActive(isCorp);
@@ -48,12 +48,12 @@ void LeaderboardItemDisplay::Set(const std::string& _id, int rank, int score, in
 
 std::string LeaderboardItemDisplay::ToRankTag(int rank) {
     if (rank == 0) {
-        return Format("<style=\"Rank1\">{0:N0}</style>", 1);
+        return DisplayFormat("<style=\"Rank1\">{0:N0}</style>", 1);
     }
     if (rank <= 2) {
-        return Format("<style=\"Rank2\">{0:N0}</style>", rank + 1);
+        return DisplayFormat("<style=\"Rank2\">{0:N0}</style>", rank + 1);
     }
-    return Format("{0:N0}", rank + 1);
+    return DisplayFormat("{0:N0}", rank + 1);
 }
 
 } // namespace Com::Brenmoor::Talvane::Windows

@@ -1,6 +1,6 @@
 #include "windows/social/scores/LeagueClassLeaderboardList.h"
 
-#include "base/Format.h"
+#include "base/Culture.h"
 #include "model/codex/CodexDefinition.h"
 #include "ui/input/InputElement.h"
 #include "ui/render/Picture.h"
@@ -48,7 +48,7 @@ void LeagueClassLeaderboardButton::OnCreate() {
 
 void LeagueClassLeaderboardButton::OnEnable() {
     if (CodexDefinition::instance) {
-        minScoreText->SetText(Format("{0:N0}+", Brackets().MinScore(league)));
+        minScoreText->SetText(DisplayFormat("{0:N0}+", Brackets().MinScore(league)));
     }
 }
 
@@ -56,9 +56,10 @@ void LeagueLargeTab::Select(LeagueClass league, Color tint) {
     SpriteExtensions::SetLeagueIconLarge(leagueIcon, league);
     titleText->SetText("{T:League_" + EnumName(league) + "}");
     const int least = Brackets().MinScore(league);
-    scoreText->SetText(league == LeagueClass::Diamond
-                           ? Format("{0:N0}{1}", least, "+")
-                           : Format("{0:N0}{1}", least, Format(" - {0:N0}", Brackets().MaxScore(league))));
+    scoreText->SetText(
+        league == LeagueClass::Diamond
+            ? DisplayFormat("{0:N0}{1}", least, "+")
+            : DisplayFormat("{0:N0}{1}", least, DisplayFormat(" - {0:N0}", Brackets().MaxScore(league))));
     background->SetColor(tint);
 }
 

@@ -1,6 +1,6 @@
 #include "windows/social/scores/ReplayLeadeboardItem.h"
 
-#include "base/Format.h"
+#include "base/Culture.h"
 #include "ui/controls/GenericButton.h"
 #include "ui/items/AllianceNameDisplay.h"
 #include "ui/text/BaseTextDisplay.h"
@@ -11,7 +11,7 @@ namespace Com::Brenmoor::Talvane::Windows {
 
 void ReplayLeadeboardItem::Set(const BattleReplayInfo& replay) {
     replayInfo = replay;
-    scoreText->SetText(Format("{0:N0}", replay.score));
+    scoreText->SetText(DisplayFormat("{0:N0}", replay.score));
     timeText->Set(replay.startAt);
     typeText->SetText("{T:BattleType_" + EnumName(replay.battleType) + "}");
     attackingCorporation->Set(replay.attackingCorpId);

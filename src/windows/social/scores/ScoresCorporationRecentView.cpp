@@ -1,5 +1,6 @@
 #include "windows/social/scores/ScoresCorporationRecentView.h"
 
+#include "base/Culture.h"
 #include "client/web/LeaderboardApiCached.h"
 #include "model/corporations/Corporation.h"
 #include "ui/items/CorporationIconName.h"
@@ -39,8 +40,9 @@ void ScoresCorporationRecentView::ShowOwnLine(const Shared<LeaderboardEntry>& en
     if (!entry) {
         return;
     }
-    scoreText->SetText(Format("{0:N0}", entry->score));
-    rankText->SetText(Format("{0:N0} {1}", entry->rank + 1, LeaderboardItemDisplay::ToMovementLabel(entry->movement)));
+    scoreText->SetText(DisplayFormat("{0:N0}", entry->score));
+    rankText->SetText(
+        DisplayFormat("{0:N0} {1}", entry->rank + 1, LeaderboardItemDisplay::ToMovementLabel(entry->movement)));
 }
 
 } // namespace Com::Brenmoor::Talvane::Windows

@@ -1,6 +1,6 @@
 #include "windows/social/self/StatsView.h"
 
-#include "base/Format.h"
+#include "base/Culture.h"
 #include "client/ClientManager.h"
 #include "model/codex/CodexDefinition.h"
 #include "model/station/Station.h"
@@ -29,7 +29,7 @@ void StatsListItem::Reload() {
 
     titleText->SetText(Achievement->title);
     for (const Ref<BaseTextDisplay>& label : currentValueTexts) {
-        label->SetText(Format("{0:N0}", stat));
+        label->SetText(DisplayFormat("{0:N0}", stat));
     }
     // A reward that the codex does not know is not shown at all.
     const Shared<ItemDefinition> reward = CodexDefinition::instance->items.ValueOr(levels[next].reward);
@@ -39,8 +39,8 @@ void StatsListItem::Reload() {
     levelText->SetText(Format("{{T:Stats_Level|level:{0}}}", collected + 2));
     const int minimum = collected < 0 ? 0 : levels[collected].required;
     const int maximum = levels[next].required;
-    minText->SetText(Format("{0:N0}", minimum));
-    maxText->SetText(Format("{0:N0}", maximum));
+    minText->SetText(DisplayFormat("{0:N0}", minimum));
+    maxText->SetText(DisplayFormat("{0:N0}", maximum));
     progressBar->value = minimum == maximum || stat >= maximum
                              ? 1.0F
                              : static_cast<float>(static_cast<double>(stat - minimum) / (maximum - minimum));

@@ -1,6 +1,6 @@
 #include "windows/social/users/BountyPlayerPopup.h"
 
-#include "base/Format.h"
+#include "base/Culture.h"
 #include "client/ClientManager.h"
 #include "model/codex/CodexDefinition.h"
 #include "ui/controls/GenericButton.h"
@@ -29,9 +29,10 @@ void BountyPlayerPopup::OnEnable() {
     amountInput->SetMax(MaxBounty());
     amountInput->SetValue(MinBounty());
     taxLabel->SetText(Translation::TranslateString("{T:Bounty_Tax}", "tax",
-                                                   Format("{0:N0}", CodexDefinition::instance->FleetBountyTax)));
-    minMaxLabel->SetText(Translation::TranslateString(
-        "{T:Bounty_Limits}", {{"min", Format("{0:N0}", MinBounty())}, {"max", Format("{0:N0}", MaxBounty())}}));
+                                                   DisplayFormat("{0:N0}", CodexDefinition::instance->FleetBountyTax)));
+    minMaxLabel->SetText(
+        Translation::TranslateString("{T:Bounty_Limits}", {{"min", DisplayFormat("{0:N0}", MinBounty())},
+                                                           {"max", DisplayFormat("{0:N0}", MaxBounty())}}));
     submitButton->SetEnabled();
 }
 

@@ -1,6 +1,6 @@
 #include "windows/social/users/UserProfilePopup.h"
 
-#include "base/Format.h"
+#include "base/Culture.h"
 #include "client/managers/StationManager.h"
 #include "model/station/Station.h"
 #include "ui/controls/GenericButton.h"
@@ -37,7 +37,7 @@ constexpr float FirstReplayDelay = 0.1F;
 constexpr float ReplayDelayStep = 0.05F;
 
 std::string N0(std::int64_t value) {
-    return Format("{0:N0}", value);
+    return DisplayFormat("{0:N0}", value);
 }
 
 std::int64_t Stat(const PlayerProfile& profile, const std::string& key) {

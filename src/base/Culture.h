@@ -1,0 +1,42 @@
+#pragma once
+
+#include "base/Format.h"
+
+#include <string_view>
+
+namespace Com::Brenmoor {
+
+/// How a locale writes numbers and dates for a reader: its separators, and the patterns (of `DateTime::ToString`)
+/// that the short date "d" and the general date and time "G" stand for.
+struct Culture {
+    std::string_view groupSeparator = ",";
+    std::string_view decimalSeparator = ".";
+    std::string_view shortDate = "MM/dd/yyyy";
+    std::string_view longTime = "HH:mm:ss";
+
+    /// The forms of `Format`, the same everywhere.
+    static const Culture& Invariant();
+    /// By a locale name such as "es_ES.UTF-8", "en_US" or "es". "C", "POSIX" and the locales that no form is held for
+    /// give the invariant culture.
+    static Culture Named(std::string_view locale);
+    /// The desktop's: numbers as LC_ALL, else LC_NUMERIC, else LANG says, and dates as LC_ALL, else LC_TIME, else LANG.
+    static Culture FromEnvironment();
+    /// `FromEnvironment` as it was when first asked for.
+    static const Culture& Desktop();
+    /// For a program that pins its locale instead; the main thread only.
+    static void SetDesktop(const Culture& culture);
+};
+
+/// `Format` for what the player reads: numbers and dates in the desktop's culture. Log lines, the wire and stored
+/// files keep to `Format`.
+template <class... Args>
+std::string DisplayFormat(std::string_view pattern, const Args&... arguments) {
+    return FormatList(pattern, {FormatArgument(arguments)...}, Culture::Desktop());
+}
+
+/// `FormatValue` in the desktop's culture: `DisplayValue(486200, "N0")` is "486.200" under es_ES.
+inline std::string DisplayValue(const FormatArgument& value, std::string_view style = {}) {
+    return value.Formatted(style, Culture::Desktop());
+}
+
+} // namespace Com::Brenmoor

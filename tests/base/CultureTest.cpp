@@ -1,0 +1,84 @@
+#include "base/Culture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace Com::Brenmoor {
+
+TEST(Culture, WritesNumbersAndDatesAsTheLocaleDoes) {
+    const DateTime evening = DateTime::FromDate(2026, 12, 29, 18, 5, 9);
+    const DateTime morning = DateTime::FromDate(2026, 3, 4, 0, 7, 0);
+    const struct {
+        const char* locale;
+        FormatArgument value;
+        const char* style;
+        const char* expected;
+    } cases[] = {
+        {"es_ES.UTF-8", 486200, "N0", "486.200"},
+        {"es_ES.UTF-8", -1234567.5, "N2", "-1.234.567,50"},
+        {"es_ES.UTF-8", 2.5F, "N2", "2,50"},
+        {"es_ES.UTF-8", 999.96, "N1", "1.000,0"},
+        {"es_ES.UTF-8", 4862, "#,##0", "4.862"},
+        {"es_ES.UTF-8", evening, "d", "29/12/2026"},
+        {"es_ES.UTF-8", morning, "G", "04/03/2026 0:07:00"},
+        {"es_MX", 486200, "N0", "486,200"},
+        {"en_US.UTF-8", 486200, "N0", "486,200"},
+        {"en_US.UTF-8", 2.5F, "N2", "2.50"},
+        {"en_US.UTF-8", evening, "d", "12/29/2026"},
+        {"en_US.UTF-8", morning, "d", "3/4/2026"},
+        {"en_US.UTF-8", evening, "G", "12/29/2026 6:05:09 PM"},
+        {"en_US.UTF-8", morning, "G", "3/4/2026 12:07:00 AM"},
+        {"C", 486200, "N0", "486,200"},
+        {"C", 2.5F, "N2", "2.50"},
+        {"C", morning, "d", "03/04/2026"},
+        {"C", evening, "G", "12/29/2026 18:05:09"},
+        {"POSIX", 1234.5, "N1", "1,234.5"},
+        {"tlh_QS", 486200, "N0", "486,200"},
+        {"es_ES", evening, "O", "2026-12-29T18:05:09.0000000Z"},
+        {"es_ES", evening, "HH:mm", "18:05"},
+    };
+    for (const auto& [locale, value, style, expected] : cases) {
+        EXPECT_EQ(value.Formatted(style, Culture::Named(locale)), expected) << locale << " " << style;
+    }
+    EXPECT_EQ(FormatList("{0:N0} / {1:N2}", {1500, 0.5}, Culture::Named("es")), "1.500 / 0,50");
+}
+
+TEST(Culture, TheDesktopsLocaleIsReadAsTheCLibraryReadsIt) {
+    const struct {
+        const char* all;
+        const char* numeric;
+        const char* time;
+        const char* lang;
+        const char* number;
+        const char* date;
+    } cases[] = {
+        {"", "", "", "es_ES.UTF-8", "486.200", "29/12/2026"},
+        {"C", "", "", "es_ES.UTF-8", "486,200", "12/29/2026"},
+        {"", "en_US.UTF-8", "", "es_ES.UTF-8", "486,200", "29/12/2026"},
+        {"", "", "en_US.UTF-8", "es_ES.UTF-8", "486.200", "12/29/2026"},
+        {"", "", "", "", "486,200", "12/29/2026"},
+    };
+    const DateTime date = DateTime::FromDate(2026, 12, 29);
+    for (const auto& [all, numeric, time, lang, number, shortDate] : cases) {
+        setenv("LC_ALL", all, 1);
+        setenv("LC_NUMERIC", numeric, 1);
+        setenv("LC_TIME", time, 1);
+        setenv("LANG", lang, 1);
+        const Culture desktop = Culture::FromEnvironment();
+        EXPECT_EQ(FormatArgument(486200).Formatted("N0", desktop), number) << all << numeric << time << lang;
+        EXPECT_EQ(FormatArgument(date).Formatted("d", desktop), shortDate) << all << numeric << time << lang;
+    }
+    setenv("LC_ALL", "C", 1);
+}
+
+TEST(Culture, ThePlainFormatStaysInvariantUnderAnyDesktop) {
+    Culture::SetDesktop(Culture::Named("es_ES.UTF-8"));
+    const DateTime date = DateTime::FromDate(2026, 12, 29);
+    EXPECT_EQ(DisplayFormat("{0:N0} {1:d}", 486200, date), "486.200 29/12/2026");
+    EXPECT_EQ(Format("{0:N0} {1:d} {1:O}", 486200, date), "486,200 12/29/2026 2026-12-29T00:00:00.0000000Z");
+    EXPECT_EQ(FormatValue(2.5, "N2"), "2.50");
+    Culture::SetDesktop(Culture::Invariant());
+}
+
+} // namespace Com::Brenmoor
