@@ -9,12 +9,15 @@
 #include "sandbox/web/WebContent.h"
 #include "sandbox/wire/RecordWriters.h"
 #include "sandbox/world/DemoCodex.h"
+#include "sandbox/world/DemoContent.h"
 #include "sandbox/world/World.h"
 
 namespace Com::Brenmoor::Talvane::Sandbox {
 namespace {
 
 constexpr float AidDelay = 2;
+/// The pirates who defend against a raid, named as the regions and the codex name them.
+constexpr const char* RaidingPirates = "_Red Sun";
 /// Long enough for a player to try the orders.
 constexpr float InstantBattleSeconds = 120;
 
@@ -70,12 +73,6 @@ std::vector<ShipHull> HullsFor(const BattleFleetInfo& fleet, bool isBuilding) {
     return Steps[Clamp(fleet.strength / StrengthPerStep, 0, static_cast<int>(std::size(Steps)) - 1)];
 }
 
-/// Shields first, then the hull.
-int DamageTaken(const Combatant& ship) {
-    const BattleEntityCoreComponent& core = ship.Core();
-    return std::max(core.MaxShield - core.Shield, 0) + std::max(core.MaxHealth - core.Health, 0);
-}
-
 /// The ships of the fleet as they fought, in the fleet's order, which is the order in which they entered.
 std::vector<const Combatant*> CombatantsOf(const Skirmish& battle, const FleetPlan& fleet) {
     std::vector<const Combatant*> fighting;
@@ -103,40 +100,99 @@ void BringHomeDamaged(const Skirmish& battle, const FleetPlan& fleet, Station& h
     }
 }
 
-/// The damage that the ships of that side took.
-int DamageOn(const Skirmish& battle, BattleSide side) {
-    int damage = 0;
-    for (const FleetPlan& fleet : battle.Plan().fleets) {
-        if (fleet.side == side) {
-            for (const Combatant* ship : CombatantsOf(battle, fleet)) {
-                damage += DamageTaken(*ship);
-            }
-        }
+/// What the fleet's ships dealt to enemies and restored to allies.
+int EffortOf(const Skirmish& battle, const FleetPlan& fleet) {
+    int effort = 0;
+    for (const Combatant* ship : CombatantsOf(battle, fleet)) {
+        effort += ship->damageGiven + ship->repairGiven;
     }
-    return damage;
+    return effort;
 }
 
-/// The fleets of a side share what the other side took evenly, and so do the ships of a fleet.
+/// Each ship with what it dealt, took and repaired, so that what one side gave is what the other took. The fleet's
+/// contribution is its share of its side's effort.
 BattleReportFleet ReportedFleet(const Skirmish& battle, const FleetPlan& fleet) {
     const BattlePlan& plan = battle.Plan();
-    const bool attacks = fleet.side == BattleSide::Attacker;
     BattleReportFleet reported{
         .owner = fleet.owner,
         .side = fleet.side,
         .state = battle.HasSurvivors(fleet.owner) ? FleetState::Survived : FleetState::Destroyed,
-        .corporationId = attacks ? plan.attackingCorpId : plan.defendingCorpId,
+        .corporationId = fleet.side == BattleSide::Attacker ? plan.attackingCorpId : plan.defendingCorpId,
     };
-    const auto sideFleets = static_cast<int>(std::ranges::count(plan.fleets, fleet.side, &FleetPlan::side));
-    const int given = DamageOn(battle, attacks ? BattleSide::Defender : BattleSide::Attacker) / sideFleets;
     const std::vector<const Combatant*> fighting = CombatantsOf(battle, fleet);
     for (std::size_t index = 0; index < std::min(fighting.size(), fleet.ships.size()); ++index) {
+        const Combatant& ship = *fighting[index];
         reported.ships.push_back({.ship = MakeShared<Ship>(fleet.ships[index]),
-                                  .damageGiven = given / static_cast<int>(fighting.size()),
-                                  .damageTaken = DamageTaken(*fighting[index]),
-                                  .destroyed = !fighting[index]->IsAlive()});
+                                  .damageGiven = ship.damageGiven,
+                                  .damageTaken = ship.damageTaken,
+                                  .repairGiven = ship.repairGiven,
+                                  .destroyed = !ship.IsAlive()});
     }
-    reported.contribution = Ratio(1, sideFleets);
+    int sideEffort = 0;
+    int sideFleets = 0;
+    for (const FleetPlan& other : plan.fleets) {
+        if (other.side == fleet.side) {
+            sideEffort += EffortOf(battle, other);
+            ++sideFleets;
+        }
+    }
+    // A side that did nothing at all shares the credit evenly.
+    reported.contribution = sideEffort > 0 ? Ratio(EffortOf(battle, fleet), sideEffort) : Ratio(1, sideFleets);
     return reported;
+}
+
+/// Whether a running event of that kind counts the battle: every battle for a race of battle scores, a fight with
+/// the Red Sun for the hunt of them, and a duel for a tournament of duels.
+bool EventCounts(GoalEventType type, const Skirmish& battle) {
+    switch (type) {
+    case GoalEventType::BattleScore:
+        return true;
+    case GoalEventType::DestroyRedSun:
+        return std::ranges::any_of(battle.Plan().fleets,
+                                   [](const FleetPlan& fleet) { return fleet.owner == RaidingPirates; });
+    case GoalEventType::PvPBattles:
+        return battle.Plan().type == BattleType::PvPChallenge;
+    default:
+        return false;
+    }
+}
+
+/// The player's battle counts in the station's stats, in a daily goal that counts battles, and in a running event.
+void Count(Account& player, const std::vector<GoalEvent>& events, const Skirmish& battle, const FleetPlan& fleet,
+           const BattleResult& result) {
+    Stats& stats = player.station.stats;
+    ++stats[Stats::TotalBattles];
+    ++stats[result.WasVictory() ? Stats::BattlesWon : Stats::BattlesLost];
+    stats[Stats::HighestBattleScore] = std::max<std::int64_t>(stats[Stats::HighestBattleScore], result.score);
+
+    DailyMissions& daily = player.station.dailyMissions;
+    if (daily.goalActive) {
+        int given = 0;
+        int taken = 0;
+        for (const Combatant* ship : CombatantsOf(battle, fleet)) {
+            given += ship->damageGiven;
+            taken += ship->damageTaken;
+        }
+        switch (daily.DailyMissionType()) {
+        case DailyGoalType::BattleGiveDamage:
+            daily.goalProgress += given;
+            break;
+        case DailyGoalType::BattleTakeDamage:
+            daily.goalProgress += taken;
+            break;
+        case DailyGoalType::TotalBattles:
+            ++daily.goalProgress;
+            break;
+        default:
+            break;
+        }
+    }
+
+    for (const GoalEvent& event : events) {
+        if (event.IsRunning() && EventCounts(event.type, battle)) {
+            player.eventScore += result.score;
+        }
+    }
 }
 
 /// The report that the player finds in their mail, with what their own fleet earned.
@@ -170,11 +226,77 @@ std::optional<BattleSide> LoserOf(BattleState outcome) {
     return outcome == BattleState::AttackerWin ? BattleSide::Defender : BattleSide::Attacker;
 }
 
+/// The fleets of a stored battle: each player flies ships of their own, and the pirates of a raid or the station of
+/// an outpost holds the defending side.
+BattlePlan PlanOf(const BattleReplayInfo& replay) {
+    using enum ShipHull;
+    static const std::vector<ShipHull> Wings[] = {
+        {Hyperion_3, Predator_2}, {Hammerhead_3, Corsair_3}, {Enkar_2, Spirit_2}, {Imperator_1, Predator_3}};
+    BattlePlan plan{
+        .id = replay._id,
+        .type = replay.battleType,
+        .attackingCorpId = replay.attackingCorpId,
+        .defendingCorpId = replay.defendingCorpId,
+    };
+    std::size_t wing = 0;
+    for (const auto& [side, players] :
+         {std::pair(BattleSide::Attacker, &replay.attackers), std::pair(BattleSide::Defender, &replay.defenders)}) {
+        for (const std::string& player : *players) {
+            std::vector<ShipHull> hulls = Wings[wing++ % std::size(Wings)];
+            if (side == BattleSide::Defender && replay.battleType == BattleType::RaidBoss) {
+                hulls = {Goliath_1, Nemesis_1, Catapult_2, Corsair_3};
+            } else if (side == BattleSide::Defender && replay.battleType == BattleType::Building &&
+                       &player == &players->front()) {
+                hulls = {OutpostStation_1, Corsair_2};
+            }
+            plan.fleets.push_back(FleetPlan::OfHulls(player, side, hulls));
+        }
+    }
+    return plan;
+}
+
+/// The battle of a report, with the ships that the report names. The side that lost there loses here too.
+BattlePlan PlanOf(const BattleReport& report) {
+    BattlePlan plan{
+        .id = report._id.value(),
+        .type = report.type,
+        .attackingCorpId = report.attackingCorpId,
+        .defendingCorpId = report.defendingCorpId,
+    };
+    const std::optional<BattleSide> loser = LoserOf(report.state);
+    for (const BattleReportFleet& reported : report.fleets) {
+        FleetPlan& fleet = plan.fleets.emplace_back(FleetPlan{.owner = reported.owner, .side = reported.side});
+        for (const BattleShipResult& result : reported.ships) {
+            fleet.ships.push_back(*result.ship);
+        }
+        if (reported.side == loser) {
+            fleet.firepower = 0.3F;
+        }
+    }
+    return plan;
+}
+
+/// The report with that battle id in anyone's mail.
+const BattleReport* MailedReport(const World& world, const std::string& battleId) {
+    for (const Account& account : world.accounts) {
+        for (const auto& [mailbox, items] : account.mail) {
+            for (const MailBoxItem& item : items) {
+                if (item.battleReport && item.battleReport->_id == battleId) {
+                    return &*item.battleReport;
+                }
+            }
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 BattleServer::BattleServer(World& world, GameServer& station, GameServer& server, RegionService& regions,
                            WebContent& content)
     : world(world), station(station), server(server), regions(regions), content(content) {
+    // A list's row leads a client straight to the file.
+    content.prepareReplay = [this](const std::string& battleId) { RecordOnDemand(battleId); };
     regions.OnBattleJoined.Add(this, &BattleServer::JoinRegionBattle);
     station.On(Opcode::JoinBattle, std::bind_front(&BattleServer::JoinInstantBattle, this));
     station.On(Opcode::Challenge, std::bind_front(&BattleServer::HandleChallenge, this));
@@ -182,6 +304,8 @@ BattleServer::BattleServer(World& world, GameServer& station, GameServer& server
     station.On(Opcode::BattleReplaysGetSingle, std::bind_front(&BattleServer::GetReplay, this));
     station.On(Opcode::BattleReplaysGetCorporation, [this](Request& request) {
         const auto corporationId = request.message.Required<std::string>("corporationId");
+        // The stored battles count too, whether or not another list has been asked for.
+        Archive();
         std::vector<BattleReplayInfo> fought;
         std::ranges::copy_if(replays, std::back_inserter(fought), [&](const BattleReplayInfo& replay) {
             return replay.attackingCorpId == corporationId || replay.defendingCorpId == corporationId;
@@ -268,13 +392,6 @@ BattleReplayInfo BattleServer::Record(BattlePlan plan, std::optional<float> seco
     return Publish(battle);
 }
 
-BattleReplayInfo BattleServer::RecordClash(std::string battleId) {
-    const World::CodexInUse lent(world);
-    BattlePlan plan = BattlePlan::Clash();
-    plan.id = std::move(battleId);
-    return Record(std::move(plan));
-}
-
 void BattleServer::Pump() {
     for (Skirmish& battle : running) {
         Play(battle);
@@ -355,6 +472,11 @@ void BattleServer::Release(const Skirmish& battle, const FleetPlan& fleet) {
         return;
     }
     const BattleResult result = ResultOf(battle, fleet);
+    {
+        // The daily goal's kind is in the codex.
+        const World::CodexInUse lent(world);
+        Count(*player, world.events, battle, fleet, result);
+    }
     Station& home = player->station;
     home.inventory = home.inventory + result.rewards;
     home.score += result.score;
@@ -454,14 +576,33 @@ void BattleServer::GetBattleStatus(Request& request) {
 
 void BattleServer::GetReplay(Request& request) {
     const auto id = request.message.Required<std::string>("replayId");
-    // Played only when somebody asks, to keep the sandbox quick to start.
-    if (id == DemoReplayId && !FindBy(replays, &BattleReplayInfo::_id, id)) {
-        RecordClash(id);
-    }
+    RecordOnDemand(id);
     request.reply.Add("replay", ToMessage(*Found(FindBy(replays, &BattleReplayInfo::_id, id))));
 }
 
-const std::vector<std::pair<std::string, BattleReplayInfo>>& BattleServer::Archive() {
+void BattleServer::RecordOnDemand(const std::string& battleId) {
+    // Played only when somebody asks, to keep the sandbox quick to start. A running battle publishes its own.
+    if (content.replays.contains(battleId) || Find(battleId)) {
+        return;
+    }
+    const auto& stored = Archive();
+    if (const auto kept = std::ranges::find(stored, battleId, [](const StoredBattle& each) { return each.replay._id; });
+        kept != stored.end()) {
+        const World::CodexInUse lent(world);
+        Skirmish battle(kept->plan, kept->replay.startAt);
+        while (!battle.IsOver()) {
+            battle.Tick();
+        }
+        content.replays[battleId] = battle.ReplayFile();
+        return;
+    }
+    if (const BattleReport* report = MailedReport(world, battleId)) {
+        const World::CodexInUse lent(world);
+        Record(PlanOf(*report));
+    }
+}
+
+const std::vector<BattleServer::StoredBattle>& BattleServer::Archive() {
     struct Stored {
         const char* kind;
         BattleType type;
@@ -475,18 +616,13 @@ const std::vector<std::pair<std::string, BattleReplayInfo>>& BattleServer::Archi
     if (!archive.empty()) {
         return archive;
     }
-    // Every stored battle shows the one recorded clash, under an id of its own.
-    const std::string recorded = DemoReplayId;
-    if (!FindBy(replays, &BattleReplayInfo::_id, recorded)) {
-        RecordClash(recorded);
-    }
-    // A copy, since the list grows below.
-    const BattleReplayInfo clash = *FindBy(replays, &BattleReplayInfo::_id, recorded);
+    // The fleets are armed from the codex.
+    const World::CodexInUse lent(world);
     const Stored battles[] = {
         {"raidboss",
          BattleType::RaidBoss,
          {"Ysolde", "Halloran", "Nim", "Cato Reyes"},
-         {"Red Sun"},
+         {RaidingPirates},
          World::AlliedCorporation,
          nullptr,
          18'400,
@@ -494,7 +630,7 @@ const std::vector<std::pair<std::string, BattleReplayInfo>>& BattleServer::Archi
         {"raidboss",
          BattleType::RaidBoss,
          {"Marisol", "Kestrel"},
-         {"Red Sun"},
+         {RaidingPirates},
          World::HomeCorporation,
          nullptr,
          9650,
@@ -541,30 +677,30 @@ const std::vector<std::pair<std::string, BattleReplayInfo>>& BattleServer::Archi
          1},
         {"pvpsolo", BattleType::PvPChallenge, {"Lone Comet"}, {"Quill"}, nullptr, nullptr, 2600, 9},
     };
-    int serial = 0;
+    const auto corporation = [](const char* id) { return id ? std::optional<std::string>(id) : std::nullopt; };
     for (const Stored& battle : battles) {
-        BattleReplayInfo replay = clash;
-        replay._id = Format("{0}-{1}", recorded, ++serial);
-        replay.battleType = battle.type;
-        replay.attackers = battle.attackers;
-        replay.defenders = battle.defenders;
-        replay.attackingCorpId =
-            battle.attackingCorporation ? std::optional<std::string>(battle.attackingCorporation) : std::nullopt;
-        replay.defendingCorpId =
-            battle.defendingCorporation ? std::optional<std::string>(battle.defendingCorporation) : std::nullopt;
-        replay.score = battle.score;
-        replay.startAt = server.Now().AddHours(-battle.hoursAgo);
-        content.replays[replay._id] = content.replays.at(recorded);
+        BattleReplayInfo replay{
+            .version = BattleRecorder::LatestProtocol.version,
+            .score = battle.score,
+            .startAt = server.Now().AddHours(-battle.hoursAgo),
+            .battleType = battle.type,
+            .attackers = battle.attackers,
+            .defenders = battle.defenders,
+            .attackingCorpId = corporation(battle.attackingCorporation),
+            .defendingCorpId = corporation(battle.defendingCorporation),
+        };
+        replay._id = StoredBattleId(battle.kind, replay);
         replays.push_back(replay);
-        archive.emplace_back(battle.kind, std::move(replay));
+        BattlePlan plan = PlanOf(replay);
+        archive.push_back({battle.kind, std::move(replay), std::move(plan)});
     }
     return archive;
 }
 
 void BattleServer::GetTopReplays(Request& request) {
     std::vector<BattleReplayInfo> largest;
-    for (const auto& [kind, replay] : Archive()) {
-        largest.push_back(replay);
+    for (const StoredBattle& stored : Archive()) {
+        largest.push_back(stored.replay);
     }
     std::ranges::stable_sort(largest, std::greater(), &BattleReplayInfo::score);
     MessageList list;
@@ -577,9 +713,9 @@ void BattleServer::GetTopReplays(Request& request) {
 void BattleServer::GetRecentReplays(Request& request) {
     const auto kind = request.message.Required<std::string>("replayType");
     MessageList list;
-    for (const auto& [each, replay] : Archive()) {
-        if (each == kind) {
-            list.Add(ToMessage(replay));
+    for (const StoredBattle& stored : Archive()) {
+        if (stored.kind == kind) {
+            list.Add(ToMessage(stored.replay));
         }
     }
     request.reply.Add("replays", list);
@@ -595,8 +731,9 @@ void BattleServer::GetPlayerReplays(Request& request) {
         if (std::ranges::count(replay.attackers, playerId) + std::ranges::count(replay.defenders, playerId) == 0) {
             continue;
         }
-        const auto kept = std::ranges::find(stored, replay._id, [](const auto& entry) { return entry.second._id; });
-        byKind[kept != stored.end() ? kept->first : EnumName(replay.battleType)].Add(ToMessage(replay));
+        const auto kept =
+            std::ranges::find(stored, replay._id, [](const StoredBattle& each) { return each.replay._id; });
+        byKind[kept != stored.end() ? kept->kind : EnumName(replay.battleType)].Add(ToMessage(replay));
     }
     for (auto& [kind, list] : byKind) {
         request.reply.Add(kind, std::move(list));

@@ -20,9 +20,6 @@ struct WebContent;
 ///     const std::string id = sandbox.battles.StartClash(&ann).Id();
 class BattleServer {
 public:
-    /// The battle that the demo's mail reports on.
-    static constexpr const char* DemoReplayId = "battle1";
-
     BattleServer(World& world, GameServer& station, GameServer& server, RegionService& regions, WebContent& content);
     BattleServer(const BattleServer&) = delete;
     BattleServer& operator=(const BattleServer&) = delete;
@@ -35,7 +32,6 @@ public:
 
     /// Plays the battle at once, to its end or for that many seconds, and publishes its replay.
     BattleReplayInfo Record(BattlePlan plan, std::optional<float> seconds = std::nullopt);
-    BattleReplayInfo RecordClash(std::string battleId);
 
     /// Plays the ticks that have come due.
     void Pump();
@@ -68,8 +64,16 @@ private:
     void GetTopReplays(Request& request);
     void GetRecentReplays(Request& request);
     void GetPlayerReplays(Request& request);
-    /// The stored battles of the replay lists, by kind, made on first use.
-    const std::vector<std::pair<std::string, BattleReplayInfo>>& Archive();
+    /// A battle of the replay lists that nobody saw fought. Its replay is played when it is first asked for.
+    struct StoredBattle {
+        std::string kind;
+        BattleReplayInfo replay;
+        BattlePlan plan;
+    };
+    /// The stored battles, made on first use.
+    const std::vector<StoredBattle>& Archive();
+    /// Plays a stored battle, or the one that a mailed report tells of, unless its replay is there already.
+    void RecordOnDemand(const std::string& battleId);
 
     Skirmish* ObservedBy(Session& session);
     void Play(Skirmish& battle);
@@ -92,7 +96,7 @@ private:
     /// The id of the battle that each client observes.
     std::map<Session*, std::string> observers;
     int battlesStarted = 0;
-    std::vector<std::pair<std::string, BattleReplayInfo>> archive;
+    std::vector<StoredBattle> archive;
 };
 
 } // namespace Com::Brenmoor::Talvane::Sandbox

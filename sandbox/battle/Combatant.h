@@ -64,6 +64,11 @@ struct Combatant {
     int abilityTargetId = NoEntity;
     /// When its wreck falls apart.
     std::optional<float> breaksUpAt;
+    /// For the report: the hit points that it took off enemies and restored to allies, and those that enemies took
+    /// off it. What no ship dealt, such as the end of a lost battle, is not counted.
+    int damageGiven = 0;
+    int repairGiven = 0;
+    int damageTaken = 0;
 };
 
 } // namespace Com::Brenmoor::Talvane::Sandbox

@@ -72,6 +72,7 @@ private:
         float landsAt;
         int targetId;
         int damage;
+        int sourceId;
         std::optional<int> projectileId;
     };
 
@@ -96,7 +97,8 @@ private:
     Combatant* TargetFor(const Combatant& ship, const Weapon& weapon);
     void Fire(const Combatant& ship, const Weapon& weapon, const Combatant& target);
     void LandHits();
-    void Damage(Combatant& ship, int damage);
+    /// Negative damage repairs. The source, if any, is credited with what the ship actually lost or regained.
+    void Damage(Combatant& ship, int damage, Combatant* source = nullptr);
     void BreakUpWrecks();
 
     BattlePlan plan;

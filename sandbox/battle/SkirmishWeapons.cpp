@@ -102,7 +102,7 @@ Combatant* Skirmish::TargetFor(const Combatant& ship, const Weapon& weapon) {
 
 void Skirmish::Fire(const Combatant& ship, const Weapon& weapon, const Combatant& target) {
     const int damage = weapon.Repairs() ? -weapon.stats.damage : weapon.stats.damage;
-    Hit& hit = hits.emplace_back(Hit{Now() + weapon.flightSeconds, target.Id(), damage});
+    Hit& hit = hits.emplace_back(Hit{Now() + weapon.flightSeconds, target.Id(), damage, ship.Id()});
     if (const auto* shot = std::get_if<AnimationEffect>(&weapon.look)) {
         Record(
             TickShipFireData{*shot, {ship.Id(), weapon.mount.x, weapon.mount.y}, {target.Id()}, weapon.flightSeconds});
@@ -135,18 +135,25 @@ void Skirmish::LandHits() {
             Record(TickDestroyProjectileData{*hit.projectileId});
         }
         if (!outcome) {
-            Damage(*Find(hit.targetId), hit.damage);
+            Damage(*Find(hit.targetId), hit.damage, Find(hit.sourceId));
         }
     }
     std::erase_if(hits, hasLanded);
 }
 
-void Skirmish::Damage(Combatant& ship, int damage) {
+void Skirmish::Damage(Combatant& ship, int damage, Combatant* source) {
     if (!ship.IsAlive()) {
         return;
     }
-    ship.Take(damage);
     const BattleEntityCoreComponent& core = ship.Core();
+    const int before = core.Shield + core.Health;
+    ship.Take(damage);
+    if (const int lost = before - (core.Shield + core.Health); source && lost > 0) {
+        source->damageGiven += lost;
+        ship.damageTaken += lost;
+    } else if (source && lost < 0) {
+        source->repairGiven -= lost;
+    }
     Record(TickDamageData{core.Id, core.Hull, core.Shield, core.Health});
     if (!ship.IsAlive()) {
         ship.breaksUpAt = Now() + WreckSeconds;

@@ -3,6 +3,7 @@
 #include "base/Ranges.h"
 #include "net/client/Opcode.h"
 #include "sandbox/station/Dealings.h"
+#include "sandbox/web/Leaderboards.h"
 #include "sandbox/wire/RecordWriters.h"
 
 namespace Com::Brenmoor::Talvane::Sandbox {
@@ -99,15 +100,15 @@ void ListEvents(Request& request) {
     request.reply.Add("goalEvents", ToMessage(request.world.events));
 }
 
-/// Counted from 0, as the leaderboards count.
+/// The player's row on the event's board, which ranks the commanders of other sectors too. Counted from 0.
 int EventRank(const Request& request) {
-    return CountIf(request.world.accounts,
-                   [&](const Account& rival) { return rival.eventScore > request.account.eventScore; });
+    return RankOn(request.world, "event", request.account.Id()).value_or(0);
 }
 
 bool CanRedeemEvent(const Request& request) {
     const auto& events = request.world.events;
-    return !events.empty() && events.front().endAt <= DateTime::UtcNow() && request.account.eventScore > 0 &&
+    // Prizes wait from the event's end until its store closes.
+    return !events.empty() && events.front().IsStoreOpen() && request.account.eventScore > 0 &&
            !request.account.hasRedeemedEvent;
 }
 

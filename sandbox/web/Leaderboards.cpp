@@ -128,6 +128,16 @@ WebResponse Page(const World& world, const std::string& board, int offset, int c
     return WebResponse::Json({{"_id", board}, {"total", rows.size()}, {"leaderboard", std::move(page)}});
 }
 
+} // namespace
+
+std::optional<int> RankOn(const World& world, std::string_view board, std::string_view playerId) {
+    const std::vector<Row> rows = Ranking(board, world);
+    const auto row = std::ranges::find(rows, playerId, &Row::id);
+    return row != rows.end() ? std::optional(static_cast<int>(row - rows.begin())) : std::nullopt;
+}
+
+namespace {
+
 WebResponse Entry(const World& world, const std::string& board, const std::string& id) {
     std::vector<Row> rows = Ranking(board, world);
     auto row = std::ranges::find(rows, id, &Row::id);

@@ -30,14 +30,24 @@ std::string Disc(float x, float y, float radius, std::string_view fill, float op
                   opacity);
 }
 
-/// A disc that fades from the colour at `centre` to another at `reach` from there.
-std::string ShadedDisc(int id, Vector2 position, float radius, Vector2 centre, float reach, const char* inner,
-                       const char* outer, float outerOpacity) {
+/// A radial gradient around `centre` that reaches `reach` from there, for the discs that name it.
+std::string Gradient(int id, Vector2 centre, float reach, std::string_view stops) {
     return Format(R"(<radialGradient id="g{0}" gradientUnits="userSpaceOnUse" cx="{1:F1}" cy="{2:F1}" r="{3:F1}">)"
-                  R"(<stop offset="0" stop-color="{4}"/><stop offset="1" stop-color="{5}" stop-opacity="{6:F2}"/>)"
-                  R"(</radialGradient>)",
-                  id, centre.x, centre.y, reach, inner, outer, outerOpacity) +
-           Disc(position.x, position.y, radius, Format("url(#g{0})", id));
+                  R"({4}</radialGradient>)",
+                  id, centre.x, centre.y, reach, stops);
+}
+
+/// A glow of one colour that thins out as the square of the distance left to its rim, so that it meets what lies
+/// around it without a visible edge: a straight fade ends in a crease that the eye reads as a seam.
+std::string Glow(int id, Vector2 centre, float radius, const char* colour) {
+    constexpr int Steps = 8;
+    std::string stops;
+    for (int step = 0; step <= Steps; ++step) {
+        const float offset = static_cast<float>(step) / Steps;
+        stops += Format(R"(<stop offset="{0:F3}" stop-color="{1}" stop-opacity="{2:F3}"/>)", offset, colour,
+                        (1 - offset) * (1 - offset));
+    }
+    return Gradient(id, centre, radius, stops) + Disc(centre.x, centre.y, radius, Format("url(#g{0})", id));
 }
 
 std::string DrawSpace(Random random, Vector2 size) {
@@ -50,7 +60,7 @@ std::string DrawSpace(Random random, Vector2 size) {
     int gradient = 0;
     for (const float share : {0.55F, 0.35F}) {
         const Vector2 cloud = anywhere();
-        svg += ShadedDisc(++gradient, cloud, size.x * share, cloud, size.x * share, palette.nebula, palette.nebula, 0);
+        svg += Glow(++gradient, cloud, size.x * share, palette.nebula);
     }
     for (int count = 0; count < StarCount; ++count) {
         const Vector2 star = anywhere();
@@ -59,15 +69,23 @@ std::string DrawSpace(Random random, Vector2 size) {
     }
     const Vector2 planet = Vector2{random.Range(0.65F, 0.85F), random.Range(0.55F, 0.85F)} * size;
     const float radius = size.y * random.Range(0.3F, 0.45F);
-    svg += ShadedDisc(++gradient, planet, radius * 1.25F, planet, radius * 1.25F, palette.planet, palette.planet, 0);
-    svg += ShadedDisc(++gradient, planet, radius, planet - radius * 0.55F, radius * 1.45F, palette.planet, Space, 1);
+    svg += Glow(++gradient, planet, radius * 1.25F, palette.planet);
+    // Lit from the upper left, the far side fading into space.
+    svg += Gradient(++gradient, planet - radius * 0.55F, radius * 1.45F,
+                    Format(R"(<stop offset="0" stop-color="{0}"/><stop offset="1" stop-color="{1}"/>)", palette.planet,
+                           Space)) +
+           Disc(planet.x, planet.y, radius, Format("url(#g{0})", gradient));
     return svg + "</svg>";
 }
 
 } // namespace
 
 WebResponse PaintPicture(std::string_view name, int width, int height) {
-    const std::string svg = DrawSpace(Random(std::hash<std::string_view>{}(name)), Vector2(width, height));
+    return PaintPicture(name, width, height, name);
+}
+
+WebResponse PaintPicture(std::string_view name, int width, int height, std::string_view subject) {
+    const std::string svg = DrawSpace(Random(std::hash<std::string_view>{}(subject)), Vector2(width, height));
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> picture(
         IMG_LoadTyped_RW(SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())), 1, "SVG"), SDL_FreeSurface);
     if (!picture) {

@@ -45,12 +45,16 @@ WebResponse Translate(const WebRequest& request) {
     return WebResponse::Json({{"text", text}, {"provider", "Sandbox"}});
 }
 
+/// The pictures of one pack show the same planet, each in the shape of the place that the client gives it, so that
+/// nothing is stretched: the promotion bar is three times as wide as high, a pack's panels a little less than twice.
 WebResponse PaintOffer(const WebRequest& request) {
     const std::string& name = request.arguments.at(0);
+    const std::string_view file = name;
+    const std::string_view pack = file.substr(file.find('_') + 1, file.rfind('.') - file.find('_') - 1);
     if (name.starts_with("promobar_")) {
-        return PaintPicture(name, 768, 128);
+        return PaintPicture(name, 576, 192, pack);
     }
-    return PaintPicture(name, name.starts_with("panellarge_") ? 768 : 384, 384);
+    return name.starts_with("panellarge_") ? PaintPicture(name, 800, 464, pack) : PaintPicture(name, 360, 208, pack);
 }
 
 } // namespace
@@ -102,6 +106,9 @@ void WebContent::AddRoutes(WebServer& web) {
         return WebResponse::Json({});
     });
     web.Get("/replay/*/*", [this](const WebRequest& request) -> WebResponse {
+        if (prepareReplay) {
+            prepareReplay(request.arguments.at(1));
+        }
         const auto replay = replays.find(request.arguments.at(1));
         if (replay == replays.end()) {
             return {.status = WebResponse::NotFound};

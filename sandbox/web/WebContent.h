@@ -2,6 +2,7 @@
 
 #include "net/messaging/MessageDictionary.h"
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -51,6 +52,8 @@ struct WebContent {
     std::vector<MessageDictionary> alerts;
     /// Replay files, by battle id.
     std::map<std::string, Bytes> replays;
+    /// Asked for the replay of a battle before its file is looked for, so that one can be played when first wanted.
+    std::function<void(const std::string& battleId)> prepareReplay;
     /// The addresses that have asked for the newsletter.
     std::vector<std::string> subscribers;
 

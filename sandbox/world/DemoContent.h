@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/battles/BattleReplayInfo.h"
 #include "sandbox/world/World.h"
 
 namespace Com::Brenmoor::Talvane::Sandbox {
@@ -21,5 +22,9 @@ void AddResidents(World& world);
 void AddRegions(World& world);
 void AddShops(World& world);
 void AddEvents(World& world);
+
+/// The id of a battle that the world remembers, made from its kind, its sides and who fought it. A client keeps replay
+/// files by id, so a file cached under it always shows this battle.
+std::string StoredBattleId(std::string_view kind, const BattleReplayInfo& battle);
 
 } // namespace Com::Brenmoor::Talvane::Sandbox

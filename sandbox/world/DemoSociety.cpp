@@ -160,17 +160,33 @@ BattleReportFleet ReportOf(const Account& account, int fleetId, BattleSide side,
     };
     const auto fleet = account.station.GetFleet(fleetId);
     for (const Shared<Ship>& ship : fleet->ships) {
-        report.ships.push_back({.ship = MakeShared<Ship>(*ship),
-                                .damageGiven = ship->Rating() * (won ? 6 : 4),
-                                .damageTaken = ship->MaxHealth() / (won ? 3 : 1),
-                                .destroyed = !won});
+        report.ships.push_back(
+            {.ship = MakeShared<Ship>(*ship), .damageGiven = ship->Rating() * (won ? 6 : 4), .destroyed = !won});
     }
     return report;
 }
 
+/// What the other side dealt, spread over the fleet's ships by their size, so that the two sides' figures agree.
+void Receive(BattleReportFleet& fleet, const BattleReportFleet& enemy) {
+    std::int64_t dealt = 0;
+    std::int64_t size = 0;
+    for (const BattleShipResult& ship : enemy.ships) {
+        dealt += ship.damageGiven;
+    }
+    for (const BattleShipResult& ship : fleet.ships) {
+        size += ship.ship->MaxHealth();
+    }
+    std::int64_t left = dealt;
+    for (BattleShipResult& ship : fleet.ships) {
+        const std::int64_t share =
+            &ship == &fleet.ships.back() ? left : (size > 0 ? dealt * ship.ship->MaxHealth() / size : 0);
+        ship.damageTaken = static_cast<int>(share);
+        left -= share;
+    }
+}
+
 BattleReport VictoryOver(const Account& winner, const Account& loser) {
-    return {
-        ._id = "battle1",
+    BattleReport report{
         .sector_id = "ast01",
         .startAt = HoursAgo(5).AddSeconds(-154),
         .endAt = HoursAgo(5),
@@ -180,6 +196,14 @@ BattleReport VictoryOver(const Account& winner, const Account& loser) {
         .type = BattleType::Normal,
         .state = BattleState::AttackerWin,
     };
+    Receive(report.fleets[0], report.fleets[1]);
+    Receive(report.fleets[1], report.fleets[0]);
+    report._id = StoredBattleId("report", {.battleType = report.type,
+                                           .attackers = {winner.Id()},
+                                           .defenders = {loser.Id()},
+                                           .attackingCorpId = report.attackingCorpId,
+                                           .defendingCorpId = report.defendingCorpId});
+    return report;
 }
 
 } // namespace

@@ -22,6 +22,7 @@ struct Flags {
     std::string configFile;
     std::optional<std::string> dataDir;
     std::optional<std::string> size;
+    std::set<std::string> switches;
 };
 
 /// None if a flag asked only for a text, which has then been printed.
@@ -35,12 +36,21 @@ std::optional<Flags> ReadFlags(const ProgramInfo& program, int argc, const char*
     }
     app.add_option("--data-dir", flags.dataDir, "Keep all files in this folder")->type_name("DIR");
     app.add_option("--size", flags.size, "The window's size in pixels, such as 1280x720")->type_name("WxH");
+    std::vector<std::pair<std::string, CLI::Option*>> switches;
+    for (const ProgramSwitch& each : program.switches) {
+        switches.emplace_back(each.name, app.add_flag(each.name, each.description));
+    }
 
     try {
         app.parse(argc, argv);
     } catch (const CLI::Success& request) {
         app.exit(request);
         return std::nullopt;
+    }
+    for (const auto& [name, option] : switches) {
+        if (option->count() > 0) {
+            flags.switches.insert(name);
+        }
     }
     return flags;
 }
@@ -59,7 +69,7 @@ WindowSize ParseSize(const std::string& text) {
 }
 
 LaunchOptions Apply(const ProgramInfo& program, const Flags& flags) {
-    LaunchOptions options;
+    LaunchOptions options{.switches = flags.switches};
     if (flags.size) {
         options.windowSize = ParseSize(*flags.size);
     }

@@ -2,9 +2,18 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace Com::Brenmoor {
+
+/// A flag of one program alone, which takes no value.
+struct ProgramSwitch {
+    /// With its dashes, such as "--new-player".
+    std::string name;
+    std::string description;
+};
 
 struct ProgramInfo {
     /// Also names the program's data and cache folders.
@@ -12,6 +21,8 @@ struct ProgramInfo {
     std::string description;
     /// Whether it plays on real servers. Only then does it take `--config` and use the desktop's keyring.
     bool usesRealServers = false;
+    /// Its own flags, besides those that every program takes.
+    std::vector<ProgramSwitch> switches;
 };
 
 struct WindowSize {
@@ -21,6 +32,10 @@ struct WindowSize {
 
 struct LaunchOptions {
     std::optional<WindowSize> windowSize;
+    /// The names of the program's own switches that were given.
+    std::set<std::string> switches;
+
+    bool Has(const std::string& name) const { return switches.contains(name); }
 };
 
 /// The body of `main`: reads the flags, sets up the configuration, the folders and the credential store, and calls

@@ -150,6 +150,8 @@ TEST(Program, RefusesABadFlagOrFileWithOneLineAndStatusTwo) {
     const std::pair<std::vector<std::string>, const char*> cases[] = {
         {{}, "--config"},
         {{"--config", file, "--bogus"}, "--bogus"},
+        // Only the demo plays as a new player.
+        {{"--config", file, "--new-player"}, "--new-player"},
         {{"--config", file}, R"(servers.json: "stationHost" is required)"},
     };
     for (const auto& [flags, complaint] : cases) {

@@ -712,6 +712,28 @@ TEST_F(Corporations, TheBattlesTabPlaysAReplay) {
     player.WaitFor<Battles::BattleReplayUI>();
 }
 
+TEST_F(Corporations, TheBattlesTabOpenedFirstListsTheStoredBattlesAndSaysSoWhenThereAreNone) {
+    Arrive();
+    OpenTab(&CorporationInfoWindow::battleButton);
+    const Ref<CorporationBattleView> battles = player.Find<CorporationBattleView>();
+    // A raid, an outpost's defence, a group fight and a duel.
+    player.WaitUntil("the replays", [&] { return battles->LeaderboardList->Count() == 4; });
+    player.Wait(1);
+    EXPECT_FALSE(battles->loader->IsActiveSelf());
+    player.Screenshot("corp-battles-loaded");
+}
+
+TEST_F(Corporations, TheBattlesTabOfACorporationThatFoughtNoneSaysSo) {
+    Sandbox::Account& ann = Remember("Ann", Sandbox::AccountKind::NewPlayer);
+    sandbox.world.Enrol(ann, *sandbox.world.FindCorporation("Quiet Drift"), MemberRank::Member);
+    Arrive();
+    OpenTab(&CorporationInfoWindow::battleButton);
+    player.Wait(2);
+    EXPECT_EQ(player.Find<CorporationBattleView>()->LeaderboardList->Count(), 0);
+    EXPECT_TRUE(player.Sees(Translation::TranslateString("{T:Corp_LoadingBattles}")));
+    EXPECT_EQ(Sent(Opcode::BattleReplaysGetCorporation).size(), 1);
+}
+
 TEST_F(Corporations, TheBuildingsAndProjectsTabsListTheOutpostsAndTheFirstTwoProjects) {
     Arrive();
     NotificationFlags::CorporationProjectFlag.SetCount(1);

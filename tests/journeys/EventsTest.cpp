@@ -10,6 +10,7 @@
 #include "ui/input/InputElement.h"
 #include "ui/text/BaseTextDisplay.h"
 #include "ui/text/Translation.h"
+#include "ui/text/UsernameDisplay.h"
 #include "ui/windows/ItemRewardsPopup.h"
 #include "windows/social/events/GoalEventInfoView.h"
 #include "windows/social/events/GoalEventLeaderboardView.h"
@@ -82,6 +83,49 @@ TEST_F(GoalEvents, TheTiersMarkTheStandingAndThePrizeIsClaimedOnce) {
     player.WaitFor<ItemRewardsPopup>();
     EXPECT_TRUE(prize->collectedContainer->IsActiveSelf());
     EXPECT_EQ(sandbox.station.Received(Opcode::ClaimEventReward).size(), 2);
+}
+
+TEST_F(GoalEvents, TheRankShownIsTheOwnRowOfTheLadderAndThePrizeFollowsIt) {
+    EndFirstEvent();
+    StartAtHome();
+    const Ref<GoalEventWindow> window = Open();
+    player.WaitUntil("the standing", [] { return Info() && Info()->loadedContainer->IsActiveSelf(); });
+    const auto digits = [](const std::string& text) {
+        return std::stoi(text.substr(text.find_first_of("0123456789")));
+    };
+    // The commanders of other sectors outscore the veteran's 3,150 several times over.
+    const int shown = digits(Player::Find<GoalEventHeader>()->rankText->Text());
+    ASSERT_GT(shown, 8);
+
+    player.Tap(window->leaderboardButton);
+    const Ref<GoalEventLeaderboardView> leaders = player.WaitFor<GoalEventLeaderboardView>();
+    player.WaitUntil("the leaders", [&] { return leaders->content->IsActiveSelf(); });
+    const auto rows = leaders->leaderList->All();
+    const auto own =
+        std::ranges::find_if(rows, [](const auto& row) { return row->usernameDisplay->UserId() == "Ann"; });
+    ASSERT_NE(own, rows.end());
+    EXPECT_EQ(digits((*own)->rankText->Text()), shown);
+    EXPECT_EQ((*own)->scoreText->Text(), "3,150");
+    player.Drag({640, 150}, {640, 450});
+    player.Wait(1);
+    player.Screenshot("event-ladder-own");
+
+    // The rank tier marked and paid is the one that holds that place: ranks 3 to 11, or else 12 to 101.
+    player.Tap(window->infoButton);
+    player.WaitUntil("the standing", [] { return Info() && Info()->loadedContainer->IsActiveSelf(); });
+    const GoalEvent& event = sandbox.world.events.front();
+    const std::size_t tier = shown <= 11 ? 1 : 2;
+    const auto rankRows = Info()->leaderboardRewardList->All();
+    for (std::size_t index = 0; index < rankRows.size(); ++index) {
+        EXPECT_EQ(rankRows[index]->currentContainer->IsActiveSelf(), index == tier) << index;
+    }
+    const Inventory before = sandbox.world.FindAccount("Ann")->station.inventory;
+    player.Tap(Info()->collectView->collectButton);
+    player.WaitFor<ItemRewardsPopup>();
+    const Inventory gained = sandbox.world.FindAccount("Ann")->station.inventory - before;
+    for (const auto& [id, amount] : event.scoreRewards[1].reward + event.rankRewards[tier].reward) {
+        EXPECT_EQ(gained.CountOf(id), amount) << id;
+    }
 }
 
 TEST_F(GoalEvents, ThePrizeWaitsOnlyForThoseWhoScored) {

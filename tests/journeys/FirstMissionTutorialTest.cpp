@@ -10,6 +10,7 @@
 #include "sandbox/world/DemoContent.h"
 #include "startup/home/GameMenu.h"
 #include "support/journeys/MapJourney.h"
+#include "support/journeys/PromptCover.h"
 #include "support/platform/SeparateStarts.h"
 #include "support/tutorials/TutorialIds.h"
 #include "tutorials/BattleTutorial.h"
@@ -75,13 +76,18 @@ protected:
         player.Tap(Prompts().cursor);
     }
 
-    void FollowTheWelcome() {
+    /// With a screenshot of each part of the home screen that it frames, when `shots` names them.
+    void FollowTheWelcome(const std::string& shots = {}) {
         WaitForPrompt("the welcome", IsShowingConversation);
         EXPECT_TRUE(
             player.Sees("Welcome to VX: Quillon " + UsernameUtils::Pretty(ClientManager::Username().value()) + "."));
         TapOn();
         for (int frame = 0; frame < 3; ++frame) {
             WaitForPrompt("a part of the home screen", IsShowingFrame);
+            if (!shots.empty()) {
+                player.Screenshot(shots + std::to_string(frame));
+            }
+            EXPECT_EQ(CoveredByTheMessage(), std::vector<std::string>()) << "frame " << frame;
             TapOn();
         }
         WaitForPrompt("the first pirates", IsShowingConversation);
@@ -164,13 +170,58 @@ protected:
     }
 };
 
+/// A screen and a language that the collect prompt must fit.
+struct CollectScreen {
+    const char* name;
+    int width;
+    int height;
+    std::string_view language;
+    const char* shot;
+};
+
+class CollectPrompt : public FirstMissionTutorial, public testing::WithParamInterface<CollectScreen> {};
+
 } // namespace
+
+// The box beside the collect button leaves the mission's rewards, its title and the missions ahead in sight.
+TEST_P(CollectPrompt, LeavesEveryMissionsTextAndRewardsInSight) {
+    const CollectScreen screen = GetParam();
+    Display::SetSize(screen.width, screen.height);
+    GameSettings::SetLanguage(std::string(screen.language));
+    for (const std::string_view id : {"ViewMission", "CollectMission"}) {
+        Preferences::Remove(std::string(TutorialBehaviour::PreferencesPrefix) + std::string(id));
+    }
+    Sandbox::Account& ann = Remember("Ann", Sandbox::AccountKind::NewPlayer);
+    ann.station.dailyMissions.dropDay = Sandbox::Today() + 1;
+    ann.station.missions.complete = true;
+    StartAtHome();
+    TapCursor();
+    const Ref<Windows::News::MissionsWindow> window = player.WaitFor<Windows::News::MissionsWindow>();
+    WaitForPrompt("the collect button", IsShowingCursor);
+    // The rows ahead fade in one after another.
+    player.Wait(2);
+    player.Screenshot(screen.shot);
+    EXPECT_EQ(CoveredByTheMessage(window->Object()), std::vector<std::string>());
+    EXPECT_TRUE(player.Sees(screen.language == "ES" ? "Misión 2" : "Mission 2")) << "the next mission is in sight";
+    TapCursor();
+    player.WaitFor<Windows::ItemRewardsPopup>();
+}
+
+INSTANTIATE_TEST_SUITE_P(EachScreen, CollectPrompt,
+                         testing::Values(CollectScreen{"English", 1280, 720, "EN", "tutorial-collect"},
+                                         CollectScreen{"Spanish", 1280, 720, "ES", "tutorial-collect-es"},
+                                         CollectScreen{"English5x4", 1280, 1024, "EN", "tutorial-collect-5x4"},
+                                         CollectScreen{"Spanish5x4", 1280, 1024, "ES", "tutorial-collect-es-5x4"},
+                                         CollectScreen{"Spanish21x9", 1680, 720, "ES", "tutorial-collect-es-21x9"}),
+                         [](const testing::TestParamInfo<CollectScreen>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(FirstMissionTutorial, ANewCommanderIsLedFromTheWelcomeToTheFirstMissionsReward) {
     Sandbox::Account& ann = StartAsNewPlayer();
     WaitForPrompt("the welcome", IsShowingConversation);
     player.Screenshot("tutorial-first-welcome");
-    FollowTheWelcome();
+    FollowTheWelcome("tutorial-first-welcome-");
     FollowTheGalaxy();
     Sandbox::Skirmish& battle = FollowTheMission(ann);
 
@@ -359,13 +410,18 @@ TEST_F(FirstMissionTutorial, TheWelcomeReadsInSpanishOnTheNarrowestScreen) {
     WaitForPrompt("the welcome", IsShowingConversation);
     TapOn();
     WaitForPrompt("the menu", IsShowingFrame);
+    player.Screenshot("tutorial-first-menu-es-5x4");
+    EXPECT_EQ(CoveredByTheMessage(), std::vector<std::string>());
     TapOn();
     WaitForPrompt("the station", IsShowingFrame);
     EXPECT_TRUE(player.Sees("Este es el menú de tu estación"));
+    player.Screenshot("tutorial-first-station-es-5x4");
+    EXPECT_EQ(CoveredByTheMessage(), std::vector<std::string>());
     TapOn();
     WaitForPrompt("the fleet's corner", IsShowingFrame);
     EXPECT_TRUE(player.Sees("Por último"));
     player.Screenshot("tutorial-first-es-5x4");
+    EXPECT_EQ(CoveredByTheMessage(), std::vector<std::string>());
     TapOn();
     WaitForPrompt("the first pirates", IsShowingConversation);
     TapOn(3);

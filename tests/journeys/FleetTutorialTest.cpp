@@ -5,9 +5,11 @@
 #include "model/station/Station.h"
 #include "model/station/StationFleet.h"
 #include "platform/Preferences.h"
+#include "runtime/GameSettings.h"
 #include "sandbox/world/DemoContent.h"
 #include "startup/home/GameMenu.h"
 #include "support/journeys/JourneyTest.h"
+#include "support/journeys/PromptCover.h"
 #include "tutorials/HelpPrompts.h"
 #include "tutorials/TutorialBehaviour.h"
 #include "tutorials/fleet/DestroyerGiftTutorials.h"
@@ -204,6 +206,7 @@ TEST_F(FleetTutorials, TheGiftIsLedFromHomeIntoAFleetAndOnToTheFittingScreen) {
     WaitForTutorial("ShipInspectorM");
     ASSERT_TRUE(CursorShows());
     player.Screenshot("tutorial-shipyard-move");
+    EXPECT_EQ(CoveredByTheMessage(inspector->Object()), std::vector<std::string>());
     TapCursor();
     const Ref<Windows::Fleets::SelectFleetFromHangerWindow> choice =
         player.WaitFor<Windows::Fleets::SelectFleetFromHangerWindow>();
@@ -222,6 +225,7 @@ TEST_F(FleetTutorials, TheGiftIsLedFromHomeIntoAFleetAndOnToTheFittingScreen) {
     EXPECT_NE(inspector->ShownShip()->name, "PulseArb");
     WaitForTutorial("ShipInspectorE");
     player.Screenshot("tutorial-shipyard-edit");
+    EXPECT_EQ(CoveredByTheMessage(inspector->Object()), std::vector<std::string>());
     TapCursor();
     const Ref<Windows::Shipyard::ShipFittingBuildWindow> editor =
         player.WaitFor<Windows::Shipyard::ShipFittingBuildWindow>();
@@ -424,6 +428,47 @@ TEST_F(FleetTutorials, TheRepairReadsInSpanishOnTheNarrowestScreen) {
     TapCursor();
     player.Wait(0.5);
     EXPECT_EQ(Sent(Opcode::RepairFleet), 1);
+}
+
+TEST_F(FleetTutorials, TheInspectorsMessagesLeaveItsButtonsInSightInSpanishOnTheNarrowestScreen) {
+    Display::SetSize(1280, 1024);
+    // Chosen in the settings on an earlier run.
+    GameSettings::SetLanguage("ES");
+    StartAtHome();
+    WaitForTutorial("ViewHangerGift");
+    TapCursor();
+    player.WaitFor<FleetWindow>();
+    WaitForTutorial("HangerShip");
+    TapScreen();
+    player.Wait(1.5);
+    TapCursor();
+    Ref<ShipInspectorPopup> inspector = player.WaitFor<ShipInspectorPopup>();
+    for (int conversation = 0; conversation < 2; ++conversation) {
+        player.WaitUntil("a conversation", [] { return Prompts().staticMessage->IsVisible(); });
+        player.Wait(0.5);
+        TapScreen();
+        player.Wait(0.3);
+    }
+
+    WaitForTutorial("ShipInspectorM");
+    player.Screenshot("tutorial-shipyard-move-es-5x4");
+    EXPECT_TRUE(player.Sees("Desguazar"));
+    EXPECT_EQ(CoveredByTheMessage(inspector->Object()), std::vector<std::string>());
+    TapCursor();
+    const Ref<Windows::Fleets::SelectFleetFromHangerWindow> choice =
+        player.WaitFor<Windows::Fleets::SelectFleetFromHangerWindow>();
+    player.Wait(0.5);
+    player.Tap(choice->FleetItems().at(0)->moveButton);
+    player.WaitUntilGone<Windows::Fleets::SelectFleetFromHangerWindow>();
+
+    WaitForTutorial("FleetWindow");
+    TapThrough("FleetWindow", 2);
+    WaitForTutorial("FleetWindowEdit");
+    TapCursor();
+    inspector = player.WaitFor<ShipInspectorPopup>();
+    WaitForTutorial("ShipInspectorE");
+    player.Screenshot("tutorial-shipyard-edit-es-5x4");
+    EXPECT_EQ(CoveredByTheMessage(inspector->Object()), std::vector<std::string>());
 }
 
 TEST_F(FleetTutorials, EachShipyardWindowExplainsItselfOnceAndOnlyWhileShown) {

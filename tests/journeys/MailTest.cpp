@@ -1,5 +1,6 @@
 #include "windows/social/mail/MailWindow.h"
 
+#include "base/Strings.h"
 #include "battle/screen/GameWindow.h"
 #include "client/managers/MailManager.h"
 #include "client/managers/MailNotificationCache.h"
@@ -103,6 +104,16 @@ protected:
                                                              .state = BattleState::AttackerWin}});
     }
 
+    /// The report that the veteran finds in the mail.
+    Ref<FleetBattleReportWindow> OpenTheReport() {
+        Open();
+        player.WaitUntil("the battle report", [&] { return Conversation().BattleReports().size() == 1; });
+        player.Tap(dynamic_cast<BattleReportMailItem&>(*Conversation().BattleReports().front()).viewButton);
+        const Ref<FleetBattleReportWindow> report = player.WaitFor<FleetBattleReportWindow>();
+        player.Wait(1);
+        return report;
+    }
+
     Sandbox::Account& ann = Remember();
     Ref<MailWindow> window;
 };
@@ -126,11 +137,7 @@ TEST_F(Mailing, OpensOnTheBattleReportsWhichCanBeNeitherAnsweredNorDeleted) {
 }
 
 TEST_F(Mailing, ABattleReportOpensWithBothSidesAndLeadsToItsReplay) {
-    Open();
-    player.WaitUntil("the battle report", [&] { return Conversation().BattleReports().size() == 1; });
-    player.Tap(dynamic_cast<BattleReportMailItem&>(*Conversation().BattleReports().front()).viewButton);
-    const Ref<FleetBattleReportWindow> report = player.WaitFor<FleetBattleReportWindow>();
-    player.Wait(1);
+    const Ref<FleetBattleReportWindow> report = OpenTheReport();
     EXPECT_EQ(report->attackerState->Text(), "Victory");
     EXPECT_EQ(report->defenderState->Text(), "Defeat");
     EXPECT_EQ(report->attackerList->Count(), 1);
@@ -143,6 +150,29 @@ TEST_F(Mailing, ABattleReportOpensWithBothSidesAndLeadsToItsReplay) {
     player.Tap(report->viewReplayButton);
     player.WaitFor<Battles::GameWindow>(30);
     EXPECT_TRUE(WorldController::IsViewingBattle());
+}
+
+TEST_F(Mailing, WhatOneSideOfTheReportDealtTheOtherSideTook) {
+    const Ref<FleetBattleReportWindow> report = OpenTheReport();
+    // The figure of each row, as the player reads it.
+    const auto total = [](const Ref<FleetReports::FleetReportGroupList>& side,
+                          Ref<BaseTextDisplay> FleetReports::FleetReportShipStats::*figure) {
+        int sum = 0;
+        for (const auto& fleet : side->All()) {
+            for (const auto& ship : fleet->shipList->All()) {
+                const std::string text = Strings::Replace(((*ship).*figure)->Text(), ",", "");
+                sum += std::stoi(text.substr(text.find_first_of("0123456789")));
+            }
+        }
+        return sum;
+    };
+    using FleetReports::FleetReportShipStats;
+    EXPECT_GT(total(report->attackerList, &FleetReportShipStats::damageGiven), 0);
+    EXPECT_EQ(total(report->attackerList, &FleetReportShipStats::damageGiven),
+              total(report->defenderList, &FleetReportShipStats::damageTaken));
+    EXPECT_EQ(total(report->defenderList, &FleetReportShipStats::damageGiven),
+              total(report->attackerList, &FleetReportShipStats::damageTaken));
+    player.Screenshot("battle-report-totals");
 }
 
 TEST_F(Mailing, AReportWithoutThePlayersFleetShowsNoRewardsAndSkipsAnUnknownHull) {
@@ -291,12 +321,16 @@ TEST_F(Mailing, TheRewardsAndTheSystemLetterReadInSpanish) {
 }
 
 TEST_F(Mailing, TheFeedListsTheNewestFirstAndLinksToItsBattle) {
+    const std::string duel = [this] {
+        const Sandbox::World::CodexInUse lent(sandbox.world);
+        return sandbox.battles.Record(Sandbox::BattlePlan::Melee(4), 3)._id;
+    }();
     sandbox.world.Post({.message = "{@Varga} lost a duel to {@Ann}.",
                         .tags = {"UAnn"},
                         .dateAdded = DateTime::UtcNow().AddHours(-1),
                         .icon = "battle",
                         .pvpChallengeStarted = FeedItemPvPChallengeStarted{"Varga", "Ann", "battle0"},
-                        .pvpChallengeCompleted = FeedItemPvPChallengeCompleted{"Ann", "Varga", "battle1"}});
+                        .pvpChallengeCompleted = FeedItemPvPChallengeCompleted{"Ann", "Varga", duel}});
     Open();
     NotificationFlags::FeedPersonalFlag.Alert();
     player.Tap(window->feedButton);
@@ -304,7 +338,7 @@ TEST_F(Mailing, TheFeedListsTheNewestFirstAndLinksToItsBattle) {
     EXPECT_EQ(NotificationFlags::FeedPersonalFlag.Count(), 0);
     const PersonalFeedItem& newest = *FeedPage().Rows().back();
     EXPECT_EQ(newest.Object().SiblingIndex(), FeedPage().feedItemTemplate->Object().SiblingIndex() + 1);
-    EXPECT_NE(newest.pvpMessage->Text().find("internal/battle/battle1"), std::string::npos);
+    EXPECT_NE(newest.pvpMessage->Text().find("internal/battle/" + duel), std::string::npos);
     EXPECT_FALSE(FeedPage().Rows().front()->pvpContainer->IsActiveSelf());
     player.Wait(1);
     player.Screenshot("mail-feed");

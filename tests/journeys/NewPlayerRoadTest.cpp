@@ -6,8 +6,10 @@
 #include "client/web/ApiClient.h"
 #include "engine/render/Display.h"
 #include "model/station/Station.h"
+#include "platform/AppFolders.h"
 #include "platform/Preferences.h"
 #include "runtime/GameSettings.h"
+#include "sandbox/DemoProgram.h"
 #include "sandbox/world/DemoContent.h"
 #include "startup/home/FleetStatusArea.h"
 #include "startup/home/GameMenu.h"
@@ -278,6 +280,24 @@ void NewPlayerRoad::PlayTheRoad(const std::string& name) {
 }
 
 } // namespace
+
+TEST_F(NewPlayerRoad, TheDemoWithTheNewPlayerFlagWelcomesAPlayerWhoRegistersOnTheSignInScreen) {
+    const std::string folder = AppFolders::Data().string();
+    const char* flags[] = {"talvane-demo", "--data-dir", folder.c_str(), "--new-player"};
+    ASSERT_EQ(Launch(Sandbox::DemoProgram(), static_cast<int>(std::size(flags)), flags,
+                     [this](const LaunchOptions& options) {
+                         Sandbox::PrepareDemo(sandbox, options);
+                         return 0;
+                     }),
+              0);
+    ForgetTutorials();
+    Start();
+    player.Register("Nell");
+    player.WaitUntil("the welcome", HelpPrompts::IsShowingHelp);
+    player.Wait(1.5);
+    EXPECT_EQ(ShowingId(), "Welcome");
+    player.Screenshot("new-player-welcome");
+}
 
 TEST_F(NewPlayerRoad, ANewAccountIsLedByTapsAloneFromTheWelcomeToTheChat) {
     PlayTheRoad("Nova");

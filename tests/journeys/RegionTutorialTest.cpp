@@ -83,12 +83,7 @@ protected:
     }
 
     /// Where the rectangle of the object is shown, in screen pixels.
-    static Rect ScreenRectOf(const SceneObject& object) {
-        const Rect local = object.Get<UiRect>()->LocalRect();
-        const Vector2 a = Screen::PositionOf(object, Vector3(local.min, 0)).value();
-        const Vector2 b = Screen::PositionOf(object, Vector3(local.max, 0)).value();
-        return {glm::min(a, b), glm::max(a, b)};
-    }
+    static Rect ScreenRectOf(const SceneObject& object) { return Screen::RectOf(object).value(); }
 
     /// The cursor lies on the object, as the player sees them both.
     void ExpectCursorOn(SceneObject& target) {

@@ -131,12 +131,13 @@ TEST_F(Profiles, AMailsSenderOpensTheProfileWhoseReplaysPlay) {
     player.Screenshot("profile-replays");
 
     // A name on the row is a link to that player's profile.
-    player.Tap(replays.Rows().front()->attackers.front());
-    player.WaitUntil("Tobiah's profile",
-                     [] { return UserProfilePopup::Profile && UserProfilePopup::UserId == "Tobiah"; });
-    const Ref<UserProfilePopup> tobiah = Loaded();
-    player.Tap(tobiah->replayMenuButton);
-    UserProfileReplayView& his = *tobiah->replayContent->GetInChildren<UserProfileReplayView>();
+    // Her group fight against Iron Meridian comes first, with Okonkwo on her side.
+    player.Tap(replays.Rows().front()->attackers.at(1));
+    player.WaitUntil("Okonkwo's profile",
+                     [] { return UserProfilePopup::Profile && UserProfilePopup::UserId == "Okonkwo"; });
+    const Ref<UserProfilePopup> okonkwo = Loaded();
+    player.Tap(okonkwo->replayMenuButton);
+    UserProfileReplayView& his = *okonkwo->replayContent->GetInChildren<UserProfileReplayView>();
     player.WaitUntil("his replays", [&] { return !his.Rows().empty(); });
     player.Wait(1);
     player.Tap(his.Rows().front()->replayButton);

@@ -182,10 +182,12 @@ Node TutorialAnchors() {
     return Node("TutorialAnchors")
         // Down to the Control Center's label, which the frame would otherwise cut through.
         .Over(Marked(Node("Station").Size(520, 370), "Station").At(Anchor::Center, 0, -35))
-        // Both clear of the modules' labels, which lie about the station wherever the screen's edges are.
+        // Clear of the modules' labels, which lie about the station wherever the screen's edges are, and which on a
+        // narrow screen leave no gap below it as wide as a message.
         .Over(anchor("MenuMessage", Anchor::Left, 300, -20))
-        .Over(anchor("StationMessage", Anchor::Center, -48, -320))
-        .Over(anchor("FleetMessage", Anchor::BottomRight, -400, 470))
+        .Over(anchor("StationMessage", Anchor::Left, 290, 20))
+        // Above the Control Center's label, and left of the corner it explains.
+        .Over(anchor("FleetMessage", Anchor::BottomRight, -440, 530))
         .Over(anchor("GalaxyMessage", Anchor::BottomRight, -400, 150))
         .Over(anchor("MissionsMessage", Anchor::BottomRight, -390, 200));
 }

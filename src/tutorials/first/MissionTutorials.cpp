@@ -18,11 +18,20 @@ bool Missions_CollectTutorial::CanView() {
 }
 
 void Missions_CollectTutorial::OnBegin() {
+    if (messageRoom) {
+        messageRoom->SetActive(true);
+    }
     helpPrompts().SetCursorMessage(
         "{T:Tutorial_CollectMission}", &missionCollectMessage->Object(), missionCollectButton->Object(), [this] {
             // The message and the blocker stay until the reply.
             ClientManager::CollectMission(IfEnabled(this, &Missions_CollectTutorial::OnCollected));
         });
+}
+
+void Missions_CollectTutorial::OnEnd() {
+    if (messageRoom) {
+        messageRoom->SetActive(false);
+    }
 }
 
 void Missions_CollectTutorial::OnCollected(const std::optional<Inventory>& rewards) {

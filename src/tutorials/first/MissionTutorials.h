@@ -14,6 +14,8 @@ class Missions_CollectTutorial final : public TutorialBehaviour {
 public:
     Ref<TutorialInterestLocation> missionCollectButton;
     Ref<TutorialInterestLocation> missionCollectMessage;
+    /// Opened under the mission while the message shows, and holding it, so that it covers no mission's rewards.
+    Ref<SceneObject> messageRoom;
 
     Missions_CollectTutorial() { autoPlay = true; }
     std::string_view ID() const override { return "CollectMission"; }
@@ -21,6 +23,7 @@ public:
 protected:
     bool CanView() override;
     void OnBegin() override;
+    void OnEnd() override;
 
 private:
     void OnCollected(const std::optional<Inventory>& rewards);

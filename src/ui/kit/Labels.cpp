@@ -102,10 +102,14 @@ Node Art(std::shared_ptr<Sprite> sprite) {
 }
 
 Node DownloadedImage() {
-    return Widget("DownloadedImage", [](const Site& site) {
+    return DownloadedImage(Icon("camera").Tint(Tone::Line).Size(56));
+}
+
+Node DownloadedImage(Node standIn) {
+    return Widget("DownloadedImage", [standIn = std::move(standIn)](const Site& site) {
         const Node picture = Swatch(Skin::Flat).Configure<Picture>([](Picture& blank) { blank.SetSprite(nullptr); });
         return Swatch(Skin::Well)
-            .Over(Icon("camera").Tint(Tone::Line).Size(56).At(Anchor::Center))
+            .Over(standIn.At(Anchor::Center))
             .Over(picture.Bind(site.object.Add<ExternalImage>().picture));
     });
 }

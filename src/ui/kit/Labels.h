@@ -31,8 +31,10 @@ Node Notice(const char* icon, std::string text = {});
 Node Icon(const char* name);
 /// A picture that keeps its shape, and may be left for the view to set. Give it a size.
 Node Art(std::shared_ptr<Sprite> sprite = nullptr);
-/// An `ExternalImage`, with a stand-in until its picture has come. Give it a size.
+/// An `ExternalImage`, with a camera standing in until its picture has come. Give it a size.
 Node DownloadedImage();
+/// The same with a stand-in of its own, in the middle, for a picture whose subject is known.
+Node DownloadedImage(Node standIn);
 /// A bare skin.
 Node Swatch(Skin skin);
 

@@ -38,6 +38,14 @@ protected:
         return Ask(opCode, std::move(message)).Required<Inventory>("rewards");
     }
     void Collect(QueueType queue) { Ask(Opcode::CollectProduction, {{"queueId", queue}}); }
+    FleetPlan Enemy(std::string owner, const std::vector<ShipHull>& hulls) const {
+        const World::CodexInUse lent(sandbox.world);
+        return FleetPlan::Beatable(FleetPlan::OfHulls(std::move(owner), BattleSide::Defender, hulls));
+    }
+    DailyGoalType GoalType() const {
+        const World::CodexInUse lent(sandbox.world);
+        return station.dailyMissions.DailyMissionType();
+    }
 
     Account& ann = sandbox.accounts.Register("Ann");
     Station& station = ann.station;
@@ -194,6 +202,20 @@ TEST_F(StationHandlersTest, RewardsAreGivenOnce) {
     }
 }
 
+TEST_F(StationHandlersTest, TheEventPrizeWaitsOnlyUntilTheEventCloses) {
+    GoalEvent& event = sandbox.world.events.front();
+    ASSERT_GT(ann.eventScore, 0);
+    event.startAt = DateTime::UtcNow().AddDays(-6);
+    event.endAt = event.startAt.AddDays(3);
+    event.closeAt = event.startAt.AddDays(5);
+    EXPECT_FALSE(Ask(Opcode::GetEventScore).Required<GoalEventEntry>("eventEntry").canRedeem);
+    EXPECT_NE(Try(Opcode::ClaimEventReward), std::nullopt);
+
+    event.closeAt = event.startAt.AddDays(7);
+    EXPECT_TRUE(Ask(Opcode::GetEventScore).Required<GoalEventEntry>("eventEntry").canRedeem);
+    EXPECT_FALSE(Rewards(Opcode::ClaimEventReward).empty());
+}
+
 TEST_F(StationHandlersTest, AClosedStoreSellsNothing) {
     StoreGroup& refinery = *std::ranges::find(sandbox.world.stores, "refinery", &StoreGroup::_id);
     const MessageDictionary purchase{{"itemId", refinery.categorys.at(0).items.at(0)._id}};
@@ -235,6 +257,189 @@ TEST_F(StationHandlersTest, AStrangerCannotCallOffADuel) {
         sandbox.battles.Challenge(*sandbox.world.FindAccount("Varga"), *sandbox.world.FindAccount("Marisol"));
     EXPECT_EQ(Try(Opcode::Challenge, {{"state", "cancel"}, {"challengeId", duel._id}}), "{T:Error_DuelOfOthers}");
     EXPECT_EQ(duel.state, PvPChallengeRequest::PvPChallengeState::Pending);
+}
+
+/// The report of that battle in the player's mail.
+BattleReport MailedReport(const Account& player, const std::optional<std::string>& battleId = std::nullopt) {
+    for (const auto& [mailbox, items] : player.mail) {
+        for (const MailBoxItem& item : items) {
+            if (item.battleReport && (!battleId || item.battleReport->_id == battleId)) {
+                return *item.battleReport;
+            }
+        }
+    }
+    throw std::out_of_range("no such report");
+}
+
+/// A battle as a replay list or a report names it: its kind, its corporations and who fought on each side.
+struct Fought {
+    BattleType type = BattleType::Normal;
+    std::optional<std::string> attackingCorpId;
+    std::optional<std::string> defendingCorpId;
+    std::set<std::string> attackers;
+    std::set<std::string> defenders;
+
+    bool operator==(const Fought&) const = default;
+
+    static Fought Of(const BattleReplayInfo& row) {
+        return {row.battleType,
+                row.attackingCorpId,
+                row.defendingCorpId,
+                {row.attackers.begin(), row.attackers.end()},
+                {row.defenders.begin(), row.defenders.end()}};
+    }
+
+    /// As the start of its replay file shows it.
+    static Fought Of(const Bytes& file) {
+        ByteBuffer buffer = ByteBuffer::ForReading(file);
+        const BattleProtocol protocol{buffer.ReadInt()};
+        buffer.ReadInt();
+        const BattleInitData start = BattleInitData::DecodeVersion1(buffer, protocol);
+        Fought fought{start.battleType, start.attackingCorpId, start.defendingCorpId};
+        for (const Shared<BattleEntityData>& entity : start.entities) {
+            if (const std::optional<std::string> owner = entity->Owner()) {
+                (entity->Side() == BattleSide::Attacker ? fought.attackers : fought.defenders).insert(*owner);
+            }
+        }
+        return fought;
+    }
+};
+
+void PrintTo(const Fought& fought, std::ostream* out) {
+    *out << EnumName(fought.type) << " " << fought.attackingCorpId.value_or("-") << " "
+         << testing::PrintToString(fought.attackers) << " against " << fought.defendingCorpId.value_or("-") << " "
+         << testing::PrintToString(fought.defenders);
+}
+
+TEST_F(StationHandlersTest, EachListedReplayAndTheMailedReportReplayTheirOwnBattle) {
+    const auto listed = [this](Opcode opCode, MessageDictionary message) {
+        return Ask(opCode, std::move(message)).Required<std::vector<BattleReplayInfo>>("replays");
+    };
+    // Asked first, the corporation's list holds its stored battles: a raid, an outpost, a group fight and a duel.
+    std::vector<BattleReplayInfo> rows =
+        listed(Opcode::BattleReplaysGetCorporation, {{"corporationId", World::HomeCorporation}});
+    EXPECT_EQ(rows.size(), 4);
+    std::ranges::copy(listed(Opcode::BattleReplaysGetTop, {}), std::back_inserter(rows));
+    for (const char* kind : {"raidboss", "outpost", "pvpgroup", "pvpsolo"}) {
+        std::ranges::copy(listed(Opcode::BattleReplaysGetRecent, {{"replayType", kind}}), std::back_inserter(rows));
+    }
+    const auto byKind = Ask(Opcode::BattleReplaysGetPlayer, {{"playerId", "Mako"}}).To<std::vector<BattleReplayInfo>>();
+    for (const auto& [kind, list] : byKind) {
+        std::ranges::copy(list, std::back_inserter(rows));
+    }
+    ASSERT_GT(rows.size(), 20);
+    EXPECT_TRUE(std::ranges::any_of(rows, [](const BattleReplayInfo& row) {
+        return row.battleType == BattleType::RaidBoss && row.defenders == std::vector<std::string>{"_Red Sun"};
+    }));
+
+    for (const BattleReplayInfo& row : rows) {
+        const auto replay =
+            Ask(Opcode::BattleReplaysGetSingle, {{"replayId", row._id}}).Required<BattleReplayInfo>("replay");
+        EXPECT_EQ(Fought::Of(replay), Fought::Of(row)) << row._id;
+        EXPECT_EQ(Fought::Of(sandbox.content.replays.at(row._id)), Fought::Of(row)) << row._id;
+    }
+
+    const BattleReport report = MailedReport(ann);
+    Fought reported{report.type, report.attackingCorpId, report.defendingCorpId};
+    for (const BattleReportFleet& fleet : report.fleets) {
+        (fleet.side == BattleSide::Attacker ? reported.attackers : reported.defenders).insert(fleet.owner);
+    }
+    Ask(Opcode::BattleReplaysGetSingle, {{"replayId", report._id.value()}});
+    EXPECT_EQ(Fought::Of(sandbox.content.replays.at(report._id.value())), reported);
+    EXPECT_EQ(reported.attackers, std::set<std::string>{"Ann"});
+}
+
+TEST_F(StationHandlersTest, AWonAndALostBattleOfEachKindCountInTheStatsTheDailyGoalAndTheEvent) {
+    struct Case {
+        const char* kind;
+        BattleType type;
+        bool reportsByMail;
+        bool won;
+    };
+    const Case cases[] = {
+        {"instant", BattleType::Normal, true, true},     {"instant", BattleType::Normal, true, false},
+        {"region", BattleType::Normal, false, true},     {"region", BattleType::Normal, false, false},
+        {"duel", BattleType::PvPChallenge, false, true}, {"duel", BattleType::PvPChallenge, false, false},
+    };
+    GoalEvent& event = sandbox.world.events.front();
+    event.type = GoalEventType::BattleScore;
+    ASSERT_TRUE(event.IsRunning());
+    // The fifth goal of the codex counts battles.
+    station.dailyMissions = {.dropDay = Today() + 1, .goalDay = Today(), .goalId = 4};
+    ASSERT_EQ(GoalType(), DailyGoalType::TotalBattles);
+
+    int battles = 0;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(std::string(each.kind) + (each.won ? " won" : " lost"));
+        const Stats before = station.stats;
+        const int eventScore = ann.eventScore;
+        Skirmish& battle = sandbox.battles.Start({
+            .type = each.type,
+            .fleets = {FleetPlan::OfPlayer(ann, 0), Enemy("_Red Sun", {ShipHull::Corsair_1})},
+            .reportsByMail = each.reportsByMail,
+        });
+        if (!each.won) {
+            battle.Defeat(BattleSide::Attacker);
+        }
+        Advance(90, 1);
+        ASSERT_FALSE(ann.status.battleFleetStatus) << "the battle is over";
+        ++battles;
+
+        EXPECT_EQ(station.stats.GetStat(Stats::TotalBattles), before.GetStat(Stats::TotalBattles) + 1);
+        EXPECT_EQ(station.stats.GetStat(Stats::BattlesWon), before.GetStat(Stats::BattlesWon) + (each.won ? 1 : 0));
+        EXPECT_EQ(station.stats.GetStat(Stats::BattlesLost), before.GetStat(Stats::BattlesLost) + (each.won ? 0 : 1));
+        EXPECT_EQ(station.dailyMissions.goalProgress, battles);
+        // Twelve points for the one ship beaten, and none for a defeat.
+        EXPECT_EQ(ann.eventScore, eventScore + (each.won ? 12 : 0));
+        // Home again, and mended for the next fight.
+        const auto fleet = station.GetFleet(0);
+        for (const Shared<Ship>& ship : fleet->ships) {
+            ship->repair = 0;
+        }
+    }
+}
+
+TEST_F(StationHandlersTest, WhatOneSideOfAReportDealtTheOtherTookAndEachSidesContributionsMakeAWhole) {
+    // The live report of a battle with two fleets on the enemy's side.
+    station.dailyMissions = {.dropDay = Today() + 1, .goalDay = Today(), .goalId = 0};
+    ASSERT_EQ(GoalType(), DailyGoalType::BattleGiveDamage);
+    using enum ShipHull;
+    const std::string battleId = sandbox.battles
+                                     .Start({
+                                         .fleets = {FleetPlan::OfPlayer(ann, 0), Enemy("_Red Sun", {Corsair_2}),
+                                                    Enemy("_Night Raven", {Predator_2, Spirit_2})},
+                                         .reportsByMail = true,
+                                     })
+                                     .Id();
+    Advance(300, 1);
+    const BattleReport live = MailedReport(ann, battleId);
+
+    // The live one, and the one that the veteran finds at the start.
+    for (const BattleReport& report : {live, MailedReport(ann)}) {
+        SCOPED_TRACE(report._id.value_or(""));
+        std::map<BattleSide, int> given;
+        std::map<BattleSide, int> taken;
+        std::map<BattleSide, float> contributions;
+        for (const BattleReportFleet& fleet : report.fleets) {
+            contributions[fleet.side] += fleet.contribution;
+            for (const BattleShipResult& ship : fleet.ships) {
+                given[fleet.side] += ship.damageGiven;
+                taken[fleet.side] += ship.damageTaken;
+            }
+        }
+        EXPECT_GT(given[BattleSide::Attacker], 0);
+        EXPECT_GT(given[BattleSide::Defender], 0);
+        EXPECT_EQ(given[BattleSide::Attacker], taken[BattleSide::Defender]);
+        EXPECT_EQ(given[BattleSide::Defender], taken[BattleSide::Attacker]);
+        EXPECT_FLOAT_EQ(contributions[BattleSide::Attacker], 1);
+        EXPECT_FLOAT_EQ(contributions[BattleSide::Defender], 1);
+    }
+    // The daily goal counts what the player's own fleet dealt.
+    int dealt = 0;
+    for (const BattleShipResult& ship : live.fleets.front().ships) {
+        dealt += ship.damageGiven;
+    }
+    EXPECT_EQ(station.dailyMissions.goalProgress, dealt);
 }
 
 } // namespace

@@ -1,9 +1,13 @@
 #include "net/messaging/Base64.h"
 #include "net/web/JsonData.h"
+#include "platform/AppFolders.h"
 #include "platform/Assets.h"
 #include "platform/Files.h"
 #include "platform/HttpClient.h"
+#include "sandbox/DemoProgram.h"
 #include "support/sandbox/SandboxTest.h"
+
+#include <SDL_image.h>
 
 namespace Com::Brenmoor::Talvane::Sandbox {
 
@@ -64,6 +68,36 @@ TEST_F(WebServices, TheDemoAdoptsASessionOfAnEarlierRunButNotOfAnExistingPlayer)
     EXPECT_EQ(Call("me", {{"session", "Bob:2"}}).GetInt("code"), 702);
 }
 
+TEST_F(WebServices, TheDemoMakesEveryAccountOfARunWithTheNewPlayerFlagANewPlayer) {
+    const auto launch = [](std::vector<const char*> flags, Backend& backend) {
+        const std::string folder = AppFolders::Data().string();
+        flags.insert(flags.begin(), {"talvane-demo", "--data-dir", folder.c_str()});
+        return Launch(DemoProgram(), static_cast<int>(flags.size()), flags.data(),
+                      [&backend](const LaunchOptions& options) {
+                          PrepareDemo(backend, options);
+                          return 0;
+                      });
+    };
+    // A new player's station was founded today, a veteran's long before the tutorials' fortnight.
+    const auto founded = [](const Account& account) {
+        return (DateTime::UtcNow() - account.station.dateAdded).TotalDays();
+    };
+
+    ASSERT_EQ(launch({"--new-player"}, sandbox), 0);
+    Call("register", {{"username", "Ann"}, {"password", "p"}});
+    EXPECT_EQ(Name(Call("me", {{"session", "Bob:1"}})), "Bob");
+    EXPECT_LT(founded(*sandbox.world.FindAccount("Ann")), 1);
+    EXPECT_LT(founded(*sandbox.world.FindAccount("Bob")), 1);
+
+    Backend veterans(AppFolders::Cache() / "veterans");
+    ASSERT_EQ(launch({}, veterans), 0);
+    EXPECT_GT(founded(veterans.accounts.Register("Vera")), 14);
+
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(launch({"--help"}, veterans), 0);
+    EXPECT_THAT(testing::internal::GetCapturedStdout(), testing::HasSubstr("--new-player"));
+}
+
 TEST_F(WebServices, TheDemosGamingAccountHasAPlayerWhoseSessionsOfEarlierRunsHold) {
     sandbox.PrepareDemo();
     const Sandbox::ScriptedGameServices& platform = sandbox.vendors.gameServices;
@@ -104,6 +138,46 @@ TEST_F(WebServices, PublishesItsContent) {
     EXPECT_TRUE(picture.body.starts_with("\x89PNG"));
     ReplaceFile(Assets::ProgramFolder() / "screens" / "sandbox-picture.png", picture.body, Durability::Cached);
     EXPECT_TRUE(Get("/offers/promobar_starter.jpg").body.starts_with("\xFF\xD8"));
+}
+
+/// A pack's pictures show one planet, each in the shape of the place that the client gives it.
+TEST_F(WebServices, APacksPicturesShareTheirPlanetAndFitTheirPlaces) {
+    struct Drawn {
+        int width;
+        int height;
+        std::array<double, 3> colour; // the mean of the picture
+    };
+    const auto draw = [&](const std::string& name) {
+        const std::string body = Get("/offers/" + name).body;
+        const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> picture(
+            SDL_ConvertSurfaceFormat(IMG_Load_RW(SDL_RWFromConstMem(body.data(), static_cast<int>(body.size())), 1),
+                                     SDL_PIXELFORMAT_RGB24, 0),
+            SDL_FreeSurface);
+        Drawn drawn{picture->w, picture->h, {}};
+        for (int y = 0; y < picture->h; ++y) {
+            const auto* row = static_cast<const std::uint8_t*>(picture->pixels) + y * picture->pitch;
+            for (int x = 0; x < picture->w * 3; ++x) {
+                drawn.colour.at(x % 3) += row[x] / (255.0 * picture->w * picture->h);
+            }
+        }
+        return drawn;
+    };
+    const auto apart = [](const Drawn& one, const Drawn& other) {
+        double sum = 0;
+        for (std::size_t channel = 0; channel < 3; ++channel) {
+            sum += std::abs(one.colour.at(channel) - other.colour.at(channel));
+        }
+        return sum;
+    };
+    const Drawn bar = draw("promobar_starter.jpg");
+    const Drawn small = draw("panelsmall_starter.jpg");
+    const Drawn large = draw("panellarge_starter.jpg");
+    const Drawn another = draw("panelsmall_veteran.jpg");
+    EXPECT_EQ(bar.width, 3 * bar.height);
+    EXPECT_NEAR(static_cast<double>(small.width) / small.height, 180.0 / 104, 0.02);
+    EXPECT_NEAR(static_cast<double>(large.width) / large.height, 400.0 / 232, 0.02);
+    EXPECT_LT(apart(bar, small), apart(small, another) / 3);
+    EXPECT_LT(apart(large, small), apart(small, another) / 3);
 }
 
 TEST_F(WebServices, CanFailStaySilentAndAnswerLate) {

@@ -49,8 +49,15 @@ std::vector<ShownText> Screen::Texts() {
         if (!label->IsActiveAndEnabled() || label->Text().empty()) {
             continue;
         }
-        if (const auto position = PositionOf(label->Object(), {label->TextRect().Center(), 0})) {
-            texts.push_back({StripMarkup(label->Text()), *position, &label->Object()});
+        const Rect drawn = label->TextRect();
+        const auto position = PositionOf(label->Object(), {drawn.Center(), 0});
+        const auto from = PositionOf(label->Object(), {drawn.min, 0});
+        const auto to = PositionOf(label->Object(), {drawn.max, 0});
+        if (position) {
+            // A label cut by the screen's edge is taken as its middle alone.
+            const Rect area =
+                from && to ? Rect{glm::min(*from, *to), glm::max(*from, *to)} : Rect{*position, *position};
+            texts.push_back({StripMarkup(label->Text()), *position, area, &label->Object()});
         }
     }
     return texts;
@@ -68,6 +75,20 @@ std::optional<Vector2> Screen::PositionOf(const SceneObject& object, const Vecto
 
 std::optional<Vector2> Screen::PositionOf(const SceneObject& object) {
     return PositionOf(object, MiddleOf(object));
+}
+
+std::optional<Rect> Screen::RectOf(const SceneObject& object) {
+    const Ref<UiRect> area = object.Get<UiRect>();
+    if (!area) {
+        return std::nullopt;
+    }
+    const Rect local = area->LocalRect();
+    const auto from = PositionOf(object, Vector3(local.min, 0));
+    const auto to = PositionOf(object, Vector3(local.max, 0));
+    if (!from || !to) {
+        return std::nullopt;
+    }
+    return Rect{glm::min(*from, *to), glm::max(*from, *to)};
 }
 
 std::string Screen::Describe() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Vectors.h"
 #include "engine/scene/Component.h"
 
 #include <optional>
@@ -14,6 +15,8 @@ struct ShownText {
     std::string text;
     /// The middle of its lines, in screen pixels.
     Vector2 position;
+    /// Where its lines are drawn, in screen pixels.
+    Rect area;
     Ref<SceneObject> object;
 };
 
@@ -27,6 +30,9 @@ public:
     static std::optional<Vector2> PositionOf(const SceneObject& object, const Vector3& localPoint);
     /// The same for the middle of the object's collider, or else of its rectangle, or else for its origin.
     static std::optional<Vector2> PositionOf(const SceneObject& object);
+
+    /// Where the object's rectangle is shown; none if it is hidden, or a corner lies outside the screen.
+    static std::optional<Rect> RectOf(const SceneObject& object);
 
     /// The texts, one a line, for the message of a failure.
     static std::string Describe();

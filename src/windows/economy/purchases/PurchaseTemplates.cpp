@@ -49,16 +49,15 @@ Node BuyButton(GenericPurchasePanel& panel) {
     return ContentButton(Value().Bind(panel.costText)).MinWidth(176).Bind(panel.purchaseButton);
 }
 
-/// A stand-in lies under the picture, for a pack that has none.
-Node Picture(PurchasePanelUI& panel, float width, float height) {
-    return Well(Art(SpriteExtensions::LoadAnyIconSprite("credits")).Size(height * 0.6F).At(Anchor::Center))
-        .Size(width, height)
-        .Over(DownloadedImage().Bind(panel.externalImage));
+/// A pack's picture. The credits stand in for it while it comes, and lie under it for a pack that has none.
+Node Picture(Ref<ExternalImage>& image, float width, float height) {
+    const Node credits = Art(SpriteExtensions::LoadAnyIconSprite("credits")).Size(height * 0.6F);
+    return Well(credits.At(Anchor::Center)).Size(width, height).Over(DownloadedImage(credits).Bind(image));
 }
 
 Node LargePanelTemplate(PurchasePanelUI& panel) {
     return Card(Row({
-                        Picture(panel, 400, 232),
+                        Picture(panel.externalImage, 400, 232),
                         Column({
                                    Credits(panel, Title()),
                                    Heading().Bind(panel.nameText),
@@ -75,7 +74,7 @@ Node LargePanelTemplate(PurchasePanelUI& panel) {
 
 Node SmallPanelTemplate(PurchasePanelUI& panel) {
     return Card(Row({
-                        Picture(panel, 180, 104),
+                        Picture(panel.externalImage, 180, 104),
                         Column({Credits(panel, Heading()), Body().Bind(panel.nameText)}).Gap(0).Width(280),
                         Column({Badges(panel), BonusItems(panel, 56)}).Gap(0.5F).Grow(),
                         BuyButton(panel),
@@ -124,7 +123,7 @@ Node PromotionBar() {
         std::generate_n(std::back_inserter(items), PromotionDisplays,
                         [&] { return ItemTile().Size(56).Hidden().Bind(panel.current); });
         const Node offer = Row({
-            DownloadedImage().Size(288, 96).Bind(panel.externalImage),
+            Picture(panel.externalImage, 288, 96),
             Column({Body().Wrapped().Bind(panel.nameText), Row(std::move(items)).Gap(0.5F)}).Gap(0.5F).Grow(),
             ContentButton(Value().Bind(panel.costText)).Primary().MinWidth(176).Bind(panel.purchaseButton),
         });

@@ -163,23 +163,21 @@ Node DailyTemplate(DailyMissionsView& view) {
 }
 
 Node CurrentMissionTemplate(CurrentMissionView& view) {
-    const Node current =
-        Row({
-                Icon("missions").Size(96).Tint(Tone::Accent),
-                Column({
-                           Value().Bind(view.levelText),
-                           Title().Bind(view.titleText),
-                           Paragraph().Tint(Tone::Muted).Bind(view.descriptionText),
-                       })
-                    .Gap(0.5F)
-                    .Grow(),
-                Column({Caption("{T:Title_ItemRewards}").Centred().Tint(Tone::Muted),
-                        Row({Template(view.rewardTemplate, ItemTile)}).Gap(1)})
-                    .Gap(0.5F),
-                Marked(TextButton().Primary().Width(280).Bind(view.interactionButton), "Collect")
-                    .Over(Marked(Node("CollectMessage").Size(0).At(Anchor::Bottom, -120, -170), "CollectMessage")),
-            })
-            .Gap(3);
+    const Node current = Row({
+                                 Icon("missions").Size(96).Tint(Tone::Accent),
+                                 Column({
+                                            Value().Bind(view.levelText),
+                                            Title().Bind(view.titleText),
+                                            Paragraph().Tint(Tone::Muted).Bind(view.descriptionText),
+                                        })
+                                     .Gap(0.5F)
+                                     .Grow(),
+                                 Column({Caption("{T:Title_ItemRewards}").Centred().Tint(Tone::Muted),
+                                         Row({Template(view.rewardTemplate, ItemTile)}).Gap(1)})
+                                     .Gap(0.5F),
+                                 Marked(TextButton().Primary().Width(280).Bind(view.interactionButton), "Collect"),
+                             })
+                             .Gap(3);
     return Card(Stack({
                     current.Bind(view.currentContainer),
                     Notice("trophy", "{T:Missions_CampaignComplete}").Hidden().Bind(view.completeContainer),
@@ -204,14 +202,20 @@ Node MissionRowTemplate(MissionsListItem& row) {
 }
 
 Node CampaignTemplate(MissionsView& view) {
+    // Below the collect button, where the message covers neither this mission's rewards nor the next one's.
+    const Node collectRoom =
+        Marked(Node("CollectRoom").Height(112).Over(MessageAt("CollectMessage", Anchor::Right, -220, 0)).Hidden(),
+               "CollectRoom");
     const Node campaign = Column({
         View(CurrentMissionTemplate),
+        collectRoom,
         Section("{T:Missions_Ahead}"),
         Column({Template(view.missionItemTemplate, MissionRowTemplate)}).Gap(1),
     });
     return Tutorial<Missions_CollectTutorial>(campaign, [](Missions_CollectTutorial& tutorial, SceneObject& here) {
         tutorial.missionCollectButton = FindMarker(here, "Collect");
         tutorial.missionCollectMessage = FindMarker(here, "CollectMessage");
+        tutorial.messageRoom = &FindMarker(here, "CollectRoom").Object();
     });
 }
 
