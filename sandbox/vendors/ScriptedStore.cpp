@@ -10,20 +10,22 @@ namespace {
 constexpr int CentsPerDollar = 100;
 constexpr std::int64_t MicrosPerCent = 10'000;
 
+/// A product's title is the translation tag of its offer's name: a sale is listed under the name of the pack it
+/// discounts.
 struct Listing {
     const char* product;
     int cents;
-    const char* title;
+    const char* offer;
 };
 
 constexpr Listing Listings[] = {
-    {"tinycredits", 99, "Handful of Credits"},    {"smallcredits", 499, "Pouch of Credits"},
-    {"smallcredits002", 299, "Pouch of Credits"}, {"mediumcredits", 999, "Case of Credits"},
-    {"mediumsale", 699, "Case of Credits"},       {"largecredits", 1999, "Crate of Credits"},
-    {"largesale", 1399, "Crate of Credits"},      {"hugecredits", 4999, "Hold of Credits"},
-    {"hugesale", 3499, "Hold of Credits"},        {"massivecredits", 9999, "Vault of Credits"},
-    {"massivesale", 6999, "Vault of Credits"},    {"newplayeroffer001", 199, "New Commander Offer"},
-    {"shippack001", 1499, "Avenger Strike Pack"}, {"cellscorvette001", 799, "Corvette Cells"},
+    {"tinycredits", 99, "tinycredits"},       {"smallcredits", 499, "smallcredits"},
+    {"smallcredits002", 299, "smallcredits"}, {"mediumcredits", 999, "mediumcredits"},
+    {"mediumsale", 699, "mediumcredits"},     {"largecredits", 1999, "largecredits"},
+    {"largesale", 1399, "largecredits"},      {"hugecredits", 4999, "hugecredits"},
+    {"hugesale", 3499, "hugecredits"},        {"massivecredits", 9999, "massivecredits"},
+    {"massivesale", 6999, "massivecredits"},  {"newplayeroffer001", 199, "newplayeroffer001"},
+    {"shippack001", 1499, "shippack001"},     {"cellscorvette001", 799, "cellscorvette001"},
 };
 
 std::string NewReceipt(const std::string& productId, bool isPaid) {
@@ -36,7 +38,7 @@ ScriptedStore::ScriptedStore() {
     for (const Listing& listing : Listings) {
         const std::string id = Format("com.brenmoor.talvane.{0}", listing.product);
         prices[id] = listing.cents;
-        titles[id] = listing.title;
+        titles[id] = Format("{{T:Offer_{0}}}", listing.offer);
     }
 }
 

@@ -35,7 +35,7 @@ void Vendors::Install() {
 void Vendors::ShowSheets() {
     store.askToConfirm = [](const std::string& title, const std::string& price, std::function<void(bool)> answer) {
         VendorSheet::Show(
-            title, Translation::TranslateString("{T:Vendor_OneTimePurchase}", "a", price),
+            Translation::TranslateString(title), Translation::TranslateString("{T:Vendor_OneTimePurchase}", "a", price),
             Translation::TranslateString("{T:Vendor_Buy}"), [answer] { answer(true); },
             Translation::TranslateString("{T:Vendor_Cancel}"), [answer] { answer(false); });
     };

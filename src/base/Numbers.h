@@ -39,9 +39,11 @@ inline int RoundToInt(double value) {
     return SaturatingCast(std::nearbyint(value));
 }
 
-/// Equal but for the last digits of a float.
+/// Equal but for the last digits of a float. Near zero the tolerance keeps a floor of a few of the smallest
+/// subnormals, so that values which differ only by rounding noise there still count as equal.
 inline bool Approximately(float a, float b) {
-    const float tolerance = 1e-6F * std::max(std::abs(a), std::abs(b));
+    const float tolerance =
+        std::max(1e-6F * std::max(std::abs(a), std::abs(b)), 8 * std::numeric_limits<float>::denorm_min());
     return a == b || std::abs(a - b) < tolerance;
 }
 

@@ -50,14 +50,17 @@ TEST(SaturatingCast, GivesTheNearestLimit) {
 
 TEST(Approximately, AllowsOnlyTheLastDigitsOfAFloatToDiffer) {
     const float infinity = std::numeric_limits<float>::infinity();
+    const float denormMin = std::numeric_limits<float>::denorm_min();
     const struct {
         float a;
         float b;
         bool expected;
     } cases[] = {
-        {1, 1.0000001F, true},   {1, 1.00001F, false},       {1e6F, 1e6F + 0.5F, true},
-        {1e6F, 1e6F + 2, false}, {-3, -3.0000002F, true},    {0, -0.0F, true},
-        {0, 1e-30F, false},      {infinity, infinity, true}, {std::nanf(""), std::nanf(""), false},
+        {1, 1.0000001F, true},     {1, 1.00001F, false},       {1e6F, 1e6F + 0.5F, true},
+        {1e6F, 1e6F + 2, false},   {-3, -3.0000002F, true},    {0, -0.0F, true},
+        {0, 1e-30F, false},        {infinity, infinity, true}, {std::nanf(""), std::nanf(""), false},
+        {0, 1e-6F, false},         {0, denormMin, true},       {0, 7 * denormMin, true},
+        {0, 8 * denormMin, false},
     };
     for (const auto& [a, b, expected] : cases) {
         EXPECT_EQ(Approximately(a, b), expected) << a << " " << b;

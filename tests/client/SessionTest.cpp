@@ -98,7 +98,7 @@ TEST_F(SessionTest, TheHuntsOnOfferAreReplacedByAnyGoodMessageThatHasThem) {
     const std::size_t offered = BountyManager::CurrentBountys.size();
     ASSERT_GT(offered, 0);
     int updates = 0;
-    const ScopedSubscription counting = BountyManager::OnBountysUpdate.Add([&] { ++updates; });
+    const ScopedSubscription counting = BountyManager::OnUpdate.Add([&] { ++updates; });
 
     sandbox.station.Push(0, {{"availableHunts", MessageList()}}, RequestError::ServerError);
     sandbox.station.Push(0, {{"availableHunts", MessageList{MessageDictionary()}}});

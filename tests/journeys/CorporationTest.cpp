@@ -58,6 +58,10 @@
 namespace Com::Brenmoor::Talvane::Windows {
 namespace {
 
+using namespace Corporations;
+
+using namespace Users;
+
 constexpr const char* Home = "Aurora Vanguard";
 
 class Corporations : public JourneyTest {
@@ -259,6 +263,100 @@ TEST_F(Corporations, TheInfoPageShowsTheCorporationAndSendsNothingUntilTheLeader
     ASSERT_EQ(Sent(Opcode::CorporationChangeColor).size(), 1);
     EXPECT_EQ(Sent(Opcode::CorporationChangeColor)[0].Required<CorporationDesign>("corpDesign"), edited);
     EXPECT_EQ(HomeRecord().design, edited);
+}
+
+TEST_F(Corporations, TheInfoPagesStatisticsBreakTiesTowardTheEarlierMemberAndDivideWholeDays) {
+    Arrive();
+    const Ref<CorporationInfoWindow> window = OpenTab(&CorporationInfoWindow::infoButton);
+    const Ref<CorporationInfoView> info = player.Find<CorporationInfoView>();
+    const DateTime now = DateTime::UtcNow();
+    const DateTime sameInstant = now.AddDays(-5);
+    const struct {
+        const char* story;
+        std::vector<CorporationMember> members;
+        const char* strongest;
+        const char* newest;
+        const char* loyalty;
+    } cases[] = {
+        {"equal scores and joinings: the earlier of the two",
+         {{"Kestrel", MemberRank::Owner, 50, sameInstant},
+          {"Wren", MemberRank::Member, 50, sameInstant},
+          {"Ann", MemberRank::Officer, 10, now.AddDays(-8)}},
+         "{@Kestrel}",
+         "{@Kestrel}",
+         "6"},
+        {"the same, listed the other way round",
+         {{"Wren", MemberRank::Member, 50, sameInstant},
+          {"Kestrel", MemberRank::Owner, 50, sameInstant},
+          {"Ann", MemberRank::Officer, 10, now.AddDays(-8)}},
+         "{@Wren}",
+         "{@Wren}",
+         "6"},
+        // 10d16h, 20d16h and 31d16h sum to 63 whole days: more than the members' own whole days, 61.
+        {"the summed time is divided",
+         {{"Kestrel", MemberRank::Owner, 5, now.AddHours(-(10 * 24 + 16))},
+          {"Wren", MemberRank::Member, 900, now.AddHours(-(20 * 24 + 16))},
+          {"Ann", MemberRank::Officer, 10, now.AddHours(-(31 * 24 + 16))}},
+         "{@Wren}",
+         "{@Kestrel}",
+         "21"},
+        // Seven days over two members is three and a half: the division keeps the whole number.
+        {"whole-number division",
+         {{"Kestrel", MemberRank::Owner, 5, now.AddDays(-3)}, {"Ann", MemberRank::Officer, 10, now.AddDays(-4)}},
+         "{@Ann}",
+         "{@Kestrel}",
+         "3"},
+    };
+    for (const auto& [story, members, strongest, newest, loyalty] : cases) {
+        HomeRecord().members = members;
+        sandbox.station.PushChanges();
+        player.Wait(0.3);
+        EXPECT_EQ(info->statStrongestMemberText->OriginalText(),
+                  std::string("{T:CorpStat_Strongest|c:") + strongest + "}")
+            << story;
+        EXPECT_EQ(info->statNewestMemberText->OriginalText(), std::string("{T:CorpStat_Newest|c:") + newest + "}")
+            << story;
+        EXPECT_EQ(info->loyaltyText->OriginalText(), std::string("{T:CorpStat_Loyalty|c:") + loyalty + "}") << story;
+    }
+    // First Light with the mine placed under it: one region, since only outposts count.
+    EXPECT_EQ(info->statRegionsOwnedText->OriginalText(), "{T:CorpStat_RegionsOwned|c:1}");
+    ASSERT_EQ(HomeRecord().buildings.size(), 2U);
+}
+
+TEST_F(Corporations, FourTabsCountWhatIsNewAndTheWindowReopensOnItsLastTab) {
+    Arrive();
+    OpenCorporation();
+    Ref<CorporationInfoWindow> window = player.WaitFor<CorporationInfoWindow>();
+    ASSERT_TRUE(window->infoView->IsActiveSelf());
+    NotificationFlags::CorporationMembersFlag.SetCount(2);
+    NotificationFlags::CorporationProjectFlag.SetCount(3);
+    NotificationFlags::CorporationDiplomacyFlag.SetCount(4);
+    NotificationFlags::FeedCorporationFlag.SetCount(5);
+    player.Wait(1.1);
+    const std::pair<Ref<UISubmenuButton> CorporationInfoWindow::*, const char*> badges[] = {
+        {&CorporationInfoWindow::infoButton, nullptr},    {&CorporationInfoWindow::membersButton, "2"},
+        {&CorporationInfoWindow::sectorsButton, nullptr}, {&CorporationInfoWindow::projectsButton, "3"},
+        {&CorporationInfoWindow::diplomacyButton, "4"},   {&CorporationInfoWindow::feedButton, "5"},
+        {&CorporationInfoWindow::battleButton, nullptr},
+    };
+    for (const auto& [tab, count] : badges) {
+        const NotificationPip& pip = *((*window).*tab)->notificationPip;
+        EXPECT_EQ(pip.Object().IsActiveSelf(), count != nullptr) << ((*window).*tab)->labelText->Text();
+        if (count) {
+            EXPECT_EQ(pip.countText->Text(), count);
+        }
+    }
+
+    player.Tap(window->diplomacyButton);
+    player.Tap(window->closeButton);
+    player.WaitUntilGone<CorporationInfoWindow>();
+    OpenCorporation();
+    window = player.WaitFor<CorporationInfoWindow>();
+    EXPECT_TRUE(window->diplomacyView->IsActiveSelf());
+    EXPECT_EQ(window->titleText->OriginalText(),
+              "{T:Title_Corp} - <color=#CCCCCC><size=90%>{T:Corp_TabDiplomacy}</size></color>");
+    player.Wait(1.1);
+    EXPECT_FALSE(window->diplomacyButton->notificationPip->Object().IsActiveSelf()) << "the page marks it seen";
 }
 
 TEST_F(Corporations, OfficersManageMembersAndTheMessageWhoseAlertThenCoolsDown) {
@@ -753,6 +851,12 @@ TEST_F(Corporations, TheBuildingsAndProjectsTabsListTheOutpostsAndTheFirstTwoPro
 }
 
 TEST_F(Corporations, TheOutpostsBuildingNamesFitInSpanishAtEitherShape) {
+    // The longest name in Spanish.
+    RegionBuilding shield = HomeRecord().buildings.back();
+    shield._id = "shield1";
+    shield.type = BuildingType::ShieldGenerator;
+    shield.name = "Bulwark";
+    HomeRecord().buildings.push_back(shield);
     Arrive();
     Translation::SetCurrentLanguage("ES");
     OpenTab(&CorporationInfoWindow::sectorsButton);
@@ -765,7 +869,11 @@ TEST_F(Corporations, TheOutpostsBuildingNamesFitInSpanishAtEitherShape) {
         for (const Ref<OutpostAuxListItem>& building : Scene::FindAll<OutpostAuxListItem>()) {
             if (building->IsActiveAndEnabled()) {
                 ++names;
-                EXPECT_FALSE(building->nameText->TextMesh().Lines().truncated)
+                const TextLayout& lines = building->nameText->TextMesh().Lines();
+                EXPECT_FALSE(lines.truncated) << building->nameText->Text() << " at " << width << "x" << height;
+                // The level's number stays on the line of its word.
+                ASSERT_GE(lines.glyphs.size(), 3);
+                EXPECT_EQ(lines.glyphs.back().pen.y, lines.glyphs[lines.glyphs.size() - 3].pen.y)
                     << building->nameText->Text() << " at " << width << "x" << height;
             }
         }

@@ -21,6 +21,8 @@
 namespace Com::Brenmoor::Talvane::Windows::Events {
 namespace {
 
+using namespace Windows::News;
+
 class GoalEvents : public JourneyTest {
 protected:
     /// The first event ended a few hours ago, and its prizes can be collected for two more days.

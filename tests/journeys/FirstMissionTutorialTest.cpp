@@ -97,6 +97,7 @@ protected:
     void FollowTheGalaxy() {
         WaitForPrompt("the way to the galaxy", IsShowingCursor);
         EXPECT_TRUE(player.Sees("Tap on the Galaxy button."));
+        EXPECT_EQ(CoveredByTheMessage(), std::vector<std::string>());
         TapCursor();
         player.WaitUntil("the galaxy map", WorldController::IsViewingGalaxyMap);
         // The tour: the Delta, the war, the frontier and the hunts.
@@ -113,6 +114,7 @@ protected:
         WaitForPrompt("the mission's icon", IsShowingCursor);
         EXPECT_TRUE(player.Sees("Tap on the mission icon."));
         player.Screenshot("tutorial-first-mission");
+        EXPECT_EQ(CoveredByTheMessage(), std::vector<std::string>());
         TapCursor();
 
         player.WaitFor<InstantBattleWindow>();
@@ -234,6 +236,7 @@ TEST_F(FirstMissionTutorial, ANewCommanderIsLedFromTheWelcomeToTheFirstMissionsR
     // Home again, the prompts lead straight to the missions and the reward.
     ReturnHome();
     WaitForPrompt("the way to the missions", IsShowingCursor);
+    EXPECT_EQ(CoveredByTheMessage(), std::vector<std::string>());
     TapCursor();
     player.WaitFor<Windows::News::MissionsWindow>();
     WaitForPrompt("the collect button", IsShowingCursor);
@@ -427,6 +430,8 @@ TEST_F(FirstMissionTutorial, TheWelcomeReadsInSpanishOnTheNarrowestScreen) {
     TapOn(3);
     WaitForPrompt("the way to the galaxy", IsShowingCursor);
     EXPECT_TRUE(player.Sees("Toca el botón Galaxia."));
+    player.Screenshot("tutorial-first-galaxy-es-5x4");
+    EXPECT_EQ(CoveredByTheMessage(), std::vector<std::string>());
 }
 
 } // namespace Com::Brenmoor::Talvane

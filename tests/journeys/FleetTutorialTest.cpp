@@ -179,9 +179,17 @@ TEST_F(FleetTutorials, TheGiftIsLedFromHomeIntoAFleetAndOnToTheFittingScreen) {
     player.Screenshot("tutorial-fleet-gift");
     TapScreen();
     EXPECT_EQ(ShowingId(), "ViewHangerGift") << "only the cursor leads on";
+    std::optional<bool> endedBeforeTheHangar;
+    const ScopedSubscription opening = WindowController::HandleWindowUpdate.Add([&] {
+        if (!endedBeforeTheHangar) {
+            endedBeforeTheHangar = TutorialBehaviour::HasViewedTutorial("ViewHangerGift");
+        }
+    });
     TapCursor();
     const Ref<FleetWindow> window = player.WaitFor<FleetWindow>();
     EXPECT_TRUE(window->hangerView->IsActiveInHierarchy()) << "it opens on the hangar";
+    EXPECT_EQ(endedBeforeTheHangar, false) << "the hangar opens before the tutorial ends";
+    EXPECT_TRUE(TutorialBehaviour::HasViewedTutorial("ViewHangerGift"));
 
     WaitForTutorial("HangerShip");
     TapScreen();

@@ -227,7 +227,8 @@ TEST_F(Home, TheFleetPanelFollowsTheFleetOutAndBack) {
     PushStatus({._id = station._id, .regionFleetStatus = Flying(FleetAction::WarpOut)});
     EXPECT_TRUE(player.Sees("My Fleet"));
     EXPECT_EQ(area->shipRows[0].repair->OriginalText(), "<color=#FFEB04>26%</color>");
-    EXPECT_EQ(area->shipRows[1].repair->OriginalText(), "<color=#FF0000>DESTROYED</color>");
+    EXPECT_EQ(area->shipRows[1].repair->OriginalText(), "<color=#FF0000>{T:Home_ShipDestroyed}</color>");
+    EXPECT_TRUE(player.Sees("DESTROYED"));
     EXPECT_FALSE(area->shipRows[2].container->IsActiveSelf());
     EXPECT_TRUE(area->warpWarning->IsActiveSelf());
 
@@ -308,6 +309,42 @@ TEST_F(Home, TheTickerTypesATaggedLineInThePlayersLanguage) {
     PushTicker(sandbox.world.newsTicker);
     player.WaitForText("Iron Meridian se ha puesto en marcha", 20);
     player.Screenshot("ticker-es");
+}
+
+TEST_F(Home, ALongTickerLineLeavesTheModulesLabelsClear) {
+    // The labels at the back rise with their modules, highest at the last stage.
+    for (StationModule& module : StartAtHome().station.modules) {
+        module.level = 14;
+    }
+    const Ref<NewsTickerDisplay> ticker = player.Find<NewsTickerDisplay>();
+    const std::tuple<const char*, int, int> screens[] = {{"", 1280, 720}, {"-5x4", 1280, 1024}};
+    for (const char* language : {"en", "es"}) {
+        if (language == std::string_view("es")) {
+            Display::SetSize(1280, 720);
+            player.Wait(0.5);
+            player.Tap(player.WaitFor<GameMenu>()->settingsButton);
+            player.WaitFor<SettingsWindow>();
+            player.Tap("Español");
+            player.Back();
+            player.WaitForText("Laboratorio (15)");
+        }
+        PushTicker({"{T:Ticker_PyriteSeams}"});
+        const std::string line = Translation::TranslateString("{T:Ticker_PyriteSeams}");
+        player.WaitUntil(
+            "the whole line", [&] { return ticker->label->Text() == line; }, 30);
+        for (const auto& [shape, width, height] : screens) {
+            Display::SetSize(width, height);
+            player.Wait(0.2);
+            // The panel that the line is written on.
+            const Rect shown = Screen::RectOf(*ticker->label->Object().Parent()).value();
+            for (const ModuleType module : EnumValues<ModuleType>()) {
+                const SceneObject& label = VisualOf(module).nameAttachment->Object();
+                EXPECT_FALSE(shown.Overlaps(Screen::RectOf(label).value()))
+                    << language << shape << ": " << EnumName(module);
+            }
+            player.Screenshot(Format("ticker-{0}{1}", language, shape));
+        }
+    }
 }
 
 TEST_F(Home, IsReachedWithNothingButTheRequiredKeys) {

@@ -78,7 +78,7 @@ TEST_F(IntroTutorial, EachWindowIntroducesItselfOnceAndThenListens) {
 
     // Without a corporation, the corporation button leads to founding one.
     player.Tap(menu->corporationButton);
-    player.WaitFor<Windows::CorporationCreateWindow>();
+    player.WaitFor<Windows::Corporations::CorporationCreateWindow>();
     Reads("Corporations are at the core of all activities in the Veyra system.");
     Reads("Teaming up with others allows you to take on much bigger fights than you could alone.");
     player.Screenshot("tutorial-intro-corp");
@@ -88,7 +88,7 @@ TEST_F(IntroTutorial, EachWindowIntroducesItselfOnceAndThenListens) {
 
     // A page of a window introduces itself when its tab is first chosen.
     player.Tap(menu->newsButton);
-    const Ref<Windows::NewsWindow> news = player.WaitFor<Windows::NewsWindow>();
+    const Ref<Windows::News::NewsWindow> news = player.WaitFor<Windows::News::NewsWindow>();
     Reads("Catch up on what is happening in Veyra");
     TapOn();
     player.Tap(news->eventsButton);
@@ -119,7 +119,7 @@ TEST_F(IntroTutorial, TheIntroductionsReadInSpanishOnTheNarrowestScreen) {
     player.WaitUntilGone<Windows::MarketWindow>();
 
     player.Tap(menu->corporationButton);
-    player.WaitFor<Windows::CorporationCreateWindow>();
+    player.WaitFor<Windows::Corporations::CorporationCreateWindow>();
     Reads("Las corporaciones están en el centro de todo lo que ocurre en el sistema Veyra.");
     Reads("Aliarte con otros te permite librar batallas mucho mayores que las que podrías afrontar solo.");
     player.Screenshot("tutorial-intro-corp-es-5x4");

@@ -5,6 +5,7 @@
 #include "model/codex/HardpointDefinition.h"
 #include "model/codex/SubsystemCodex.h"
 #include "model/station/Station.h"
+#include "sandbox/servers/Refusal.h"
 #include "support/journeys/JourneyTest.h"
 #include "ui/controls/GenericButton.h"
 #include "ui/controls/UISubmenuButton.h"
@@ -314,6 +315,27 @@ TEST_F(Hold, ALatePreviewOfAnEarlierCountIsIgnored) {
 
     player.Wait(1.5);
     EXPECT_EQ(popup->scrapButton->CurrentState(), GenericButton::State::Enabled);
+}
+
+TEST_F(Hold, ARefusedPreviewShowsOnlyForTheCountStillChosen) {
+    Open();
+    TapItem(window->equipmentButton, "pulsecannonm1c");
+    player.Tap(player.WaitFor<HardpointInfoPopup>()->scrapButton);
+    const Ref<ScrapItemPopup> popup = player.WaitFor<ScrapItemPopup>();
+    sandbox.station.StaySilent(Opcode::ScrapItem);
+    player.Wait(1.5);
+    sandbox.station.On(Opcode::ScrapItem,
+                       [](Sandbox::Request&) { throw Sandbox::Refusal(std::string("The scrapper is offline")); });
+    player.Tap(popup->incButton);
+    sandbox.station.Resume(Opcode::ScrapItem);
+    player.Wait(0.1);
+    EXPECT_FALSE(GenericPopup::IsOpen());
+
+    player.Wait(1.5);
+    ASSERT_EQ(sandbox.station.Received(Opcode::ScrapItem).size(), 2U);
+    player.WaitForText("The scrapper is offline");
+    EXPECT_TRUE(GenericPopup::IsOpen());
+    EXPECT_EQ(popup->scrapButton->CurrentState(), GenericButton::State::Disabled);
 }
 
 TEST_F(Hold, AScrapThatEndsAfterThePopupClosedStillShowsItsRewards) {

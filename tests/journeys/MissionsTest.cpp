@@ -128,6 +128,32 @@ TEST_F(MissionsJourney, AMissionIsWonCollectedAndTheCampaignMovesOn) {
     EXPECT_EQ(ann.station.dailyMissions.majorProgress, 0);
 }
 
+TEST_F(MissionsJourney, ACollectAnsweredWithoutRewardsSaysItCouldNotCollect) {
+    Sandbox::Account& ann = Remember();
+    ann.station.missions.complete = true;
+    StartAtHome();
+    sandbox.station.Answer(Opcode::CollectMission, {{"mission_id", 12}, {"rewards", MessageDictionary()}});
+    player.Tap(OpenMissions()->missionsButton);
+    player.Tap("COLLECT");
+    player.WaitForText("Could not collect mission");
+    EXPECT_TRUE(GenericPopup::IsOpen());
+    EXPECT_FALSE(Player::Find<ItemRewardsPopup>());
+}
+
+TEST_F(MissionsJourney, AFinishedCampaignShowsItsEndAndNoMissionsAhead) {
+    Sandbox::Account& ann = Remember();
+    // Past the last mission that the codex knows.
+    ann.station.missions._id = 1000;
+    StartAtHome();
+    player.Tap(OpenMissions()->missionsButton);
+    const Ref<CurrentMissionView> current = player.WaitFor<CurrentMissionView>();
+    player.Wait(1);
+    player.Screenshot("missions-finished");
+    EXPECT_TRUE(current->completeContainer->IsActiveSelf());
+    EXPECT_FALSE(current->currentContainer->IsActiveSelf());
+    EXPECT_TRUE(player.Find<MissionsView>()->Rows().empty());
+}
+
 TEST_F(MissionsJourney, TheDailyDropAndGoalAreCollectedAndTheNoticeComesOnceASession) {
     Sandbox::Account& ann = Remember();
     ann.station.dailyMissions.dropDay = Sandbox::Today();

@@ -1,12 +1,18 @@
 #include "windows/social/news/NewsWindow.h"
 
+#include "client/managers/NewsManager.h"
 #include "client/managers/NotificationFlags.h"
 #include "engine/render/Display.h"
+#include "model/events/GoalEventEntry.h"
+#include "model/events/LeaderboardItem.h"
 #include "model/station/Stats.h"
+#include "net/client/Opcode.h"
+#include "sandbox/wire/RecordWriters.h"
 #include "sandbox/world/World.h"
 #include "startup/home/GameMenu.h"
 #include "support/journeys/JourneyTest.h"
 #include "ui/controls/ExternalImage.h"
+#include "ui/controls/GenericButton.h"
 #include "ui/controls/UISubmenuButton.h"
 #include "ui/input/InputElement.h"
 #include "ui/input/ScrollingArea.h"
@@ -28,6 +34,8 @@
 
 namespace Com::Brenmoor::Talvane::Windows {
 namespace {
+
+using namespace News;
 
 using Flags = NotificationFlags;
 
@@ -118,6 +126,35 @@ TEST_F(News, TheNewsEventsRoadmapAndAnAchievementAreSeenAndTheBadgeClears) {
     player.Wait(0.5);
     EXPECT_EQ(Flags::CompletedAchievementCount(), 0);
     EXPECT_EQ(Menu()->newsButton->CurrentState(), GenericButton::State::Enabled);
+}
+
+TEST_F(News, AReloadOfTheNewsGoesBackToTheFirstPage) {
+    StartAtHome();
+    const Ref<NewsView> news = OpenNews()->newsView;
+    player.WaitUntil("the news", [&] { return TextOf(news->pageText) == "1/3"; });
+    player.Tap(news->olderButton);
+    player.Tap(news->olderButton);
+    ASSERT_EQ(TextOf(news->pageText), "3/3");
+    NewsManager::Reload();
+    player.WaitUntil("the first page", [&] { return TextOf(news->pageText) == "1/3"; });
+    EXPECT_EQ(news->CurrentPage(), 0);
+    EXPECT_EQ(news->newerButton->CurrentState(), GenericButton::State::Disabled);
+}
+
+TEST_F(News, TheEventsTabShowsThePlayersRankAndScore) {
+    // Fifth now, eighth before: three places up.
+    const GoalEventEntry standing{
+        .score = LeaderboardItem{._id = "Ann", .score = 12345, .rank = 4, .lastN = 7},
+        .contribution = 12345,
+    };
+    sandbox.station.Answer(Opcode::GetEventScore, {{"eventEntry", Sandbox::ToMessage(standing)}});
+    StartAtHome();
+    const Ref<NewsWindow> window = OpenNews();
+    player.Tap(window->eventsButton);
+    const Ref<EventListView> events = window->eventsView;
+    player.WaitUntil("the standing", [&] { return events->scoreText->OriginalText() != "{T:Event_YourScore} --"; });
+    EXPECT_EQ(events->rankText->OriginalText(), "{T:Event_YourRank} 5 <style=\"RankUp\">3</style>");
+    EXPECT_EQ(events->scoreText->OriginalText(), "{T:Event_YourScore} 12,345");
 }
 
 TEST_F(News, TheCurrentEventOpensItsWindowAndClosingItComesBackToTheEvents) {

@@ -26,6 +26,8 @@
 namespace Com::Brenmoor::Talvane::Windows {
 namespace {
 
+using namespace Corporations;
+
 using Sandbox::World;
 
 class Outposts : public JourneyTest {
@@ -350,8 +352,9 @@ TEST_F(Outposts, ABuildingRaisedUnderAnOutpostIsFundedFittedAndUpgradedThroughTh
     player.Tap(window->upgradeButton);
     page = player.WaitFor<CorporationProjectsView>();
     player.Wait(0.5);
-    EXPECT_EQ(page->projectB->descriptionText->Text(),
-              "<b>First Light</b>\nUPGRADING <color=#FFcc11>Shield Generator</color> <color=#FDCA50>LEVEL 2</color>");
+    EXPECT_EQ(
+        page->projectB->descriptionText->Text(),
+        "<b>First Light</b>\nUPGRADING <color=#FFcc11>Shield Generator</color> <color=#FDCA50>LEVEL\u00A02</color>");
     FundAndCollectTheSecondProject(page);
     EXPECT_EQ(raised().level, 1);
     EXPECT_EQ(page->projectB->descriptionText->Text(), "Project idle.");

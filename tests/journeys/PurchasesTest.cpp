@@ -4,6 +4,7 @@
 #include "engine/render/Display.h"
 #include "model/economy/PurchaseItemDefinition.h"
 #include "net/client/Opcode.h"
+#include "sandbox/vendors/VendorSheet.h"
 #include "sandbox/world/ShopControl.h"
 #include "support/journeys/JourneyTest.h"
 #include "support/journeys/Screen.h"
@@ -122,12 +123,7 @@ TEST_F(CreditPacks, AToastLiesClearOfTheTitleOfTheWindowInFront) {
                                         ? WindowController::Get(WindowLayer::Front)
                                         : WindowController::Get(WindowLayer::Back);
         const SceneObject& title = window->AttachedObject().GetInChildren<UIContainer>()->headerBackground->Object();
-        const auto onScreen = [](const SceneObject& object) {
-            const Rect local = object.Get<UiRect>()->LocalRect();
-            return Rect{Screen::PositionOf(object, {local.min, 0}).value(),
-                        Screen::PositionOf(object, {local.max, 0}).value()};
-        };
-        EXPECT_FALSE(onScreen(toast).Overlaps(onScreen(title))) << screenshot;
+        EXPECT_FALSE(Screen::RectOf(toast)->Overlaps(Screen::RectOf(title).value())) << screenshot;
         player.Screenshot(screenshot);
     };
     Display::SetSize(1920, 1080);
@@ -237,6 +233,7 @@ TEST_F(CreditPacks, TheOffersReadInSpanish) {
     // The device's own sheet speaks the device's language too.
     player.Tap("$0.99");
     player.WaitForText("Compra única: $0.99");
+    EXPECT_EQ(Scene::FindAll<Sandbox::VendorSheet>().at(0)->titleText->Text(), "Puñado de créditos");
     player.Screenshot("store-es-confirm");
     player.Tap("Cancelar");
     EXPECT_EQ(Redeemed(), 0);

@@ -26,6 +26,8 @@
 namespace Com::Brenmoor::Talvane::Windows {
 namespace {
 
+using namespace Users;
+
 class Scores : public JourneyTest {
 protected:
     Ref<ScoresWindow> Open() {

@@ -12,7 +12,7 @@ void BountyManager::OnEnable() {
 void BountyManager::HandleData(Opcode, const MessageDictionary& data, const OptionalError& error) {
     if (!error && data.ContainsKeyNotNull("availableHunts")) {
         CurrentBountys = data.Required<std::vector<Shared<InstantHuntDefinition>>>("availableHunts");
-        OnBountysUpdate();
+        OnUpdate();
     }
 }
 

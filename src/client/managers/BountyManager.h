@@ -16,7 +16,7 @@ public:
     /// Emptied by a login, without an event.
     static inline std::vector<Shared<InstantHuntDefinition>> CurrentBountys;
     /// A new list has arrived.
-    static inline Event<> OnBountysUpdate;
+    static inline Event<> OnUpdate;
 
 protected:
     void OnEnable() override;

@@ -29,7 +29,8 @@ Color StripeColor() {
 
 std::string FleetStatusArea::RepairTag(int repair) {
     const int health = StationFleet::DestroyedDamage - repair;
-    return ColorPallet::SetColorTag(health == 0 ? "DESTROYED" : Format("{0}%", health), HealthColor(health));
+    return ColorPallet::SetColorTag(health == 0 ? "{T:Home_ShipDestroyed}" : Format("{0}%", health),
+                                    HealthColor(health));
 }
 
 void FleetStatusArea::OnEnable() {

@@ -186,10 +186,11 @@ Node TutorialAnchors() {
         // narrow screen leave no gap below it as wide as a message.
         .Over(anchor("MenuMessage", Anchor::Left, 300, -20))
         .Over(anchor("StationMessage", Anchor::Left, 290, 20))
-        // Above the Control Center's label, and left of the corner it explains.
+        // Above the Control Center's label and left of the fleet's corner. Lower down, the Workshop's label and the
+        // menu's pips leave no room on any screen.
         .Over(anchor("FleetMessage", Anchor::BottomRight, -440, 530))
-        .Over(anchor("GalaxyMessage", Anchor::BottomRight, -400, 150))
-        .Over(anchor("MissionsMessage", Anchor::BottomRight, -390, 200));
+        .Over(anchor("GalaxyMessage", Anchor::BottomRight, -440, 530))
+        .Over(anchor("MissionsMessage", Anchor::BottomRight, -440, 530));
 }
 
 /// The home tutorials, which explain this screen and lead from it.

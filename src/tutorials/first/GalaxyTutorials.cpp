@@ -30,8 +30,9 @@ Ref<Maps::MapRegionIcon> ShownRegion(const Maps::MapView& map, const char* regio
     return icon && *icon && (*icon)->Object().IsActiveInHierarchy() ? *icon : nullptr;
 }
 
-/// How far above the mission's icon its message rests, in the map's units: clear of the icon and its caption.
-constexpr float MessageRise = 3.5F;
+/// Where the mission's message rests from its icon, in the map's units: below the icon and its caption, in the open
+/// space inside the outer ring, where above it the hunts and the Tutorial Region's label lie.
+constexpr Vector3 MessageOffset{1.5F, -5, 0};
 
 void Aim(Maps::MapView& map, const SceneObject& at, bool removeSoften) {
     const Vector3 position = at.Position();
@@ -90,7 +91,7 @@ void GalaxyMissionTutorial::OnBegin() {
     }
     Aim(*galaxyView, mission->Object(), true);
     if (missionIconMessage) {
-        missionIconMessage->SetPosition(mission->Object().Position() + Vector3(0, MessageRise, 0));
+        missionIconMessage->SetPosition(mission->Object().Position() + MessageOffset);
     }
     helpPrompts().SetCursorMessage("{T:Tutorial_GalaxyMapMission}", missionIconMessage.Get(), mission->Object(),
                                    [this] {

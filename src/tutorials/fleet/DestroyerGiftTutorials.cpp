@@ -64,15 +64,18 @@ void Welcome_DestroyerGiftTutorial::PointAtFleetBay(std::string message) {
     FindFleetBay();
     if (!fleetBayButtonLocation) {
         // The station has no fleet bay to show: the hangar opens all the same.
-        End();
-        GameWindowController::OpenHanger();
+        OpenHangerAndEnd();
         return;
     }
     SceneObject* anchor = fleetBayButtonMessage ? &fleetBayButtonMessage->Object() : nullptr;
-    helpPrompts().SetCursorMessage(std::move(message), anchor, *fleetBayButtonLocation, [this] {
-        End();
-        GameWindowController::OpenHanger();
-    });
+    helpPrompts().SetCursorMessage(std::move(message), anchor, *fleetBayButtonLocation, [this] { OpenHangerAndEnd(); });
+}
+
+// The hangar opens while this tutorial still holds the prompt; the fleet bay's own tutorials begin on a later frame,
+// once it is cleared.
+void Welcome_DestroyerGiftTutorial::OpenHangerAndEnd() {
+    GameWindowController::OpenHanger();
+    End();
 }
 
 void Welcome_DestroyerGiftTutorial::FindFleetBay() {

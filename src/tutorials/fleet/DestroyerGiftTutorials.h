@@ -45,6 +45,7 @@ protected:
 private:
     void PointAtFleetBay(std::string message);
     void FindFleetBay();
+    void OpenHangerAndEnd();
 };
 
 /// In the hangar: points at the gift and opens it.

@@ -25,14 +25,18 @@ struct ShipPurchaseDefinition;
 struct Subsystem;
 
 namespace Windows {
-class CorporationInfoWindow;
 class FleetBattleReportWindow;
 class MarketWindow;
-class NewsWindow;
 class ScoresWindow;
+namespace Corporations {
+class CorporationInfoWindow;
+} // namespace Corporations
 namespace Items {
 class InventoryWindow;
 } // namespace Items
+namespace News {
+class NewsWindow;
+} // namespace News
 } // namespace Windows
 
 /// Hears which fleet the player has chosen for a target.
@@ -110,7 +114,7 @@ public:
     static void OpenBuildingInfoWidow(const RegionBuilding& building);
 
     // News, goals and mail.
-    static Ref<Windows::NewsWindow> OpenNews();
+    static Ref<Windows::News::NewsWindow> OpenNews();
     /// The same window, turned to its page of news.
     static void OpenLatestNews();
     static void OpenMissions();
@@ -183,7 +187,7 @@ private:
 
     static void OpenCorporationProfilePopup(const std::string& corporationId);
     static void OpenCorporationCreateWindow();
-    static Ref<Windows::CorporationInfoWindow> OpenCorporationInfoWindow();
+    static Ref<Windows::Corporations::CorporationInfoWindow> OpenCorporationInfoWindow();
 
     bool uiEnabled = true;
 };

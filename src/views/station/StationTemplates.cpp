@@ -78,8 +78,9 @@ constexpr std::array Looks{
     ModuleLook{ModuleType::ControlCenter, "command", {0, -1.3F, -2.9F}},
     ModuleLook{ModuleType::ShipYard, "shipyard", {0, -0.9F, -2.9F}},
     ModuleLook{ModuleType::WorkShop, "workshop", {0, -0.9F, -2.9F}},
-    ModuleLook{ModuleType::ResearchLab, "research", {0, 2.9F, 0}, 0.3F},
-    ModuleLook{ModuleType::DroneBay, "drone", {0, 2.9F, 0}, 0.3F},
+    // Low enough, even at the last stage, to leave room above for the two lines of the news ticker.
+    ModuleLook{ModuleType::ResearchLab, "research", {0, 2.6F, 0}, 0.15F},
+    ModuleLook{ModuleType::DroneBay, "drone", {0, 2.6F, 0}, 0.15F},
 };
 
 Node ModuleLabel(const char* icon) {

@@ -22,6 +22,8 @@
 namespace Com::Brenmoor::Talvane::Windows {
 namespace {
 
+using namespace Corporations;
+
 using namespace Kit;
 using Sandbox::World;
 
@@ -67,7 +69,7 @@ TEST_F(OutpostViews, AnOutpostRowShowsItsLevelItsOpenSlotsItsProjectAndTheBuildi
     row->Set(*Shown().GetRegionBuilding("outpost1"), Shown().GetRegionChildBuildings("outpost1"));
     player.Screenshot("outpost-row");
 
-    EXPECT_EQ(row->nameText->Text(), "Outpost <color=#FDCA50>LEVEL 3</color>");
+    EXPECT_EQ(row->nameText->Text(), "Outpost <color=#FDCA50>LEVEL\u00A03</color>");
     EXPECT_EQ(row->regionText->Text(), "Delta Expanse - First Light");
     EXPECT_TRUE(row->projectActiveContainer->IsActiveSelf()) << "the outpost's upgrade is under way";
     // Fittings, then weapons, then turrets; level 3 opens two, one and two of them.
@@ -80,7 +82,7 @@ TEST_F(OutpostViews, AnOutpostRowShowsItsLevelItsOpenSlotsItsProjectAndTheBuildi
     }
 
     ASSERT_EQ(row->auxBuildings.size(), 3u);
-    EXPECT_EQ(row->auxBuildings[0]->nameText->Text(), "Asteroid Mine <color=#FDCA50>LEVEL 1</color>");
+    EXPECT_EQ(row->auxBuildings[0]->nameText->Text(), "Asteroid Mine <color=#FDCA50>LEVEL\u00A01</color>");
     EXPECT_EQ(row->auxBuildings[0]->icon->Color(), Color::White());
     EXPECT_FALSE(row->auxBuildings[0]->projectActiveContainer->IsActiveSelf());
     EXPECT_EQ(row->auxBuildings[2]->nameText->Text(), "NONE");
@@ -217,7 +219,7 @@ TEST_F(OutpostViews, AProjectIsFundedWaitedForAndCollected) {
     Fill(*panel, &Shown().projects.front());
     player.Screenshot("project-panel");
     EXPECT_EQ(panel->descriptionText->Text(),
-              "<b>First Light</b>\nUPGRADING <color=#FFcc11>Outpost</color> <color=#FDCA50>LEVEL 4</color>");
+              "<b>First Light</b>\nUPGRADING <color=#FFcc11>Outpost</color> <color=#FDCA50>LEVEL\u00A04</color>");
 
     player.Tap(panel->projectFundingView->donateButton);
     player.WaitUntil("the funding", [&] { return panel->progressProjectView->Object().IsActiveSelf(); });
@@ -255,8 +257,8 @@ TEST_F(OutpostViews, AProjectWhoseBuildingIsGoneIsDescribedByItsKindAlone) {
         {{._id = "p2",
           .cost = {{"ore", 10}},
           .buildingModuleProject = RegionBuildingModuleProject{"gone", "bms_armc", 0}},
-         "<color=#FFcc11>Building Upgrade</color>",
-         "<color=#FFcc11>Mejora de edificio</color>"},
+         "<color=#FFcc11>Module Install</color>",
+         "<color=#FFcc11>Instalación de módulo</color>"},
         {{._id = "p3",
           .cost = {{"ore", 10}},
           .buildingCreateProject = RegionBuildingCreateProject{"gone", BuildingType::ShieldGenerator}},

@@ -13,6 +13,8 @@
 namespace Com::Brenmoor::Talvane::Windows {
 namespace {
 
+using namespace Corporations;
+
 TEST(WarStatsBar, TheLeftShareFollowsTheScoresAndNeverEmptiesASide) {
     const struct {
         std::optional<int> left;

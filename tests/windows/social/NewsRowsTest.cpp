@@ -1,12 +1,19 @@
 #include "base/TimeSource.h"
+#include "engine/canvas/UiRect.h"
 #include "model/events/GoalEvent.h"
+#include "support/ui/ItemsTest.h"
+#include "ui/kit/Theme.h"
+#include "ui/text/BaseTextDisplay.h"
 #include "windows/social/news/EventItem.h"
+#include "windows/social/news/NewsTemplates.h"
 #include "windows/social/news/RoadmapView.h"
 
 #include <gtest/gtest.h>
 
 namespace Com::Brenmoor::Talvane::Windows {
 namespace {
+
+using namespace News;
 
 TEST(RoadmapStates, EachStateHasItsColourAndAnyOtherIsGrey) {
     const std::pair<const char*, const char*> states[] = {
@@ -19,6 +26,24 @@ TEST(RoadmapStates, EachStateHasItsColourAndAnyOtherIsGrey) {
     };
     for (const auto& [state, shown] : states) {
         EXPECT_EQ(RoadmapListItem::StatusOf(state), shown) << state;
+    }
+}
+
+class RoadmapRow : public ItemsTest {};
+
+TEST_F(RoadmapRow, TheStateFollowsItsTitleAndTheCardHoldsTheTexts) {
+    Ref<RoadmapListItem> row;
+    Show(Kit::View(row, RoadmapRowTemplate).Width(900), Surface::Canvas);
+    // Half a step of canvas pixels, in world units.
+    const float gap = 0.5F * Kit::Theme::Step / Kit::Theme::PixelsPerUnit;
+    for (const char* title : {"Fleets", "Corporation wars across every region of the galaxy"}) {
+        row->Set({.title = title, .description = "More to come", .reason = "Asked for", .state = "testing"});
+        Step();
+        const auto titleCorners = row->titleText->Get<UiRect>()->WorldCorners();
+        const auto statusCorners = row->statusText->Get<UiRect>()->WorldCorners();
+        EXPECT_NEAR(statusCorners[0].x - titleCorners[1].x, gap, 1e-3) << title;
+        const auto card = row->Get<UiRect>()->WorldCorners();
+        EXPECT_LT(card[0].y, row->reasonText->Get<UiRect>()->WorldCorners()[0].y) << title;
     }
 }
 

@@ -47,7 +47,7 @@ void MapView::View(float x, float y, float zoom, bool removeSoften) {
 void MapView::OnEnable() {
     WhileEnabled(mapCamera->OnMovement, &FleetDispatchFlow::CloseAll);
     WhileEnabled(StationManager::OnStationUpdate, &MapView::UpdateAllIcons);
-    WhileEnabled(BountyManager::OnBountysUpdate, &MapView::UpdateAllIcons);
+    WhileEnabled(BountyManager::OnUpdate, &MapView::UpdateAllIcons);
     WhileEnabled(RegionOverviewManager::OnUpdate, &MapView::UpdateAllIcons);
     for (const auto& [id, icon] : regionIcons) {
         WhileEnabled(icon->HandleSelect,

@@ -22,7 +22,7 @@ Vector3 InvasionTotemOverlay::WorldPosition() const {
 void InvasionTotemOverlay::Refresh() {
     if (TotemVisual && TotemVisual->Totem->InvasionComponent) {
         const TimeSpan left = TotemVisual->Totem->InvasionComponent->endAt - RegionClient::ServerClock;
-        nameLabel->SetText("XENO INVASION");
+        nameLabel->SetText("{T:Region_XenoInvasion}");
         timerLabel->SetText(DateTimeExtensions::NiceCountdown(left, true, true));
     }
 }

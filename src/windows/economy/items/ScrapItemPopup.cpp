@@ -110,12 +110,15 @@ void ScrapItemPopup::LoadNow(bool dryRun) {
 }
 
 void ScrapItemPopup::OnPreview(int askedCount, const ErrorText& error, const Inventory& rewards) {
+    // A preview of an earlier choice says nothing about this one, not even that it was refused.
+    if (askedCount != count) {
+        return;
+    }
     if (error) {
         GenericPopup::OpenGenericError(*error);
         return;
     }
-    // A preview of an earlier choice says nothing about this one.
-    if (askedCount != count || max == 0) {
+    if (max == 0) {
         return;
     }
     scrapButton->SetEnabled();

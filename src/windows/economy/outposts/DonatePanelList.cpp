@@ -5,7 +5,7 @@
 #include "ui/controls/forms/FormNumericInput.h"
 #include "ui/items/ItemDisplay.h"
 
-namespace Com::Brenmoor::Talvane::Windows {
+namespace Com::Brenmoor::Talvane::Windows::Corporations {
 
 void ResourceDonatePanel::Refresh() {
     if (!station || !corporation) {
@@ -51,4 +51,4 @@ Inventory DonatePanelList::Current() const {
     return donation;
 }
 
-} // namespace Com::Brenmoor::Talvane::Windows
+} // namespace Com::Brenmoor::Talvane::Windows::Corporations

@@ -11,7 +11,7 @@ class FormNumericInput;
 class ItemDisplay;
 } // namespace Com::Brenmoor::Talvane
 
-namespace Com::Brenmoor::Talvane::Windows {
+namespace Com::Brenmoor::Talvane::Windows::Corporations {
 
 /// One item that a project still needs, with a field for how much of it to give: never more than is needed, nor than
 /// the station holds.
@@ -43,4 +43,4 @@ public:
     Inventory Current() const;
 };
 
-} // namespace Com::Brenmoor::Talvane::Windows
+} // namespace Com::Brenmoor::Talvane::Windows::Corporations

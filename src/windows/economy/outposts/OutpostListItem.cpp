@@ -13,7 +13,7 @@
 #include "ui/windows/GameWindowController.h"
 #include "windows/economy/outposts/CreateBuildingWindow.h"
 
-namespace Com::Brenmoor::Talvane::Windows {
+namespace Com::Brenmoor::Talvane::Windows::Corporations {
 
 std::string BuildingLabel(const RegionBuilding& building) {
     return TranslationConsts::RegionBuildingName(building.type) + " " +
@@ -103,4 +103,4 @@ void OutpostListItem::OnEnable() {
     WhileEnabled(upgradeLevel->OnClick, &OutpostListItem::UpgradeLevel_OnClick);
 }
 
-} // namespace Com::Brenmoor::Talvane::Windows
+} // namespace Com::Brenmoor::Talvane::Windows::Corporations

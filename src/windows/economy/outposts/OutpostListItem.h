@@ -15,7 +15,7 @@ class Picture;
 struct InputItem;
 } // namespace Com::Brenmoor::Talvane
 
-namespace Com::Brenmoor::Talvane::Windows {
+namespace Com::Brenmoor::Talvane::Windows::Corporations {
 
 /// The caption of a building: its kind, and its level as players count it, in the level colour.
 std::string BuildingLabel(const RegionBuilding& building);
@@ -64,4 +64,4 @@ protected:
     void OnEnable() override;
 };
 
-} // namespace Com::Brenmoor::Talvane::Windows
+} // namespace Com::Brenmoor::Talvane::Windows::Corporations

@@ -22,6 +22,8 @@
 
 namespace Com::Brenmoor::Talvane::Windows {
 
+using namespace Corporations;
+
 using namespace Kit;
 
 namespace {

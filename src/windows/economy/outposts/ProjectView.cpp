@@ -18,7 +18,7 @@
 
 #include <charconv>
 
-namespace Com::Brenmoor::Talvane::Windows {
+namespace Com::Brenmoor::Talvane::Windows::Corporations {
 namespace {
 
 constexpr std::string_view TypeColour = "#FFcc11";
@@ -39,11 +39,11 @@ std::optional<std::string> Describe(const Shared<Corporation>& corporation, cons
         return corporation ? corporation->GetRegionBuilding(buildingId) : nullptr;
     };
     // A building torn down while its project ran leaves only the kind of work to name.
-    const std::string gone = ColorPallet::SetColorTag("{T:CorpProject_BuildingUpgradeName}", TypeColour);
+    const auto gone = [](const char* kind) { return ColorPallet::SetColorTag(kind, TypeColour); };
     if (const auto& level = project.buildingLevelProject) {
         const RegionBuilding* building = find(level->buildingId);
         if (!building) {
-            return gone;
+            return gone("{T:CorpProject_BuildingUpgradeName}");
         }
         const std::string shownLevel =
             ColorPallet::SetColorTag(Format("{{T:Outpost_Level|a:{0}}}", level->level + 1), ColorPallet::Level);
@@ -53,7 +53,7 @@ std::optional<std::string> Describe(const Shared<Corporation>& corporation, cons
     if (const auto& module = project.buildingModuleProject) {
         const RegionBuilding* building = find(module->buildingId);
         if (!building) {
-            return gone;
+            return gone("{T:CorpProject_ModuleInstallName}");
         }
         return Headline(corporation, module->buildingId) + "{T:Project_InstallingModule} " + TypeName(building->type);
     }
@@ -206,4 +206,4 @@ void ProjectProgressView::OnUpdate() {
     collectButton->SetEnabled(project->production.IsComplete());
 }
 
-} // namespace Com::Brenmoor::Talvane::Windows
+} // namespace Com::Brenmoor::Talvane::Windows::Corporations

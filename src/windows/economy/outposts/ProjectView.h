@@ -16,7 +16,7 @@ class TextInputElement;
 class TimestampText;
 } // namespace Com::Brenmoor::Talvane
 
-namespace Com::Brenmoor::Talvane::Windows {
+namespace Com::Brenmoor::Talvane::Windows::Corporations {
 
 /// Collects the two items that a project costs: how much of each is given, and fields for what the player adds from
 /// the station. A project that costs a single item shows only its first row.
@@ -87,4 +87,4 @@ public:
     void Set(const CorporationProject* corporationProject);
 };
 
-} // namespace Com::Brenmoor::Talvane::Windows
+} // namespace Com::Brenmoor::Talvane::Windows::Corporations

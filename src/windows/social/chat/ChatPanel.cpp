@@ -41,14 +41,15 @@ ChatManager::ChannelId ChannelOf(ChannelType type) {
 std::string TitleOf(ChannelType type, const ChatManager::ChannelId& channelId) {
     switch (type) {
     case ChannelType::Global:
-        return "Global";
+        return "{T:Chat_ChannelGlobal}";
     case ChannelType::Corporation:
-        return "Corporation";
+        return "{T:Chat_ChannelCorporation}";
     case ChannelType::NewPlayer:
-        return "New Player";
+        return "{T:Chat_ChannelNewPlayer}";
     default:
         constexpr std::string_view Prefix = ChatMessage::PREFIX_GROUP_CHANNEL;
-        return channelId ? "Group: " + TextTools::AsLiteral(channelId->substr(Prefix.size())) : "GROUP";
+        return channelId ? "{T:Chat_ChannelGroup}: " + TextTools::AsLiteral(channelId->substr(Prefix.size()))
+                         : "{T:Chat_ChannelGroupUnnamed}";
     }
 }
 

@@ -17,7 +17,7 @@
 
 namespace Com::Brenmoor::Talvane {
 
-namespace Windows {
+namespace Windows::Corporations {
 
 namespace {
 
@@ -118,10 +118,10 @@ void CorpMemberWindow::Item_OnSelect(MemberRank rank) {
                                      }));
 }
 
-} // namespace Windows
+} // namespace Windows::Corporations
 
 void GameWindowController::OpenCorporationMember(const std::string& userId) {
-    FillAndOpenWindow<Windows::CorpMemberWindow>([&](auto& window) { window.Set(userId); });
+    FillAndOpenWindow<Windows::Corporations::CorpMemberWindow>([&](auto& window) { window.Set(userId); });
 }
 
 } // namespace Com::Brenmoor::Talvane

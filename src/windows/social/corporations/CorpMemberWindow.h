@@ -10,7 +10,7 @@ class UsernameDisplay;
 struct CorporationMember;
 } // namespace Com::Brenmoor::Talvane
 
-namespace Com::Brenmoor::Talvane::Windows {
+namespace Com::Brenmoor::Talvane::Windows::Corporations {
 
 /// One rank that the member window offers. Ranks that the officer may not give are drawn faint.
 class MemberRankChangeItem : public Component {
@@ -61,4 +61,4 @@ private:
     std::string member_id;
 };
 
-} // namespace Com::Brenmoor::Talvane::Windows
+} // namespace Com::Brenmoor::Talvane::Windows::Corporations

@@ -20,7 +20,7 @@
 
 namespace Com::Brenmoor::Talvane {
 
-namespace Windows {
+namespace Windows::Corporations {
 
 void CorporationCreateView::OnEnable() {
     GameEventBehaviour::OnEnable();
@@ -106,10 +106,10 @@ void CorporationCreateWindow::JoiningCancel_OnClick() {
     GenericPopup::OpenGenericConfirm("{T:Corp_CancelJoinConfirm}", [] { ClientManager::LeaveCorporation(); });
 }
 
-} // namespace Windows
+} // namespace Windows::Corporations
 
 void GameWindowController::OpenCorporationCreateWindow() {
-    LoadAndOpenWindow<Windows::CorporationCreateWindow>();
+    LoadAndOpenWindow<Windows::Corporations::CorporationCreateWindow>();
 }
 
 } // namespace Com::Brenmoor::Talvane

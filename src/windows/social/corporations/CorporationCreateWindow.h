@@ -13,7 +13,7 @@ class ItemDisplay;
 class TextInputElement;
 } // namespace Com::Brenmoor::Talvane
 
-namespace Com::Brenmoor::Talvane::Windows {
+namespace Com::Brenmoor::Talvane::Windows::Corporations {
 
 /// The form for founding a corporation: its name, its emblem and the price in chips.
 class CorporationCreateView : public GameEventBehaviour {
@@ -62,4 +62,4 @@ private:
     void JoiningCancel_OnClick();
 };
 
-} // namespace Com::Brenmoor::Talvane::Windows
+} // namespace Com::Brenmoor::Talvane::Windows::Corporations

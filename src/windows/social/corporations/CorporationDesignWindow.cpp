@@ -14,7 +14,7 @@
 
 #include <cmath>
 
-namespace Com::Brenmoor::Talvane::Windows {
+namespace Com::Brenmoor::Talvane::Windows::Corporations {
 namespace {
 
 constexpr int ChartWidth = 240;
@@ -153,4 +153,4 @@ void CorporationDesignWindow::AcceptButton_OnClick() {
     OnDesignUpdated(CurrentDesign);
 }
 
-} // namespace Com::Brenmoor::Talvane::Windows
+} // namespace Com::Brenmoor::Talvane::Windows::Corporations

@@ -19,7 +19,7 @@ class InputItem;
 class Picture;
 } // namespace Com::Brenmoor::Talvane
 
-namespace Com::Brenmoor::Talvane::Windows {
+namespace Com::Brenmoor::Talvane::Windows::Corporations {
 
 /// Edits an emblem's three layers: picture, rotation, scale, opacity, place and colour of each, on a live preview.
 /// Accepting makes the result the current design and announces it; any other way out drops the edits.
@@ -79,4 +79,4 @@ private:
     int selection = 0;
 };
 
-} // namespace Com::Brenmoor::Talvane::Windows
+} // namespace Com::Brenmoor::Talvane::Windows::Corporations

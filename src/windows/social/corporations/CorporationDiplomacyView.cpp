@@ -16,7 +16,7 @@
 #include "ui/windows/GenericPopup.h"
 #include "windows/social/corporations/CorporationWarStatsDisplay.h"
 
-namespace Com::Brenmoor::Talvane::Windows {
+namespace Com::Brenmoor::Talvane::Windows::Corporations {
 namespace {
 
 MemberRank OwnRank() {
@@ -266,4 +266,4 @@ void CorporationDiplomacyView::OnUpdate() {
         Format("{{T:Diplomacy_AllianceCount|a:{0}|b:{1}}}", corporation->TotalAlliances(), limits.maxAlliances));
 }
 
-} // namespace Com::Brenmoor::Talvane::Windows
+} // namespace Com::Brenmoor::Talvane::Windows::Corporations

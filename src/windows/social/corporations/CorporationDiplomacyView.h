@@ -19,7 +19,7 @@ class Picture;
 class TimestampText;
 } // namespace Com::Brenmoor::Talvane
 
-namespace Com::Brenmoor::Talvane::Windows {
+namespace Com::Brenmoor::Talvane::Windows::Corporations {
 
 class CorporationDiplomacyView;
 class CorporationWarStatsDisplay;
@@ -112,4 +112,4 @@ private:
     std::set<std::string> waiting;
 };
 
-} // namespace Com::Brenmoor::Talvane::Windows
+} // namespace Com::Brenmoor::Talvane::Windows::Corporations

@@ -19,7 +19,7 @@
 #include "ui/windows/GenericPopup.h"
 #include "windows/social/corporations/CorporationDesignWindow.h"
 
-namespace Com::Brenmoor::Talvane::Windows {
+namespace Com::Brenmoor::Talvane::Windows::Corporations {
 namespace {
 
 std::string Statistic(std::string_view tag, const std::string& value) {
@@ -122,4 +122,4 @@ void CorporationInfoView::LeaveButton_Click() {
     GenericPopup::OpenGenericConfirm("{T:Corp_LeaveConfirm}", [] { ClientManager::LeaveCorporation(); });
 }
 
-} // namespace Com::Brenmoor::Talvane::Windows
+} // namespace Com::Brenmoor::Talvane::Windows::Corporations

@@ -11,7 +11,7 @@ class TextInputElement;
 class UsernameDisplay;
 } // namespace Com::Brenmoor::Talvane
 
-namespace Com::Brenmoor::Talvane::Windows {
+namespace Com::Brenmoor::Talvane::Windows::Corporations {
 
 /// The Info page of the corporation window: name, leader, emblem, score, statistics and description. High officers
 /// edit the description in place, the leader changes the emblem, and anyone may leave from here.
@@ -47,4 +47,4 @@ private:
     void LeaveButton_Click();
 };
 
-} // namespace Com::Brenmoor::Talvane::Windows
+} // namespace Com::Brenmoor::Talvane::Windows::Corporations

@@ -7,7 +7,7 @@
 
 namespace Com::Brenmoor::Talvane {
 
-namespace Windows {
+namespace Windows::Corporations {
 
 void CorporationInfoWindow::ViewInfo() {
     Open(LastScreen::Info, "{T:Corp_TabInfo}", infoButton, infoView);
@@ -114,10 +114,10 @@ void CorporationInfoWindow::Highlight(const Ref<UISubmenuButton>& button) {
     }
 }
 
-} // namespace Windows
+} // namespace Windows::Corporations
 
-Ref<Windows::CorporationInfoWindow> GameWindowController::OpenCorporationInfoWindow() {
-    return LoadAndOpenWindow<Windows::CorporationInfoWindow>();
+Ref<Windows::Corporations::CorporationInfoWindow> GameWindowController::OpenCorporationInfoWindow() {
+    return LoadAndOpenWindow<Windows::Corporations::CorporationInfoWindow>();
 }
 
 void GameWindowController::OpenCorporationDiplomacy() {

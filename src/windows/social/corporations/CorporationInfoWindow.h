@@ -9,7 +9,7 @@ class ScrollingArea;
 class UISubmenuButton;
 } // namespace Com::Brenmoor::Talvane
 
-namespace Com::Brenmoor::Talvane::Windows {
+namespace Com::Brenmoor::Talvane::Windows::Corporations {
 
 /// The player's own corporation, one tab page at a time. It reopens on the tab that was left last, counts what is new
 /// on four of the tabs, and closes as soon as the player has no corporation any more.
@@ -58,4 +58,4 @@ private:
     void Highlight(const Ref<UISubmenuButton>& button);
 };
 
-} // namespace Com::Brenmoor::Talvane::Windows
+} // namespace Com::Brenmoor::Talvane::Windows::Corporations

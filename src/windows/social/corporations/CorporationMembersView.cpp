@@ -27,7 +27,7 @@
 
 #include <charconv>
 
-namespace Com::Brenmoor::Talvane::Windows {
+namespace Com::Brenmoor::Talvane::Windows::Corporations {
 namespace {
 
 MemberRank OwnRank() {
@@ -219,4 +219,4 @@ void CorporationMembersView::OnlineManager_OnStatusUpdated() {
     });
 }
 
-} // namespace Com::Brenmoor::Talvane::Windows
+} // namespace Com::Brenmoor::Talvane::Windows::Corporations

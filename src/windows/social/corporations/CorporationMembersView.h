@@ -22,7 +22,7 @@ class UsernameDisplay;
 struct OnlineStatus;
 } // namespace Com::Brenmoor::Talvane
 
-namespace Com::Brenmoor::Talvane::Windows {
+namespace Com::Brenmoor::Talvane::Windows::Corporations {
 
 /// One member on the Members page: name, rank, score and what they are doing now, and a button for officers.
 class CorporationMemberItem : public Component {
@@ -89,4 +89,4 @@ private:
     void OnlineManager_OnStatusUpdated();
 };
 
-} // namespace Com::Brenmoor::Talvane::Windows
+} // namespace Com::Brenmoor::Talvane::Windows::Corporations

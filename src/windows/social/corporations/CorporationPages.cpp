@@ -13,7 +13,7 @@
 #include "windows/social/mail/PersonalFeedView.h"
 #include "windows/social/scores/ReplayLeadeboardItem.h"
 
-namespace Com::Brenmoor::Talvane::Windows {
+namespace Com::Brenmoor::Talvane::Windows::Corporations {
 
 void CorporationFeedView::OnCreate() {
     FeedList = UITemplateList(feedItemTemplate);
@@ -132,4 +132,4 @@ void CorporationProjectsView::OnCorporationUpdate() {
     NotificationFlags::CorporationProjectFlag.SetSeen();
 }
 
-} // namespace Com::Brenmoor::Talvane::Windows
+} // namespace Com::Brenmoor::Talvane::Windows::Corporations

@@ -10,14 +10,17 @@ struct FeedItem;
 } // namespace Com::Brenmoor::Talvane
 
 namespace Com::Brenmoor::Talvane::Windows {
+class ReplayLeadeboardItem;
+} // namespace Com::Brenmoor::Talvane::Windows
 
-namespace Mail {
+namespace Com::Brenmoor::Talvane::Windows::Mail {
 class PersonalFeedItem;
-} // namespace Mail
+} // namespace Com::Brenmoor::Talvane::Windows::Mail
+
+namespace Com::Brenmoor::Talvane::Windows::Corporations {
 
 class OutpostListItem;
 class ProjectView;
-class ReplayLeadeboardItem;
 
 /// The Feed page: the corporation's news, newest first, including what arrives while it is shown. Its rows are the
 /// personal feed's.
@@ -85,4 +88,4 @@ protected:
     void OnCorporationUpdate() override;
 };
 
-} // namespace Com::Brenmoor::Talvane::Windows
+} // namespace Com::Brenmoor::Talvane::Windows::Corporations

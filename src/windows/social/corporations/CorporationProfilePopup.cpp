@@ -26,7 +26,19 @@
 
 namespace Com::Brenmoor::Talvane {
 
-namespace Windows {
+namespace Windows::Corporations {
+
+void CorporationProfileMember::Set(const std::string& user_id, MemberRank rank) {
+    username->Set(user_id);
+    rankText->SetText(TranslationConsts::MemberRankName(rank));
+    SpriteExtensions::SetCorporationRankIcon(rankIcon, rank);
+}
+
+} // namespace Windows::Corporations
+
+namespace Windows::Users {
+
+using namespace Corporations;
 
 namespace {
 
@@ -149,12 +161,6 @@ void CorporationProfileInfoView::OnCorporationJoin(const OptionalError& error) {
     } else if (StationManager::station && StationManager::station->corporation) {
         GameWindowController::OpenCorporationInfo();
     }
-}
-
-void CorporationProfileMember::Set(const std::string& user_id, MemberRank rank) {
-    username->Set(user_id);
-    rankText->SetText(TranslationConsts::MemberRankName(rank));
-    SpriteExtensions::SetCorporationRankIcon(rankIcon, rank);
 }
 
 void CorporationProfileMembersView::Set(const Shared<CorporationProfile>& shown) {
@@ -293,10 +299,10 @@ void CorporationProfilePopup::DisableMenu() {
     }
 }
 
-} // namespace Windows
+} // namespace Windows::Users
 
 void GameWindowController::OpenCorporationProfilePopup(const std::string& corporationId) {
-    FillAndOpenWindow<Windows::CorporationProfilePopup>([&](auto& window) { window.Load(corporationId); });
+    FillAndOpenWindow<Windows::Users::CorporationProfilePopup>([&](auto& window) { window.Load(corporationId); });
 }
 
 } // namespace Com::Brenmoor::Talvane

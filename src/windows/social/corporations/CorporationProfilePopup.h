@@ -19,16 +19,30 @@ class UsernameDisplay;
 struct CorporationProfile;
 } // namespace Com::Brenmoor::Talvane
 
-namespace Com::Brenmoor::Talvane::Windows {
+namespace Com::Brenmoor::Talvane::Windows::Corporations {
 
 class CorporationAllianceStatsDisplay;
 class CorporationWarStatsDisplay;
 class DiplomacyStateDisplay;
 
+/// A member of another corporation, by rank.
+class CorporationProfileMember : public Component {
+public:
+    Ref<UsernameDisplay> username;
+    Ref<BaseTextDisplay> rankText;
+    Ref<Picture> rankIcon;
+
+    void Set(const std::string& user_id, MemberRank rank);
+};
+
+} // namespace Com::Brenmoor::Talvane::Windows::Corporations
+
+namespace Com::Brenmoor::Talvane::Windows::Users {
+
 /// How the player's corporation stands with the one shown, or the two requests that may open a relation with it.
 class CorporationProfileDiplomacyActions : public Component {
 public:
-    Ref<DiplomacyStateDisplay> diplomacyStateDisplay;
+    Ref<Corporations::DiplomacyStateDisplay> diplomacyStateDisplay;
     Ref<SceneObject> diplomacyOwnerContainer;
     Ref<SceneObject> diplomacyMemberContainer;
     Ref<GenericButton> warButton;
@@ -74,20 +88,10 @@ private:
     Shared<CorporationProfile> profile;
 };
 
-/// A member of another corporation, by rank.
-class CorporationProfileMember : public Component {
-public:
-    Ref<UsernameDisplay> username;
-    Ref<BaseTextDisplay> rankText;
-    Ref<Picture> rankIcon;
-
-    void Set(const std::string& user_id, MemberRank rank);
-};
-
 class CorporationProfileMembersView : public Component {
 public:
     Ref<BaseTextDisplay> memberCount;
-    Ref<TemplateList<CorporationProfileMember>> MemberList;
+    Ref<TemplateList<Corporations::CorporationProfileMember>> MemberList;
 
     void Set(const Shared<CorporationProfile>& shown);
 };
@@ -95,21 +99,21 @@ public:
 class CorporationProfileDiplomacyView : public Component {
 public:
     /// Each row is added at the end of its parent.
-    Ref<CorporationAllianceStatsDisplay> allianceTemplate;
+    Ref<Corporations::CorporationAllianceStatsDisplay> allianceTemplate;
     /// Each row is placed after the three children that lead its parent, so the last war comes first.
-    Ref<CorporationWarStatsDisplay> warTemplate;
+    Ref<Corporations::CorporationWarStatsDisplay> warTemplate;
     Ref<SceneObject> noAlliancesContainer;
     Ref<SceneObject> noWarsContainer;
 
     static constexpr int WarRowIndex = 3;
 
-    UITemplateList<CorporationAllianceStatsDisplay>& AllianceList();
-    UITemplateList<CorporationWarStatsDisplay>& WarList();
+    UITemplateList<Corporations::CorporationAllianceStatsDisplay>& AllianceList();
+    UITemplateList<Corporations::CorporationWarStatsDisplay>& WarList();
     void Set(const Shared<CorporationProfile>& shown);
 
 private:
-    std::optional<UITemplateList<CorporationAllianceStatsDisplay>> alliances;
-    std::optional<UITemplateList<CorporationWarStatsDisplay>> wars;
+    std::optional<UITemplateList<Corporations::CorporationAllianceStatsDisplay>> alliances;
+    std::optional<UITemplateList<Corporations::CorporationWarStatsDisplay>> wars;
 };
 
 /// Another corporation as everyone may see it, with its members and its alliances and wars. The game's own
@@ -153,4 +157,4 @@ private:
     std::optional<SingleViewController> views;
 };
 
-} // namespace Com::Brenmoor::Talvane::Windows
+} // namespace Com::Brenmoor::Talvane::Windows::Users

@@ -38,6 +38,9 @@
 #include "windows/social/scores/ScoresTemplates.h"
 
 namespace Com::Brenmoor::Talvane::Windows {
+
+using namespace Corporations;
+using namespace Users;
 namespace {
 
 using namespace Kit;

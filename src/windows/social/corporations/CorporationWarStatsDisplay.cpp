@@ -9,7 +9,7 @@
 #include "ui/render/Picture.h"
 #include "ui/text/BaseTextDisplay.h"
 
-namespace Com::Brenmoor::Talvane::Windows {
+namespace Com::Brenmoor::Talvane::Windows::Corporations {
 
 void CorporationWarStatsSideDisplay::Load(const WarSideStats* stats) {
     const auto show = [stats](const Ref<BaseTextDisplay>& label, int WarSideStats::*count) {
@@ -99,4 +99,4 @@ void CorporationAllianceStatsDisplay::Load(const std::string& leftSideId, const 
     }
 }
 
-} // namespace Com::Brenmoor::Talvane::Windows
+} // namespace Com::Brenmoor::Talvane::Windows::Corporations

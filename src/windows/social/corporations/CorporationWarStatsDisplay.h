@@ -16,7 +16,7 @@ struct WarSideStats;
 struct WarStats;
 } // namespace Com::Brenmoor::Talvane
 
-namespace Com::Brenmoor::Talvane::Windows {
+namespace Com::Brenmoor::Talvane::Windows::Corporations {
 
 /// The enemy ships that one side of a war has destroyed, by class.
 class CorporationWarStatsSideDisplay : public Component {
@@ -77,4 +77,4 @@ public:
     void Load(const std::string& leftSideId, const std::string& rightSideId);
 };
 
-} // namespace Com::Brenmoor::Talvane::Windows
+} // namespace Com::Brenmoor::Talvane::Windows::Corporations

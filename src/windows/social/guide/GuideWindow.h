@@ -51,6 +51,8 @@ public:
 
     /// The types of the rows, in order.
     std::vector<GuideType> Suggestions() const;
+    /// Whether any crate is held at least once; a crate that is used up hides none behind it.
+    static bool HasCrates();
 
 protected:
     void OnEnable() override;
@@ -58,7 +60,6 @@ protected:
 
 private:
     void GuideList_OnClickView(GuideItem& item);
-    static bool HasCrates();
 };
 
 } // namespace Com::Brenmoor::Talvane::Windows

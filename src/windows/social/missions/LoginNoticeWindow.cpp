@@ -40,7 +40,7 @@ void LoginNoticeWindow::Refresh() {
     if (const Shared<GoalEvent> event = EventManager::FirstEvent()) {
         eventTitleText->SetText(event->Title());
         eventDescriptionText->SetText(event->Brief());
-        eventTimeText->SetText(EventItem::GetEventTimeText(*event));
+        eventTimeText->SetText(News::EventItem::GetEventTimeText(*event));
     }
     const InventoryItem drop = station->dailyMissions.GetDropReward(station->League());
     if (CodexDefinition::GetItemDefinition(drop._id)) {

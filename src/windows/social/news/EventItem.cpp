@@ -8,7 +8,7 @@
 #include "ui/text/BaseTextDisplay.h"
 #include "ui/text/DateTimeExtensions.h"
 
-namespace Com::Brenmoor::Talvane::Windows {
+namespace Com::Brenmoor::Talvane::Windows::News {
 namespace {
 
 std::string Countdown(const char* tag, TimeSpan left) {
@@ -47,4 +47,4 @@ void EventItem::SecondTick() {
     }
 }
 
-} // namespace Com::Brenmoor::Talvane::Windows
+} // namespace Com::Brenmoor::Talvane::Windows::News

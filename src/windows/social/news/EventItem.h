@@ -10,7 +10,7 @@ class Picture;
 struct GoalEvent;
 } // namespace Com::Brenmoor::Talvane
 
-namespace Com::Brenmoor::Talvane::Windows {
+namespace Com::Brenmoor::Talvane::Windows::News {
 
 /// One goal event: what it asks for, who takes part, and how long until it starts, ends or closes.
 class EventItem : public GameEventBehaviour {
@@ -32,4 +32,4 @@ protected:
 /// The events announced after the current one.
 class EventItemList : public TemplateList<EventItem> {};
 
-} // namespace Com::Brenmoor::Talvane::Windows
+} // namespace Com::Brenmoor::Talvane::Windows::News

@@ -11,7 +11,7 @@
 #include "windows/social/news/EventItem.h"
 #include "windows/social/scores/LeaderboardItemDisplay.h"
 
-namespace Com::Brenmoor::Talvane::Windows {
+namespace Com::Brenmoor::Talvane::Windows::News {
 
 void EventListView::Load() {
     if (EventManager::eventList.empty()) {
@@ -72,4 +72,4 @@ void EventListView::OnDisable() {
     futureEventList->Clear(false);
 }
 
-} // namespace Com::Brenmoor::Talvane::Windows
+} // namespace Com::Brenmoor::Talvane::Windows::News

@@ -8,7 +8,7 @@ class GenericButton;
 struct GoalEvent;
 } // namespace Com::Brenmoor::Talvane
 
-namespace Com::Brenmoor::Talvane::Windows {
+namespace Com::Brenmoor::Talvane::Windows::News {
 
 class EventItem;
 class EventItemList;
@@ -35,4 +35,4 @@ protected:
     void SecondTick() override { UpdateState(); }
 };
 
-} // namespace Com::Brenmoor::Talvane::Windows
+} // namespace Com::Brenmoor::Talvane::Windows::News

@@ -7,7 +7,7 @@ class BaseTextDisplay;
 class ExternalImage;
 } // namespace Com::Brenmoor::Talvane
 
-namespace Com::Brenmoor::Talvane::Windows {
+namespace Com::Brenmoor::Talvane::Windows::News {
 
 /// One post of the news: its picture, headline, text and date.
 class NewsItem : public Component {
@@ -21,4 +21,4 @@ public:
              const std::string& imageURI);
 };
 
-} // namespace Com::Brenmoor::Talvane::Windows
+} // namespace Com::Brenmoor::Talvane::Windows::News

@@ -16,9 +16,11 @@
 #include "windows/social/self/StatsView.h"
 
 namespace Com::Brenmoor::Talvane::Windows {
-namespace {
 
 using namespace Kit;
+using namespace News;
+
+namespace {
 
 Node PostTemplate(NewsItem& post) {
     return Column({
@@ -86,9 +88,11 @@ Node EventsTemplate(EventListView& view) {
     });
 }
 
+} // namespace
+
 Node RoadmapRowTemplate(RoadmapListItem& row) {
     return Column({
-                      Row({Heading().Bind(row.titleText), Caption().Bind(row.statusText), Spacer(),
+                      Row({Row({Heading().Bind(row.titleText), Caption().Bind(row.statusText)}).Gap(0.5F), Spacer(),
                            Caption().Bind(row.dateText)})
                           .Gap(1.5F),
                       Body().Wrapped().Bind(row.descriptionText),
@@ -98,6 +102,8 @@ Node RoadmapRowTemplate(RoadmapListItem& row) {
         .Padding(2, 1.5F)
         .On(Skin::Card);
 }
+
+namespace {
 
 Node RoadmapTemplate(RoadmapView& view) {
     return Column({

@@ -9,7 +9,7 @@
 #include "ui/text/BaseTextDisplay.h"
 #include "windows/social/news/NewsItem.h"
 
-namespace Com::Brenmoor::Talvane::Windows {
+namespace Com::Brenmoor::Talvane::Windows::News {
 
 void NewsItem::Set(const std::string& title, const std::string& message, const std::string& dateAdded,
                    const std::string& imageURI) {
@@ -64,4 +64,4 @@ void NewsView::OnDisable() {
     footerContainer->SetActive(false);
 }
 
-} // namespace Com::Brenmoor::Talvane::Windows
+} // namespace Com::Brenmoor::Talvane::Windows::News

@@ -8,7 +8,7 @@ class GenericButton;
 class ScrollingArea;
 } // namespace Com::Brenmoor::Talvane
 
-namespace Com::Brenmoor::Talvane::Windows {
+namespace Com::Brenmoor::Talvane::Windows::News {
 
 class NewsItem;
 
@@ -38,4 +38,4 @@ private:
     int currentPage = 0;
 };
 
-} // namespace Com::Brenmoor::Talvane::Windows
+} // namespace Com::Brenmoor::Talvane::Windows::News

@@ -11,7 +11,7 @@
 
 namespace Com::Brenmoor::Talvane {
 
-namespace Windows {
+namespace Windows::News {
 
 void NewsWindow::ViewNews() {
     Show(newsButton, newsView->Object());
@@ -61,10 +61,10 @@ void NewsWindow::Show(const Ref<UISubmenuButton>& tab, const SceneObject& view) 
     scrollingArea->ScrollToPositionMulti(0, 0, false);
 }
 
-} // namespace Windows
+} // namespace Windows::News
 
-Ref<Windows::NewsWindow> GameWindowController::OpenNews() {
-    return LoadAndOpenWindow<Windows::NewsWindow>();
+Ref<Windows::News::NewsWindow> GameWindowController::OpenNews() {
+    return LoadAndOpenWindow<Windows::News::NewsWindow>();
 }
 
 void GameWindowController::OpenLatestNews() {

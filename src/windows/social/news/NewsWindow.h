@@ -8,11 +8,11 @@ class ScrollingArea;
 class UISubmenuButton;
 } // namespace Com::Brenmoor::Talvane
 
-namespace Com::Brenmoor::Talvane::Windows {
-
-namespace Self {
+namespace Com::Brenmoor::Talvane::Windows::Self {
 class StatsView;
-} // namespace Self
+} // namespace Com::Brenmoor::Talvane::Windows::Self
+
+namespace Com::Brenmoor::Talvane::Windows::News {
 
 class EventListView;
 class NewsView;
@@ -47,4 +47,4 @@ private:
     SingleViewController views;
 };
 
-} // namespace Com::Brenmoor::Talvane::Windows
+} // namespace Com::Brenmoor::Talvane::Windows::News

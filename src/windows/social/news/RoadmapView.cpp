@@ -7,7 +7,7 @@
 #include "ui/text/BaseTextDisplay.h"
 #include "ui/text/TextTools.h"
 
-namespace Com::Brenmoor::Talvane::Windows {
+namespace Com::Brenmoor::Talvane::Windows::News {
 
 std::string RoadmapListItem::StatusOf(const std::string& state) {
     const char* colour = "CCCCCC";
@@ -33,6 +33,9 @@ void RoadmapListItem::Set(const RoadmapManager::RoadmapEntry& entry) {
 }
 
 void RoadmapListItem::Resize() {
+    // The row lays itself out at once, the state just after its title and the card around the texts, so that the
+    // list around it measures it at its new height.
+    BehaviourExtensions::ForceLayoutRebuild(this);
     BehaviourExtensions::SendAlignEventUpwards(this);
 }
 
@@ -69,4 +72,4 @@ void RoadmapView::OnDisable() {
     scrollArea->Clear(false);
 }
 
-} // namespace Com::Brenmoor::Talvane::Windows
+} // namespace Com::Brenmoor::Talvane::Windows::News

@@ -8,7 +8,7 @@ namespace Com::Brenmoor::Talvane {
 class BaseTextDisplay;
 } // namespace Com::Brenmoor::Talvane
 
-namespace Com::Brenmoor::Talvane::Windows {
+namespace Com::Brenmoor::Talvane::Windows::News {
 
 /// One entry of the developers' roadmap, with its state in its colour.
 class RoadmapListItem : public Component {
@@ -20,7 +20,7 @@ public:
     Ref<BaseTextDisplay> reasonText;
 
     void Set(const RoadmapManager::RoadmapEntry& entry);
-    /// The layout around it fits the panel to the texts.
+    /// Places the state just after the title and fits the card to the texts.
     void Resize();
 
     /// The rich text of a state; an unknown one is grey.
@@ -43,4 +43,4 @@ protected:
     void OnDisable() override;
 };
 
-} // namespace Com::Brenmoor::Talvane::Windows
+} // namespace Com::Brenmoor::Talvane::Windows::News

@@ -70,7 +70,7 @@ void BountyView::OnListBountys(std::vector<Shared<InstantHuntDefinition>>& hunts
 
 void BountyView::OnEnable() {
     GameEventBehaviour::OnEnable();
-    WhileEnabled(BountyManager::OnBountysUpdate, &BountyView::Rebuild);
+    WhileEnabled(BountyManager::OnUpdate, &BountyView::Rebuild);
     Rebuild();
 }
 

@@ -21,11 +21,11 @@ void BannedUserListItem::RemoveButton_OnClick() {
         IfEnabled(this, &BannedUserListItem::OnConfirmUnblock));
 }
 
-// The answer is not awaited: the list follows the settings, which the client changes at once and puts back on a
-// refusal.
 void BannedUserListItem::OnConfirmUnblock() {
-    ClientManager::BlockPlayer(username->UserId(), false, [](const auto&...) {});
+    ClientManager::BlockPlayer(username->UserId(), false, &BannedUserListItem::OnBlockResponse);
 }
+
+void BannedUserListItem::OnBlockResponse(const std::string&, bool, const OptionalError&) {}
 
 void BannedUserList::OnEnable() {
     TemplateList::OnEnable();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/messaging/RequestError.h"
 #include "ui/lists/TemplateList.h"
 
 namespace Com::Brenmoor::Talvane {
@@ -20,6 +21,9 @@ protected:
 private:
     void RemoveButton_OnClick();
     void OnConfirmUnblock();
+    /// The answer is not awaited: the list follows the settings, which the client changes at once and puts back on
+    /// a refusal.
+    static void OnBlockResponse(const std::string& playerId, bool isBlocked, const OptionalError& error);
 };
 
 /// The players this device hides, as the settings hold them. It follows every change of that list, so a refused
