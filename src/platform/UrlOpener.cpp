@@ -44,14 +44,23 @@ void LaunchOnDesktop(std::string url, std::function<void(bool)> onOutcome) {
 
 UrlOpener::Launcher launcher = LaunchOnDesktop;
 
-std::mutex failureMutex;
-UrlOpener::FailureHandler failureHandler;
+struct FailureReport {
+    std::mutex mutex;
+    UrlOpener::FailureHandler handler;
+};
+
+// Never destroyed: a launcher's waiting thread may report after the game has returned from main.
+FailureReport& TheFailureReport() {
+    static auto* const report = new FailureReport;
+    return *report;
+}
 
 void ReportFailure(const std::string& url) {
     log.Warn("Could not open " + url);
-    const std::lock_guard lock(failureMutex);
-    if (failureHandler) {
-        failureHandler(url);
+    FailureReport& report = TheFailureReport();
+    const std::lock_guard lock(report.mutex);
+    if (report.handler) {
+        report.handler(url);
     }
 }
 
@@ -75,8 +84,9 @@ void UrlOpener::SetLauncher(Launcher newLauncher) {
 }
 
 void UrlOpener::SetFailureHandler(FailureHandler handler) {
-    const std::lock_guard lock(failureMutex);
-    failureHandler = std::move(handler);
+    FailureReport& report = TheFailureReport();
+    const std::lock_guard lock(report.mutex);
+    report.handler = std::move(handler);
 }
 
 } // namespace Com::Brenmoor

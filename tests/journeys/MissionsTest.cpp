@@ -70,6 +70,7 @@ TEST_F(MissionsJourney, TheTabsShowTheGoalsTheHuntsAndTheCampaign) {
     EXPECT_FLOAT_EQ(ahead.at(0)->Get<FadeInCanvasGroup>()->Delay, 0.13F);
     EXPECT_FLOAT_EQ(ahead.at(1)->Get<FadeInCanvasGroup>()->Delay, 0.16F);
     EXPECT_TRUE(player.Sees("Mission 13"));
+    EXPECT_TRUE(player.Sees("Missions ahead"));
 
     Display::SetSize(1680, 720);
     player.Tap(window->goalButton);
@@ -151,7 +152,9 @@ TEST_F(MissionsJourney, AFinishedCampaignShowsItsEndAndNoMissionsAhead) {
     player.Screenshot("missions-finished");
     EXPECT_TRUE(current->completeContainer->IsActiveSelf());
     EXPECT_FALSE(current->currentContainer->IsActiveSelf());
-    EXPECT_TRUE(player.Find<MissionsView>()->Rows().empty());
+    const Ref<MissionsView> ahead = player.Find<MissionsView>();
+    EXPECT_TRUE(ahead->Rows().empty());
+    EXPECT_FALSE(ahead->aheadHeading->IsActiveSelf()) << "no heading stands over an empty list";
 }
 
 TEST_F(MissionsJourney, TheDailyDropAndGoalAreCollectedAndTheNoticeComesOnceASession) {

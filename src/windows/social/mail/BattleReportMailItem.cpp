@@ -1,5 +1,6 @@
 #include "windows/social/mail/BattleReportMailItem.h"
 
+#include "base/Culture.h"
 #include "client/ClientManager.h"
 #include "model/codex/CodexDefinition.h"
 #include "model/codex/ShipDefinition.h"
@@ -32,7 +33,7 @@ bool BattleReportMailItem::IsVictory(const BattleReport& report, std::string_vie
 void BattleReportMailItem::Set(const Shared<MailBoxItem>& mail, bool alignRight) {
     BaseMailItem::Set(mail, alignRight);
     const BattleReport& report = mail->battleReport.value();
-    dateText->SetText(report.endAt.ToLocalTime().ToString());
+    dateText->SetText(DisplayValue(report.endAt.ToLocalTime(), "G"));
     const bool isVictory = IsVictory(report, ClientManager::Username().value_or(""));
     fleetState->SetText(isVictory ? "{T:Mail_Victory}" : "{T:Mail_Defeat}");
     fleetState->SetColor(isVictory ? Won : Lost);

@@ -1,5 +1,6 @@
 #include "windows/social/mail/MailList.h"
 
+#include "base/Culture.h"
 #include "base/Format.h"
 #include "client/ClientManager.h"
 #include "client/managers/MailManager.h"
@@ -58,7 +59,7 @@ void MailListItem::Set(const Shared<MailBoxItem>& mail, bool alignRight) {
 void InventoryMailItem::Set(const Shared<MailBoxItem>& mail, bool alignRight) {
     BaseMailItem::Set(mail, alignRight);
     senderText->Set(mail->sender_id);
-    dateText->SetText(mail->dateAdded.ToLocalTime().ToString());
+    dateText->SetText(DisplayValue(mail->dateAdded.ToLocalTime(), "G"));
     ShowMailText(*messageText, *mail);
     MirrorHeader(senderText->Object(), dateText->Object(), alignRight);
     AlignText(*messageText, alignRight);

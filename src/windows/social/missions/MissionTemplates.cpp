@@ -209,7 +209,7 @@ Node CampaignTemplate(MissionsView& view) {
     const Node campaign = Column({
         View(CurrentMissionTemplate),
         collectRoom,
-        Section("{T:Missions_Ahead}"),
+        Section("{T:Missions_Ahead}").Hidden().Bind(view.aheadHeading),
         Column({Template(view.missionItemTemplate, MissionRowTemplate)}).Gap(1),
     });
     return Tutorial<Missions_CollectTutorial>(campaign, [](Missions_CollectTutorial& tutorial, SceneObject& here) {

@@ -102,6 +102,9 @@ void MissionsView::OnEnable() {
 
 void MissionsView::OnStationUpdated() {
     List().Clear();
+    if (aheadHeading) {
+        aheadHeading->SetActive(false);
+    }
     if (!station) {
         return;
     }
@@ -114,6 +117,9 @@ void MissionsView::OnStationUpdated() {
                                                   FadeDelay + FadeDelayPerRow * static_cast<float>(List().Count()));
             row->Object().SetActive(true);
         }
+    }
+    if (aheadHeading) {
+        aheadHeading->SetActive(List().Count() > 0);
     }
 }
 

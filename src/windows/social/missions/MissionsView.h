@@ -57,6 +57,8 @@ private:
 class MissionsView final : public GameEventBehaviour {
 public:
     Ref<MissionsListItem> missionItemTemplate;
+    /// The list's heading, shown only while a mission is ahead.
+    Ref<SceneObject> aheadHeading;
 
     const std::vector<Ref<MissionsListItem>>& Rows() const { return List().All(); }
 
