@@ -128,7 +128,7 @@ MessageDictionary GameServer::Handle(Session& session, const Operation& request)
     }
     // A copy, since a handler may replace itself.
     if (const Handler handler = handlers[request.opCode]) {
-        Request context{world, *session.account, session, request.message, reply};
+        Request context{world, *session.account, session, request.message, reply, *this};
         handler(context);
     } else if (!isLogin) {
         throw Refusal(RequestError::CommandNotFound);
@@ -172,13 +172,16 @@ void GameServer::Push(AnyOpcode opCode, const MessageDictionary& message, const 
 }
 
 void GameServer::PushChanges() {
-    const World::CodexInUse lent(world);
     for (Session* session : Sessions()) {
-        MessageDictionary changes;
-        OnCollectChanges(*session, changes);
-        if (changes.Count() > 0) {
-            session->Push(ChangesOpCode, std::move(changes));
-        }
+        PushChanges(*session);
+    }
+}
+
+void GameServer::PushChanges(Session& session, MessageDictionary message) {
+    const World::CodexInUse lent(world);
+    OnCollectChanges(session, message);
+    if (message.Count() > 0) {
+        session.Push(ChangesOpCode, std::move(message));
     }
 }
 

@@ -14,6 +14,7 @@
 
 namespace Com::Brenmoor::Talvane::Sandbox {
 
+class GameServer;
 class World;
 
 /// A request of a client that has logged in, and the reply that its handler fills.
@@ -23,6 +24,8 @@ struct Request {
     Session& session;
     const MessageDictionary& message;
     MessageDictionary& reply;
+    /// For telling the other players what the request changed for them.
+    GameServer& server;
 };
 
 /// The stand-in for a station, region or battle server: it answers pings, checks the login, and gives every other
@@ -67,6 +70,8 @@ public:
     void Push(const ServerPush& push) { Push(push.opCode, push.message); }
     /// Tells the clients about changes to the world that were made outside a handler.
     void PushChanges();
+    /// Tells one client what has changed for it, along with the message; sends nothing when both are empty.
+    void PushChanges(Session& session, MessageDictionary message = {});
 
     // For tests
 

@@ -84,19 +84,81 @@ void JoinCorporation(Request& request) {
     Corporation* corporation = request.world.FindCorporation(request.message.Required<std::string>("corpName"));
     RequireValid(corporation && !corporation->_id.starts_with('_'));
     request.world.Enrol(request.account, *corporation, MemberRank::Guest);
+    Announce(request, {corporation->_id}, Said("Feed_JoinAsked", {request.account.Id()}), "loyalty");
     AddStationAndCorporation(request);
 }
 
-/// An applicant withdraws; a member leaves. A leader with others behind them hands over first.
+/// The offices above an officer's are of one standing.
+int Standing(MemberRank rank) {
+    switch (rank) {
+    case MemberRank::ProjectOfficer:
+    case MemberRank::DiplomacyOfficer:
+    case MemberRank::CommsOfficer:
+        return ToUnderlying(MemberRank::ProjectOfficer);
+    default:
+        return ToUnderlying(rank);
+    }
+}
+
+/// The member who leads once the leader has gone: the highest in standing, and of those the longest in the
+/// corporation. Applicants never lead.
+const CorporationMember* Successor(const Corporation& corporation) {
+    const CorporationMember* successor = nullptr;
+    for (const CorporationMember& member : corporation.members) {
+        if (member.rank == MemberRank::Guest) {
+            continue;
+        }
+        if (!successor || Standing(member.rank) > Standing(successor->rank) ||
+            (Standing(member.rank) == Standing(successor->rank) && member.dateJoined < successor->dateJoined)) {
+            successor = &member;
+        }
+    }
+    return successor;
+}
+
+/// With nobody left to lead it the corporation ends: its applicants are turned away, the other corporations forget
+/// it, and its name is free again.
+void Dissolve(World& world, Corporation& corporation) {
+    while (!corporation.members.empty()) {
+        Dismiss(world, corporation, corporation.members.front()._id);
+    }
+    for (Corporation& other : world.corporations) {
+        std::erase_if(other.diplomacy, [&](const CorporationDiplomacy& relation) {
+            return std::ranges::count(relation.sides, corporation._id, &CorporationDiplomacy::Side::corporation_id) > 0;
+        });
+    }
+    corporation.diplomacy.clear();
+    corporation.projects.clear();
+    world.Dissolve(corporation);
+}
+
+/// An applicant withdraws; a member leaves. The leader's place passes on, and the corporation ends with its last
+/// member.
 void LeaveCorporation(Request& request) {
     Corporation* corporation = request.world.CorporationOf(request.account);
     RequireValid(corporation != nullptr);
-    const bool othersRemain = std::ranges::any_of(corporation->members, [&](const CorporationMember& member) {
-        return member._id != request.account.Id() && member.rank != MemberRank::Guest;
-    });
-    Require(OwnRank(request) != MemberRank::Owner || !othersRemain, "{T:Corp_LeaderCannotLeave}");
-    Dismiss(request.world, *corporation, request.account.Id());
+    const MemberRank rank = OwnRank(request);
+    const std::string& leaver = request.account.Id();
+    Dismiss(request.world, *corporation, leaver);
+    if (rank == MemberRank::Guest) {
+        AddStationAndCorporation(request);
+        return;
+    }
+    std::string line = Said("Feed_MemberLeft", {leaver});
+    if (rank == MemberRank::Owner) {
+        if (const CorporationMember* successor = Successor(*corporation)) {
+            line = Said("Feed_LeaderLeft", {leaver, successor->_id});
+            SetRank(request.world, *corporation, successor->_id, MemberRank::Owner);
+        } else {
+            Dissolve(request.world, *corporation);
+            AddStationAndCorporation(request);
+            TellOthers(request);
+            return;
+        }
+    }
+    Announce(request, {corporation->_id}, line, "loyalty");
     AddStationAndCorporation(request);
+    TellOthers(request);
 }
 
 void ChangeRank(Request& request) {
@@ -107,15 +169,24 @@ void ChangeRank(Request& request) {
     RequireValid(member && memberId != request.account.Id() && IsDefined(rank));
     const MemberRank from = member->rank;
     Require(CanChangeRank(OwnRank(request), from, rank), "{T:Corp_RankRefused}");
+    const std::string& by = request.account.Id();
+    std::string line;
     if (rank == MemberRank::Guest) {
+        line = Said(from == MemberRank::Guest ? "Feed_ApplicationRefused" : "Feed_MemberRemoved", {by, memberId});
         Dismiss(request.world, corporation, memberId);
     } else {
         if (rank == MemberRank::Owner) {
-            SetRank(request.world, corporation, request.account.Id(), MemberRank::HighOfficer);
+            SetRank(request.world, corporation, by, MemberRank::HighOfficer);
         }
         SetRank(request.world, corporation, memberId, rank);
+        line = from == MemberRank::Guest   ? Said("Feed_MemberAccepted", {by, memberId})
+               : rank == MemberRank::Owner ? Said("Feed_LeadershipPassed", {by, memberId})
+               : rank > from               ? Said("Feed_MemberPromoted", {by, memberId})
+                                           : Said("Feed_MemberDemoted", {by, memberId});
     }
+    Announce(request, {corporation._id}, line, "loyalty");
     AddStationAndCorporation(request);
+    TellOthers(request);
 }
 
 void ChangeDescription(Request& request) {
@@ -191,6 +262,8 @@ void ChangeDiplomacy(Request& request) {
     DiplomacyState& mine = relation.sides[ours].state;
     DiplomacyState& theirs = relation.sides[1 - ours].state;
     const DiplomacyState current = relation.CurrentState();
+    std::optional<std::string> news;
+    const auto tell = [&](std::string_view tag) { news = Said(tag, {own._id, targetId}); };
     switch (asked) {
     case DiplomacyRequest::RequestWar:
         Require(own.CanUseDiplomacy(), "{T:Diplomacy_TooYoung}");
@@ -205,10 +278,12 @@ void ChangeDiplomacy(Request& request) {
                                       .sideA = {._id = own._id},
                                       .sideB = {._id = targetId},
                                       .dateStated = relation.stateTime});
+        tell("Feed_WarDeclared");
         break;
     case DiplomacyRequest::RequestPeace:
         Require(current == DiplomacyState::War && mine == DiplomacyState::War, "{T:Diplomacy_Refused}");
         mine = DiplomacyState::Peace;
+        tell("Feed_PeaceRequested");
         break;
     case DiplomacyRequest::CancelPeaceRequest:
         Require(mine == DiplomacyState::Peace, "{T:Diplomacy_Refused}");
@@ -220,6 +295,7 @@ void ChangeDiplomacy(Request& request) {
         relation.previousState = DiplomacyState::War;
         relation.nextState = DiplomacyState::Neutral;
         relation.stateTime = now + PeaceCoolDown;
+        tell("Feed_PeaceMade");
         break;
     case DiplomacyRequest::RejectPeaceRequest:
         Require(theirs == DiplomacyState::Peace, "{T:Diplomacy_Refused}");
@@ -231,6 +307,7 @@ void ChangeDiplomacy(Request& request) {
         Require(own.TotalAlliances() < request.world.codex->diplomacySettings.maxAlliances,
                 "{T:Diplomacy_TooManyAlliances}");
         mine = DiplomacyState::Alliance;
+        tell("Feed_AllianceRequested");
         break;
     case DiplomacyRequest::CancelAllianceRequest:
         Require(current != DiplomacyState::Alliance && mine == DiplomacyState::Alliance, "{T:Diplomacy_Refused}");
@@ -240,6 +317,7 @@ void ChangeDiplomacy(Request& request) {
         Require(current == DiplomacyState::Neutral && theirs == DiplomacyState::Alliance, "{T:Diplomacy_Refused}");
         mine = DiplomacyState::Alliance;
         Settle(relation, DiplomacyState::Alliance, now);
+        tell("Feed_AllianceAccepted");
         break;
     case DiplomacyRequest::RejectAllianceRequest:
         Require(current != DiplomacyState::Alliance && theirs == DiplomacyState::Alliance, "{T:Diplomacy_Refused}");
@@ -249,11 +327,16 @@ void ChangeDiplomacy(Request& request) {
         Require(current == DiplomacyState::Alliance, "{T:Diplomacy_Refused}");
         mine = theirs = DiplomacyState::Neutral;
         Settle(relation, DiplomacyState::Neutral, now);
+        tell("Feed_AllianceBroken");
         break;
     }
     relation.sides[ours].lastUpdate = now;
     Store(request.world, relation);
+    if (news) {
+        Announce(request, {own._id, targetId}, *news, "warcredit");
+    }
     AddStationAndCorporation(request);
+    TellOthers(request);
 }
 
 } // namespace

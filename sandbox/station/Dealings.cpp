@@ -1,6 +1,7 @@
 #include "sandbox/station/Dealings.h"
 
 #include "model/FindShared.h"
+#include "sandbox/servers/GameServer.h"
 #include "sandbox/wire/RecordWriters.h"
 
 namespace Com::Brenmoor::Talvane::Sandbox {
@@ -74,6 +75,40 @@ int FreeSlot(const StationFleet& fleet) {
         ++slot;
     }
     return slot;
+}
+
+std::string Said(std::string_view tag, std::initializer_list<std::string_view> values) {
+    std::string said = "{T:" + std::string(tag);
+    char name = 'a';
+    for (const std::string_view value : values) {
+        said += std::string("|") + name++ + ":";
+        std::ranges::copy_if(value, std::back_inserter(said), [](char c) { return c != '{' && c != '}' && c != '|'; });
+    }
+    return said + "}";
+}
+
+void Announce(Request& request, const std::vector<std::string>& corporationIds, const std::string& message,
+              const std::string& icon) {
+    FeedItem item{.message = message, .dateAdded = DateTime::UtcNow(), .icon = icon};
+    for (const std::string& id : corporationIds) {
+        item.tags.push_back("C" + id);
+    }
+    const MessageEntry posted = ToMessage(request.world.Post(std::move(item)));
+    request.reply.Add("feedItem", posted);
+    for (Session* session : request.server.Sessions()) {
+        const std::optional<std::string> corporation = session->SignedIn()->station.CorporationIDAccepted();
+        if (session != &request.session && corporation && std::ranges::count(corporationIds, *corporation) > 0) {
+            request.server.PushChanges(*session, {{"feedItem", posted}});
+        }
+    }
+}
+
+void TellOthers(Request& request) {
+    for (Session* session : request.server.Sessions()) {
+        if (session != &request.session) {
+            request.server.PushChanges(*session);
+        }
+    }
 }
 
 } // namespace Com::Brenmoor::Talvane::Sandbox

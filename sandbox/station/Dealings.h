@@ -35,6 +35,18 @@ void AddStationAndCorporation(Request& request);
 /// The times of a job that starts now. The queue must be idle.
 Production StartJob(const Request& request, QueueType queue, float seconds);
 
+/// A translation tag with its values, "{T:Tag|a:first|b:second}". What would end the marker early is left out of a
+/// value.
+std::string Said(std::string_view tag, std::initializer_list<std::string_view> values);
+
+/// Enters the line in the feeds of those corporations, gives it to the player in the reply, and pushes it to their
+/// other members who are online.
+void Announce(Request& request, const std::vector<std::string>& corporationIds, const std::string& message,
+              const std::string& icon);
+
+/// Tells the players online, but for the one who asked, what the request changed for them.
+void TellOthers(Request& request);
+
 /// The first slot of the fleet that no ship stands in.
 int FreeSlot(const StationFleet& fleet);
 

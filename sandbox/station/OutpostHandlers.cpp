@@ -1,15 +1,16 @@
 #include "sandbox/station/StationHandlers.h"
 
 #include "model/codex/BuildingCodex.h"
+#include "model/codex/BuildingDefinition.h"
 #include "net/client/Opcode.h"
 #include "sandbox/station/Dealings.h"
+
+#include <functional>
 
 namespace Com::Brenmoor::Talvane::Sandbox {
 
 namespace {
 
-/// Short enough to watch a project finish.
-constexpr int FundedProjectSeconds = 30;
 /// How far a new building stands from its outpost.
 const Vector2 AuxOffset(28, -16);
 
@@ -38,15 +39,37 @@ void RequireIdle(const Corporation& corporation, const RegionBuilding& building)
     Require(corporation.GetBuildingProject(building._id) == nullptr, "{T:Error_ProjectUnderWay}");
 }
 
-/// Once nothing more is needed, the work itself begins.
-void StartWorkIfFunded(CorporationProject& project) {
+/// The time that the codex gives the project's work, which the client quotes for it.
+int QuotedSeconds(const World& world, const Corporation& corporation, const CorporationProject& project) {
+    const BuildingCodex& buildings = *world.codex->buildings;
+    if (const auto& level = project.buildingLevelProject) {
+        const RegionBuilding* building = corporation.GetRegionBuilding(level->buildingId);
+        const std::optional<Cost> cost =
+            building ? building->Definition()->UpgradeCostForLevel(level->level) : std::nullopt;
+        return cost ? cost->time : 0;
+    }
+    if (const auto& module = project.buildingModuleProject) {
+        const Shared<BuildingModuleDefinition> definition = buildings.GetModule(module->moduleId);
+        return definition ? definition->cost.time : 0;
+    }
+    if (const auto& create = project.buildingCreateProject) {
+        const Shared<BuildingDefinition> definition = buildings.GetBuilding(create->buildingType);
+        return definition && !definition->levels.empty() ? definition->levels.front().upgradeCost.time : 0;
+    }
+    return 0;
+}
+
+/// Once nothing more is needed, the work itself begins, and runs the time it was quoted.
+void StartWorkIfFunded(const World& world, const Corporation& corporation, CorporationProject& project) {
     if (project.items.Contains(project.cost)) {
-        project.production = {DateTime::UtcNow(), DateTime::UtcNow().AddSeconds(FundedProjectSeconds)};
+        const DateTime now = DateTime::UtcNow();
+        project.production = {now, now.AddSeconds(QuotedSeconds(world, corporation, project))};
     }
 }
 
-/// A project that costs nothing is under way at once.
-CorporationProject& StartProject(Request& request, Corporation& corporation, const Cost& cost) {
+/// A project that costs nothing is under way at once. `define` says what the project does.
+void StartProject(Request& request, Corporation& corporation, const Cost& cost,
+                  const std::function<void(CorporationProject&)>& define) {
     CorporationProject& project = corporation.projects.emplace_back(CorporationProject{
         ._id = RegionBuilding::GenerateId(),
         .dateAdded = DateTime::UtcNow(),
@@ -54,14 +77,15 @@ CorporationProject& StartProject(Request& request, Corporation& corporation, con
         .owner = request.account.Id(),
         .cost = cost.items,
     });
-    StartWorkIfFunded(project);
-    return project;
+    define(project);
+    StartWorkIfFunded(request.world, corporation, project);
 }
 
 /// Takes from the station only what the project still needs.
 void Donate(Request& request) {
     const World::CodexInUse lent(request.world);
-    CorporationProject& project = NamedProject(request, OwnCorporation(request));
+    Corporation& corporation = OwnCorporation(request);
+    CorporationProject& project = NamedProject(request, corporation);
     const auto donation = request.message.Required<Inventory>("donate");
     Require(project.CurrentState() == CorporationProject::State::Funding, "{T:Error_ProjectFunded}");
     for (const auto& [itemId, amount] : donation) {
@@ -75,7 +99,7 @@ void Donate(Request& request) {
     Pay(request, donation);
     request.account.station.inventory = request.account.station.inventory + (donation - taken);
     project.items = project.items + taken;
-    StartWorkIfFunded(project);
+    StartWorkIfFunded(request.world, corporation, project);
     AddStationAndCorporation(request);
 }
 
@@ -95,6 +119,14 @@ void CompleteProject(Request& request) {
     Corporation& corporation = OwnCorporation(request);
     const CorporationProject project = NamedProject(request, corporation);
     Require(project.CurrentState() == CorporationProject::State::Completed, "{T:Error_ProjectUnfinished}");
+    std::string place;
+    if (const auto& level = project.buildingLevelProject) {
+        place = Found(corporation.GetRegionBuilding(level->buildingId))->name;
+    } else if (const auto& module = project.buildingModuleProject) {
+        place = Found(corporation.GetRegionBuilding(module->buildingId))->name;
+    } else if (const auto& create = project.buildingCreateProject) {
+        place = Found(corporation.GetRegionBuilding(create->parentBuildingId))->name;
+    }
     if (const auto& level = project.buildingLevelProject) {
         Found(corporation.GetRegionBuilding(level->buildingId));
         std::ranges::find(corporation.buildings, level->buildingId, &RegionBuilding::_id)->level = level->level;
@@ -117,6 +149,7 @@ void CompleteProject(Request& request) {
         });
     }
     std::erase_if(corporation.projects, [&](const CorporationProject& held) { return held._id == project._id; });
+    Announce(request, {corporation._id}, Said("Feed_ProjectCompleted", {request.account.Id(), place}), "ore");
     AddStationAndCorporation(request);
 }
 
@@ -127,9 +160,11 @@ void CreateBuilding(Request& request) {
     const auto type = request.message.Required<BuildingType>("buildingType");
     const Shared<BuildingDefinition> definition = request.world.codex->buildings->GetBuilding(type);
     RequireValid(parent.IsParent() && definition && definition->IsAuxBuilding() && !definition->levels.empty());
-    CorporationProject& project = StartProject(request, corporation, definition->levels.front().upgradeCost);
-    project.type = CorporationProject::ProjectType::BuildingConstruct;
-    project.buildingCreateProject = RegionBuildingCreateProject{parent._id, type};
+    StartProject(request, corporation, definition->levels.front().upgradeCost, [&](CorporationProject& project) {
+        project.type = CorporationProject::ProjectType::BuildingConstruct;
+        project.buildingCreateProject = RegionBuildingCreateProject{parent._id, type};
+    });
+    Announce(request, {corporation._id}, Said("Feed_BuildingBegun", {request.account.Id(), parent.name}), "ore");
     AddStationAndCorporation(request);
 }
 
@@ -140,6 +175,7 @@ void DestroyBuilding(Request& request) {
     RequireValid(!building.IsParent());
     std::erase_if(corporation.buildings, [&](const RegionBuilding& held) { return held._id == building._id; });
     std::erase_if(corporation.projects, [&](const CorporationProject& held) { return held.Concerns(building._id); });
+    Announce(request, {corporation._id}, Said("Feed_BuildingTornDown", {request.account.Id(), building.name}), "ore");
     AddStationAndCorporation(request);
 }
 
@@ -151,8 +187,10 @@ void UpgradeBuilding(Request& request) {
     const std::optional<Cost> cost = building.UpgradeCost();
     Require(cost.has_value(), "{T:Error_BuildingTopLevel}");
     RequireIdle(corporation, building);
-    StartProject(request, corporation, *cost).buildingLevelProject =
-        RegionBuildingLevelProject{building._id, building.level + 1};
+    StartProject(request, corporation, *cost, [&](CorporationProject& project) {
+        project.buildingLevelProject = RegionBuildingLevelProject{building._id, building.level + 1};
+    });
+    Announce(request, {corporation._id}, Said("Feed_UpgradeStarted", {request.account.Id(), building.name}), "ore");
     AddStationAndCorporation(request);
 }
 
@@ -171,8 +209,10 @@ void InstallModule(Request& request) {
                                                         : building.MaxFittings();
     RequireValid(slot >= 0 && slot < open);
     RequireIdle(corporation, building);
-    StartProject(request, corporation, module->cost).buildingModuleProject =
-        RegionBuildingModuleProject{building._id, moduleId, slot};
+    StartProject(request, corporation, module->cost, [&](CorporationProject& project) {
+        project.buildingModuleProject = RegionBuildingModuleProject{building._id, moduleId, slot};
+    });
+    Announce(request, {corporation._id}, Said("Feed_ModuleBegun", {request.account.Id(), building.name}), "ore");
     AddStationAndCorporation(request);
 }
 

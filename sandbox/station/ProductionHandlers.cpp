@@ -3,6 +3,7 @@
 #include "base/Ranges.h"
 #include "model/codex/DroneMissionDefinition.h"
 #include "model/codex/ItemIds.h"
+#include "model/station/StationBonus.h"
 #include "net/client/Opcode.h"
 #include "sandbox/station/Dealings.h"
 
@@ -21,6 +22,10 @@ void UpgradeModule(Request& request) {
     const std::size_t next = built ? built->level + 1 : 0;
     const auto& levels = CodexDefinition::GetModuleDefinition(type)->levels;
     RequireValid(next < levels.size());
+    // The control centre's bonus is the highest level, counted from 1, that the other modules may reach.
+    Require(type == ModuleType::ControlCenter ||
+                static_cast<int>(next) < station.GetBonus(StationBonus::ControlModuleLevel),
+            "{T:Module_NeedsControlCenter}");
     const Production job = StartJob(request, QueueType::UpgradeModule, levels[next].time);
     Pay(request, levels[next].cost);
     station.production.upgrade = {job, type};

@@ -47,7 +47,7 @@ void DeleteMailbox(Request& request) {
     request.account.mail.Remove(id);
 }
 
-/// The sender's own copy comes back like any other new mail.
+/// The sender's own copy comes back like any other new mail, filed as read.
 void SendMail(Request& request) {
     Account& sender = request.account;
     Account& recipient = NamedPlayer(request, "playerId");
@@ -59,6 +59,9 @@ void SendMail(Request& request) {
         recipient.AddMail(sender.Id(), letter);
     }
     const std::string mailboxId = sender.AddMail(recipient.Id(), letter);
+    // The sender has read what they wrote, and what came before it in the thread.
+    MailBoxInfo& box = sender.mailboxes.mailboxes.At(mailboxId);
+    box.lastRead = std::max(box.lastRead, letter.dateAdded);
     request.reply.Add("newMail", sender.Id())
         .Add("mailboxId", mailboxId)
         .Add("mailItem", ToMessage(sender.mail.At(mailboxId).back()));
@@ -118,7 +121,13 @@ void PlayerSearch(Request& request) {
 }
 
 void CorporationSearch(Request& request) {
-    Search(request, "corporationId", request.world.corporations, &Corporation::_id);
+    std::vector<std::string> names;
+    for (const Corporation& corporation : request.world.corporations) {
+        if (!request.world.IsDissolved(corporation)) {
+            names.push_back(corporation._id);
+        }
+    }
+    Search(request, "corporationId", names, std::identity());
 }
 
 void PlaceFleetBounty(Request& request) {

@@ -87,6 +87,9 @@ std::vector<Row> Ranking(std::string_view board, const World& world) {
     std::vector<Row> rows;
     if (board == "corporation-recent") {
         for (const Corporation& corporation : world.corporations) {
+            if (world.IsDissolved(corporation)) {
+                continue;
+            }
             rows.push_back({corporation._id,
                             corporation.TotalScore() / RecentShare,
                             {{"members", corporation.MemberNonGuestCount()}, {"sectors", corporation.OutpostCount()}}});

@@ -13,6 +13,8 @@ DateTime HoursAgo(double hours);
 
 void EquipNewPlayer(Account& account);
 void EquipVeteran(Account& account, const CodexDefinition& codex);
+/// A veteran's station made one player's own: their standing, bounty, awards, research, modules and fleets.
+void EquipResident(Account& account, const CodexDefinition& codex, int score, Random& random);
 /// Gives a veteran mail, entries in the feed and gifts to claim.
 void AddCorrespondence(World& world, Account& account);
 

@@ -220,12 +220,8 @@ void AddResidents(World& world) {
     for (const Resident& resident : Residents) {
         Account& account = world.CreateAccount(resident.name, AccountKind::NewPlayer);
         account.station = {._id = resident.name};
-        EquipVeteran(account, *world.codex);
-        account.station.score = resident.score;
+        EquipResident(account, *world.codex, resident.score, world.random);
         account.station.dateAdded = DateTime::UtcNow().AddDays(-10 - resident.score / 60);
-        for (auto& [name, value] : account.station.stats) {
-            value = value * resident.score / 7000;
-        }
         account.eventScore = resident.score * world.random.Range(20, 60) / 100;
         account.status.onlineStatus = {.lastSeen = HoursAgo(resident.hoursAway), .online = resident.hoursAway == 0};
         if (resident.corporation) {

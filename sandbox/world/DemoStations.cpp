@@ -2,6 +2,8 @@
 
 #include "model/Exp.h"
 
+#include <array>
+
 namespace Com::Brenmoor::Talvane::Sandbox {
 
 namespace {
@@ -70,9 +72,31 @@ void AddVeteranShips(Account& account) {
     account.AddShip({.hull = "spirit", .name = "Wisp"});
 }
 
+/// Whether the station has the research that the workshop asks before it makes the item. Items that no recipe makes
+/// are not worked out so simply, and count as out of reach.
+bool IsCraftable(const Station& station, const CodexDefinition& codex, const std::string& itemId) {
+    const std::string commonId = codex.items.At(itemId)->CommonID();
+    return std::ranges::any_of(codex.craftingDefinitions, [&](const Shared<CraftingDefinition>& recipe) {
+        return codex.items.At(recipe->_id)->CommonID() == commonId &&
+               station.research.HasUnlocked(recipe->requirement.value_or(Requirements()).research);
+    });
+}
+
+/// The weapons or fittings of the first qualities that the station could have made.
+std::vector<std::string> ReachableHardpoints(const Station& station, const CodexDefinition& codex, ItemType type) {
+    std::vector<std::string> ids;
+    for (const auto& [id, hardpoint] : codex.hardpointDefinitions) {
+        const ItemDefinition& item = *codex.items.At(id);
+        if (item.type == type && item.quality <= ItemQuality::Excellent && IsCraftable(station, codex, id)) {
+            ids.push_back(id);
+        }
+    }
+    return ids;
+}
+
 /// A corvette in the hangar whose weapons and fitting use one CPU point less than the hull has, with one fitting slot
 /// left free.
-Ship ShipUnderCpuLimit(const CodexDefinition& codex) {
+Ship ShipUnderCpuLimit(const Station& station, const CodexDefinition& codex) {
     Ship ship{.hull = "predator3", .name = "Tightrope"};
     struct Hardpoint {
         std::string id;
@@ -80,10 +104,9 @@ Ship ShipUnderCpuLimit(const CodexDefinition& codex) {
     };
     std::vector<Hardpoint> weapons;
     std::vector<Hardpoint> fittings;
-    for (const auto& [id, hardpoint] : codex.hardpointDefinitions) {
-        const ItemType type = codex.items.At(id)->type;
-        if (type == ItemType::Weapon || type == ItemType::Fitting) {
-            (type == ItemType::Weapon ? weapons : fittings).push_back({id, hardpoint->cpu});
+    for (const ItemType type : {ItemType::Weapon, ItemType::Fitting}) {
+        for (const std::string& id : ReachableHardpoints(station, codex, type)) {
+            (type == ItemType::Weapon ? weapons : fittings).push_back({id, codex.hardpointDefinitions.At(id)->cpu});
         }
     }
     const int wanted = ship.MaxCpu() - 1;
@@ -138,6 +161,54 @@ ProductionQueues VeteranJobs() {
     };
 }
 
+/// Names that no veteran's fleet bears, so that a resident met in a region or a duel is plainly someone else.
+constexpr std::array<const char*, 12> ResidentFleetNames{"Nightjar", "Bulwark",    "Ember Wing",  "Long Watch",
+                                                         "Saltire",  "Hammerfall", "Quiet Tide",  "Lodestar",
+                                                         "Red Kite", "Anchorage",  "Stormpetrel", "Cinder"};
+constexpr std::array<const char*, 16> ResidentShipNames{
+    "Resolute",    "Fair Wind", "Tern",    "Iron Lark", "Vesper",     "Halcyon", "Brass Gull", "Nomad",
+    "Sparrowhawk", "Ardent",    "Lantern", "Morrow",    "Kingfisher", "Cobalt",  "Bellwether", "Drumlin"};
+
+/// A fighting hull that the station's yard and research let it build.
+std::string ReachableHull(const Station& station, const CodexDefinition& codex, Random& random) {
+    std::vector<std::string> hulls;
+    const auto consider = [&](const std::string& hull, const std::optional<Requirements>& requirement) {
+        const ShipCategory category = codex.shipDefinitions.At(hull)->category;
+        if (category <= ShipCategory::Battleship && station.HasUnlocked(requirement)) {
+            hulls.push_back(hull);
+        }
+    };
+    for (const auto& purchase : codex.shipPurchaseDefinitions) {
+        consider(purchase->_id, purchase->requirement);
+    }
+    for (const auto& upgrade : codex.shipUpgradeDefinitions) {
+        consider(upgrade->newHull, upgrade->requirement);
+    }
+    return random.Pick(hulls);
+}
+
+/// A ship fitted from what the station could have made, weapons first, within the hull's CPU.
+Ship ResidentShip(const Station& station, const CodexDefinition& codex, Random& random, const char* name) {
+    Ship ship{.hull = ReachableHull(station, codex, random), .name = name};
+    const ShipDefinition& hull = *codex.shipDefinitions.At(ship.hull);
+    int cpuLeft = hull.cpu;
+    for (const auto& [type, slots] :
+         {std::pair{ItemType::Weapon, hull.weaponHardpoints}, std::pair{ItemType::Fitting, hull.fittingHardpoints}}) {
+        std::vector<std::string> candidates = ReachableHardpoints(station, codex, type);
+        for (int slot = 0; slot < slots; ++slot) {
+            std::erase_if(candidates,
+                          [&](const std::string& id) { return codex.hardpointDefinitions.At(id)->cpu > cpuLeft; });
+            if (candidates.empty()) {
+                break;
+            }
+            const std::string id = random.Pick(candidates);
+            cpuLeft -= codex.hardpointDefinitions.At(id)->cpu;
+            ship.hardpoints.push_back(id);
+        }
+    }
+    return ship;
+}
+
 } // namespace
 
 void EquipNewPlayer(Account& account) {
@@ -163,7 +234,7 @@ void EquipVeteran(Account& account, const CodexDefinition& codex) {
                        {ModuleType::ShipYard, 6},
                        {ModuleType::WorkShop, 6},
                        {ModuleType::ResearchLab, 5},
-                       {ModuleType::DroneBay, 8}};
+                       {ModuleType::DroneBay, 7}};
     station.inventory = VeteranStock(codex);
     station.production = VeteranJobs();
     station.droneBay = {.expS = 5400, .expM = 2100, .expL = 650};
@@ -177,11 +248,13 @@ void EquipVeteran(Account& account, const CodexDefinition& codex) {
                           {"pray", 2},
                           {"pdef", 0},
                           {"egen", 1},
-                          {"gauss", 0},
+                          {"gauss", 1},
                           {"repairweapons", 1},
                           {"particle", 1},
-                          {"jav", 0},
-                          {"swarm", 0}}}};
+                          {"jav", 1},
+                          {"swarm", 0},
+                          {"powerarmor", 0},
+                          {"fighterbays", 0}}}};
     station.achievements = {{{"battles", 2}, {"victories", 2}, {"bounties", 1}, {"mining", 3}, {"daily", 2}}};
     station.skills = {{{SkillType::AllDamage, 4}, {SkillType::Shield, 3}, {SkillType::SectorMiningSkill, 2}}};
     station.stats = {{
@@ -217,8 +290,50 @@ void EquipVeteran(Account& account, const CodexDefinition& codex) {
         {SubsystemId::Destroyer_Utility_Vamp_Unique, {{{BoostRepairPercent, 15}, {DamageBoostEnergyPercent, 12}}}},
     };
     AddVeteranShips(account);
-    account.AddShip(ShipUnderCpuLimit(codex));
+    account.AddShip(ShipUnderCpuLimit(station, codex));
     account.eventScore = 3150;
+}
+
+void EquipResident(Account& account, const CodexDefinition& codex, int score, Random& random) {
+    EquipVeteran(account, codex);
+    Station& station = account.station;
+    station.score = score;
+    station.fleetBounty = std::clamp(score / 40 * 5, codex.FleetBountyMin, codex.FleetBountyMax);
+
+    // The control centre sets the ceiling that every other module stays under.
+    const int control = random.Range(6, 10);
+    for (StationModule& module : station.modules) {
+        module.level = module.type == ModuleType::ControlCenter
+                           ? control
+                           : std::clamp(module.level + random.Range(-1, 2), 0, control);
+    }
+    // Research only goes further than the veteran's, so the stock stays within it. The last level of a line is left
+    // for the job in the lab.
+    for (const auto& line : codex.researchDefinitions) {
+        const int last = static_cast<int>(line->levels.size()) - 2;
+        const int level = station.research.GetLevel(line->_id);
+        if (random.Chance(0.4f) && level < last) {
+            station.research.Set(line->_id, level + 1);
+        }
+    }
+    for (auto& [id, level] : station.achievements) {
+        level = random.Range(0, 5);
+    }
+    for (auto& [name, value] : station.stats) {
+        value = static_cast<std::int64_t>(static_cast<double>(value) * score / 7000 * random.Range(0.15f, 2.5f));
+    }
+
+    station.fleetBay = {};
+    const int fleets = random.Range(2, 4);
+    const int firstName = random.Range(0, static_cast<int>(ResidentFleetNames.size()));
+    for (int fleet = 0; fleet < fleets; ++fleet) {
+        std::vector<Ship> ships;
+        for (int count = random.Range(1, 4); count > 0; --count) {
+            ships.push_back(ResidentShip(station, codex, random, random.Pick(ResidentShipNames)));
+        }
+        AddFleet(account, ResidentFleetNames[static_cast<std::size_t>(firstName + fleet) % ResidentFleetNames.size()],
+                 random.Range(3, 25), std::move(ships));
+    }
 }
 
 } // namespace Com::Brenmoor::Talvane::Sandbox

@@ -63,7 +63,16 @@ Account* World::FindAccount(std::string_view id) {
 }
 
 Corporation* World::FindCorporation(std::string_view id) {
-    return FindBy(corporations, &Corporation::_id, id);
+    for (Corporation& corporation : corporations) {
+        if (corporation._id == id && !IsDissolved(corporation)) {
+            return &corporation;
+        }
+    }
+    return nullptr;
+}
+
+void World::Dissolve(Corporation& corporation) {
+    dissolved.insert(&corporation);
 }
 
 Corporation* World::CorporationOf(const Account& account) {

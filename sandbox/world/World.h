@@ -15,6 +15,7 @@
 #include "sandbox/world/Account.h"
 
 #include <deque>
+#include <set>
 
 namespace Com::Brenmoor::Talvane::Sandbox {
 
@@ -50,6 +51,10 @@ public:
     Corporation* CorporationOf(const Account& account);
     /// Enters the membership on both sides.
     void Enrol(Account& account, Corporation& corporation, MemberRank rank);
+    /// Ends a corporation that has no members left. It stays in the list, so that references to it stay valid, but no
+    /// lookup finds it, and its name may be taken again.
+    void Dissolve(Corporation& corporation);
+    bool IsDissolved(const Corporation& corporation) const { return dissolved.contains(&corporation); }
     /// Gives the item an id and adds it to the feed.
     const FeedItem& Post(FeedItem item);
     /// Gives the line an id and adds it to its channel.
@@ -76,6 +81,9 @@ public:
     std::vector<PurchaseItemDefinition> offers;
     std::optional<std::string> promotedOfferId;
     Random random{1};
+
+private:
+    std::set<const Corporation*> dissolved;
 };
 
 } // namespace Com::Brenmoor::Talvane::Sandbox

@@ -768,6 +768,21 @@ TEST_F(Corporations, TheFeedTabListsTheNewsNewestFirstAndTakesWhatArrivesAtTheTo
     player.Screenshot("corp-feed");
 }
 
+TEST_F(Corporations, ALeaderWhoLeavesHandsTheCorporationToTheHighOfficer) {
+    Sandbox::Account& ann = Arrive();
+    const Ref<CorporationInfoWindow> window = OpenTab(&CorporationInfoWindow::infoButton);
+    const Ref<CorporationInfoView> info = player.Find<CorporationInfoView>();
+    player.Tap(info->leaveButton);
+    ConfirmWith("Accept");
+    player.WaitUntilGone<CorporationInfoWindow>();
+    EXPECT_FALSE(ann.station.corporation);
+    EXPECT_EQ(HomeRecord().Owner(), "Marisol");
+    player.WaitForText("Ann has left the corporation, and Marisol now leads it.");
+    player.Screenshot("corp-leader-left");
+    OpenCorporation();
+    player.WaitFor<CorporationCreateWindow>();
+}
+
 TEST_F(Corporations, TheFeedTabSaysSoWhenThereIsNoNews) {
     Remember();
     std::erase_if(sandbox.world.feed, [](const FeedItem& item) { return !item.ContainsTag(FeedItem::TAG_GLOBAL); });

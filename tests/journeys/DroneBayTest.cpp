@@ -15,7 +15,7 @@ namespace {
 /// The veteran: the light drone is back, the medium one out, and the heavy one idle.
 class DroneBay : public JourneyTest {
 protected:
-    void Open(std::string_view label = "Drone Bay (9)") {
+    void Open(std::string_view label = "Drone Bay (8)") {
         StartAtHome();
         player.Tap(label);
         window = player.WaitFor<DroneBayWindow>();

@@ -3,6 +3,7 @@
 #include "base/Strings.h"
 #include "battle/screen/GameWindow.h"
 #include "client/managers/MailManager.h"
+#include "client/managers/MailNotificationCache.h"
 #include "client/managers/NotificationFlags.h"
 #include "engine/render/Display.h"
 #include "engine/text/TextRenderer.h"
@@ -12,6 +13,7 @@
 #include "startup/home/GameMenu.h"
 #include "support/journeys/JourneyTest.h"
 #include "ui/controls/GenericButton.h"
+#include "ui/controls/NotificationPip.h"
 #include "ui/controls/UISubmenuButton.h"
 #include "ui/input/InputElement.h"
 #include "ui/input/TextInputElement.h"
@@ -127,8 +129,9 @@ TEST_F(Mailing, OpensOnTheBattleReportsWhichCanBeNeitherAnsweredNorDeleted) {
     EXPECT_FALSE(Page().deleteContainer->IsActiveSelf());
     const auto& report = dynamic_cast<BattleReportMailItem&>(*Conversation().BattleReports().front());
     EXPECT_EQ(report.fleetState->Text(), "VICTORY");
-    // Each of Ann's three ships and Mako's three, his grey for being destroyed.
-    ASSERT_EQ(report.miniShipIcons.size(), 6);
+    // Each of Ann's three ships and those of Mako's second fleet, his grey for being destroyed.
+    const Shared<StationFleet> mako = sandbox.world.FindAccount("Mako")->station.GetFleet(1);
+    ASSERT_EQ(report.miniShipIcons.size(), 3 + mako->ships.size());
     EXPECT_EQ(report.miniShipIcons.back()->Color().a, 0.5F);
     player.Screenshot("mail");
 }
@@ -228,6 +231,32 @@ TEST_F(Mailing, AConversationIsReadAnsweredWithAccentsAndAnotherDeleted) {
     EXPECT_FALSE(ann.mailboxes.GetMailboxBySender("Ysolde"));
     EXPECT_TRUE(std::ranges::none_of(Page().mailboxList->Rows(),
                                      [](const Ref<MailboxListItem>& row) { return row->info.sender_id == "Ysolde"; }));
+}
+
+TEST_F(Mailing, ThePlayersOwnReplyLeavesTheThreadReadAndTheBadgeAsItWas) {
+    Open();
+    OpenConversation("Marisol");
+    player.Wait(1.5);
+    const int unread = MailNotificationCache::NewMailCount();
+    EXPECT_FALSE(MailNotificationCache::HasNew(*ann.mailboxes.GetMailboxIdBySender("Marisol")));
+
+    player.Fill(*Page().textInput, "On my way.");
+    player.Tap(Page().sendButton);
+    player.WaitUntil("the sent mail", [&] { return Conversation().Mails().size() == 4; });
+    player.Wait(1.5);
+    EXPECT_EQ(MailNotificationCache::NewMailCount(), unread);
+    EXPECT_EQ(window->playerMailButton->notificationPip->Object().IsActiveSelf(), unread > 0);
+
+    // The server's list, asked for afresh, files the reply as read too.
+    MailManager::ReloadMailbox();
+    player.Wait(0.5);
+    const MailBoxInfo& thread = *MailManager::mailCollection->GetMailboxBySender("Marisol");
+    EXPECT_GE(thread.lastRead, thread.lastMessage);
+    player.Tap(window->closeButton);
+    player.WaitUntilGone<MailWindow>();
+    player.Wait(1.5);
+    EXPECT_EQ(MailNotificationCache::NewMailCount(), unread);
+    player.Screenshot("mail-badge-after-reply");
 }
 
 TEST_F(Mailing, MarkupFromAPlayerIsShownAsTypedAndIsNoLink) {

@@ -1,6 +1,7 @@
 #include "client/managers/CorporationManager.h"
 #include "engine/render/Display.h"
 #include "model/corporations/Corporation.h"
+#include "model/social/FeedItem.h"
 #include "model/station/Station.h"
 #include "startup/home/GameMenu.h"
 #include "support/journeys/JourneyTest.h"
@@ -18,6 +19,7 @@
 #include "windows/economy/outposts/CreateBuildingWindow.h"
 #include "windows/economy/outposts/OutpostListItem.h"
 #include "windows/economy/outposts/ProjectView.h"
+#include "windows/social/corporations/CorporationDiplomacyView.h"
 #include "windows/social/corporations/CorporationInfoWindow.h"
 #include "windows/social/corporations/CorporationPages.h"
 
@@ -111,7 +113,10 @@ protected:
         player.WaitUntil("the work", [&] { return panel->progressProjectView->Object().IsActiveInHierarchy(); });
         const Ref<ProjectProgressView> progress = panel->progressProjectView;
         EXPECT_EQ(progress->collectButton->CurrentState(), GenericButton::State::Disabled);
-        player.Wait(31);
+        // The work runs as long as it was quoted: a few minutes at most.
+        player.WaitUntil(
+            "the finished work",
+            [&] { return progress->collectButton->CurrentState() != GenericButton::State::Disabled; }, 300);
         player.Tap(progress->collectButton);
         player.WaitUntil("the collection", [] { return CorporationManager::corporation->projects.size() == 1; });
     }
@@ -256,6 +261,46 @@ TEST_F(Outposts, ABuildingIsConstructedUnderAnOutpostAndARefusalKeepsTheListOpen
     const CorporationProject& project = CorporationManager::corporation->projects.back();
     EXPECT_EQ(project.buildingCreateProject->parentBuildingId, "outpost1");
     EXPECT_EQ(project.buildingCreateProject->buildingType, ShieldGenerator);
+}
+
+TEST_F(Outposts, TheFeedTabShowsThePlayersBuildingAndDiplomacyInBothCorporations) {
+    StartAtHome();
+    const Ref<CreateBuildingWindow> construction = OpenConstruction("outpost1");
+    player.WaitForText("Construct new building");
+    player.Tap(construction->Rows()[1]->createButton);
+    player.WaitUntil("the project", [] { return CorporationManager::corporation->projects.size() == 2; });
+
+    const Ref<CorporationInfoWindow> window = player.Find<CorporationInfoWindow>();
+    player.Tap(window->diplomacyButton);
+    const Ref<CorporationDiplomacyView> diplomacy = player.WaitFor<CorporationDiplomacyView>();
+    player.Wait(1);
+    const Ref<CorporationDiplomacyItem> cartel = diplomacy->AllianceList->Find([](auto& row) {
+        return row.Item()->GetOtherSide(World::HomeCorporation).corporation_id == "<u>Hex</u> Cartel";
+    });
+    player.Tap(cartel->responseAcceptButton);
+    player.Wait(0.5);
+    player.Tap(diplomacy->WarList->All().at(0)->requestButton);
+    player.Wait(0.5);
+    EXPECT_EQ(Sent(Opcode::CorporationDiplomacy), 2);
+
+    player.Tap(window->feedButton);
+    CorporationFeedView& feed = *window->feedView->Get<CorporationFeedView>();
+    player.WaitUntil("the player's news", [&] { return feed.FeedList.Count() == 6; });
+    // Past the toasts that each of them raised.
+    player.Wait(6);
+    // The cartel's name holds markup, so it shows as written rather than as a name.
+    for (const char* line : {"Ann has begun a new building at First Light.", "Cartel} are now allies.",
+                             "Aurora Vanguard has asked Iron Meridian for peace."}) {
+        EXPECT_TRUE(player.Sees(line)) << line;
+    }
+    player.Screenshot("corp-feed-own-doings");
+    // The other side of each relation hears of it in its own feed.
+    for (const char* other : {"<u>Hex</u> Cartel", "Iron Meridian"}) {
+        const std::string tag = std::string("C") + other;
+        EXPECT_EQ(
+            std::ranges::count_if(sandbox.world.feed, [&](const FeedItem& item) { return item.ContainsTag(tag); }), 1)
+            << other;
+    }
 }
 
 TEST_F(Outposts, ABuildingRaisedUnderAnOutpostIsFundedFittedAndUpgradedThroughTheProjectsPage) {

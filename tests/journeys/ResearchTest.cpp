@@ -70,7 +70,7 @@ TEST_F(ResearchLab, ALineIsPickedStartedWaitedForAndCollected) {
 TEST_F(ResearchLab, TheUnlockViewGoesWithEscapeOrWhenAnyResearchStarts) {
     Open();
     Unlock("jav");
-    EXPECT_TRUE(player.Sees("LEVEL 1 > LEVEL 2"));
+    EXPECT_TRUE(player.Sees("LEVEL 2 > LEVEL 3"));
     player.Back();
     player.WaitUntilGone<ResearchUnlockView>();
     EXPECT_TRUE(window->IsActiveAndEnabled());

@@ -305,7 +305,7 @@ TEST_F(Spanish, TheStationsModulesAndTheStoresShowNoEnglish) {
     expectNoEnglish("in the forge");
     player.Back();
 
-    player.Tap("Bahía de drones (9)");
+    player.Tap("Bahía de drones (8)");
     player.WaitFor<Drones::DroneBayWindow>();
     expectNoEnglish("in the drone bay");
     player.Screenshot("drone-bay-es");

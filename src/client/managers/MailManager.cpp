@@ -12,6 +12,7 @@
 #include "ui/alerts/GameAlertManager.h"
 #include "ui/windows/GameWindowController.h"
 
+#include <algorithm>
 #include <map>
 
 namespace Com::Brenmoor::Talvane {
@@ -44,10 +45,15 @@ void HandleData(Opcode, const MessageDictionary& message, const OptionalError&) 
     MailManager::GetMailboxCache(mailboxId).Add(item);
     MailBoxInfo* mailbox = MailManager::FindMailbox(mailboxId);
     const bool isNewConversation = mailbox == nullptr;
+    const bool isOwn = sender == ClientManager::Username();
     if (mailbox) {
         mailbox->lastMessage = item->dateAdded;
+        // What the player wrote has been read by the player, so a reply leaves the thread as seen as it was.
+        if (isOwn) {
+            mailbox->lastRead = std::max(mailbox->lastRead, item->dateAdded);
+        }
     }
-    if (sender != ClientManager::Username()) {
+    if (!isOwn) {
         Announce(sender, *item);
     }
     MailManager::OnNewMail(mailboxId, item);

@@ -1,5 +1,6 @@
 #include "client/managers/MailManager.h"
 #include "base/DateTime.h"
+#include "client/ClientManager.h"
 #include "client/managers/MailNotificationCache.h"
 #include "client/managers/MailboxCache.h"
 #include "client/managers/UserSettingsManager.h"
@@ -85,6 +86,16 @@ TEST_F(Mail, AConversationIsNewUntilReadAndNeverFromABlockedPlayer) {
     // That message is dated after the device's present.
     MailManager::MarkAsRead("bob");
     EXPECT_EQ(MailNotificationCache::NewMailCount(), 0);
+}
+
+TEST_F(Mail, ThePlayersOwnReplyLeavesTheThreadRead) {
+    MailManager::MarkAsRead("bob");
+    ASSERT_EQ(MailNotificationCache::NewMailCount(), 0);
+    Deliver(ClientManager::Username().value(), "bob", Message("m4", clock.UtcNow().AddMinutes(5)));
+    EXPECT_EQ(MailNotificationCache::NewMailCount(), 0);
+    EXPECT_EQ(Load("bob").back(), '4');
+    Deliver("Bob", "bob", Message("m5", clock.UtcNow().AddMinutes(6)));
+    EXPECT_EQ(MailNotificationCache::NewMailCount(), 1);
 }
 
 TEST_F(Mail, ADamagedFileOfViewedTimesIsReplaced) {

@@ -2,6 +2,8 @@
 #include "model/corporations/Corporation.h"
 #include "model/corporations/CorporationDesign.h"
 #include "model/corporations/DiplomacyRequest.h"
+#include "model/regions/BuildingType.h"
+#include "model/social/FeedItem.h"
 #include "model/station/Station.h"
 #include "net/client/GameClient.h"
 #include "net/client/Opcode.h"
@@ -34,9 +36,35 @@ protected:
         return agreed;
     }
 
+    /// A new player who has been in the corporation that many days.
+    Account& Enlist(Corporation& corporation, const std::string& name, MemberRank rank, int daysAgo) {
+        Account& account = sandbox.world.CreateAccount(name, AccountKind::NewPlayer);
+        sandbox.world.Enrol(account, corporation, rank);
+        const DateTime joined = DateTime::UtcNow().AddDays(-daysAgo);
+        account.station.corporation->dateJoined = corporation.members.back().dateJoined = joined;
+        return account;
+    }
+
+    /// Signs another client in as that player, and keeps the feed items pushed to it.
+    std::vector<FeedItem>& Listen(const std::string& name) {
+        GameClient& other = SceneObject::Create(name).Add<GameClient>();
+        other.Connect(GameServer::Host, sandbox.station.Port());
+        Settle();
+        other.Send(ToUnderlying(Opcode::Auth), {{"session_id", sandbox.accounts.OpenSession(name)}});
+        std::vector<FeedItem>& heard = pushedFeed[name];
+        other.HandleData.Add([&heard](std::uint8_t, const MessageDictionary& message, const OptionalError&) {
+            if (message.ContainsKeyNotNull("feedItem")) {
+                heard.push_back(message.Required<FeedItem>("feedItem"));
+            }
+        });
+        Settle();
+        return heard;
+    }
+
     Account* ann = nullptr;
     GameClient& client = SceneObject::Create("Client").Add<GameClient>();
     MessageDictionary reply;
+    std::map<std::string, std::vector<FeedItem>> pushedFeed;
 };
 
 } // namespace
@@ -109,6 +137,118 @@ TEST_F(CorporationHandlersTest, TheDescriptionAndTheMessageAreCountedInTheUnitsT
     EXPECT_FALSE(Try(Opcode::CorporationChangeMessage, {{"message", accented + "n"}, {"sendAlert", false}}));
     EXPECT_TRUE(Try(Opcode::CorporationChangeDescription, {{"description", accented + accented}}));
     EXPECT_FALSE(Try(Opcode::CorporationChangeDescription, {{"description", accented + accented + "n"}}));
+}
+
+TEST_F(CorporationHandlersTest, TheLeadersPlacePassesToTheHighestRankedAndLongestServingMember) {
+    using enum MemberRank;
+    SignIn(AccountKind::NewPlayer);
+    struct Recruit {
+        const char* name;
+        MemberRank rank;
+        int daysAgo;
+    };
+    const struct {
+        const char* story;
+        std::vector<Recruit> recruits;
+        const char* successor;
+    } cases[] = {
+        {"a higher rank over an older member", {{"Bram", Member, 30}, {"Cleo", Officer, 2}}, "Cleo"},
+        {"equals by the date they joined", {{"Dara", Officer, 3}, {"Emil", Officer, 9}, {"Finn", Member, 60}}, "Emil"},
+        {"the three offices as equals", {{"Gale", DiplomacyOfficer, 1}, {"Hale", ProjectOfficer, 4}}, "Hale"},
+        {"never an applicant", {{"Ines", Guest, 40}, {"Jory", Member, 1}}, "Jory"},
+    };
+    int serial = 0;
+    for (const auto& [story, recruits, successor] : cases) {
+        ann->station.inventory[ItemIds::Chips] = sandbox.world.codex->corpChipCost;
+        const std::string name = "Wing " + std::to_string(++serial);
+        ASSERT_TRUE(Try(Opcode::CorporationCreate, {{"corpName", name}, {"corpDesign", CorporationDesign()}})) << story;
+        Corporation& corporation = *sandbox.world.FindCorporation(name);
+        for (const auto& [recruit, rank, daysAgo] : recruits) {
+            Enlist(corporation, recruit, rank, daysAgo);
+        }
+        std::vector<FeedItem>& heard = Listen(successor);
+        ASSERT_TRUE(Try(Opcode::CorporationLeave)) << story;
+        EXPECT_FALSE(reply.Required<Station>("station").corporation) << story;
+        EXPECT_EQ(corporation.Owner(), successor) << story;
+        EXPECT_EQ(sandbox.world.FindAccount(successor)->station.corporation->rank, Owner) << story;
+        EXPECT_EQ(corporation.MemberCount(), std::ssize(recruits)) << story;
+        ASSERT_EQ(heard.size(), 1) << story;
+        EXPECT_EQ(heard[0].message, "{T:Feed_LeaderLeft|a:Ann|b:" + std::string(successor) + "}") << story;
+    }
+}
+
+TEST_F(CorporationHandlersTest, ALeaderWhoLeavesOnlyApplicantsBehindEndsTheCorporation) {
+    SignIn(AccountKind::NewPlayer);
+    ann->station.inventory[ItemIds::Chips] = 2 * sandbox.world.codex->corpChipCost;
+    ASSERT_TRUE(Try(Opcode::CorporationCreate, {{"corpName", "Tern Wing"}, {"corpDesign", CorporationDesign()}}));
+    Corporation& corporation = *sandbox.world.FindCorporation("Tern Wing");
+    Account& applicant = Enlist(corporation, "Kit", MemberRank::Guest, 3);
+    Corporation& neighbour = *sandbox.world.FindCorporation("Quiet Drift");
+    const CorporationDiplomacy relation{
+        ._id = CorporationDiplomacy::PairId("Tern Wing", "Quiet Drift"),
+        .sides = {{{.corporation_id = "Tern Wing", .state = DiplomacyState::Alliance},
+                   {.corporation_id = "Quiet Drift", .state = DiplomacyState::Neutral}}},
+    };
+    corporation.diplomacy.push_back(relation);
+    neighbour.diplomacy.push_back(relation);
+
+    ASSERT_TRUE(Try(Opcode::CorporationLeave));
+    EXPECT_FALSE(applicant.station.corporation);
+    EXPECT_TRUE(corporation.members.empty());
+    EXPECT_EQ(neighbour.GetDiplomacy("Tern Wing"), nullptr);
+    EXPECT_EQ(sandbox.world.FindCorporation("Tern Wing"), nullptr);
+    ASSERT_TRUE(Try(Opcode::CorporationSearch, {{"corporationId", "Tern Wing"}, {"limit", 5}}));
+    EXPECT_TRUE(reply.Required<std::vector<std::string>>("results").empty());
+    EXPECT_TRUE(Try(Opcode::CorporationCreate, {{"corpName", "Tern Wing"}, {"corpDesign", CorporationDesign()}}));
+    EXPECT_EQ(sandbox.world.FindCorporation("Tern Wing")->Owner(), "Ann");
+}
+
+TEST_F(CorporationHandlersTest, ThePlayersDoingsReachTheFeedsOfEveryCorporationTheyConcern) {
+    SignIn(AccountKind::Veteran);
+    const std::vector<FeedItem>& marisol = Listen("Marisol");
+    const std::vector<FeedItem>& varga = Listen("Varga");
+    const std::string home = std::string("C") + World::HomeCorporation;
+    const struct {
+        const char* story;
+        Opcode opCode;
+        MessageDictionary message;
+        std::string line;
+        std::vector<std::string> tags;
+    } cases[] = {
+        {"a building",
+         Opcode::CreateBuilding,
+         {{"parentBuildingId", "outpost1"}, {"buildingType", BuildingType::ShieldGenerator}},
+         "{T:Feed_BuildingBegun|a:Ann|b:First Light}",
+         {home}},
+        {"an accepted alliance",
+         Opcode::CorporationDiplomacy,
+         {{"target_corp_id", "<u>Hex</u> Cartel"},
+          {"diplomacy_state", static_cast<int>(DiplomacyRequest::AcceptAllianceRequest)}},
+         "{T:Feed_AllianceAccepted|a:Aurora Vanguard|b:<u>Hex</u> Cartel}",
+         {home, "C<u>Hex</u> Cartel"}},
+        {"a peace request",
+         Opcode::CorporationDiplomacy,
+         {{"target_corp_id", World::EnemyCorporation},
+          {"diplomacy_state", static_cast<int>(DiplomacyRequest::RequestPeace)}},
+         "{T:Feed_PeaceRequested|a:Aurora Vanguard|b:Iron Meridian}",
+         {home, std::string("C") + World::EnemyCorporation}},
+    };
+    for (const auto& [story, opCode, message, line, tags] : cases) {
+        ASSERT_TRUE(Try(opCode, message)) << story;
+        const FeedItem item = reply.Required<FeedItem>("feedItem");
+        EXPECT_EQ(item.message, line) << story;
+        EXPECT_EQ(item.tags, tags) << story;
+        ASSERT_FALSE(marisol.empty()) << story;
+        EXPECT_EQ(marisol.back()._id, item._id) << story;
+    }
+    // Only the peace request concerns the enemy.
+    ASSERT_EQ(varga.size(), 1);
+    EXPECT_EQ(varga[0].message, cases[2].line);
+    ASSERT_TRUE(Try(Opcode::GetFeed));
+    const auto feed = reply.Required<std::vector<FeedItem>>("feed");
+    for (const auto& each : cases) {
+        EXPECT_EQ(std::ranges::count(feed, each.line, &FeedItem::message), 1) << each.story;
+    }
 }
 
 } // namespace Com::Brenmoor::Talvane::Sandbox

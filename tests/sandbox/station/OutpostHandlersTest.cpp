@@ -119,7 +119,10 @@ TEST_F(OutpostHandlersTest, ADonationTakesOnlyWhatIsNeededAndTheFundedProjectRun
     EXPECT_EQ(ann.station.inventory.CountOf("ore"), ore - missing.CountOf("ore"));
     EXPECT_EQ(project.CurrentState(), CorporationProject::State::InProgress);
 
-    time.Advance(TimeSpan::FromSeconds(31));
+    // The outpost's fourth level is quoted at four minutes.
+    time.Advance(TimeSpan::FromSeconds(239));
+    EXPECT_FALSE(Try(Opcode::CorporationCompleteProject, {{"project_id", "project1"}}));
+    time.Advance(TimeSpan::FromSeconds(2));
     ASSERT_TRUE(Try(Opcode::CorporationCompleteProject, {{"project_id", "project1"}}));
     EXPECT_TRUE(Home().projects.empty());
     EXPECT_EQ(Building("outpost1").level, 3);
@@ -209,7 +212,7 @@ TEST_F(OutpostHandlersTest, TheCorporationsAnswersCarryTheStationAndTheCorporati
     }
 }
 
-TEST_F(OutpostHandlersTest, AProjectThatCostsNothingIsUnderWayAtOnceAndFinishesInSeconds) {
+TEST_F(OutpostHandlersTest, AProjectThatCostsNothingIsUnderWayAtOnceAndTakesItsQuotedTime) {
     ManualTimeSource time;
     Home().projects.clear();
     sandbox.world.codex->buildings->GetBuilding(BuildingType::ShieldGenerator)->levels.front().upgradeCost.items = {};
@@ -217,8 +220,10 @@ TEST_F(OutpostHandlersTest, AProjectThatCostsNothingIsUnderWayAtOnceAndFinishesI
                     {{"parentBuildingId", "outpost1"}, {"buildingType", BuildingType::ShieldGenerator}}));
     const CorporationProject& project = Home().projects.at(0);
     EXPECT_EQ(project.CurrentState(), CorporationProject::State::InProgress);
+    // A shield generator is quoted at one minute, and takes it.
+    time.Advance(TimeSpan::FromSeconds(59));
     EXPECT_FALSE(Try(Opcode::CorporationCompleteProject, {{"project_id", *project._id}}));
-    time.Advance(TimeSpan::FromSeconds(31));
+    time.Advance(TimeSpan::FromSeconds(2));
     EXPECT_TRUE(Try(Opcode::CorporationCompleteProject, {{"project_id", *project._id}}));
     EXPECT_EQ(Home().GetRegionChildBuildings("outpost1").size(), 2u);
 }

@@ -89,6 +89,8 @@ TEST_F(StationHandlersTest, WhatCannotBePaidForChangesNothing) {
 
     EXPECT_EQ(Try(Opcode::RepairFleet, {{"fleet_id", 1}}), "{T:Error_CantAfford}");
     EXPECT_EQ(Try(Opcode::UpgradeShip, {{"ship_id", 99}, {"upgrade_id", "arbiter2"}}), "{T:Error_InvalidShip}");
+    // The drone bay stands at the highest level that the control centre allows.
+    EXPECT_EQ(Try(Opcode::UpgradeModule, {{"moduleId", ModuleType::DroneBay}}), "{T:Module_NeedsControlCenter}");
     EXPECT_EQ(ToMessage(station).ToJson(), before);
 }
 
@@ -116,7 +118,7 @@ TEST_F(StationHandlersTest, JobsDeliverWhenCollected) {
     EXPECT_EQ(Rewards(Opcode::RecallDrones, {{"droneType", "m"}}), Inventory{}) << "called back early";
 
     Collect(QueueType::Research);
-    EXPECT_EQ(station.research.GetLevel("gauss"), 1);
+    EXPECT_EQ(station.research.GetLevel("gauss"), 2);
 
     Ask(Opcode::RepairFleet, {{"fleet_id", 1}});
     Collect(QueueType::Fleet);

@@ -5,12 +5,15 @@
 #include "base/TimeSource.h"
 #include "model/codex/InstantHuntDefinition.h"
 #include "model/codex/ItemIds.h"
+#include "model/station/StationBonus.h"
 #include "sandbox/wire/RecordWriters.h"
 #include "sandbox/world/DemoCodex.h"
 #include "tutorials/region/RegionMapTutorial.h"
 #include "world/regions/RegionAreaMap.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace Com::Brenmoor::Talvane::Sandbox {
 
@@ -58,6 +61,26 @@ protected:
         }
         EXPECT_TRUE(!ship.rigging || ship.rigging->Definition()->category == hull->category) << ship.hull;
         EXPECT_TRUE(!ship.subsystem || ship.subsystem->Category() == hull->category) << ship.hull;
+    }
+
+    /// The research that the workshop or the yard asks before it makes each item or hull, by common id.
+    std::map<std::string, Requirements::ResearchRequirement> ResearchNeeded() const {
+        std::map<std::string, Requirements::ResearchRequirement> needed;
+        const auto note = [&](const std::string& id, const std::optional<Requirements>& requirement) {
+            if (requirement && requirement->research) {
+                needed.emplace(id, *requirement->research);
+            }
+        };
+        for (const auto& recipe : codex.craftingDefinitions) {
+            note(Codex::GetItemDefinition(recipe->_id)->CommonID(), recipe->requirement);
+        }
+        for (const auto& purchase : codex.shipPurchaseDefinitions) {
+            note(purchase->_id, purchase->requirement);
+        }
+        for (const auto& upgrade : codex.shipUpgradeDefinitions) {
+            note(upgrade->newHull, upgrade->requirement);
+        }
+        return needed;
     }
 
     ManualTimeSource time;
@@ -249,6 +272,79 @@ TEST_F(DemoWorldTest, BothKindsOfAccountKeepToTheGamesLimits) {
         EXPECT_TRUE(station.CanFleetFly(0));
     }
     EXPECT_EQ(world.CorporationOf(veteran)->Owner(), "Ann");
+}
+
+TEST_F(DemoWorldTest, ResidentsAreEachTheirOwnAndFlyFleetsThatAreNotThePlayers) {
+    /// What a profile, a region and a duel show of a player.
+    const auto face = [](const Account& account) {
+        const Station& station = account.station;
+        std::string shown = std::to_string(station.fleetBounty);
+        const auto list = [&](const auto& table) {
+            for (const auto& [id, value] : table) {
+                shown += " " + std::string(id) + "=" + std::to_string(value);
+            }
+        };
+        list(station.stats);
+        list(station.achievements);
+        list(station.research);
+        for (int fleet = 0; fleet < static_cast<int>(station.fleetBay.fleets.size()); ++fleet) {
+            shown += " " + station.fleetBay.fleets[fleet]->name + ":";
+            const auto ships = station.GetFleet(fleet);
+            for (const auto& ship : ships->ships) {
+                shown += ship->hull + "/" + ship->name.value_or("") + ",";
+            }
+        }
+        return shown;
+    };
+    const std::string player = face(veteran);
+    std::set<std::string> faces{player};
+    for (const Account& resident : world.accounts) {
+        if (&resident == &veteran || &resident == &novice) {
+            continue;
+        }
+        EXPECT_TRUE(faces.insert(face(resident)).second) << resident.Id() << " looks like another: " << face(resident);
+        const auto& fleets = resident.station.fleetBay.fleets;
+        ASSERT_GE(fleets.size(), 2) << resident.Id();
+        // Regions place the first two fleets, and a duel is fought with the first.
+        EXPECT_FALSE(resident.station.GetFleet(0)->ships.empty()) << resident.Id();
+        EXPECT_FALSE(resident.station.GetFleet(1)->ships.empty()) << resident.Id();
+        EXPECT_NE(fleets[0]->name, veteran.station.fleetBay.fleets[0]->name) << resident.Id();
+        for (const auto& [key, ship] : resident.station.fleetBay.ships) {
+            ExpectLegalFit(*ship);
+            EXPECT_FALSE(ship->hardpoints.empty()) << resident.Id() << " " << ship->hull;
+        }
+    }
+    EXPECT_NE(world.FindAccount("Marisol")->station.fleetBounty, world.FindAccount("Varga")->station.fleetBounty);
+}
+
+TEST_F(DemoWorldTest, EveryStationHoldsOnlyWhatItsResearchReachesAndModulesWithinItsControlCentre) {
+    const auto needed = ResearchNeeded();
+    for (const Account& account : world.accounts) {
+        const Station& station = account.station;
+        const auto expectReached = [&](const std::string& id, const std::string& commonId) {
+            const auto found = needed.find(commonId);
+            // The corvettes that a new commander is handed come before any research.
+            EXPECT_TRUE(&account == &novice || found == needed.end() || station.research.HasUnlocked(found->second))
+                << account.Id() << " holds " << id << " without " << found->second._id << " " << found->second.level;
+        };
+        for (const auto& [id, count] : station.inventory) {
+            expectReached(id, Codex::GetItemDefinition(id)->CommonID());
+        }
+        for (const auto& [key, ship] : station.fleetBay.ships) {
+            expectReached(ship->hull, ship->hull);
+            for (const std::string& id : ship->hardpoints) {
+                if (!id.empty()) {
+                    expectReached(id, Codex::GetItemDefinition(id)->CommonID());
+                }
+            }
+        }
+        // The windows show levels from 1, and the control centre's bonus is the highest shown level of the others.
+        const int limit = station.GetBonus(StationBonus::ControlModuleLevel);
+        for (const StationModule& module : station.modules) {
+            EXPECT_TRUE(module.type == ModuleType::ControlCenter || module.level + 1 <= limit)
+                << account.Id() << " " << EnumName(module.type) << " " << module.level;
+        }
+    }
     EXPECT_EQ(world.CorporationOf(novice), nullptr);
 }
 
