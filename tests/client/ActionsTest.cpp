@@ -175,7 +175,14 @@ TEST_F(ActionsTest, EachActionSendsItsArgumentsAndReportsSuccessAndRefusal) {
 }
 
 TEST_F(ActionsTest, ActionsWithoutACallbackSendTheirArgumentsAndReportNothing) {
-    const std::tuple<std::function<void()>, int, std::string> cases[] = {
+    // Leaving changes the station's corporation, under which the server files the push token, so it is sent again.
+    struct Case {
+        std::function<void()> act;
+        int opcode;
+        std::string sent;
+        std::vector<int> received = {};
+    };
+    const Case cases[] = {
         {[] { Actions::RecallFleet(); }, 104, "{}"},
         {[] { Actions::ChangeShipFleet(7, 1, 2); }, 71, R"({"fleet_id":1,"ship_id":7,"fleetIndex":2})"},
         {[] { Actions::EqiupFleetSlot(1, "scanner"); }, 78, R"({"fleet_id":1,"item_id":"scanner"})"},
@@ -187,14 +194,14 @@ TEST_F(ActionsTest, ActionsWithoutACallbackSendTheirArgumentsAndReportNothing) {
         {[] { Actions::GetReferralStatus(); }, 12, R"({"getSocialId":null})"},
         {[] { Actions::ChangeCorporationDescription("d"); }, 127, R"({"description":"d"})"},
         {[] { Actions::ChangeMemberRank("Bo", MemberRank::Officer); }, 124, R"({"member_id":"Bo","rank":5})"},
-        {[] { Actions::LeaveCorporation(); }, 123, "{}"},
+        {[] { Actions::LeaveCorporation(); }, 123, "{}", {123, 5}},
     };
-    for (const auto& [act, opcode, sent] : cases) {
+    for (const auto& [act, opcode, sent, received] : cases) {
         SCOPED_TRACE(opcode);
         sandbox.station.ForgetReceived();
         act();
         EXPECT_THAT(Results(), IsEmpty());
-        EXPECT_THAT(sandbox.station.ReceivedOpcodes(), ElementsAre(opcode));
+        EXPECT_EQ(sandbox.station.ReceivedOpcodes(), received.empty() ? std::vector<int>{opcode} : received);
         EXPECT_EQ(sandbox.station.Received(opcode).at(0).ToJson(), sent);
     }
 }

@@ -227,7 +227,10 @@ TEST_F(OutpostViews, AProjectIsFundedWaitedForAndCollected) {
     player.Screenshot("project-panel-progress");
     EXPECT_EQ(progress->collectButton->CurrentState(), GenericButton::State::Disabled);
 
-    player.Wait(31);
+    // The outpost's fourth level is quoted at four minutes, and the work takes them.
+    player.Wait(237);
+    EXPECT_EQ(progress->collectButton->CurrentState(), GenericButton::State::Disabled);
+    player.Wait(5);
     EXPECT_EQ(progress->collectButton->CurrentState(), GenericButton::State::Enabled);
     player.Tap(progress->collectButton);
     player.WaitUntil("the collection", [] { return Shown().projects.empty(); });
