@@ -149,10 +149,10 @@ TEST_F(WebServices, APacksPicturesShareTheirPlanetAndFitTheirPlaces) {
     };
     const auto draw = [&](const std::string& name) {
         const std::string body = Get("/offers/" + name).body;
+        const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> loaded(
+            IMG_Load_RW(SDL_RWFromConstMem(body.data(), static_cast<int>(body.size())), 1), SDL_FreeSurface);
         const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> picture(
-            SDL_ConvertSurfaceFormat(IMG_Load_RW(SDL_RWFromConstMem(body.data(), static_cast<int>(body.size())), 1),
-                                     SDL_PIXELFORMAT_RGB24, 0),
-            SDL_FreeSurface);
+            SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGB24, 0), SDL_FreeSurface);
         Drawn drawn{picture->w, picture->h, {}};
         for (int y = 0; y < picture->h; ++y) {
             const auto* row = static_cast<const std::uint8_t*>(picture->pixels) + y * picture->pitch;
