@@ -21,6 +21,9 @@ add_link_options(-fuse-ld=mold)
 if(TALVANE_SANITIZERS)
   add_compile_options(-fsanitize=${TALVANE_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=${TALVANE_SANITIZERS})
+  # Each program holds every folder it stands on, and the checks make that large: a fixed load address drops the
+  # relocations and packed line tables shrink the rest, about a third of the build's size on disk.
+  add_link_options(-no-pie -Wl,--compress-debug-sections=zlib)
 endif()
 if(TALVANE_SANITIZERS STREQUAL "thread")
   # Asio has fences, which this sanitizer cannot follow; it orders its handlers with a mutex as well.
