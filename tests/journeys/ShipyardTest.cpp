@@ -113,6 +113,10 @@ TEST_F(ShipyardJourney, AShipIsFittedByHandAndBuilt) {
     const int shipId = editor->WorkingShip()._id;
     EXPECT_EQ(editor->WorkingShip().hull, "protector2");
     EXPECT_EQ(editor->buildButton->CurrentState(), GenericButton::State::Disabled) << "nothing changed yet";
+    // Nothing to clear from the empty rigging and cell, nor from the locked cell.
+    EXPECT_FALSE(player.CanTap(editor->riggingDisplay->clearButton->Object()));
+    EXPECT_FALSE(player.CanTap(editor->cellDisplays.at(0)->clearButton->Object()));
+    EXPECT_FALSE(player.CanTap(editor->cellDisplays.at(1)->clearButton->Object()));
     player.Screenshot("fitting");
 
     // A fitting into the free slot, while the station changes under the finger and the list is made anew.
@@ -144,6 +148,7 @@ TEST_F(ShipyardJourney, AShipIsFittedByHandAndBuilt) {
     EXPECT_FALSE(Fitting(1).newItem);
     player.Tap(editor->subsystemClearButton);
     EXPECT_FALSE(editor->subsystemDisplay->subsystem);
+    EXPECT_FALSE(player.CanTap(editor->subsystemClearButton->Object()));
     DragItem("armorm1c", Fitting(1).Object());
     DragSlowly(editor->inventoryList->AllSubsystems().front()->Object(), editor->subsystemDisplay->Object());
 
