@@ -250,9 +250,10 @@ TEST_F(ShipyardJourney, TheCpuLimitHolds) {
     // An empty slot has nothing to clear.
     EXPECT_FALSE(player.CanTap(Fitting(1).clearButton->Object()));
 
-    // Let go over a slot's button, which takes the release: the drag ends with nothing dropped.
+    // Let go over a slot's button, which takes the release: the drag ends with nothing dropped, so the slot keeps
+    // what it held rather than the other fitting.
     DragItem("armorm1c", Fitting(1).Object());
-    DragItem("armorm1c", Fitting(1).clearButton->Object());
+    DragItem("shieldm2u", Fitting(1).clearButton->Object());
     EXPECT_EQ(Fitting(1).newItem, "armorm1c");
     EXPECT_FALSE(editor->dragIcon->Object().IsActiveSelf());
 }
