@@ -221,6 +221,8 @@ TEST_F(Hold, AFleetBoostIsFittedToAFleetThatIsFree) {
     TapItem(window->specialButton, "fsexpaddr");
     const Ref<FleetSlotInfoPopup> popup = player.WaitFor<FleetSlotInfoPopup>();
     player.Screenshot("item-fleet-slot");
+    // In long words, and a boost of whole hours says nothing of minutes.
+    EXPECT_EQ(popup->durationText->Text(), "Duration:\n3 hours  ");
     ASSERT_GT(popup->equips.size(), ann.station.fleetBay.fleets.size());
     EXPECT_EQ(popup->equips[0]->fleetName->Text(), "Vanguard");
     EXPECT_EQ(popup->equips[0]->equipButton->CurrentState(), GenericButton::State::Enabled);

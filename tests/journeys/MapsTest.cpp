@@ -1,12 +1,20 @@
+#include "base/Format.h"
 #include "client/managers/RegionOverviewManager.h"
 #include "engine/render/Display.h"
 #include "net/client/Opcode.h"
 #include "sandbox/station/OverviewEditor.h"
 #include "sandbox/wire/RecordWriters.h"
+#include "startup/home/GameMenu.h"
+#include "startup/home/NewsTickerDisplay.h"
+#include "startup/settings/SettingsWindow.h"
 #include "support/journeys/MapJourney.h"
+#include "support/journeys/Screen.h"
+#include "ui/alerts/StaticAlertManager.h"
 #include "ui/controls/ProgressBars.h"
 #include "ui/input/TextInputElement.h"
 #include "ui/render/Picture.h"
+#include "ui/text/BaseTextDisplay.h"
+#include "ui/text/Translation.h"
 #include "views/maps/MapCamera.h"
 #include "views/maps/galaxy/InstantBattleIcon.h"
 #include "views/maps/overview/RegionKeyUnlockView.h"
@@ -34,6 +42,53 @@ protected:
         Advance(seconds);
         Send(KeyEvent{key, false});
     }
+
+    /// Waits until the ticker has typed its longest line, which takes two lines of the panel.
+    void TypeTheLongestTickerLine() {
+        sandbox.station.Push(Opcode::FleetEnd, {{"newsTicker", std::vector<std::string>{"{T:Ticker_PyriteSeams}"}}});
+        const Ref<Startup::NewsTickerDisplay> ticker = player.Find<Startup::NewsTickerDisplay>();
+        const std::string line = Translation::TranslateString("{T:Ticker_PyriteSeams}");
+        player.WaitUntil(
+            "the whole line", [&] { return ticker->label->Text() == line; }, 30);
+    }
+
+    /// The panels of the home screen that lie over the top of the map: the ticker's and the banners.
+    static std::vector<std::pair<std::string, Rect>> Covers() {
+        std::vector<std::pair<std::string, Rect>> covers;
+        const auto add = [&covers](std::string name, const SceneObject& object) {
+            if (const std::optional<Rect> area = Screen::RectOf(object)) {
+                covers.emplace_back(std::move(name), *area);
+            }
+        };
+        add("the ticker", *Player::Find<Startup::NewsTickerDisplay>()->label->Object().Parent());
+        const StaticAlertManager& banners = *Player::Find<StaticAlertManager>();
+        for (const Ref<StaticGameAlert>& banner : {banners.gameEventAlert, banners.newsAlert, banners.saleAlert}) {
+            add(banner->label->Text(), banner->Object());
+        }
+        add("the secure banner", *banners.secureAlert);
+        return covers;
+    }
+
+    /// Each region's plate (its name and lines) that one of the covers lies over, with both places.
+    static std::vector<std::string> PlatesUnderCovers(const MapView& galaxy) {
+        std::vector<std::string> covered;
+        const auto covers = Covers();
+        for (const Ref<MapRegionIcon>& icon : galaxy.RegionIcons()) {
+            const std::optional<Rect> plate = Screen::RectOf(*icon->nameLabel->Object().Parent());
+            if (!icon->IsActiveAndEnabled() || !plate) {
+                continue;
+            }
+            for (const auto& [name, area] : covers) {
+                if (plate->Overlaps(area)) {
+                    covered.push_back(
+                        Format("\"{0}\" ({1:F0}, {2:F0})-({3:F0}, {4:F0}) under {5} ({6:F0}, {7:F0})-({8:F0}, {9:F0})",
+                               icon->nameLabel->Text(), plate->min.x, plate->min.y, plate->max.x, plate->max.y, name,
+                               area.min.x, area.min.y, area.max.x, area.max.y));
+                }
+            }
+        }
+        return covered;
+    }
 };
 
 TEST_F(GalaxyMaps, TheGalaxyShowsRegionsHuntsAndTheMission) {
@@ -54,6 +109,31 @@ TEST_F(GalaxyMaps, TheGalaxyShowsRegionsHuntsAndTheMission) {
     for (const Ref<MapRegionIcon>& icon : galaxy->RegionIcons()) {
         EXPECT_TRUE(!icon->IsActiveAndEnabled() || player.CanTap(icon->Object())) << icon->Object().Name();
     }
+}
+
+TEST_F(GalaxyMaps, TheRegionsNamesLieClearOfTheTickerAndTheBanners) {
+    StartAtHome();
+    TypeTheLongestTickerLine();
+    const Ref<MapView> galaxy = OpenGalaxy();
+    const auto look = [&](std::string_view language) {
+        for (const auto& [shape, width, height] : {std::tuple("", 1280, 720), std::tuple("-5x4", 1280, 1024)}) {
+            Display::SetSize(width, height);
+            player.Wait(0.2);
+            EXPECT_EQ(PlatesUnderCovers(*galaxy), std::vector<std::string>()) << language << shape;
+            player.Screenshot(Format("galaxy-ticker-{0}{1}", language, shape));
+        }
+    };
+    look("en");
+
+    Display::SetSize(1280, 720);
+    player.Wait(0.5);
+    player.Tap(player.Find<Startup::GameMenu>()->settingsButton);
+    player.WaitFor<Startup::SettingsWindow>();
+    player.Tap("Español");
+    player.Back();
+    TypeTheLongestTickerLine();
+    EXPECT_TRUE(player.Sees("Puestos avanzados: 3"));
+    look("es");
 }
 
 TEST_F(GalaxyMaps, TheTutorialRegionIsForTheFirstTwoDaysUnlessTheBronzeOneIsOpen) {

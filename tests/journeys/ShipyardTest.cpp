@@ -113,6 +113,10 @@ TEST_F(ShipyardJourney, AShipIsFittedByHandAndBuilt) {
     const int shipId = editor->WorkingShip()._id;
     EXPECT_EQ(editor->WorkingShip().hull, "protector2");
     EXPECT_EQ(editor->buildButton->CurrentState(), GenericButton::State::Disabled) << "nothing changed yet";
+    // Nothing to clear from the empty rigging and cell, nor from the locked cell.
+    EXPECT_FALSE(player.CanTap(editor->riggingDisplay->clearButton->Object()));
+    EXPECT_FALSE(player.CanTap(editor->cellDisplays.at(0)->clearButton->Object()));
+    EXPECT_FALSE(player.CanTap(editor->cellDisplays.at(1)->clearButton->Object()));
     player.Screenshot("fitting");
 
     // A fitting into the free slot, while the station changes under the finger and the list is made anew.
@@ -144,6 +148,7 @@ TEST_F(ShipyardJourney, AShipIsFittedByHandAndBuilt) {
     EXPECT_FALSE(Fitting(1).newItem);
     player.Tap(editor->subsystemClearButton);
     EXPECT_FALSE(editor->subsystemDisplay->subsystem);
+    EXPECT_FALSE(player.CanTap(editor->subsystemClearButton->Object()));
     DragItem("armorm1c", Fitting(1).Object());
     DragSlowly(editor->inventoryList->AllSubsystems().front()->Object(), editor->subsystemDisplay->Object());
 
@@ -250,9 +255,10 @@ TEST_F(ShipyardJourney, TheCpuLimitHolds) {
     // An empty slot has nothing to clear.
     EXPECT_FALSE(player.CanTap(Fitting(1).clearButton->Object()));
 
-    // Let go over a slot's button, which takes the release: the drag ends with nothing dropped.
+    // Let go over a slot's button, which takes the release: the drag ends with nothing dropped, so the slot keeps
+    // what it held rather than the other fitting.
     DragItem("armorm1c", Fitting(1).Object());
-    DragItem("armorm1c", Fitting(1).clearButton->Object());
+    DragItem("shieldm2u", Fitting(1).clearButton->Object());
     EXPECT_EQ(Fitting(1).newItem, "armorm1c");
     EXPECT_FALSE(editor->dragIcon->Object().IsActiveSelf());
 }

@@ -217,6 +217,9 @@ TEST_F(Tutorials, OnlyATapOnTheCursorCompletesItsStep) {
     EXPECT_EQ(tutorial.step, 3);
     EXPECT_EQ(goes, 0);
     EXPECT_TRUE(Prompts().highlightBlocker->Object().IsActiveSelf());
+    // A marker of the default size, 7.87 by 3.14 world units, seen through the interface's camera.
+    EXPECT_NEAR(Prompts().highlightBlocker->Size().x, 7.87F * Kit::Theme::PixelsPerUnit, 0.5F);
+    EXPECT_NEAR(Prompts().highlightBlocker->Size().y, 3.14F * Kit::Theme::PixelsPerUnit, 0.5F);
     TapBlocker();
     EXPECT_EQ(tutorial.ends, 1) << "any tap completes a framed message";
     EXPECT_FALSE(HelpPrompts::IsShowingHelp());

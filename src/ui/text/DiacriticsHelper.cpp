@@ -86,13 +86,22 @@ std::unordered_map<char32_t, char32_t> GenerateDiacriticsMappings() {
 
 std::string RemoveDiacritics(std::string_view source) {
     static const auto mappings = GenerateDiacriticsMappings();
-    std::u32string letters = Utf8::Decode(source);
-    for (char32_t& letter : letters) {
-        if (const auto found = mappings.find(letter); found != mappings.end()) {
-            letter = found->second;
+    // Only the letters from the first one that folds are written again, so a text without any comes back as it was.
+    std::string folded;
+    std::size_t copied = 0;
+    for (std::size_t offset = 0; offset < source.size();) {
+        const std::size_t start = offset;
+        const auto found = mappings.find(Utf8::Next(source, offset));
+        if (found != mappings.end()) {
+            folded.append(source.substr(copied, start - copied));
+            Utf8::Append(folded, found->second);
+            copied = offset;
         }
     }
-    return Utf8::Encode(letters);
+    if (copied == 0) {
+        return std::string(source);
+    }
+    return folded.append(source.substr(copied));
 }
 
 bool HasDiacritics(std::string_view source) {

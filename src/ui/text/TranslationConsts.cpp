@@ -1,6 +1,6 @@
 #include "ui/text/TranslationConsts.h"
 
-#include "base/Format.h"
+#include "base/Culture.h"
 #include "model/ColorPallet.h"
 
 namespace Com::Brenmoor::Talvane::TranslationConsts {
@@ -8,9 +8,10 @@ namespace {
 
 constexpr std::string_view ExoticColor = "#BE0057";
 
+/// The player reads the figures a marker carries, so they are written in the desktop's culture.
 template <class... Args>
 std::string Marker(std::string_view pattern, const Args&... arguments) {
-    return "{T:" + Format(pattern, arguments...) + "}";
+    return "{T:" + DisplayFormat(pattern, arguments...) + "}";
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "base/Culture.h"
 #include "engine/canvas/CanvasImage.h"
 #include "model/codex/CodexDefinition.h"
 #include "model/ships/HardpointStats.h"
@@ -228,6 +229,12 @@ TEST_F(ItemDisplays, StatRowsAlsoHoldWhatThePlainLinesLeaveOut) {
     EXPECT_EQ(list->Count(), 2);
     EXPECT_EQ(list->All().front()->background->Color().a, 0.5F);
     EXPECT_THAT(StatsList::GetStats(bonuses), ElementsAre("{T:Bonus_HealthBoostAdditive|a:1,500}"));
+
+    Culture::SetDesktop(Culture::Named("es_ES.UTF-8"));
+    list->Set(bonuses);
+    EXPECT_THAT(StatsList::GetStats(bonuses), ElementsAre("{T:Bonus_HealthBoostAdditive|a:1.500}"));
+    EXPECT_EQ(list->All().back()->label->OriginalText(), "{T:Bonus_HealthBoostAdditive|a:1.500}");
+    Culture::SetDesktop(Culture::Invariant());
 }
 
 TEST_F(ItemDisplays, Gallery) {

@@ -8,6 +8,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cctype>
 #include <filesystem>
 #include <set>
 
@@ -120,6 +121,55 @@ TEST(LanguagePacks, HoldOneTagALineSortedAndNoneTwice) {
         const auto misplaced = std::ranges::is_sorted_until(tags);
         EXPECT_TRUE(misplaced == tags.end()) << language << ": " << *misplaced;
     }
+}
+
+/// What ends the line as it is read: its last mark, past closing markup and spaces.
+std::string_view LastMarkOf(std::string_view line) {
+    while (!line.empty()) {
+        if (std::isspace(static_cast<unsigned char>(line.back()))) {
+            line.remove_suffix(1);
+        } else if (line.back() == '>' && line.rfind('<') != std::string_view::npos) {
+            line = line.substr(0, line.rfind('<'));
+        } else {
+            break;
+        }
+    }
+    return line.ends_with("\u2026") ? "\u2026" : line.substr(line.empty() ? 0 : line.size() - 1);
+}
+
+bool EndsASentence(std::string_view line) {
+    const std::string_view mark = LastMarkOf(line);
+    return mark == "." || mark == "!" || mark == "?" || mark == "\u2026";
+}
+
+// The Spanish of a prompt reads as its English does, line for line: a sentence that the English closes is closed, and
+// no text trails off in two full stops.
+TEST(LanguagePacks, SpanishEndsTheSentencesThatTheEnglishEnds) {
+    const TranslationPack& english = *Translation::GetPack("EN");
+    const TranslationPack& spanish = *Translation::GetPack("ES");
+    std::vector<std::string> open;
+    std::vector<std::string> doubled;
+    for (const auto& [tag, text] : english.Translations()) {
+        const std::string inSpanish = spanish.Get(tag).value_or("");
+        const std::vector<std::string> lines = Strings::Split(text, '\n');
+        const std::vector<std::string> spanishLines = Strings::Split(inSpanish, '\n');
+        if (lines.size() == spanishLines.size()) {
+            for (std::size_t i = 0; i < lines.size(); ++i) {
+                if (EndsASentence(lines[i]) && !EndsASentence(spanishLines[i])) {
+                    open.push_back(tag);
+                }
+            }
+        }
+        for (const std::string* pack : {&text, &inSpanish}) {
+            for (std::size_t at = pack->find(".."); at != std::string::npos; at = pack->find("..", at + 3)) {
+                if (pack->compare(at, 3, "...") != 0 && (at == 0 || (*pack)[at - 1] != '.')) {
+                    doubled.push_back(tag);
+                }
+            }
+        }
+    }
+    EXPECT_THAT(open, testing::IsEmpty());
+    EXPECT_THAT(doubled, testing::IsEmpty());
 }
 
 TEST(TranslationConsts, BuildersFormMarkers) {

@@ -36,8 +36,17 @@ TEST(TextTools, GroupsThousands) {
 
 TEST(Diacritics, FoldByTheFirstLanguageThatNamesTheLetter) {
     const std::pair<const char*, const char*> cases[] = {
-        {"Arger", "Arger"},   {"Ärger", "Arger"},   {"ß İ", "s i"}, {"\u044A\u042A", "\u044C\u042C"},
-        {"\u062E", "\u062D"}, {"\u0390", "\u03B9"},
+        {"Arger", "Arger"},
+        {"Ärger", "Arger"},
+        {"ß İ", "s i"},
+        {"\u044A\u042A", "\u044C\u042C"},
+        {"\u062E", "\u062D"},
+        {"\u0390", "\u03B9"},
+        {"a\xFF"
+         "é",
+         "a\xFF"
+         "e"},
+        {"\xC3", "\xC3"},
     };
     for (const auto& [text, expected] : cases) {
         EXPECT_EQ(DiacriticsHelper::RemoveDiacritics(text), expected) << text;

@@ -60,6 +60,8 @@ void MapRegionIcon::Set(Shared<RegionOverview> region) {
 void MapRegionIcon::OnEnable() {
     WhileEnabled(CoroutineSurrigate::TickEverySecond, &MapRegionIcon::RefreshPips);
     WhileEnabled(RegionOverviewManager::OnItemsUpdated, &MapRegionIcon::Refresh);
+    // The count of outposts is written into its line, which therefore cannot follow the language by itself.
+    WhileEnabled(Translation::OnCurrentLanguageChanged, &MapRegionIcon::Refresh);
     WhileEnabled(Get<InputElement>()->OnClick, [this] { HandleSelect(*this); });
 }
 
