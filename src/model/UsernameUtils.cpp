@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "base/Strings.h"
+#include "engine/text/Markup.h"
 #include "model/ColorPallet.h"
 
 #include <algorithm>
@@ -44,7 +45,12 @@ std::string_view TagColor(char mark) {
 }
 
 bool EndsTagId(char c) {
-    return static_cast<unsigned char>(c) < ' ' || std::string_view(R"({}<>"/\)").find(c) != std::string_view::npos;
+    return static_cast<unsigned char>(c) < ' ' || c == '{' || c == '}';
+}
+
+/// Whether the id can stand inside a link's address without ending it or climbing out of the profile's path.
+bool IsLinkableId(std::string_view id) {
+    return id.find_first_of(R"(<>"/\)") == std::string_view::npos;
 }
 
 /// Puts `replace(mark, id)` in the place of every well-formed name tag.
@@ -83,15 +89,17 @@ std::string UsernameUtils::TagAsUser(std::string_view userId) {
 
 std::string UsernameUtils::TagsToColors(std::string_view target) {
     return ReplaceTags(target, [](char mark, std::string_view id) {
-        return "<b>" + ColorPallet::SetColorTag(Pretty(id), TagColor(mark)) + "</b>";
+        // A name is shown as it is spelt, even where it holds markup.
+        return "<b>" + ColorPallet::SetColorTag(EscapeMarkup(Pretty(id)), TagColor(mark)) + "</b>";
     });
 }
 
 std::string UsernameUtils::TagsToLinks(std::string_view target) {
     return ReplaceTags(target, [](char mark, std::string_view id) {
         const std::string tag = Format("{{{0}{1}}}", mark, id);
-        return mark == '_' ? tag
-                           : Format("<link=\"internal/{0}/{1}\">{2}</link>", mark == '@' ? "user" : "corp", id, tag);
+        return mark == '_' || !IsLinkableId(id)
+                   ? tag
+                   : Format("<link=\"internal/{0}/{1}\">{2}</link>", mark == '@' ? "user" : "corp", id, tag);
     });
 }
 

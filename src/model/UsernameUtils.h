@@ -29,10 +29,11 @@ public:
 
     /// The markup that names a player, "{@Ann#12}", or a system sender, "{_Xeno}".
     static std::string TagAsUser(std::string_view userId);
-    /// Replaces every player, corporation ("{#...}") and system tag by the bold name in the colour of its kind.
-    /// A tag whose id could be taken for markup or for part of a path is left as it is, here and in TagsToLinks.
+    /// Replaces every player, corporation ("{#...}") and system tag by the bold name in the colour of its kind. The
+    /// name shows its own letters: markup in it takes no effect.
     static std::string TagsToColors(std::string_view target);
-    /// Wraps every player and corporation tag in a link to its profile.
+    /// Wraps every player and corporation tag in a link to its profile, unless its id could be taken for markup or
+    /// for part of a path.
     static std::string TagsToLinks(std::string_view target);
 
     static std::string StripID(std::string_view id);

@@ -1,11 +1,13 @@
 #include "windows/social/corporations/CorporationInfoWindow.h"
 
 #include "base/EnumNames.h"
+#include "base/Format.h"
 #include "battle/hud/BattleReplayUI.h"
 #include "client/managers/NotificationFlags.h"
 #include "client/managers/StationManager.h"
 #include "engine/canvas/UiRect.h"
 #include "engine/render/Display.h"
+#include "engine/text/Markup.h"
 #include "engine/text/TextRenderer.h"
 #include "model/codex/CodexDefinition.h"
 #include "model/codex/ItemIds.h"
@@ -20,6 +22,8 @@
 #include "startup/home/GameMenu.h"
 #include "support/journeys/JourneyTest.h"
 #include "support/journeys/Screen.h"
+#include "ui/alerts/GameAlert.h"
+#include "ui/alerts/GameAlertManager.h"
 #include "ui/controls/GenericButton.h"
 #include "ui/controls/NotificationPip.h"
 #include "ui/controls/ProgressBars.h"
@@ -768,6 +772,39 @@ TEST_F(Corporations, TheFeedTabListsTheNewsNewestFirstAndTakesWhatArrivesAtTheTo
     player.Screenshot("corp-feed");
 }
 
+TEST_F(Corporations, TheFeedShowsANameThatHoldsMarkupByItsLetters) {
+    Arrive();
+    const Ref<CorporationInfoWindow> window = OpenTab(&CorporationInfoWindow::feedButton);
+    CorporationFeedView& feed = *window->feedView->Get<CorporationFeedView>();
+    player.WaitUntil("the news", [&] { return feed.FeedList.Count() == 3; });
+    const char* const hostile[] = {"<u>Hex</u> Cartel", "<b>Bold</b> Wing", "</color></b>Loose", "<size=200>Huge",
+                                   R"(<link="internal/corp/x">Trap)"};
+    for (const char* name : hostile) {
+        const FeedItem& news =
+            sandbox.world.Post({.message = Format("{{T:Feed_WarDeclared|a:{0}|b:Aurora Vanguard}}", name),
+                                .tags = {std::string("C") + Sandbox::World::HomeCorporation},
+                                .dateAdded = DateTime::UtcNow(),
+                                .expireAt = DateTime::UtcNow().AddDays(3),
+                                .icon = "ore"});
+        sandbox.station.Push(0, {{"feedItem", Sandbox::ToMessage(news)}});
+    }
+    player.WaitUntil("the hostile news", [&] { return feed.FeedList.Count() == 3 + std::ssize(hostile); });
+    player.Wait(1);
+    player.Screenshot("corp-feed-markup");
+    for (const char* name : hostile) {
+        const std::string line = std::string(name) + " has declared war on Aurora Vanguard.";
+        const std::vector<Ref<Mail::PersonalFeedItem>> rows = feed.FeedList.All();
+        const auto row = std::ranges::find_if(rows, [&](const Ref<Mail::PersonalFeedItem>& shown) {
+            return StripMarkup(shown->messageLabel->Text()) == line;
+        });
+        ASSERT_NE(row, rows.end()) << line;
+        const StyledText shown = ParseMarkup((*row)->messageLabel->Text());
+        EXPECT_TRUE(std::ranges::all_of(shown.runs, [](const StyleRun& run) { return !run.style.size; })) << line;
+        EXPECT_TRUE(shown.links.empty() || shown.links == std::vector<std::string>{"internal/corp/Aurora Vanguard"})
+            << line;
+    }
+}
+
 TEST_F(Corporations, ALeaderWhoLeavesHandsTheCorporationToTheHighOfficer) {
     Sandbox::Account& ann = Arrive();
     const Ref<CorporationInfoWindow> window = OpenTab(&CorporationInfoWindow::infoButton);
@@ -779,6 +816,17 @@ TEST_F(Corporations, ALeaderWhoLeavesHandsTheCorporationToTheHighOfficer) {
     EXPECT_EQ(HomeRecord().Owner(), "Marisol");
     player.WaitForText("Ann has left the corporation, and Marisol now leads it.");
     player.Screenshot("corp-leader-left");
+    // Its toast shows the whole sentence, at the size of every toast.
+    player.Wait(0.5);
+    player.Screenshot("toast-leader-left");
+    const std::vector<Ref<BasicGameAlert>>& toasts = GameAlertManager::instance->Showing();
+    const auto toast = std::ranges::find_if(toasts, [](const Ref<BasicGameAlert>& shown) {
+        return StripMarkup(shown->message->Text()).ends_with("now leads it.");
+    });
+    ASSERT_NE(toast, toasts.end());
+    const TextLayout& lines = (*toast)->message->Get<TextRenderer>()->Lines();
+    EXPECT_FALSE(lines.truncated);
+    EXPECT_EQ(lines.scale, 1);
     OpenCorporation();
     player.WaitFor<CorporationCreateWindow>();
 }

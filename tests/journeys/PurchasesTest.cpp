@@ -91,6 +91,16 @@ protected:
     Sandbox::Account& ann = Remember();
 };
 
+/// Whether the object lies at or below `root`.
+bool IsWithin(const SceneObject* object, const SceneObject& root) {
+    for (; object; object = object->Parent()) {
+        if (object == &root) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 TEST_F(CreditPacks, AShortfallOffersTheSmallestPackThatCoversItAndClosesOnceItIsBought) {
@@ -114,23 +124,42 @@ TEST_F(CreditPacks, AShortfallOffersTheSmallestPackThatCoversItAndClosesOnceItIs
     EXPECT_TRUE(Player::Find<Store::StoreGroupWindow>());
 }
 
-TEST_F(CreditPacks, AToastLiesClearOfTheTitleOfTheWindowInFront) {
+TEST_F(CreditPacks, AToastLiesClearOfTheTitleAndTheFirstLinesOfTheWindowInFront) {
     const auto expectClear = [this](const char* screenshot) {
+        // The rule places the first toast of the column.
+        player.WaitUntil("the earlier toasts gone", [] { return GameAlertManager::instance->Showing().empty(); });
         GameAlertManager::Add("credits", "+1 Titan Hull Crate");
         player.Wait(1);
-        const SceneObject& toast = GameAlertManager::instance->Showing().back()->Object();
+        const Rect toast = Screen::RectOf(GameAlertManager::instance->Showing().back()->Object()).value();
         const Ref<IWindow> window = WindowController::Get(WindowLayer::Front)
                                         ? WindowController::Get(WindowLayer::Front)
                                         : WindowController::Get(WindowLayer::Back);
-        const SceneObject& title = window->AttachedObject().GetInChildren<UIContainer>()->headerBackground->Object();
-        EXPECT_FALSE(Screen::RectOf(toast)->Overlaps(Screen::RectOf(title).value())) << screenshot;
+        const UIContainer& frame = *window->AttachedObject().GetInChildren<UIContainer>();
+        const Rect title = Screen::RectOf(frame.headerBackground->Object()).value();
+        EXPECT_FALSE(toast.Overlaps(title)) << screenshot;
+        // The first line of the content is the highest below the header, tabs and all.
+        const Rect header =
+            Screen::RectOf((frame.ShowSubmenu() ? frame.menuBackground : frame.headerBackground)->Object()).value();
+        std::optional<ShownText> first;
+        for (const ShownText& shown : Screen::Texts()) {
+            const bool isContent = IsWithin(shown.object.Get(), window->AttachedObject()) &&
+                                   shown.area.max.y <= header.min.y && !shown.text.empty();
+            if (isContent && (!first || shown.area.max.y > first->area.max.y)) {
+                first = shown;
+            }
+        }
+        ASSERT_TRUE(first) << screenshot;
+        EXPECT_FALSE(toast.Overlaps(first->area)) << screenshot << " covers \"" << first->text << "\"";
         player.Screenshot(screenshot);
     };
     Display::SetSize(1920, 1080);
     FallShort();
     expectClear("toast-over-popup");
+    Display::SetSize(1280, 1024);
+    expectClear("toast-over-popup-5x4");
     player.Back();
     player.WaitUntilGone<CreditRequiredPopup>();
+    Display::SetSize(1920, 1080);
     expectClear("toast-over-store");
     Display::SetSize(1280, 1024);
     expectClear("toast-over-store-5x4");

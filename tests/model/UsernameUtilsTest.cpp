@@ -1,5 +1,6 @@
 #include "model/UsernameUtils.h"
 #include "base/Color.h"
+#include "engine/text/Markup.h"
 #include "model/ColorPallet.h"
 
 #include <gtest/gtest.h>
@@ -34,6 +35,23 @@ TEST(UsernameUtils, TagsBecomeColouredNames) {
     for (const char* untouched : {"{T:Tag}", "{@}", "{@Ann", "{@A\nnn}", "{@\n}", "{", "{@"}) {
         EXPECT_EQ(UsernameUtils::TagsToColors(untouched), untouched);
     }
+}
+
+TEST(UsernameUtils, ANameThatHoldsMarkupShowsItsOwnLettersAndLinksNowhere) {
+    const char* const hostile[] = {
+        "<u>Hex</u> Cartel", "</color></b>Loose", "<size=200>Huge",     "<link=\"internal/corp/x\">Trap",
+        "Quote\" Corp",      "a/../../settings",  "<color=#FF0000>Red",
+    };
+    for (const std::string id : hostile) {
+        const std::string tag = "{#" + id + "}";
+        const StyledText shown = ParseMarkup(UsernameUtils::TagsToColors(UsernameUtils::TagsToLinks(tag)));
+        EXPECT_EQ(StripMarkup(UsernameUtils::TagsToColors(tag)), id);
+        EXPECT_TRUE(shown.links.empty()) << id;
+        ASSERT_EQ(shown.runs.size(), 1U) << id;
+        EXPECT_EQ(shown.runs[0].style, (TextStyle{.bold = true, .color = UsernameUtils::CorporationColor})) << id;
+    }
+    EXPECT_EQ(ParseMarkup(UsernameUtils::TagsToColors(UsernameUtils::TagsToLinks("{#Iron Meridian}"))).links,
+              std::vector<std::string>{"internal/corp/Iron Meridian"});
 }
 
 TEST(ColorPallet, TagsTruncateEachChannelToAByte) {

@@ -10,6 +10,7 @@
 #include "model/social/MailBoxItem.h"
 #include "runtime/sound/SoundManager.h"
 #include "ui/alerts/GameAlertManager.h"
+#include "ui/text/TextTools.h"
 #include "ui/windows/GameWindowController.h"
 
 #include <algorithm>
@@ -29,8 +30,8 @@ void Announce(const std::string& sender, const MailBoxItem& item) {
     } else {
         SoundManager::PlayVoice_IncomingTransmission();
     }
-    const std::string text =
-        Format("{0}\nFrom {1}", item.items ? "ITEMS RECIEVED" : "NEW MAIL", UsernameUtils::Pretty(sender));
+    const std::string text = Format("{0}\nFrom {1}", item.items ? "ITEMS RECIEVED" : "NEW MAIL",
+                                    TextTools::AsPlainText(UsernameUtils::Pretty(sender)));
     GameAlertManager::AddItemIcon("mailicon", text, [sender] { GameWindowController::OpenMail(sender); });
 }
 

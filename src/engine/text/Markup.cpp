@@ -217,11 +217,11 @@ StyledText ParseLiteral(std::string_view text) {
 std::string EscapeMarkup(std::string_view text) {
     std::string escaped;
     escaped.reserve(text.size());
-    for (const char byte : text) {
-        if (byte == '<') {
-            escaped += EscapedBracket;
-        } else {
-            escaped += byte;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        escaped += text[at];
+        // One that is escaped already stays as it is, so that escaping twice shows the same.
+        if (text[at] == '<' && !text.substr(at).starts_with(EscapedBracket)) {
+            escaped += EscapedBracket.substr(1);
         }
     }
     return escaped;

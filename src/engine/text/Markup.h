@@ -51,7 +51,8 @@ StyledText ParseMarkup(std::string_view markup);
 /// Reads text in which nothing is a tag.
 StyledText ParseLiteral(std::string_view text);
 
-/// Makes `text` safe to embed in marked-up text: it is shown as it is, and opens and closes no tag.
+/// Makes `text` safe to embed in marked-up text: it is shown as it is, and opens and closes no tag. Text escaped
+/// already comes back unchanged.
 std::string EscapeMarkup(std::string_view text);
 
 /// What a reader sees of `markup`, in UTF-8.

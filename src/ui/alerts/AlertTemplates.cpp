@@ -16,6 +16,7 @@ namespace {
 using namespace Kit;
 
 constexpr float BannerWidth = 320;
+constexpr float ToastMaxWidth = 1120;
 
 /// Messages and headlines can be of any length, and are better cut short than made tiny.
 Node KeptLegible(Node label) {
@@ -23,13 +24,14 @@ Node KeptLegible(Node label) {
 }
 
 Node ToastTemplate(BasicGameAlert& toast) {
-    const Node line = Row({Icon("alert").Size(44).Bind(toast.icon), KeptLegible(Body()).Grow().Bind(toast.message)})
+    const Node line = Row({Icon("alert").Size(44).Bind(toast.icon), KeptLegible(Body()).Bind(toast.message)})
                           .Gap(2)
                           .Padding(2, 0)
                           .Height(Theme::TouchTarget)
                           .On(Skin::Bubble);
-    // Toasts stand one upon another, so each brings its own gap.
-    return Stack({line}).Padding(0, 0.5F).Width(600).At(Anchor::Top).Tappable();
+    // Toasts stand one upon another, so each brings its own gap. A long sentence widens its own toast, up to what the
+    // narrowest screen leaves beside its edges.
+    return Stack({line}).Padding(0, 0.5F).MinWidth(600).MaxWidth(ToastMaxWidth).At(Anchor::Top).Tappable();
 }
 
 Node ToastsTemplate(GameAlertManager& toasts) {
@@ -85,8 +87,8 @@ Node DuelsTemplate(PersonalAlertView& view) {
 
 Node ToastScreen() {
     return Widget("ToastScreen", [](const Site& site) {
-        // Below the title bar of a window, and the resources of the home screen.
-        const Node safeArea = Stack({View(ToastsTemplate)}).Padding(0, 16, 0, 0);
+        // The column finds its own place below this margin.
+        const Node safeArea = Stack({View(ToastsTemplate)}).Padding(0, 2, 0, 0);
         return CanvasScreen(Depth::Toasts, {}).Over(safeArea.Bind(site.object.Add<SafeAreaRect>().SafeRect));
     });
 }

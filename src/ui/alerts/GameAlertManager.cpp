@@ -7,8 +7,10 @@
 #include "engine/scene/Time.h"
 #include "model/codex/CodexDefinition.h"
 #include "platform/UrlOpener.h"
+#include "tutorials/HelpPrompts.h"
 #include "ui/alerts/GameAlert.h"
 #include "ui/render/DGenericTween.h"
+#include "ui/text/TextTools.h"
 #include "ui/text/Translation.h"
 #include "ui/windows/UIContainer.h"
 #include "ui/windows/WindowController.h"
@@ -20,6 +22,8 @@ constexpr float LifeSeconds = 4;
 constexpr float TweenSeconds = 0.5F;
 constexpr float AgeingWhileWaiting = 0.01F;
 constexpr float GlidePerSecond = 3;
+/// Where the column rests: below the top bar that the home screen and the maps show their resources on.
+constexpr float TopBarClearance = 112;
 
 void Scale(SceneObject& toast, float scale) {
     // Its depth orders the taps, and stays as it is.
@@ -57,7 +61,9 @@ void GameAlertManager::OnCreate() {
     instance = this;
     // The launcher's verdict comes on a thread of its own.
     UrlOpener::SetFailureHandler([](const std::string& url) {
-        Dispatcher::Post([url] { AddNotice("alert", Translation::TranslateString("{T:Toast_LinkFailed}", "a", url)); });
+        Dispatcher::Post([url] {
+            AddNotice("alert", Translation::TranslateString("{T:Toast_LinkFailed}", "a", TextTools::AsPlainText(url)));
+        });
     });
 }
 
@@ -97,6 +103,8 @@ void GameAlertManager::Test() {
 }
 
 void GameAlertManager::OnUpdate() {
+    // A prompt dims the screen and frames what it speaks of; toasts would lie over that, so they wait for it.
+    held = HelpPrompts::IsShowingHelp();
     Age();
     std::ranges::sort(showing, {},
                       [](const Ref<BasicGameAlert>& alert) { return std::pair(-alert->priority, alert->id); });
@@ -123,7 +131,7 @@ void GameAlertManager::Enqueue(BasicGameAlert& alert) {
 void GameAlertManager::Age() {
     for (auto position = std::ssize(showing) - 1; position >= 0; --position) {
         BasicGameAlert& alert = *showing[position];
-        alert.life -= Time::UnscaledDelta() * (position < maxDisplay ? 1 : AgeingWhileWaiting);
+        alert.life -= Time::UnscaledDelta() * (position < maxDisplay && !held ? 1 : AgeingWhileWaiting);
         if (alert.life <= 0) {
             showing.erase(showing.begin() + position);
             Dismiss(alert.Object());
@@ -132,7 +140,7 @@ void GameAlertManager::Age() {
 }
 
 void GameAlertManager::Place(BasicGameAlert& alert, int position, float top) const {
-    alert.Object().SetActive(position < maxDisplay && alert.priority >= 0);
+    alert.Object().SetActive(!held && position < maxDisplay && alert.priority >= 0);
     UiRect& area = *alert.Get<UiRect>();
     area.Rebuild();
     // It glides up into a freed place, but makes room for a newcomer at once.
@@ -144,14 +152,18 @@ void GameAlertManager::Place(BasicGameAlert& alert, int position, float top) con
 float GameAlertManager::StackTop(float toastHeight) const {
     const Ref<UIContainer> frame = FrontmostFrame();
     if (!frame) {
-        return 0;
+        return TopBarClearance;
     }
     const UiRect& title = *frame->headerBackground;
     const UiRect& header = frame->ShowSubmenu() ? *frame->menuBackground : title;
     const SceneObject& column = Object();
     const float columnTop = Get<UiRect>()->LocalRect().max.y;
-    const float titleTop = column.WorldToLocal(title.WorldCorners()[2]).y;
-    if (columnTop - titleTop >= toastHeight) {
+    const float roomAboveTitle = columnTop - column.WorldToLocal(title.WorldCorners()[2]).y;
+    if (roomAboveTitle - TopBarClearance >= toastHeight) {
+        return TopBarClearance;
+    }
+    // The window in front hides the bar, or is what the player looks at now; its text matters more.
+    if (roomAboveTitle >= toastHeight) {
         return 0;
     }
     // Over the window's content, which goes on beneath, rather than over its name and its tabs.

@@ -48,6 +48,14 @@ std::string AsLiteral(std::string_view text) {
     return Strings::Replace(Strings::Replace(EscapeMarkup(text), "{T:", "{\u2060T:"), "{V:", "{\u2060V:");
 }
 
+std::string AsPlainText(std::string_view text) {
+    std::string plain = AsLiteral(text);
+    for (const char* mark : {"@", "#", "_"}) {
+        plain = Strings::Replace(plain, std::string("{") + mark, std::string("{\u2060") + mark);
+    }
+    return plain;
+}
+
 std::string TagAsBattleLink(std::string_view battleId, std::string_view message) {
     return Format("<link=\"internal/battle/{0}\">{1}</link>", battleId, message);
 }

@@ -16,6 +16,8 @@ std::string ThousandSeperate(std::int64_t target);
 std::string StripHTML(std::string_view target);
 /// Makes what a player wrote safe to put inside a label's text: apart from name tags it is shown as it was typed.
 std::string AsLiteral(std::string_view text);
+/// The same for text from outside that names nobody, such as an address: it is shown exactly as it is.
+std::string AsPlainText(std::string_view text);
 
 std::string TagAsBattleLink(std::string_view battleId, std::string_view message);
 /// Shows "+5%" in green and "-5%" in red.

@@ -72,6 +72,7 @@ TEST(Markup, EscapedTextNeitherOpensNorClosesTags) {
     EXPECT_EQ(text.text, u"</b><size=99>x<i>y");
     ASSERT_EQ(text.runs.size(), 1U);
     EXPECT_EQ(text.runs[0].style, TextStyle{.bold = true});
+    EXPECT_EQ(EscapeMarkup(EscapeMarkup("</b><")), EscapeMarkup("</b><"));
 }
 
 TEST(Markup, HostileTextIsTamed) {

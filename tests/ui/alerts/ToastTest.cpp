@@ -1,6 +1,9 @@
+#include "base/Strings.h"
 #include "client/managers/NewsManager.h"
 #include "engine/canvas/UiRect.h"
+#include "engine/text/Markup.h"
 #include "model/Inventory.h"
+#include "platform/UrlOpener.h"
 #include "support/ui/GameViewTest.h"
 #include "ui/alerts/GameAlert.h"
 #include "ui/alerts/GameAlertManager.h"
@@ -39,10 +42,11 @@ TEST_F(Toasts, FiveShowAndTheRestWaitTheirTurn) {
 
     Advance(3.8);
     EXPECT_THAT(Shown(), ElementsAre("1", "2", "3", "4", "5"));
+    const float top = first->Get<UiRect>()->AnchoredPosition().y;
     Advance(3.8);
     EXPECT_THAT(Shown(), ElementsAre("6", "7"));
     EXPECT_FALSE(first);
-    EXPECT_NEAR(Toast(0)->Get<UiRect>()->AnchoredPosition().y, 0, 1) << "it should have glided to the top";
+    EXPECT_NEAR(Toast(0)->Get<UiRect>()->AnchoredPosition().y, top, 1) << "it should have glided to the top";
     Advance(0.6);
     EXPECT_THAT(Shown(), IsEmpty());
 }
@@ -94,6 +98,32 @@ TEST_F(Toasts, UnreadNewsIsAnnouncedOnceAfterTheFirstMinute) {
     EXPECT_THAT(Shown(), ElementsAre("News Available"));
     Advance(10, 1);
     EXPECT_THAT(Shown(), IsEmpty());
+}
+
+TEST_F(Toasts, AnAddressThatNoProgramOpensIsShownAsItIsWritten) {
+    SignIn();
+    UrlOpener::SetLauncher([](const std::string&, const std::function<void(bool)>& onOutcome) { onOutcome(false); });
+    const std::string hostile[] = {
+        "https://a.test/<b>bold</b>",
+        "https://a.test/</color><size=200>huge",
+        "https://a.test/<link=\"internal/battle/1\">trap</link>",
+        "https://a.test/{T:Title_Error}",
+        "https://a.test/{V:a}",
+        "https://a.test/?to={@Ann}&from={#Acme}&by={_Xeno}",
+    };
+    for (const std::string& url : hostile) {
+        ASSERT_TRUE(UrlOpener::Open(url)) << url;
+    }
+    Advance(1);
+    Screenshot("toast-link-markup");
+    ASSERT_EQ(GameAlertManager::instance->Showing().size(), std::size(hostile));
+    for (std::size_t position = 0; position < std::size(hostile); ++position) {
+        const StyledText shown = ParseMarkup(Toast(static_cast<int>(position))->message->Text());
+        EXPECT_EQ(Strings::Replace(StripMarkup(Toast(static_cast<int>(position))->message->Text()), "\u2060", ""),
+                  "Could not open " + hostile[position]);
+        EXPECT_EQ(shown.runs.size(), 1U) << hostile[position];
+        EXPECT_TRUE(shown.links.empty()) << hostile[position];
+    }
 }
 
 } // namespace Com::Brenmoor::Talvane

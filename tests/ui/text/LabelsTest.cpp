@@ -70,9 +70,13 @@ TEST_F(Labels, NamesAreLinksWhereverTheLayoutPutsThem) {
 TEST_F(Labels, APlayersTextBringsNoMarkupButNames) {
     auto& label = AddLabel();
     label.MakeInteractive();
-    for (const char* smuggled : {R"({@a"><link="external/x})", "{@../x}", "{#a{@}"}) {
-        label.SetText(smuggled);
-        EXPECT_EQ(label.Text(), smuggled);
+    // A name that would climb out of its link is shown by its letters, with no link.
+    const std::pair<const char*, const char*> smuggled[] = {
+        {R"({@a"><link="external/x})", R"(a"><link="external/x)"}, {"{@../x}", "../x"}, {"{#a{@}", "{#a{@}"}};
+    for (const auto& [text, shown] : smuggled) {
+        label.SetText(text);
+        EXPECT_EQ(StripMarkup(label.Text()), shown);
+        EXPECT_THAT(ParseMarkup(label.Text()).links, testing::IsEmpty()) << text;
     }
 
     label.SetLiteral(true);
