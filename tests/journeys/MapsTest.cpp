@@ -136,6 +136,23 @@ TEST_F(GalaxyMaps, TheRegionsNamesLieClearOfTheTickerAndTheBanners) {
     look("es");
 }
 
+TEST_F(GalaxyMaps, ANameDraggedBeneathTheTickerOrTheBannersGivesWay) {
+    Display::SetSize(1280, 1024);
+    StartAtHome();
+    TypeTheLongestTickerLine();
+    const Ref<MapView> galaxy = OpenGalaxy();
+    // Up to the edge of the map and beyond, straight up and up towards the banners, a little at a time.
+    for (const Vector2& step : {Vector2(0, 0.08F), Vector2(-0.05F, 0.06F)}) {
+        galaxy->View(0, 0, 0, true);
+        player.Wait(2);
+        for (int drags = 0; drags < 10; ++drags) {
+            player.Drag(OpenSpace(), OpenSpace() + Display::Size() * step);
+            EXPECT_EQ(PlatesUnderCovers(*galaxy), std::vector<std::string>()) << step.x << " " << drags;
+        }
+        player.Screenshot(Format("galaxy-dragged-up{0}", step.x < 0 ? "-left" : ""));
+    }
+}
+
 TEST_F(GalaxyMaps, TheTutorialRegionIsForTheFirstTwoDaysUnlessTheBronzeOneIsOpen) {
     std::erase_if(sandbox.world.regions, [](const auto& region) { return region._id == RegionOverview::BronzeID; });
     Sandbox::Account& ann = Remember();

@@ -15,6 +15,7 @@
 #include "ui/controls/Buttons.h"
 #include "ui/kit/Kit.h"
 #include "ui/layout/SafeAreaRect.h"
+#include "ui/layout/ScreenCover.h"
 #include "ui/render/Icons.h"
 #include "ui/render/SpriteExtensions.h"
 
@@ -170,7 +171,8 @@ Node TickerTemplate(NewsTickerDisplay& ticker) {
         Icon("feed").Tint(Tone::Accent).Size(26),
         Caption().Tint(Tone::Text).Wrapped().MaxWidth(480).Bind(ticker.label),
     });
-    const Node container = Node("Container").Over(line.Padding(2, 1).On(Skin::Panel).At(Anchor::Top));
+    const Node container =
+        Node("Container").Over(line.Padding(2, 1).On(Skin::Panel).With<ScreenCover>().At(Anchor::Top));
     return Node("Ticker").Over(container.Size(0).At(Anchor::Center).Bind(ticker.container)).Size(0);
 }
 

@@ -7,6 +7,7 @@
 #include "ui/alerts/StaticAlertManager.h"
 #include "ui/kit/Kit.h"
 #include "ui/layout/SafeAreaRect.h"
+#include "ui/layout/ScreenCover.h"
 #include "ui/render/FadeInCanvasGroup.h"
 #include "ui/text/TimestampText.h"
 
@@ -45,6 +46,7 @@ Node Banner(const char* icon, Tone tone, Node content) {
         .Size(BannerWidth, 80)
         .On(Skin::Panel)
         .Tappable()
+        .With<ScreenCover>()
         .Over(Swatch(Skin::Plate).Tint(tone).Size(5, 44).At(Anchor::Left));
 }
 

@@ -6,6 +6,7 @@
 #include "runtime/StaticCameras.h"
 #include "ui/input/InputCamera.h"
 #include "ui/kit/Labels.h"
+#include "ui/layout/ScreenCover.h"
 #include "views/CameraStack.h"
 #include "views/maps/MapArt.h"
 
@@ -79,6 +80,13 @@ void MapBillboard::OnRender() {
     const float size = Lerp(1, LeastBillboardSize, heightSeen / FullSizeHeight - 1);
     Object().SetRotation(eye.Rotation());
     Object().SetLocalScale(Vector3(size * heightSeen / InterfaceHeight));
+}
+
+void ClearOfCovers::OnRender() {
+    const Ref<Camera> camera = StaticCameras::World_Camera();
+    if (camera && label) {
+        label->Object().SetActive(!ScreenCover::IsCovered(*label, *camera));
+    }
 }
 
 void BuildMarker(SceneObject& object, const Node& node, float touchPixels) {

@@ -2,6 +2,7 @@
 
 // What the templates of both maps are built from.
 
+#include "engine/canvas/UiRect.h"
 #include "ui/kit/Node.h"
 #include "views/maps/MapCamera.h"
 
@@ -21,6 +22,16 @@ MapCamera& AddMapCamera(SceneObject& root, Viewpoint nearest, Viewpoint farthest
 /// Stands its object upright before the map's camera, at about the size that it would have in the interface, so that
 /// labels stay readable. It gives way somewhat when the map is zoomed out.
 class MapBillboard final : public Component {
+    void OnRender() override;
+};
+
+/// Hides a label of a map while it would lie under a panel of the interface, as it does when the map is dragged beneath
+/// the news ticker or the banners.
+class ClearOfCovers final : public Component {
+public:
+    Ref<UiRect> label;
+
+private:
     void OnRender() override;
 };
 

@@ -57,7 +57,7 @@ constexpr RegionPlace Regions[] = {
     {RegionOverview::TinyID, 13.4F, 118, Color::FromRgb(0x4FD8C0), 64},
     {RegionOverview::TutorialID, 10.2F, 166, Color::FromRgb(0x7FD86A), 76},
     {RegionOverview::WarID, 10.2F, 207, Color::FromRgb(0xF0604A), 92},
-    {RegionOverview::XenoID, 16.6F, 47, Color::FromRgb(0xB060F0), 88},
+    {RegionOverview::XenoID, 16.6F, 45, Color::FromRgb(0xB060F0), 88},
     {RegionOverview::PvPAll, 10.2F, 93, Color::FromRgb(0xF05C9C), 80},
     {RegionOverview::BronzeID, 10.2F, 168, Color::FromRgb(0xE0A060), 88},
     {RegionOverview::BeltId, BeltRadius, 64, Color::FromRgb(0xC8BC9C), 72},
@@ -175,6 +175,7 @@ void AddRegions(MapView& map) {
         object.SetLocalPosition({place.Position(), 0});
         MapRegionIcon& icon = object.Add<MapRegionIcon>();
         BuildMarker(object, RegionTemplate(icon, place, static_cast<int>(map.regionIcons.size())), RegionPixels + 32);
+        object.Add<ClearOfCovers>().label = icon.nameLabel->Object().Parent()->Get<UiRect>();
         map.regionIcons.Add(place.id, icon);
     }
     for (const auto& [fromId, toId] : Lanes) {

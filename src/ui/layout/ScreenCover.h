@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/canvas/UiRect.h"
+#include "engine/render/Camera.h"
+
+#include <vector>
+
+namespace Com::Brenmoor::Talvane {
+
+/// A panel of the interface that lies over a world view, such as the news ticker or a banner, and that the view's
+/// labels give way to.
+class ScreenCover final : public Component {
+public:
+    /// Whether the rectangle, as `camera` shows it, lies partly under a cover that is shown.
+    static bool IsCovered(const UiRect& area, const Camera& camera);
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    static inline std::vector<Ref<ScreenCover>> shown;
+};
+
+/// Where a rectangle of an object lies in a camera's viewport.
+Rect ViewportRectOf(const UiRect& area, const Camera& camera);
+
+} // namespace Com::Brenmoor::Talvane
