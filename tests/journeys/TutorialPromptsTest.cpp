@@ -79,7 +79,7 @@ TEST_F(TutorialPrompts, EachKindOfPromptLeadsTheWayOverTheHomeScreen) {
     EXPECT_TRUE(TutorialBehaviour::HasViewedTutorial("Example"));
 }
 
-TEST_F(TutorialPrompts, AToastThatArrivesDuringAPromptWaitsForItToEnd) {
+TEST_F(TutorialPrompts, AToastThatArrivesDuringAPromptLiesUnderIt) {
     StartAtHome();
     ExampleTutorial& tutorial = PlaceOnHome();
     tutorial.ForceViewRequested = true;
@@ -87,25 +87,25 @@ TEST_F(TutorialPrompts, AToastThatArrivesDuringAPromptWaitsForItToEnd) {
     ASSERT_EQ(tutorial.step, 1);
     int opened = 0;
     GameAlertManager::Add("mailicon", "A letter from Vega", [&opened] { ++opened; });
-    const Ref<BasicGameAlert> toast = GameAlertManager::instance->Showing().back();
-    ASSERT_EQ(toast->message->Text(), "A letter from Vega");
-    player.Wait(6);
-    player.Screenshot("prompt-over-toast");
-    EXPECT_FALSE(toast->Object().IsActiveInHierarchy()) << "it would lie over what the prompt frames";
-
-    player.TapAt({200, 200});
-    player.Wait(4);
-    player.TapAt({200, 200});
-    player.Wait(1.5);
-    ASSERT_EQ(tutorial.step, 2);
-    player.Tap(Prompts().cursor);
-    player.Wait(1.5);
-    player.TapAt({200, 200});
-    ASSERT_EQ(tutorial.ends, 1);
     player.Wait(1);
-    ASSERT_TRUE(toast) << "it should still have its time to be read";
-    player.Tap(toast->Object());
-    EXPECT_EQ(opened, 1);
+    Ref<BasicGameAlert> toast;
+    for (const Ref<BasicGameAlert>& shown : GameAlertManager::instance->Showing()) {
+        if (shown->message->Text() == "A letter from Vega") {
+            toast = shown;
+        }
+    }
+    ASSERT_TRUE(toast);
+    player.Wait(2);
+    player.Screenshot("prompt-over-toast");
+    // Nearer the camera is smaller z.
+    EXPECT_GT(toast->Object().Position().z, Prompts().staticMessage->container->Position().z);
+    EXPECT_FALSE(player.CanTap(toast->Object()));
+
+    // A tap there is the prompt's: it reads on, and the toast's mail waits.
+    player.TapAt(player.PositionOf(toast->Object()));
+    player.Wait(0.5);
+    EXPECT_EQ(opened, 0);
+    EXPECT_EQ(Prompts().staticMessage->CurrentSpeaker, TutorialStaticMessage::Speaker::RedSun);
 }
 
 TEST_F(TutorialPrompts, TheConversationReadsInSpanishOnTheNarrowestScreen) {

@@ -7,7 +7,6 @@
 #include "engine/scene/Time.h"
 #include "model/codex/CodexDefinition.h"
 #include "platform/UrlOpener.h"
-#include "tutorials/HelpPrompts.h"
 #include "ui/alerts/GameAlert.h"
 #include "ui/render/DGenericTween.h"
 #include "ui/text/TextTools.h"
@@ -103,8 +102,6 @@ void GameAlertManager::Test() {
 }
 
 void GameAlertManager::OnUpdate() {
-    // A prompt dims the screen and frames what it speaks of; toasts would lie over that, so they wait for it.
-    held = HelpPrompts::IsShowingHelp();
     Age();
     std::ranges::sort(showing, {},
                       [](const Ref<BasicGameAlert>& alert) { return std::pair(-alert->priority, alert->id); });
@@ -131,7 +128,7 @@ void GameAlertManager::Enqueue(BasicGameAlert& alert) {
 void GameAlertManager::Age() {
     for (auto position = std::ssize(showing) - 1; position >= 0; --position) {
         BasicGameAlert& alert = *showing[position];
-        alert.life -= Time::UnscaledDelta() * (position < maxDisplay && !held ? 1 : AgeingWhileWaiting);
+        alert.life -= Time::UnscaledDelta() * (position < maxDisplay ? 1 : AgeingWhileWaiting);
         if (alert.life <= 0) {
             showing.erase(showing.begin() + position);
             Dismiss(alert.Object());
@@ -140,7 +137,7 @@ void GameAlertManager::Age() {
 }
 
 void GameAlertManager::Place(BasicGameAlert& alert, int position, float top) const {
-    alert.Object().SetActive(!held && position < maxDisplay && alert.priority >= 0);
+    alert.Object().SetActive(position < maxDisplay && alert.priority >= 0);
     UiRect& area = *alert.Get<UiRect>();
     area.Rebuild();
     // It glides up into a freed place, but makes room for a newcomer at once.

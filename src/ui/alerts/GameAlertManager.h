@@ -10,8 +10,8 @@ class Inventory;
 /// The column of toasts: one-line messages that tell the player of something without interrupting. Those that find no
 /// room wait their turn, and those added before the game view is ready are dropped. The column stands at the top of
 /// the screen below its top bar; over that bar where only there the first toast finds room above the frontmost
-/// window's title; and below that window's header, tabs included, where it finds none. While a tutorial's prompt
-/// shows, toasts wait as those that find no room do.
+/// window's title; and below that window's header, tabs included, where it finds none. A tutorial's prompt lies
+/// above them all.
 class GameAlertManager : public Component {
 public:
     using Action = std::function<void()>;
@@ -49,8 +49,6 @@ private:
     static inline int alertId = 0;
 
     std::vector<Ref<BasicGameAlert>> showing;
-    /// While a tutorial's prompt shows, every toast waits.
-    bool held = false;
 };
 
 } // namespace Com::Brenmoor::Talvane
