@@ -311,13 +311,12 @@ TEST_F(Home, TheTickerTypesATaggedLineInThePlayersLanguage) {
     player.Screenshot("ticker-es");
 }
 
-TEST_F(Home, ALongTickerLineLeavesTheModulesLabelsClear) {
-    // The labels at the back rise with their modules, highest at the last stage.
-    for (StationModule& module : StartAtHome().station.modules) {
-        module.level = 14;
-    }
+TEST_F(Home, TheModulesLabelsStayApartAndClearOfALongTickerLineAtEveryStage) {
+    Sandbox::Account& account = StartAtHome();
     const Ref<NewsTickerDisplay> ticker = player.Find<NewsTickerDisplay>();
     const std::tuple<const char*, int, int> screens[] = {{"", 1280, 720}, {"-5x4", 1280, 1024}};
+    // The first level of each stage: the labels at the back rise with their modules, highest at the last.
+    const int stages[] = {0, 2, 5, 9, 14};
     for (const char* language : {"en", "es"}) {
         if (language == std::string_view("es")) {
             Display::SetSize(1280, 720);
@@ -328,21 +327,40 @@ TEST_F(Home, ALongTickerLineLeavesTheModulesLabelsClear) {
             player.Back();
             player.WaitForText("Laboratorio (15)");
         }
-        PushTicker({"{T:Ticker_PyriteSeams}"});
-        const std::string line = Translation::TranslateString("{T:Ticker_PyriteSeams}");
-        player.WaitUntil(
-            "the whole line", [&] { return ticker->label->Text() == line; }, 30);
-        for (const auto& [shape, width, height] : screens) {
-            Display::SetSize(width, height);
-            player.Wait(0.2);
-            // The panel that the line is written on.
-            const Rect shown = Screen::RectOf(*ticker->label->Object().Parent()).value();
-            for (const ModuleType module : EnumValues<ModuleType>()) {
-                const SceneObject& label = VisualOf(module).nameAttachment->Object();
-                EXPECT_FALSE(shown.Overlaps(Screen::RectOf(label).value()))
-                    << language << shape << ": " << EnumName(module);
+        for (const int level : stages) {
+            for (StationModule& module : account.station.modules) {
+                module.level = level;
             }
-            player.Screenshot(Format("ticker-{0}{1}", language, shape));
+            Publish();
+            PushTicker({"{T:Ticker_PyriteSeams}"});
+            const std::string line = Translation::TranslateString("{T:Ticker_PyriteSeams}");
+            player.WaitUntil(
+                "the whole line", [&] { return ticker->label->Text() == line; }, 30);
+            for (const auto& [shape, width, height] : screens) {
+                Display::SetSize(width, height);
+                player.Wait(0.2);
+                const std::string where = Format("{0}{1} at level {2}", language, shape, level);
+                // The panel that the line is written on.
+                const Rect shown = Screen::RectOf(*ticker->label->Object().Parent()).value();
+                std::vector<std::pair<ModuleType, Rect>> labels;
+                for (const ModuleType module : EnumValues<ModuleType>()) {
+                    const Rect label = Screen::RectOf(VisualOf(module).nameAttachment->Object()).value();
+                    EXPECT_FALSE(shown.Overlaps(label)) << where << ": " << EnumName(module);
+                    labels.emplace_back(module, label);
+                }
+                // Apart by a step of the spacing, so that no two panels touch.
+                constexpr float Gap = 8;
+                for (std::size_t a = 0; a < labels.size(); ++a) {
+                    for (std::size_t b = a + 1; b < labels.size(); ++b) {
+                        const Rect grown{labels[a].second.min - Gap, labels[a].second.max + Gap};
+                        EXPECT_FALSE(grown.Overlaps(labels[b].second))
+                            << where << ": " << EnumName(labels[a].first) << " and " << EnumName(labels[b].first);
+                    }
+                }
+                if (level == stages[std::size(stages) - 1]) {
+                    player.Screenshot(Format("home-labels-{0}{1}", language, shape));
+                }
+            }
         }
     }
 }

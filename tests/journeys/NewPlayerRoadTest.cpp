@@ -14,6 +14,8 @@
 #include "startup/home/FleetStatusArea.h"
 #include "startup/home/GameMenu.h"
 #include "support/journeys/MapJourney.h"
+#include "support/journeys/PromptCover.h"
+#include "support/journeys/Screen.h"
 #include "support/tutorials/TutorialIds.h"
 #include "tutorials/HelpPrompts.h"
 #include "tutorials/TutorialBehaviour.h"
@@ -74,6 +76,65 @@ protected:
         player.Wait(1.5);
     }
 
+    /// A prompt that names a label beside it, with the label; none for the fitting screen's prompts, under whose box
+    /// nothing of the screen may lie.
+    struct NamedPrompt {
+        std::string_view message;
+        std::string_view label;
+        std::string_view shot;
+    };
+    static constexpr NamedPrompt NamedPrompts[] = {
+        {"Shipfitting_Tutorial_Step2", "", "fitting-prompt"},
+        {"Shipfitting_Tutorial_Step3", "", "fitting-fittings-prompt"},
+        {"Shipfitting_Tutorial_Step4", "", "fitting-stats-prompt"},
+        {"Shipfittting_TutorialEquip_Step1", "", "fitting-equip-prompt"},
+        {"Tutorial_DestroyerGiftHome", "Module_ShipTitle", "label-fleet-bay"},
+        {"Tutorial_DestroyerGiftFleetBay", "Module_ShipTitle", "label-fleet-bay"},
+        {"Tutorial_ShipInspectorEdit", "Inspector_Refit", "label-edit"},
+        {"Tutorial_ViewTutorialRegion", "Region_r_tutorialName", "label-tutorial-region"},
+    };
+
+    static std::string Translated(std::string_view key) {
+        return Translation::TranslateString("{T:" + std::string(key) + "}");
+    }
+
+    /// The first time a prompt of the table shows: its screenshot, and the label it names in sight beside its box.
+    void ShootNamedPrompt() {
+        const TutorialFloatingMessage& box = *Prompts().floatingMessage;
+        if (!box.IsVisible()) {
+            return;
+        }
+        for (const NamedPrompt& named : NamedPrompts) {
+            const std::string name = std::string(named.shot) + shotSuffix;
+            if (shot.contains(name) || box.messageText->Text() != Translated(named.message)) {
+                continue;
+            }
+            shot.insert(name);
+            // Long enough for the message to type out in full.
+            player.Wait(2.5);
+            player.Screenshot(name);
+            if (named.label.empty()) {
+                // The home's labels lie hidden beneath the window.
+                const Ref<Windows::Shipyard::ShipFittingWindow> fitting =
+                    player.Find<Windows::Shipyard::ShipFittingWindow>();
+                EXPECT_EQ(CoveredByTheMessage(fitting->Object()), std::vector<std::string>()) << name;
+                continue;
+            }
+            // A module's label goes on with its level.
+            const std::string label = Translated(named.label);
+            const auto names = [&label](std::string_view text) {
+                return text == label || text.starts_with(label + " (");
+            };
+            EXPECT_TRUE(std::ranges::any_of(Screen::Texts(), [&](const ShownText& text) { return names(text.text); }))
+                << name << ": \"" << label << "\" is not in sight\n"
+                << Screen::Describe();
+            for (const std::string& covered : CoveredByTheMessage()) {
+                // Each begins with its text in quotes.
+                EXPECT_FALSE(names(covered.substr(1, covered.find('"', 1) - 1))) << name << ": " << covered;
+            }
+        }
+    }
+
     void TapCursor() { player.Tap(Prompts().cursor); }
     /// A tap on the left of the screen, away from any cursor, as a player reading a message does.
     void TapBeside() { player.TapAt(Display::Size() * Vector2(0.08F, 0.5F)); }
@@ -117,6 +178,7 @@ protected:
                 player.Wait(2.5);
                 player.Screenshot(prefix + std::string(group));
             }
+            ShootNamedPrompt();
             if (CursorShows()) {
                 TapCursor();
             } else {
@@ -147,6 +209,8 @@ protected:
     std::vector<std::string> seen;
     std::set<std::string> shot;
     std::string prefix = "tutorial-road-";
+    /// After the name of each of the prompts' own screenshots.
+    std::string shotSuffix;
 
     /// A player back from the first mission, with the gift destroyer in the hangar; the tutorials of the gift and of
     /// region space are yet to be seen.
@@ -337,6 +401,7 @@ TEST_F(NewPlayerRoad, TheWholeRoadReadsInSpanishOnTheNarrowestScreen) {
     // Chosen in the settings on an earlier run.
     GameSettings::SetLanguage("ES");
     prefix = "tutorial-road-es-5x4-";
+    shotSuffix = "-es";
     PlayTheRoad("Noé");
     EXPECT_EQ(ClientManager::Username(), "Noe") << "the accent is typed, and taken in its plain letter";
     for (const std::string_view id : {"Welcome", "CollectMission", "HangerShip", "ShipFitting", "ViewChat"}) {

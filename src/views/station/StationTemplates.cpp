@@ -3,6 +3,7 @@
 #include "engine/canvas/UiRect.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Resources.h"
+#include "engine/scene/Time.h"
 #include "runtime/StaticCameras.h"
 #include "tutorials/TutorialPlacement.h"
 #include "ui/kit/Kit.h"
@@ -24,25 +25,59 @@ constexpr float SidePanelWidth = 352 / Theme::PixelsPerUnit;
 
 /// Keeps its object, a piece of the interface, level and over the place where a point of its parent is seen. The
 /// parent floats with its module, and a tap counts where the finger lifts, so the label's touch area reaches over the
-/// whole of that float.
+/// whole of that float. On a narrow screen, or with long names, the labels at the back are pushed towards the middle
+/// until they would meet: a label that would touch one placed before it goes down beneath that one.
 class LabelAnchor final : public Component {
 public:
     explicit LabelAnchor(const Vector3& point) : point(point) {}
 
+    void OnEnable() override { shown.push_back(this); }
+    void OnDisable() override { std::erase(shown, this); }
+
     void OnRender() override {
+        if (std::exchange(laidOutFrame, Time::FrameCount()) == Time::FrameCount()) {
+            return;
+        }
         const Ref<Camera> world = StaticCameras::World_Camera();
         if (!world) {
             return;
         }
+        std::vector<Rect> taken;
+        for (LabelAnchor* anchor : shown) {
+            taken.push_back(anchor->Place(*world, taken));
+        }
+    }
+
+private:
+    /// One step of the spacing between two labels.
+    static constexpr float Gap = 8 / Theme::PixelsPerUnit;
+
+    /// Places the label clear of those already placed, and gives back where it is.
+    Rect Place(const Camera& world, const std::vector<Rect>& taken) {
         const SceneObject& visual = *Object().Parent();
         const Vector3 at = visual.LocalToWorld(point);
-        const Vector2 seen = SeenAt(*world, at);
+        const Vector2 seen = SeenAt(world, at);
+        const UiRect& rect = *Get<UiRect>();
+        const Vector2 scale = Vector2(Object().WorldScale());
+        const Vector2 size = rect.Size() * scale;
         Vector2 place = seen;
         if (place.y > 0) {
             const Camera& screen = *StaticCameras::UI_Camera();
-            const float room =
-                screen.OrthographicSize() * screen.Aspect() - SidePanelWidth - Get<UiRect>()->Width() / 2;
+            const float room = screen.OrthographicSize() * screen.Aspect() - SidePanelWidth - rect.Width() / 2;
             place.x = std::min(std::max(place.x, -room), room);
+        }
+        const Vector2 below = rect.Pivot() * size;
+        // Each move goes down, below a label it would touch, so it settles within one pass a label.
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (const Rect& other : taken) {
+                const Rect area = Rect::FromCorner(place - below, size);
+                const float beneath = other.min.y - Gap - (size.y - below.y);
+                if (beneath < place.y && Rect{area.min - Gap, area.max + Gap}.Overlaps(other)) {
+                    place.y = beneath;
+                    moved = true;
+                }
+            }
         }
         Object().SetPosition({place, LabelDepth});
         Object().SetEulerAngles({0, 0, 0});
@@ -51,16 +86,19 @@ public:
         const SceneObject& deck = *floating.Parent();
         const Vector3 rise = deck.LocalToWorld({0, 1, 0}) - deck.LocalToWorld({0, 0, 0});
         const float height = floating.LocalPosition().y;
-        const Vector2 scale = Vector2(Object().WorldScale());
         Get<TouchArea>()->Sweep(
-            (SeenAt(*world, at + rise * (-StationModuleSprite::FloatHeight - height)) - seen) / scale,
-            (SeenAt(*world, at + rise * (StationModuleSprite::FloatHeight - height)) - seen) / scale);
+            (SeenAt(world, at + rise * (-StationModuleSprite::FloatHeight - height)) - seen) / scale,
+            (SeenAt(world, at + rise * (StationModuleSprite::FloatHeight - height)) - seen) / scale);
+        return Rect::FromCorner(place - below, size);
     }
 
-private:
     static Vector2 SeenAt(const Camera& world, const Vector3& point) {
         return StaticCameras::UI_Camera()->ViewportToWorld(world.WorldToViewport(point));
     }
+
+    /// The labels in the order they came, which is the order they are placed in.
+    static inline std::vector<LabelAnchor*> shown;
+    static inline std::int64_t laidOutFrame = -1;
 
     Vector3 point;
 };

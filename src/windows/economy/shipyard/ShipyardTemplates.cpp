@@ -196,16 +196,16 @@ Node CostArea(ShipFittingBuildWindow& editor) {
 }
 
 Node EditorTemplate(ShipFittingBuildWindow& editor) {
-    // The tutorials' messages go where the slots and the equipment leave room, at the right.
+    // The tutorials' messages all go where the slots leave room even on the narrowest screen: at the right, between
+    // the row of weapons and the labels of the lowest row, beside the one fitting. The equipment below is centred, so
+    // on a narrow screen its first tiles lie under the left, and no other place keeps clear of them.
     Node slots = SlotsCard(editor);
-    slots = WithMessageAnchor(slots, "weaponsMessageLocation", Anchor::TopRight, -320, -100);
-    slots = WithMessageAnchor(slots, "fittingsMessageLocation", Anchor::Right, -320, -20);
-    slots = WithMessageAnchor(slots, "inventoryMessageLocation", Anchor::BottomRight, -320, 90);
+    for (const char* message : {"weaponsMessageLocation", "fittingsMessageLocation", "inventoryMessageLocation",
+                                "statsMessageLocation", "cpuMessageLocation"}) {
+        slots = WithMessageAnchor(slots, message, Anchor::Right, -320, 0);
+    }
     const Node equipment = Marked(Equipment(editor), "inventoryLocation");
-    // The figures' messages go just below them, over the left of the equipment, which they do not need.
-    Node stats = Marked(View(editor.statsArea, StatsTemplate), "statsLocation");
-    stats = WithMessageAnchor(stats, "statsMessageLocation", Anchor::BottomLeft, 300, -100);
-    stats = WithMessageAnchor(stats, "cpuMessageLocation", Anchor::BottomLeft, 300, -100);
+    const Node stats = Marked(View(editor.statsArea, StatsTemplate), "statsLocation");
     return Column({
                       Row({
                               Column({View(editor.shipArea, FittingModelTemplate), stats}).Gap(1.5F).Width(420),
