@@ -130,6 +130,31 @@ protected:
         return window;
     }
 
+    /// Leaves the corporation from its info tab, confirming with the label.
+    void Leave(std::string_view accept) {
+        OpenTab(&CorporationInfoWindow::infoButton);
+        player.Tap(player.Find<CorporationInfoView>()->leaveButton);
+        ConfirmWith(accept);
+        player.WaitUntilGone<CorporationInfoWindow>();
+    }
+
+    /// The toast that ends so shows the whole sentence, at the size of every toast and within the screen.
+    void ExpectWholeToast(std::string_view ending, const char* screenshot) {
+        player.Wait(0.5);
+        player.Screenshot(screenshot);
+        const std::vector<Ref<BasicGameAlert>>& toasts = GameAlertManager::instance->Showing();
+        const auto toast = std::ranges::find_if(toasts, [&](const Ref<BasicGameAlert>& shown) {
+            return StripMarkup(shown->message->Text()).ends_with(ending);
+        });
+        ASSERT_NE(toast, toasts.end()) << screenshot;
+        const TextLayout& lines = (*toast)->message->Get<TextRenderer>()->Lines();
+        EXPECT_FALSE(lines.truncated) << screenshot;
+        EXPECT_EQ(lines.scale, 1) << screenshot;
+        const Rect area = Screen::RectOf((*toast)->Object()).value();
+        EXPECT_GE(area.min.x, 0) << screenshot;
+        EXPECT_LE(area.max.x, static_cast<float>(Display::Width())) << screenshot;
+    }
+
     void ConfirmWith(std::string_view label) {
         player.WaitUntil("the confirmation", GenericPopup::IsOpen);
         player.Tap(label);
@@ -807,28 +832,22 @@ TEST_F(Corporations, TheFeedShowsANameThatHoldsMarkupByItsLetters) {
 
 TEST_F(Corporations, ALeaderWhoLeavesHandsTheCorporationToTheHighOfficer) {
     Sandbox::Account& ann = Arrive();
-    const Ref<CorporationInfoWindow> window = OpenTab(&CorporationInfoWindow::infoButton);
-    const Ref<CorporationInfoView> info = player.Find<CorporationInfoView>();
-    player.Tap(info->leaveButton);
-    ConfirmWith("Accept");
-    player.WaitUntilGone<CorporationInfoWindow>();
+    Leave("Accept");
     EXPECT_FALSE(ann.station.corporation);
     EXPECT_EQ(HomeRecord().Owner(), "Marisol");
     player.WaitForText("Ann has left the corporation, and Marisol now leads it.");
     player.Screenshot("corp-leader-left");
-    // Its toast shows the whole sentence, at the size of every toast.
-    player.Wait(0.5);
-    player.Screenshot("toast-leader-left");
-    const std::vector<Ref<BasicGameAlert>>& toasts = GameAlertManager::instance->Showing();
-    const auto toast = std::ranges::find_if(toasts, [](const Ref<BasicGameAlert>& shown) {
-        return StripMarkup(shown->message->Text()).ends_with("now leads it.");
-    });
-    ASSERT_NE(toast, toasts.end());
-    const TextLayout& lines = (*toast)->message->Get<TextRenderer>()->Lines();
-    EXPECT_FALSE(lines.truncated);
-    EXPECT_EQ(lines.scale, 1);
+    ExpectWholeToast("now leads it.", "toast-leader-left");
     OpenCorporation();
     player.WaitFor<CorporationCreateWindow>();
+}
+
+TEST_F(Corporations, TheToastOfALeaderWhoLeftReadsWholeInSpanishOnANarrowScreen) {
+    Arrive();
+    Translation::SetCurrentLanguage("ES");
+    Display::SetSize(1280, 1024);
+    Leave("Aceptar");
+    ExpectWholeToast("ahora la dirige Marisol.", "toast-leader-left-es-5x4");
 }
 
 TEST_F(Corporations, TheFeedTabSaysSoWhenThereIsNoNews) {

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/UiRect.h"
 #include "engine/render/Display.h"
+#include "model/Inventory.h"
 #include "model/economy/PurchaseItemDefinition.h"
 #include "net/client/Opcode.h"
 #include "sandbox/vendors/VendorSheet.h"
@@ -39,6 +40,7 @@ namespace {
 using State = GenericButton::State;
 
 constexpr const char* Product = "com.brenmoor.talvane.";
+constexpr double LifeSeconds = 4;
 
 /// The veteran holds 20 credits here. The packs give 100, 550, 1,200, 2,600, 7,000 and 15,000 credits, and a bundle
 /// of 1,500 credits with items is promoted, on sale and limited to one.
@@ -124,19 +126,17 @@ TEST_F(CreditPacks, AShortfallOffersTheSmallestPackThatCoversItAndClosesOnceItIs
     EXPECT_TRUE(Player::Find<Store::StoreGroupWindow>());
 }
 
-TEST_F(CreditPacks, AToastLiesClearOfTheTitleAndTheFirstLinesOfTheWindowInFront) {
-    const auto expectClear = [this](const char* screenshot) {
-        // The rule places the first toast of the column.
+TEST_F(CreditPacks, ToastsLieClearOfTheTitleAndTheFirstLinesOfTheWindowInFront) {
+    // One toast, and the three of a bundle that lands at once: the column is placed as a whole.
+    const auto expectClear = [this](const char* screenshot, const Inventory& items) {
         player.WaitUntil("the earlier toasts gone", [] { return GameAlertManager::instance->Showing().empty(); });
-        GameAlertManager::Add("credits", "+1 Titan Hull Crate");
+        GameAlertManager::AddItemRewards(items);
         player.Wait(1);
-        const Rect toast = Screen::RectOf(GameAlertManager::instance->Showing().back()->Object()).value();
         const Ref<IWindow> window = WindowController::Get(WindowLayer::Front)
                                         ? WindowController::Get(WindowLayer::Front)
                                         : WindowController::Get(WindowLayer::Back);
         const UIContainer& frame = *window->AttachedObject().GetInChildren<UIContainer>();
         const Rect title = Screen::RectOf(frame.headerBackground->Object()).value();
-        EXPECT_FALSE(toast.Overlaps(title)) << screenshot;
         // The first line of the content is the highest below the header, tabs and all.
         const Rect header =
             Screen::RectOf((frame.ShowSubmenu() ? frame.menuBackground : frame.headerBackground)->Object()).value();
@@ -149,25 +149,55 @@ TEST_F(CreditPacks, AToastLiesClearOfTheTitleAndTheFirstLinesOfTheWindowInFront)
             }
         }
         ASSERT_TRUE(first) << screenshot;
-        EXPECT_FALSE(toast.Overlaps(first->area)) << screenshot << " covers \"" << first->text << "\"";
+        // Each toast, while it shows; those that find no room show in their turn.
+        const auto shownClear = [&] {
+            std::vector<std::string> texts;
+            for (const Ref<BasicGameAlert>& alert : GameAlertManager::instance->Showing()) {
+                if (!alert->IsActiveAndEnabled()) {
+                    continue;
+                }
+                const Rect toast = Screen::RectOf(alert->Object()).value();
+                EXPECT_FALSE(toast.Overlaps(title)) << screenshot;
+                EXPECT_FALSE(toast.Overlaps(first->area)) << screenshot << " covers \"" << first->text << "\"";
+                EXPECT_GE(toast.min.x, 0) << screenshot;
+                EXPECT_LE(toast.max.x, static_cast<float>(Display::Width())) << screenshot;
+                texts.push_back(alert->message->Text());
+            }
+            return texts;
+        };
+        ASSERT_FALSE(shownClear().empty()) << screenshot;
         player.Screenshot(screenshot);
+        std::set<std::string> seen;
+        player.WaitUntil(
+            "every toast in its turn",
+            [&] {
+                std::ranges::copy(shownClear(), std::inserter(seen, seen.end()));
+                return seen.size() == items.size();
+            },
+            4 * LifeSeconds);
     };
+    const Inventory one{{"chulltitan", 1}};
+    const Inventory bundle{{"credits", 1500}, {"ctechr", 3}, {"javm2e", 2}};
     Display::SetSize(1920, 1080);
     FallShort();
-    expectClear("toast-over-popup");
+    expectClear("toast-over-popup", one);
+    expectClear("toasts-three-over-popup", bundle);
     Display::SetSize(1280, 1024);
-    expectClear("toast-over-popup-5x4");
+    expectClear("toast-over-popup-5x4", one);
+    expectClear("toasts-three-over-popup-5x4", bundle);
     player.Back();
     player.WaitUntilGone<CreditRequiredPopup>();
     Display::SetSize(1920, 1080);
-    expectClear("toast-over-store");
+    expectClear("toast-over-store", one);
+    expectClear("toasts-three-over-store", bundle);
     Display::SetSize(1280, 1024);
-    expectClear("toast-over-store-5x4");
+    expectClear("toast-over-store-5x4", one);
+    expectClear("toasts-three-over-store-5x4", bundle);
     player.Back();
     player.Tap("Store");
     player.Tap(player.WaitFor<Store::StoreWindow>()->marketButton);
     player.WaitFor<MarketWindow>();
-    expectClear("toast-over-market-5x4");
+    expectClear("toast-over-market-5x4", one);
 }
 
 TEST_F(CreditPacks, ACancelledPurchaseLeavesThePopupAsItWas) {

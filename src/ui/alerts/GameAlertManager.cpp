@@ -106,13 +106,18 @@ void GameAlertManager::OnUpdate() {
     std::ranges::sort(showing, {},
                       [](const Ref<BasicGameAlert>& alert) { return std::pair(-alert->priority, alert->id); });
     if (showing.empty()) {
+        shownAtOnce = maxDisplay;
         return;
     }
     UiRect& first = *showing.front()->Get<UiRect>();
     first.Rebuild();
-    const float top = StackTop(first.Height());
+    // Those with a negative priority sort last, so the ones that show lie at the top.
+    const auto column = std::ranges::count_if(showing | std::views::take(maxDisplay),
+                                              [](const Ref<BasicGameAlert>& alert) { return alert->priority >= 0; });
+    const ColumnPlace place = PlaceColumn(first.Height(), static_cast<int>(column));
+    shownAtOnce = place.room;
     for (int position = 0; position < std::ssize(showing); ++position) {
-        Place(*showing[position], position, top);
+        Place(*showing[position], position, place.top);
     }
 }
 
@@ -128,7 +133,7 @@ void GameAlertManager::Enqueue(BasicGameAlert& alert) {
 void GameAlertManager::Age() {
     for (auto position = std::ssize(showing) - 1; position >= 0; --position) {
         BasicGameAlert& alert = *showing[position];
-        alert.life -= Time::UnscaledDelta() * (position < maxDisplay ? 1 : AgeingWhileWaiting);
+        alert.life -= Time::UnscaledDelta() * (position < shownAtOnce ? 1 : AgeingWhileWaiting);
         if (alert.life <= 0) {
             showing.erase(showing.begin() + position);
             Dismiss(alert.Object());
@@ -137,34 +142,44 @@ void GameAlertManager::Age() {
 }
 
 void GameAlertManager::Place(BasicGameAlert& alert, int position, float top) const {
-    alert.Object().SetActive(position < maxDisplay && alert.priority >= 0);
+    SceneObject& toast = alert.Object();
+    const bool wasShown = toast.IsActiveSelf();
+    toast.SetActive(position < shownAtOnce && alert.priority >= 0);
     UiRect& area = *alert.Get<UiRect>();
     area.Rebuild();
-    // It glides up into a freed place, but makes room for a newcomer at once.
+    // It glides up into a freed place, but makes room for a newcomer at once. One that waited appears in its place,
+    // rather than gliding up from below over what the column keeps clear.
     const float target = -top - static_cast<float>(position) * area.Height();
-    const float y = Lerp(area.AnchoredPosition().y, target, std::min(1.0F, GlidePerSecond * Time::UnscaledDelta()));
+    const float glide = wasShown ? std::min(1.0F, GlidePerSecond * Time::UnscaledDelta()) : 1;
+    const float y = Lerp(area.AnchoredPosition().y, target, glide);
     area.SetAnchoredPosition({0, std::min(y, target)});
 }
 
-float GameAlertManager::StackTop(float toastHeight) const {
+GameAlertManager::ColumnPlace GameAlertManager::PlaceColumn(float toastHeight, int column) const {
     const Ref<UIContainer> frame = FrontmostFrame();
     if (!frame) {
-        return TopBarClearance;
+        return {TopBarClearance, maxDisplay};
     }
     const UiRect& title = *frame->headerBackground;
     const UiRect& header = frame->ShowSubmenu() ? *frame->menuBackground : title;
-    const SceneObject& column = Object();
+    const SceneObject& self = Object();
     const float columnTop = Get<UiRect>()->LocalRect().max.y;
-    const float roomAboveTitle = columnTop - column.WorldToLocal(title.WorldCorners()[2]).y;
-    if (roomAboveTitle - TopBarClearance >= toastHeight) {
-        return TopBarClearance;
+    const float roomAboveTitle = columnTop - self.WorldToLocal(title.WorldCorners()[2]).y;
+    const float height = toastHeight * static_cast<float>(std::max(column, 1));
+    if (roomAboveTitle - TopBarClearance >= height) {
+        return {TopBarClearance, maxDisplay};
     }
     // The window in front hides the bar, or is what the player looks at now; its text matters more.
+    if (roomAboveTitle >= height) {
+        return {0, maxDisplay};
+    }
+    // A window that leaves room above its title, as a popup does, shows its first lines right below its header: there
+    // as many as fit show, and the others wait their turn.
     if (roomAboveTitle >= toastHeight) {
-        return 0;
+        return {0, std::min(maxDisplay, static_cast<int>(roomAboveTitle / toastHeight))};
     }
     // Over the window's content, which goes on beneath, rather than over its name and its tabs.
-    return std::max(0.0F, columnTop - column.WorldToLocal(header.WorldCorners()[0]).y);
+    return {std::max(0.0F, columnTop - self.WorldToLocal(header.WorldCorners()[0]).y), maxDisplay};
 }
 
 } // namespace Com::Brenmoor::Talvane

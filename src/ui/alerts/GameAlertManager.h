@@ -9,9 +9,9 @@ class Inventory;
 
 /// The column of toasts: one-line messages that tell the player of something without interrupting. Those that find no
 /// room wait their turn, and those added before the game view is ready are dropped. The column stands at the top of
-/// the screen below its top bar; over that bar where only there the first toast finds room above the frontmost
-/// window's title; and below that window's header, tabs included, where it finds none. A tutorial's prompt lies
-/// above them all.
+/// the screen below its top bar; over that bar where only there every toast that shows finds room above the
+/// frontmost window's title, or where only some of them do (those wait that find none); and below that window's
+/// header, tabs included, where not even one does. A tutorial's prompt lies above them all.
 class GameAlertManager : public Component {
 public:
     using Action = std::function<void()>;
@@ -43,12 +43,19 @@ private:
     static void Show(const std::optional<std::string>& icon, std::string_view message, Action onClick);
     void Enqueue(BasicGameAlert& alert);
     void Age();
+    /// Where the column's top lies below the screen's, and how many toasts show at once there.
+    struct ColumnPlace {
+        float top;
+        int room;
+    };
+    ColumnPlace PlaceColumn(float toastHeight, int column) const;
     void Place(BasicGameAlert& alert, int position, float top) const;
-    float StackTop(float toastHeight) const;
 
     static inline int alertId = 0;
 
     std::vector<Ref<BasicGameAlert>> showing;
+    /// As many as the last frame found room for, up to `maxDisplay`; the rest age as waiting ones do.
+    int shownAtOnce = maxDisplay;
 };
 
 } // namespace Com::Brenmoor::Talvane
