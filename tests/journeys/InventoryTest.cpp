@@ -1,5 +1,6 @@
 #include "windows/economy/inventory/InventoryWindow.h"
 
+#include "engine/canvas/UiRect.h"
 #include "engine/render/Display.h"
 #include "model/codex/CodexDefinition.h"
 #include "model/codex/HardpointDefinition.h"
@@ -13,9 +14,11 @@
 #include "ui/items/ItemDisplay.h"
 #include "ui/items/SubsystemDisplay.h"
 #include "ui/text/BaseTextDisplay.h"
+#include "ui/windows/GameWindowController.h"
 #include "ui/windows/GenericPopup.h"
 #include "ui/windows/ItemRewardsPopup.h"
 #include "ui/windows/SubsystemRewardPopup.h"
+#include "ui/windows/UIContainer.h"
 #include "windows/economy/fleets/FleetWindow.h"
 #include "windows/economy/inventory/InventoryGeneralView.h"
 #include "windows/economy/inventory/InventorySubsystemView.h"
@@ -229,8 +232,29 @@ TEST_F(Hold, AFleetBoostIsFittedToAFleetThatIsFree) {
     // Rows for fleets that the station does not have are locked.
     EXPECT_EQ(popup->equips.back()->equipButton->CurrentState(), GenericButton::State::Disabled);
     EXPECT_TRUE(player.Sees("Fleet Locked"));
+    const auto frameWidth = [](const Ref<FleetSlotInfoPopup>& shown) {
+        const std::optional<Rect> frame =
+            Screen::RectOf(shown->AttachedObject().GetInChildren<UIContainer>()->headerBackground->Object());
+        return frame ? frame->Width() : 0.0F;
+    };
+    const float wide = frameWidth(popup);
 
-    player.Tap(popup->equips[0]->equipButton);
+    // Shown only to be read, without the fleets' column, it narrows.
+    player.Back();
+    GameWindowController::OpenFleetSlotInfo("fsexpaddr", false);
+    const Ref<FleetSlotInfoPopup> readOnly = player.WaitFor<FleetSlotInfoPopup>();
+    player.Wait(0.5);
+    player.Screenshot("item-fleet-slot-read-only");
+    EXPECT_FALSE(readOnly->rightContainer->IsActiveSelf());
+    EXPECT_EQ(readOnly->durationText->Text(), "Duration:\n3 hours  ");
+    EXPECT_LT(frameWidth(readOnly), 0.7F * wide);
+    player.Back();
+    TapItem(window->specialButton, "fsexpaddr");
+    const Ref<FleetSlotInfoPopup> again = player.WaitFor<FleetSlotInfoPopup>();
+    player.Wait(0.5);
+    EXPECT_FLOAT_EQ(frameWidth(again), wide);
+
+    player.Tap(again->equips[0]->equipButton);
     player.WaitFor<Fleets::FleetWindow>();
     EXPECT_EQ(Sent(Opcode::EqiupFleetSlot), 1);
     EXPECT_EQ(ann.station.GetFleet(0)->info->primarySlot->_id, "fsexpaddr");

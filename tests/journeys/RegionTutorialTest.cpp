@@ -4,10 +4,12 @@
 #include "engine/render/Display.h"
 #include "model/station/Station.h"
 #include "platform/Preferences.h"
+#include "runtime/GameSettings.h"
 #include "startup/home/FleetStatusArea.h"
 #include "startup/home/GameMenu.h"
 #include "startup/settings/SettingsWindow.h"
 #include "support/journeys/MapJourney.h"
+#include "support/journeys/PromptCover.h"
 #include "support/journeys/Screen.h"
 #include "support/tutorials/TutorialIds.h"
 #include "tutorials/HelpPrompts.h"
@@ -104,6 +106,7 @@ TEST_F(RegionTutorial, ANewPlayerIsLedFromHomeThroughTheTutorialRegionToTheFirst
     ExpectCursorOn(status->viewGalaxyButton->Object());
     player.Screenshot("tutorial-region-home");
     EXPECT_TRUE(player.Sees(Translation::TranslateString("{T:Tutorial_SelectTutorialRegion}").substr(0, 20)));
+    EXPECT_EQ(CoveredByTheMessage(), std::vector<std::string>());
     player.TapAt(player.PositionOf(status->viewGalaxyButton->Object()) + Vector2(0, 60));
     player.Wait(0.5);
     EXPECT_FALSE(Viewed("SelectTutorialRegionTutorial")) << "a tap beside the cursor does nothing";
@@ -274,6 +277,18 @@ TEST_F(RegionTutorial, ATourWhoseMapGoesAwayLeavesNoPromptBehind) {
     player.WaitUntil("home", WorldController::IsViewingHome);
     EXPECT_FALSE(HelpPrompts::IsShowingHelp());
     EXPECT_TRUE(Viewed("RegionMapTutorial"));
+}
+
+TEST_F(RegionTutorial, TheWayToRegionSpaceLeavesTheStationsLabelsInSightInSpanishOnTheNarrowestScreen) {
+    Display::SetSize(1280, 1024);
+    RememberNewPlayer();
+    // Chosen in the settings on an earlier run: the prompt holds the settings' button.
+    GameSettings::SetLanguage("ES");
+    StartAtHome();
+    WaitForCursor();
+    EXPECT_TRUE(player.Sees("Echemos un vistazo al espacio de las regiones"));
+    player.Screenshot("tutorial-region-home-es-5x4");
+    EXPECT_EQ(CoveredByTheMessage(), std::vector<std::string>());
 }
 
 TEST_F(RegionTutorial, TheTutorialRegionsMessageLeavesTheRegionInSightInSpanishOnTheNarrowestScreen) {

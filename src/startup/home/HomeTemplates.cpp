@@ -149,8 +149,7 @@ Node FleetStatusTemplate(FleetStatusArea& area) {
                                Marked(Column({fleet, views}).Gap(3), "FleetCorner").At(Anchor::BottomRight),
                            })
                          .Padding(0, BelowTopBar, 0, AboveMenu)
-                         // Where the home's own messages beside the fleet's corner go: lower down, the Workshop's
-                         // label lies under it.
+                         // Where the home screen's way to the galaxy rests its message, clear of the Workshop's label.
                          .Over(MessageAt("galaxyMessage", Anchor::BottomRight, -440, 530));
     // On the HUD, which every view of the world but the battle shows.
     const Node gift = Tutorial<Welcome_DestroyerGiftTutorial>(

@@ -49,6 +49,7 @@ public:
     explicit FrameFitter(FrameSize size) : size(size) {}
 
     Ref<UIContainer> frame;
+    FrameSize size;
 
     void Fit() {
         const float screenWidth = std::min(ScreenUnits().x - ScreenMargin, WidestFrame);
@@ -72,8 +73,6 @@ private:
             frame->Resize();
         }
     }
-
-    FrameSize size;
 };
 
 /// Holds a canvas in a world-space rectangle. It keeps the canvas's content over that rectangle, and asks the layout
@@ -211,6 +210,14 @@ Node BareFrame(FrameFields fields, FrameSize size, std::string title, std::vecto
         fitter.frame = frame;
         fitter.Fit();
     });
+}
+
+void SetFrameSize(const SceneObject& window, FrameSize size) {
+    const Ref<FrameFitter> fitter = window.GetInChildren<FrameFitter>(Inactive::Include);
+    if (fitter && fitter->size != size) {
+        fitter->size = size;
+        fitter->Fit();
+    }
 }
 
 Node Frame(Window& window, WindowLayer layer, FrameSize size, std::string title, Node content) {

@@ -56,6 +56,9 @@ struct FrameFields {
 
 Node BareFrame(FrameFields fields, FrameSize size, std::string title, std::vector<Node> tabs, Node content);
 
+/// Gives the frame of a window, built by `Frame`, another size: for a window that shows a column only at times.
+void SetFrameSize(const SceneObject& window, FrameSize size);
+
 /// Puts the content of a frame on a canvas, where scrolling has momentum and masks nest.
 Node OnCanvas(Node content);
 

@@ -7,6 +7,7 @@
 #include "ui/controls/GenericButton.h"
 #include "ui/items/ItemDisplay.h"
 #include "ui/items/StatsList.h"
+#include "ui/kit/Frames.h"
 #include "ui/text/BaseTextDisplay.h"
 #include "ui/text/DateTimeExtensions.h"
 #include "ui/text/Translation.h"
@@ -80,6 +81,8 @@ void FleetSlotInfoPopup::Set(const Shared<ItemDefinition>& shownItem, const Flee
         equips[index]->item_id = shownItem->_id;
     }
     rightContainer->SetActive(allowInteraction);
+    // Without the fleets' column the popup narrows to what it says.
+    Kit::SetFrameSize(AttachedObject(), allowInteraction ? Kit::FrameSize::Wide : Kit::FrameSize::Small);
 }
 
 void FleetSlotInfoPopup::OnEnable() {
