@@ -76,8 +76,8 @@ protected:
         player.Wait(1.5);
     }
 
-    /// A prompt that names a label beside it, with the label; none for the fitting screen's prompts, under whose box
-    /// nothing of the screen may lie.
+    /// A prompt that names a label beside it, with the label; none for a prompt under whose box nothing of the screen
+    /// may lie.
     struct NamedPrompt {
         std::string_view message;
         std::string_view label;
@@ -88,6 +88,7 @@ protected:
         {"Shipfitting_Tutorial_Step3", "", "fitting-fittings-prompt"},
         {"Shipfitting_Tutorial_Step4", "", "fitting-stats-prompt"},
         {"Shipfittting_TutorialEquip_Step1", "", "fitting-equip-prompt"},
+        {"Tutorial_SelectTutorialRegion", "", "home-region-space-prompt"},
         {"Tutorial_DestroyerGiftHome", "Module_ShipTitle", "label-fleet-bay"},
         {"Tutorial_DestroyerGiftFleetBay", "Module_ShipTitle", "label-fleet-bay"},
         {"Tutorial_ShipInspectorEdit", "Inspector_Refit", "label-edit"},
@@ -114,10 +115,12 @@ protected:
             player.Wait(2.5);
             player.Screenshot(name);
             if (named.label.empty()) {
-                // The home's labels lie hidden beneath the window.
+                // The home's labels lie hidden beneath the fitting screen.
                 const Ref<Windows::Shipyard::ShipFittingWindow> fitting =
                     player.Find<Windows::Shipyard::ShipFittingWindow>();
-                EXPECT_EQ(CoveredByTheMessage(fitting->Object()), std::vector<std::string>()) << name;
+                EXPECT_EQ(fitting ? CoveredByTheMessage(fitting->Object()) : CoveredByTheMessage(),
+                          std::vector<std::string>())
+                    << name;
                 continue;
             }
             // A module's label goes on with its level.
