@@ -126,7 +126,7 @@ protected:
         }
         TapCursor();
 
-        player.WaitFor<InstantBattleWindow>();
+        const Ref<InstantBattleWindow> mission = player.WaitFor<InstantBattleWindow>();
         WaitForPrompt("the mission's briefing", IsShowingFrame);
         // Come to rest below the window, clear of its dispatch button.
         player.Wait(2);
@@ -135,6 +135,7 @@ protected:
         WaitForPrompt("the dispatch", IsShowingCursor);
         player.Wait(2);
         player.Screenshot("tutorial-first-dispatch");
+        EXPECT_EQ(CoveredByTheMessage(mission->Object()), std::vector<std::string>());
         TapCursor();
 
         player.WaitFor<DispatchFleetWindow>();

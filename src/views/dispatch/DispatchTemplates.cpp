@@ -109,7 +109,9 @@ Node InstantBattleTemplate(InstantBattleWindow& window) {
     const Node briefing = Column({
         Section("{T:InstantBattle_Briefing}"),
         Paragraph().Grow().Bind(window.descriptionText),
-        Section("{T:Title_ItemRewards}"),
+        // The dispatch prompt rests in the space above the rewards, clear of them and of the enemy fleet.
+        Section("{T:Title_ItemRewards}")
+            .Over(Marked(Node("DispatchMessage").Size(0).At(Anchor::Top, 0, 60), "DispatchMessage")),
         Scroll(Row({InventoryTemplate(window.RewardItems)}), Direction::Across).Height(104),
     });
     const Node enemies = Column({Section("{T:InstantBattle_Enemies}"), Scroll(Column({ship})).Grow()});
@@ -120,8 +122,7 @@ Node InstantBattleTemplate(InstantBattleWindow& window) {
                 Marked(Row({briefing.Grow(), enemies.Grow()}).Align(Place::Stretch).Gap(4).Height(376), "Briefing")
                     .Over(Marked(Node("BriefingMessage").Size(0).At(Anchor::Bottom, 0, -210), "BriefingMessage")),
                 Marked(TextButton("{T:Dispatch_Button}").Primary().Width(320).Bind(window.dispatchButton), "Dispatch")
-                    .At(Anchor::Center)
-                    .Over(Marked(Node("DispatchMessage").Size(0).At(Anchor::Top, 0, 162), "DispatchMessage")),
+                    .At(Anchor::Center),
             })
             .Gap(2)
             .Padding(1));
