@@ -132,7 +132,7 @@ TEST_F(GalaxyMaps, TheGalaxyShowsRegionsHuntsAndTheMission) {
     }
 }
 
-TEST_F(GalaxyMaps, TheRegionsNamesLieClearOfTheTickerAndTheBanners) {
+TEST_F(GalaxyMaps, TheMapsLabelsLieClearOfThePanelsOfTheScreen) {
     StartAtHome();
     TypeTheLongestTickerLine();
     const Ref<MapView> galaxy = OpenGalaxy();
