@@ -124,10 +124,14 @@ protected:
         TapOn(3);
         TapCursor();
         player.WaitUntil("the galaxy map", WorldController::IsViewingGalaxyMap);
-        for (int stop = 0; stop < 4; ++stop) {
-            WaitForPrompt("a stop of the tour", IsShowingConversation);
+        for (int stop = 0; stop < 3; ++stop) {
+            WaitForPrompt("a region of the tour", IsShowingConversation);
             TapOn();
         }
+        WaitForPrompt("the hunts", IsShowingConversation);
+        const Ref<Maps::InstantBattleIcon> hunt = player.Find<Maps::MapView>()->HuntIcon();
+        EXPECT_TRUE(hunt && ShowsItsCaption(*hunt));
+        TapOn();
         WaitForPrompt("the mission's icon", IsShowingCursor);
     }
 
