@@ -111,6 +111,35 @@ protected:
         }
     }
 
+    /// Taps through the welcome and the galaxy's tour, in any language, to the mission's cursor. Checks on the way that
+    /// the hunt of the tour's last stop shows its caption.
+    void TapThroughToTheMission() {
+        WaitForPrompt("the welcome", IsShowingConversation);
+        TapOn();
+        for (int frame = 0; frame < 3; ++frame) {
+            WaitForPrompt("a part of the home screen", IsShowingFrame);
+            TapOn();
+        }
+        WaitForPrompt("the first pirates", IsShowingConversation);
+        TapOn(3);
+        TapCursor();
+        player.WaitUntil("the galaxy map", WorldController::IsViewingGalaxyMap);
+        for (int stop = 0; stop < 3; ++stop) {
+            WaitForPrompt("a region of the tour", IsShowingConversation);
+            TapOn();
+        }
+        WaitForPrompt("the hunts", IsShowingConversation);
+        const Ref<Maps::InstantBattleIcon> hunt = player.Find<Maps::MapView>()->HuntIcon();
+        EXPECT_TRUE(hunt && ShowsItsCaption(*hunt));
+        TapOn();
+        WaitForPrompt("the mission's icon", IsShowingCursor);
+    }
+
+    /// Whether both lines of the icon's caption are on the screen.
+    static bool ShowsItsCaption(const Maps::InstantBattleIcon& icon) {
+        return Player::Sees(icon.nameLabel->Text()) && Player::Sees(icon.typeLabel->Text());
+    }
+
     /// From the mission's icon to its battle, with every prompt of the windows on the way.
     Sandbox::Skirmish& FollowTheMission(Sandbox::Account& ann) {
         WaitForPrompt("the mission's icon", IsShowingCursor);
@@ -182,8 +211,8 @@ protected:
     }
 };
 
-/// A screen and a language that the collect prompt must fit.
-struct CollectScreen {
+/// A screen and a language that a prompt must fit.
+struct PromptScreen {
     const char* name;
     int width;
     int height;
@@ -191,13 +220,64 @@ struct CollectScreen {
     const char* shot;
 };
 
-class CollectPrompt : public FirstMissionTutorial, public testing::WithParamInterface<CollectScreen> {};
+class MissionFraming : public FirstMissionTutorial, public testing::WithParamInterface<PromptScreen> {};
+
+class CollectPrompt : public FirstMissionTutorial, public testing::WithParamInterface<PromptScreen> {};
 
 } // namespace
 
+// The tour aims the map a little above the mission: its icon and caption may come to lie beneath the menu, where the
+// caption of any other would give way, and stay in sight all the same.
+TEST_P(MissionFraming, KeepsTheMissionsIconAndCaptionInSight) {
+    const PromptScreen screen = GetParam();
+    Display::SetSize(screen.width, screen.height);
+    GameSettings::SetLanguage(std::string(screen.language));
+    StartAsNewPlayer();
+    TapThroughToTheMission();
+    const Ref<Maps::InstantBattleIcon> mission = player.Find<Maps::MapView>()->MissionIcon();
+    ASSERT_TRUE(mission);
+    player.Screenshot(screen.shot);
+    EXPECT_TRUE(Screen::PositionOf(mission->Object()));
+    EXPECT_TRUE(ShowsItsCaption(*mission)) << mission->nameLabel->Text();
+    EXPECT_EQ(CoveredByTheMessage(), std::vector<std::string>());
+}
+
+INSTANTIATE_TEST_SUITE_P(EachScreen, MissionFraming,
+                         testing::Values(PromptScreen{"English", 1280, 720, "EN", "galaxy-tour"},
+                                         PromptScreen{"Spanish", 1280, 720, "ES", "galaxy-tour-es"},
+                                         PromptScreen{"English5x4", 1280, 1024, "EN", "galaxy-tour-5x4"},
+                                         PromptScreen{"Spanish5x4", 1280, 1024, "ES", "galaxy-tour-es-5x4"}),
+                         [](const testing::TestParamInfo<PromptScreen>& info) { return std::string(info.param.name); });
+
+// The keys still move the map beneath the prompt: the mission's caption stays even beneath the menu, while any other
+// caption would give way.
+TEST_F(FirstMissionTutorial, TheMissionKeepsItsCaptionBeneathTheMenuWhileThePromptPointsAtIt) {
+    StartAsNewPlayer();
+    TapThroughToTheMission();
+    const Ref<Maps::InstantBattleIcon> mission = player.Find<Maps::MapView>()->MissionIcon();
+    const SceneObject& menu = *player.Find<Startup::GameMenu>()->missionsButton->Object().Parent();
+    const SceneObject& caption = *mission->nameLabel->Object().Parent();
+    Send(KeyEvent{Key::W, true});
+    Send(KeyEvent{Key::A, true});
+    // The caption hangs below the icon.
+    player.WaitUntil("the mission above the menu's top", [&] {
+        const std::optional<Rect> under = Screen::RectOf(menu);
+        const std::optional<Vector2> icon = Screen::PositionOf(mission->Object());
+        return under && icon && icon->x > under->min.x + 40 && icon->y < under->max.y + 70;
+    });
+    Send(KeyEvent{Key::W, false});
+    Send(KeyEvent{Key::A, false});
+    player.Wait(0.5);
+    player.Screenshot("galaxy-tour-mission-beneath-the-menu");
+    EXPECT_TRUE(IsShowingCursor());
+    const std::optional<Rect> label = Screen::RectOf(caption);
+    EXPECT_TRUE(label && label->Overlaps(*Screen::RectOf(menu)));
+    EXPECT_TRUE(ShowsItsCaption(*mission));
+}
+
 // The box beside the collect button leaves the mission's rewards, its title and the missions ahead in sight.
 TEST_P(CollectPrompt, LeavesEveryMissionsTextAndRewardsInSight) {
-    const CollectScreen screen = GetParam();
+    const PromptScreen screen = GetParam();
     Display::SetSize(screen.width, screen.height);
     GameSettings::SetLanguage(std::string(screen.language));
     for (const std::string_view id : {"ViewMission", "CollectMission"}) {
@@ -220,14 +300,12 @@ TEST_P(CollectPrompt, LeavesEveryMissionsTextAndRewardsInSight) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachScreen, CollectPrompt,
-                         testing::Values(CollectScreen{"English", 1280, 720, "EN", "tutorial-collect"},
-                                         CollectScreen{"Spanish", 1280, 720, "ES", "tutorial-collect-es"},
-                                         CollectScreen{"English5x4", 1280, 1024, "EN", "tutorial-collect-5x4"},
-                                         CollectScreen{"Spanish5x4", 1280, 1024, "ES", "tutorial-collect-es-5x4"},
-                                         CollectScreen{"Spanish21x9", 1680, 720, "ES", "tutorial-collect-es-21x9"}),
-                         [](const testing::TestParamInfo<CollectScreen>& info) {
-                             return std::string(info.param.name);
-                         });
+                         testing::Values(PromptScreen{"English", 1280, 720, "EN", "tutorial-collect"},
+                                         PromptScreen{"Spanish", 1280, 720, "ES", "tutorial-collect-es"},
+                                         PromptScreen{"English5x4", 1280, 1024, "EN", "tutorial-collect-5x4"},
+                                         PromptScreen{"Spanish5x4", 1280, 1024, "ES", "tutorial-collect-es-5x4"},
+                                         PromptScreen{"Spanish21x9", 1680, 720, "ES", "tutorial-collect-es-21x9"}),
+                         [](const testing::TestParamInfo<PromptScreen>& info) { return std::string(info.param.name); });
 
 TEST_F(FirstMissionTutorial, ANewCommanderIsLedFromTheWelcomeToTheFirstMissionsReward) {
     Sandbox::Account& ann = StartAsNewPlayer();

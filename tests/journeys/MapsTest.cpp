@@ -4,8 +4,11 @@
 #include "net/client/Opcode.h"
 #include "sandbox/station/OverviewEditor.h"
 #include "sandbox/wire/RecordWriters.h"
+#include "startup/home/FleetStatusArea.h"
 #include "startup/home/GameMenu.h"
+#include "startup/home/HomeHeader.h"
 #include "startup/home/NewsTickerDisplay.h"
+#include "startup/home/ResourceDisplay.h"
 #include "startup/settings/SettingsWindow.h"
 #include "support/journeys/MapJourney.h"
 #include "support/journeys/Screen.h"
@@ -52,7 +55,8 @@ protected:
             "the whole line", [&] { return ticker->label->Text() == line; }, 30);
     }
 
-    /// The panels of the home screen that lie over the top of the map: the ticker's and the banners.
+    /// The panels of the home screen that lie over the map: the header, the ticker, the banners, the buttons in the
+    /// corners and the menu, and the fleet's card while it shows.
     static std::vector<std::pair<std::string, Rect>> Covers() {
         std::vector<std::pair<std::string, Rect>> covers;
         const auto add = [&covers](std::string name, const SceneObject& object) {
@@ -60,30 +64,47 @@ protected:
                 covers.emplace_back(std::move(name), *area);
             }
         };
+        add("the header", Player::Find<Startup::HomeHeader>()->Object());
+        add("the resources", Player::Find<Startup::ResourceDisplay>()->Object());
         add("the ticker", *Player::Find<Startup::NewsTickerDisplay>()->label->Object().Parent());
         const StaticAlertManager& banners = *Player::Find<StaticAlertManager>();
         for (const Ref<StaticGameAlert>& banner : {banners.gameEventAlert, banners.newsAlert, banners.saleAlert}) {
             add(banner->label->Text(), banner->Object());
         }
         add("the secure banner", *banners.secureAlert);
+        const Startup::GameMenu& menu = *Player::Find<Startup::GameMenu>();
+        add("the top right buttons", *menu.settingsButton->Object().Parent());
+        add("the menu", *menu.missionsButton->Object().Parent());
+        const Startup::FleetStatusArea& fleet = *Player::Find<Startup::FleetStatusArea>();
+        add("the fleet's corner", *fleet.viewFleetButton->Object().Parent()->Parent());
+        add("the fleet's card", *fleet.fleetShipContainer);
         return covers;
     }
 
-    /// Each region's plate (its name and lines) that one of the covers lies over, with both places.
-    static std::vector<std::string> PlatesUnderCovers(const MapView& galaxy) {
+    /// Each region's plate (its name and lines) and each hunt's and mission's caption that one of the covers lies
+    /// over, with both places.
+    static std::vector<std::string> LabelsUnderCovers(const MapView& galaxy) {
+        std::vector<const BaseTextDisplay*> names;
+        for (const Ref<MapRegionIcon>& icon : galaxy.RegionIcons()) {
+            names.push_back(icon->nameLabel.Get());
+        }
+        for (const Ref<InstantBattleIcon>& icon : galaxy.InstantBattles()) {
+            names.push_back(icon->nameLabel.Get());
+        }
         std::vector<std::string> covered;
         const auto covers = Covers();
-        for (const Ref<MapRegionIcon>& icon : galaxy.RegionIcons()) {
-            const std::optional<Rect> plate = Screen::RectOf(*icon->nameLabel->Object().Parent());
-            if (!icon->IsActiveAndEnabled() || !plate) {
+        for (const BaseTextDisplay* name : names) {
+            const SceneObject& label = *name->Object().Parent();
+            const std::optional<Rect> plate = Screen::RectOf(label);
+            if (!label.IsActiveInHierarchy() || !plate) {
                 continue;
             }
-            for (const auto& [name, area] : covers) {
+            for (const auto& [cover, area] : covers) {
                 if (plate->Overlaps(area)) {
                     covered.push_back(
                         Format("\"{0}\" ({1:F0}, {2:F0})-({3:F0}, {4:F0}) under {5} ({6:F0}, {7:F0})-({8:F0}, {9:F0})",
-                               icon->nameLabel->Text(), plate->min.x, plate->min.y, plate->max.x, plate->max.y, name,
-                               area.min.x, area.min.y, area.max.x, area.max.y));
+                               name->Text(), plate->min.x, plate->min.y, plate->max.x, plate->max.y, cover, area.min.x,
+                               area.min.y, area.max.x, area.max.y));
                 }
             }
         }
@@ -111,7 +132,7 @@ TEST_F(GalaxyMaps, TheGalaxyShowsRegionsHuntsAndTheMission) {
     }
 }
 
-TEST_F(GalaxyMaps, TheRegionsNamesLieClearOfTheTickerAndTheBanners) {
+TEST_F(GalaxyMaps, TheMapsLabelsLieClearOfThePanelsOfTheScreen) {
     StartAtHome();
     TypeTheLongestTickerLine();
     const Ref<MapView> galaxy = OpenGalaxy();
@@ -119,7 +140,7 @@ TEST_F(GalaxyMaps, TheRegionsNamesLieClearOfTheTickerAndTheBanners) {
         for (const auto& [shape, width, height] : {std::tuple("", 1280, 720), std::tuple("-5x4", 1280, 1024)}) {
             Display::SetSize(width, height);
             player.Wait(0.2);
-            EXPECT_EQ(PlatesUnderCovers(*galaxy), std::vector<std::string>()) << language << shape;
+            EXPECT_EQ(LabelsUnderCovers(*galaxy), std::vector<std::string>()) << language << shape;
             player.Screenshot(Format("galaxy-ticker-{0}{1}", language, shape));
         }
     };
@@ -136,20 +157,26 @@ TEST_F(GalaxyMaps, TheRegionsNamesLieClearOfTheTickerAndTheBanners) {
     look("es");
 }
 
-TEST_F(GalaxyMaps, ANameDraggedBeneathTheTickerOrTheBannersGivesWay) {
+TEST_F(GalaxyMaps, ALabelDraggedBeneathAPanelOfTheScreenGivesWay) {
     Display::SetSize(1280, 1024);
     StartAtHome();
     TypeTheLongestTickerLine();
     const Ref<MapView> galaxy = OpenGalaxy();
-    // Up to the edge of the map and beyond, straight up and up towards the banners, a little at a time.
-    for (const Vector2& step : {Vector2(0, 0.08F), Vector2(-0.05F, 0.06F)}) {
+    ASSERT_FALSE(galaxy->InstantBattles().empty());
+    // Up to each edge of the map and beyond, and up towards the banners, a little at a time.
+    for (const auto& [way, step] : {std::pair("up", Vector2(0, 0.08F)), std::pair("down", Vector2(0, -0.08F)),
+                                    std::pair("left", Vector2(-0.08F, 0)), std::pair("right", Vector2(0.08F, 0)),
+                                    std::pair("up-left", Vector2(-0.05F, 0.06F))}) {
         galaxy->View(0, 0, 0, true);
         player.Wait(2);
+        const Vector2 from = Display::Size() * (Vector2(0.5F, 0.42F) - step / 2.0F);
         for (int drags = 0; drags < 10; ++drags) {
-            player.Drag(OpenSpace(), OpenSpace() + Display::Size() * step);
-            EXPECT_EQ(PlatesUnderCovers(*galaxy), std::vector<std::string>()) << step.x << " " << drags;
+            const Vector3 before = galaxy->mapCamera->camTarget;
+            player.Drag(from, from + Display::Size() * step);
+            EXPECT_NE(galaxy->mapCamera->camTarget, before) << way << " " << drags;
+            EXPECT_EQ(LabelsUnderCovers(*galaxy), std::vector<std::string>()) << way << " " << drags;
         }
-        player.Screenshot(Format("galaxy-dragged-up{0}", step.x < 0 ? "-left" : ""));
+        player.Screenshot(Format("galaxy-dragged-{0}", way));
     }
 }
 

@@ -95,6 +95,11 @@ protected:
         {"Tutorial_ViewTutorialRegion", "Region_r_tutorialName", "label-tutorial-region"},
     };
 
+    static bool NoWindowIsOpen() {
+        return std::ranges::none_of(std::array{WindowLayer::Back, WindowLayer::Middle, WindowLayer::Front},
+                                    [](WindowLayer layer) { return static_cast<bool>(WindowController::Get(layer)); });
+    }
+
     static std::string Translated(std::string_view key) {
         return Translation::TranslateString("{T:" + std::string(key) + "}");
     }
@@ -132,8 +137,10 @@ protected:
                 << name << ": \"" << label << "\" is not in sight\n"
                 << Screen::Describe();
             for (const std::string& covered : CoveredByTheMessage()) {
-                // Each begins with its text in quotes.
-                EXPECT_FALSE(names(covered.substr(1, covered.find('"', 1) - 1))) << name << ": " << covered;
+                // Each begins with its text in quotes. Without a window, whatever lies under the box is in sight, and
+                // none of it may be covered; a window hides much of what lies beneath it.
+                EXPECT_FALSE(NoWindowIsOpen() || names(covered.substr(1, covered.find('"', 1) - 1)))
+                    << name << ": " << covered;
             }
         }
     }

@@ -288,8 +288,8 @@ TEST_F(Outposts, TheFeedTabShowsThePlayersBuildingAndDiplomacyInBothCorporations
     player.WaitUntil("the player's news", [&] { return feed.FeedList.Count() == 6; });
     // Past the toasts that each of them raised.
     player.Wait(6);
-    // The cartel's name holds markup, so it shows as written rather than as a name.
-    for (const char* line : {"Ann has begun a new building at First Light.", "Cartel} are now allies.",
+    // The cartel's name holds markup, which shows by its letters.
+    for (const char* line : {"Ann has begun a new building at First Light.", "<u>Hex</u> Cartel are now allies.",
                              "Aurora Vanguard has asked Iron Meridian for peace."}) {
         EXPECT_TRUE(player.Sees(line)) << line;
     }

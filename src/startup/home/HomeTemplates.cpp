@@ -47,7 +47,8 @@ Node HeaderTemplate(HomeHeader& header) {
         .Padding(1.5F, 0)
         .Size(320, TopBarHeight)
         .On(Skin::Panel)
-        .Tappable();
+        .Tappable()
+        .With<ScreenCover>();
 }
 
 Node Stock(const char* itemId, std::string caption, Ref<BaseTextDisplay>& count) {
@@ -65,7 +66,8 @@ Node ResourcesTemplate(ResourceDisplay& resources) {
         .Padding(2, 0)
         .Height(TopBarHeight)
         .On(Skin::Panel)
-        .Tappable();
+        .Tappable()
+        .With<ScreenCover>();
 }
 
 Node MenuButton(const char* icon, std::string caption) {
@@ -86,7 +88,8 @@ Node MenuTemplate(GameMenu& menu) {
         MenuButton("corporation", "{T:Home_Corporation}").Bind(menu.corporationButton),
         MenuButton("mail", "{T:Home_Mail}").Bind(menu.mailboxButton),
     });
-    return Stack({corner.At(Anchor::TopRight), Marked(bar, "Menu").At(Anchor::BottomRight)});
+    return Stack({corner.With<ScreenCover>().At(Anchor::TopRight),
+                  Marked(bar.With<ScreenCover>(), "Menu").At(Anchor::BottomRight)});
 }
 
 Node ShipLine(Ref<BaseTextDisplay>& hull, Ref<BaseTextDisplay>& health) {
@@ -106,7 +109,14 @@ Node FleetCard(FleetStatusArea& area) {
         lines.push_back(ShipLine(row.hull, row.repair).Bind(row.container));
     }
     const Node stripe = Swatch(Skin::Plate).Size(5, 56).At(Anchor::Left).Bind(area.fleetStripe);
-    return Column(std::move(lines)).Gap(0.5F).Padding(2, 1.5F).Width(344).On(Skin::Panel).Tappable().Over(stripe);
+    return Column(std::move(lines))
+        .Gap(0.5F)
+        .Padding(2, 1.5F)
+        .Width(344)
+        .On(Skin::Panel)
+        .Tappable()
+        .With<ScreenCover>()
+        .Over(stripe);
 }
 
 Node WarningMark(const char* icon, Tone tone, Ref<SceneObject>& field) {
@@ -144,13 +154,14 @@ Node FleetStatusTemplate(FleetStatusArea& area) {
             .Bind(area.viewAttackButton),
         MenuButton("retreat", "{T:Home_Recall}").Bind(area.recallFleetButton),
     });
-    const Node hud = Stack({
-                               FleetCard(area).At(Anchor::TopRight).Hidden().Bind(area.fleetShipContainer),
-                               Marked(Column({fleet, views}).Gap(3), "FleetCorner").At(Anchor::BottomRight),
-                           })
-                         .Padding(0, BelowTopBar, 0, AboveMenu)
-                         // Where the home screen's way to the galaxy rests its message, clear of the Workshop's label.
-                         .Over(MessageAt("galaxyMessage", Anchor::BottomRight, -440, 530));
+    const Node hud =
+        Stack({
+                  FleetCard(area).At(Anchor::TopRight).Hidden().Bind(area.fleetShipContainer),
+                  Marked(Column({fleet, views}).Gap(3).With<ScreenCover>(), "FleetCorner").At(Anchor::BottomRight),
+              })
+            .Padding(0, BelowTopBar, 0, AboveMenu)
+            // Where the home screen's way to the galaxy rests its message, clear of the Workshop's label.
+            .Over(MessageAt("galaxyMessage", Anchor::BottomRight, -440, 530));
     // On the HUD, which every view of the world but the battle shows.
     const Node gift = Tutorial<Welcome_DestroyerGiftTutorial>(
         hud, [&area](Welcome_DestroyerGiftTutorial& tutorial, SceneObject& here) {

@@ -60,6 +60,10 @@ void GalaxyMapTutorial::OnBegin() {
     ShowStop(0);
 }
 
+bool GalaxyMapTutorial::PointsAt(const Maps::InstantBattleIcon& icon) const {
+    return IsViewing() && showingHunts && galaxyView && galaxyView->HuntIcon().Get() == &icon;
+}
+
 void GalaxyMapTutorial::ShowStop(std::size_t stop) {
     for (; stop < RegionStops.size(); ++stop) {
         if (const Ref<Maps::MapRegionIcon> icon = ShownRegion(*galaxyView, RegionStops[stop].regionId)) {
@@ -78,6 +82,7 @@ void GalaxyMapTutorial::ShowHunts() {
         return;
     }
     Aim(*galaxyView, hunt->Object(), false);
+    showingHunts = true;
     helpPrompts().SetConversation("{T:Tutorial_GalaxyMapHunts}", [this] { End(); });
 }
 
@@ -85,6 +90,11 @@ void GalaxyMapTutorial::ShowHunts() {
 
 bool GalaxyMissionTutorial::CanView() {
     return TutorialBehaviour::CanView() && IsOnGalaxyMap(galaxyView) && galaxyView->MissionIcon();
+}
+
+bool GalaxyMissionTutorial::PointsAt(const Maps::InstantBattleIcon& icon) const {
+    // The map builds its icons anew with each change of the station: the mission's icon of the moment is meant.
+    return IsViewing() && galaxyView && galaxyView->MissionIcon().Get() == &icon;
 }
 
 void GalaxyMissionTutorial::OnBegin() {

@@ -5,8 +5,9 @@
 #include <cstddef>
 
 namespace Com::Brenmoor::Talvane::Maps {
+class InstantBattleIcon;
 class MapView;
-}
+} // namespace Com::Brenmoor::Talvane::Maps
 
 namespace Com::Brenmoor::Talvane {
 
@@ -19,13 +20,19 @@ public:
     GalaxyMapTutorial() { autoPlay = true; }
     std::string_view ID() const override { return "GalaxyMap"; }
 
+    /// Whether its prompt is about that icon now.
+    bool PointsAt(const Maps::InstantBattleIcon& icon) const;
+
 protected:
     bool CanView() override;
     void OnBegin() override;
+    void OnEnd() override { showingHunts = false; }
 
 private:
     void ShowStop(std::size_t stop);
     void ShowHunts();
+
+    bool showingHunts = false;
 };
 
 /// Aims the map at the mission and has the player tap it.
@@ -37,6 +44,9 @@ public:
 
     GalaxyMissionTutorial() { autoPlay = true; }
     std::string_view ID() const override { return "GalaxyMapMission"; }
+
+    /// Whether its prompt is about that icon now.
+    bool PointsAt(const Maps::InstantBattleIcon& icon) const;
 
 protected:
     bool CanView() override;

@@ -85,7 +85,7 @@ void MapBillboard::OnRender() {
 void ClearOfCovers::OnRender() {
     const Ref<Camera> camera = StaticCameras::World_Camera();
     if (camera && label) {
-        label->Object().SetActive(!ScreenCover::IsCovered(*label, *camera));
+        label->Object().SetActive((keepsShown && keepsShown()) || !ScreenCover::IsCovered(*label, *camera));
     }
 }
 

@@ -6,6 +6,8 @@
 #include "ui/kit/Node.h"
 #include "views/maps/MapCamera.h"
 
+#include <functional>
+
 namespace Com::Brenmoor::Talvane::Maps {
 
 /// How a map is seen at one end of its zoom.
@@ -30,6 +32,8 @@ class MapBillboard final : public Component {
 class ClearOfCovers final : public Component {
 public:
     Ref<UiRect> label;
+    /// Optional: while it holds, the label stays shown all the same, as when a tutorial points at it.
+    std::function<bool()> keepsShown;
 
 private:
     void OnRender() override;

@@ -188,9 +188,10 @@ auto ModuleTemplate(const ModuleLook& look, int stage) {
 
         Node labelNode = ModuleLabel(look.icon);
         if (look.module == ModuleType::ShipYard) {
-            // Where the tutorials lead a new player to the fleet bay.
+            // Where the tutorials lead a new player to the fleet bay: high enough that a Spanish message of two lines
+            // on a 5:4 screen passes above the Control Center's label.
             labelNode = WithMessageAnchor(Marked(labelNode, "fleetBayButtonLocation"), "fleetBayButtonMessage",
-                                          Anchor::Top, 0, 140);
+                                          Anchor::Top, 0, 180);
         }
         SceneObject& label = Instantiate(labelNode, &root);
         label.Add<LabelAnchor>(look.labelPlace + Vector3(0, look.labelRise * static_cast<float>(stage), 0));

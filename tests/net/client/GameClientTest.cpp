@@ -265,8 +265,9 @@ TEST_F(GameClientTest, AServerThatClosesAsTheSilenceRunsOutIsReportedOnceAndForT
         Frame(1);
     }
     server.Drop();
-    // The close is noticed on the network thread, and the disconnect that it queues waits for a frame.
-    WaitUntil([&] { return client.Traffic().isBusy; });
+    // The close is noticed on the network thread, which says so once the connection has stopped, and the disconnect
+    // that it queues waits for a frame. Other work may keep the client busy before that.
+    WaitUntil([&] { return !log.Lines(Logger::Tag::WARN).empty(); });
     Frame(1);
 
     EXPECT_THAT(Events(1), ElementsAre("disconnect"));

@@ -133,7 +133,17 @@ Node RegionTemplate(MapRegionIcon& icon, const RegionPlace& place, int seed) {
         .Over(alert.Hidden().At(Anchor::TopRight, 16, 12));
 }
 
-void BuildInstantBattleIcon(SceneObject& object) {
+/// The tutorials of the map, which point at a hunt's or the mission's icon.
+struct Tours {
+    Ref<GalaxyMapTutorial> map;
+    Ref<GalaxyMissionTutorial> mission;
+
+    bool PointAt(const InstantBattleIcon& icon) const {
+        return (map && map->PointsAt(icon)) || (mission && mission->PointsAt(icon));
+    }
+};
+
+void BuildInstantBattleIcon(SceneObject& object, const Tours& tours) {
     InstantBattleIcon& icon = object.Add<InstantBattleIcon>();
     const Node caption = Column({
         Caption().Tint(Tone::Text).Bind(icon.nameLabel),
@@ -141,6 +151,10 @@ void BuildInstantBattleIcon(SceneObject& object) {
     });
     BuildMarker(object,
                 MapBadge(Icon("target").Bind(icon.icon), 60).Over(Below(caption.Gap(0).Align(Place::Center), 64)), 88);
+    // The caption gives way to the panels of the screen, unless a tutorial's prompt is about this very icon.
+    ClearOfCovers& clear = object.Add<ClearOfCovers>();
+    clear.label = icon.nameLabel->Object().Parent()->Get<UiRect>();
+    clear.keepsShown = [tours, self = Ref<InstantBattleIcon>(icon)] { return self && tours.PointAt(*self); };
 }
 
 /// A ring wide enough for any icon, with the fleet's sign on its shoulder.
@@ -187,7 +201,7 @@ void AddRegions(MapView& map) {
 }
 
 /// The tour of the map, then the way to the mission.
-void AddTutorials(SceneObject& root, MapView& map) {
+Tours AddTutorials(SceneObject& root, MapView& map) {
     GalaxyMapTutorial& tour = root.Add<GalaxyMapTutorial>();
     tour.galaxyView = map;
     RequireViewed<ViewGalaxyTutorial>(tour);
@@ -195,6 +209,7 @@ void AddTutorials(SceneObject& root, MapView& map) {
     mission.galaxyView = map;
     mission.missionIconMessage = SceneObject::Create("MissionMessage", &root);
     mission.required.push_back(tour);
+    return {tour, mission};
 }
 
 void BuildGalaxyMap(SceneObject& root) {
@@ -203,10 +218,11 @@ void BuildGalaxyMap(SceneObject& root) {
     map.mapCamera = camera;
     AddStarSystem(root);
     AddRegions(map);
-    map.instantBattleTemplate = AddMapTemplate(root, "InstantBattle", BuildInstantBattleIcon).Get<InstantBattleIcon>();
+    const Tours tours = AddTutorials(root, map);
+    const auto buildIcon = [tours](SceneObject& object) { BuildInstantBattleIcon(object, tours); };
+    map.instantBattleTemplate = AddMapTemplate(root, "InstantBattle", buildIcon).Get<InstantBattleIcon>();
     map.fleetPositionIcon = SceneObject::Create("Fleet", &root);
     BuildMarker(*map.fleetPositionIcon, FleetMarkerTemplate());
-    AddTutorials(root, map);
 
     ViewTutorialRegionTutorial& tutorial = root.Add<ViewTutorialRegionTutorial>();
     tutorial.autoPlay = true;

@@ -31,6 +31,8 @@ public:
     Ref<InstantBattleIcon> MissionIcon() const { return FirstIconOf(InstantBattleType::Mission); }
     Ref<InstantBattleIcon> HuntIcon() const { return FirstIconOf(InstantBattleType::Hunt); }
     std::vector<Ref<MapRegionIcon>> RegionIcons() const { return regionIcons.Values(); }
+    /// The hunts' icons in their list's order, then the mission's.
+    const std::vector<Ref<InstantBattleIcon>>& InstantBattles() const { return instantBattles; }
 
 private:
     void OnEnable() override;
