@@ -13,6 +13,7 @@
 #include "support/journeys/MapJourney.h"
 #include "support/journeys/Screen.h"
 #include "ui/alerts/StaticAlertManager.h"
+#include "ui/controls/GenericButton.h"
 #include "ui/controls/ProgressBars.h"
 #include "ui/input/TextInputElement.h"
 #include "ui/render/Picture.h"
@@ -22,6 +23,7 @@
 #include "views/maps/galaxy/InstantBattleIcon.h"
 #include "views/maps/overview/RegionKeyUnlockView.h"
 #include "views/maps/overview/RegionMapArea.h"
+#include "windows/social/chat/ChatPanel.h"
 
 namespace Com::Brenmoor::Talvane::Maps {
 namespace {
@@ -78,6 +80,7 @@ protected:
         const Startup::FleetStatusArea& fleet = *Player::Find<Startup::FleetStatusArea>();
         add("the fleet's corner", *fleet.viewFleetButton->Object().Parent()->Parent());
         add("the fleet's card", *fleet.fleetShipContainer);
+        add("the chat button", Player::Find<Windows::Chat::ChatPanel>()->toggleButton->Object());
         return covers;
     }
 
@@ -164,9 +167,10 @@ TEST_F(GalaxyMaps, ALabelDraggedBeneathAPanelOfTheScreenGivesWay) {
     const Ref<MapView> galaxy = OpenGalaxy();
     ASSERT_FALSE(galaxy->InstantBattles().empty());
     // Up to each edge of the map and beyond, and up towards the banners, a little at a time.
-    for (const auto& [way, step] : {std::pair("up", Vector2(0, 0.08F)), std::pair("down", Vector2(0, -0.08F)),
-                                    std::pair("left", Vector2(-0.08F, 0)), std::pair("right", Vector2(0.08F, 0)),
-                                    std::pair("up-left", Vector2(-0.05F, 0.06F))}) {
+    for (const auto& [way, step] :
+         {std::pair("up", Vector2(0, 0.08F)), std::pair("down", Vector2(0, -0.08F)),
+          std::pair("left", Vector2(-0.08F, 0)), std::pair("right", Vector2(0.08F, 0)),
+          std::pair("up-left", Vector2(-0.05F, 0.06F)), std::pair("down-left", Vector2(-0.05F, -0.06F))}) {
         galaxy->View(0, 0, 0, true);
         player.Wait(2);
         const Vector2 from = Display::Size() * (Vector2(0.5F, 0.42F) - step / 2.0F);

@@ -10,6 +10,7 @@
 #include "ui/kit/Forms.h"
 #include "ui/kit/Items.h"
 #include "ui/kit/Kit.h"
+#include "ui/layout/ScreenCover.h"
 #include "ui/text/TimestampText.h"
 #include "ui/text/UsernameDisplay.h"
 #include "windows/social/chat/ChatList.h"
@@ -94,15 +95,14 @@ Node PanelTemplate(ChatPanel& panel) {
             .On(Skin::Window)
             .Tappable();
 
-    const Node screen =
-        CanvasScreen(Depth::Drawer, {})
-            .Over(
-                drawer
-                    .Over(
-                        Marked(HudIcon("chat"), "chatButton").At(Anchor::BottomRight, 96, 16).Bind(panel.toggleButton))
-                    .Configure<UiRect>(HangOffTheLeftEdge)
-                    .Bind(panel.container))
-            .Over(MessageAt("chatMessage", Anchor::BottomLeft, 460, 200));
+    const Node screen = CanvasScreen(Depth::Drawer, {})
+                            .Over(drawer
+                                      .Over(Marked(HudIcon("chat").With<ScreenCover>(), "chatButton")
+                                                .At(Anchor::BottomRight, 96, 16)
+                                                .Bind(panel.toggleButton))
+                                      .Configure<UiRect>(HangOffTheLeftEdge)
+                                      .Bind(panel.container))
+                            .Over(MessageAt("chatMessage", Anchor::BottomLeft, 460, 200));
     return Tutorial<ViewChatTutorial>(screen, [&panel](auto& tutorial, SceneObject& here) {
         // It waits for the first region's tour, which every road into region space passes.
         RequiredTutorial& tour = here.Add<RequiredTutorial>();
