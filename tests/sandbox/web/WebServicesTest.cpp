@@ -105,6 +105,47 @@ TEST_F(WebServices, TheDemosGamingAccountHasAPlayerWhoseSessionsOfEarlierRunsHol
     EXPECT_EQ(Name(Call("me", {{"session", platform.userName + ":1"}})), platform.userName);
 }
 
+TEST_F(WebServices, TheDemosVeteransAndItsGamingAccountsCommanderAreEachTheirOwn) {
+    sandbox.PrepareDemo();
+    const Sandbox::ScriptedGameServices& platform = sandbox.vendors.gameServices;
+    EXPECT_EQ(sandbox.world.FindAccount(platform.userName), nullptr) << "made when it first signs in";
+    EXPECT_EQ(Call("register", {{"username", "COMMANDER"}, {"password", "p"}}).GetInt("code"), 104);
+    const std::string ann =
+        Call("register", {{"username", "Ann"}, {"password", "p"}}).GetDictionary("data").GetString("sessionToken");
+    Call("register", {{"username", "Cora"}, {"password", "p"}});
+    EXPECT_EQ(Name(Call("login/googleplay", {{"gpAuthCode", platform.authCode}})), platform.userName);
+    // The one gaming account stays with its own commander.
+    EXPECT_EQ(Call("link/googleplay", {{"session", ann}, {"gpAuthCode", platform.authCode}}).GetString("error"),
+              "{T:Error_AlreadyLinked}");
+
+    const Corporation& home = *sandbox.world.FindCorporation(World::HomeCorporation);
+    EXPECT_EQ(home.Owner(), "Ann");
+    std::set<std::string> records;
+    std::set<std::string> fleets;
+    std::set<int> scores;
+    for (const std::string& name : std::vector<std::string>{"Ann", "Cora", platform.userName}) {
+        const Station& station = sandbox.world.FindAccount(name)->station;
+        EXPECT_EQ(station.corporation->_id, home._id) << name;
+        std::string record = station.dateAdded.ToString() + " " + std::to_string(station.fleetBounty);
+        for (const auto& [key, value] : station.stats) {
+            record += " " + key + "=" + std::to_string(value);
+        }
+        records.insert(record);
+        scores.insert(station.score);
+        std::string bay;
+        for (const auto& [key, ship] : station.fleetBay.ships) {
+            bay += std::to_string(ship->fleet) + ship->name.value_or("") + ",";
+        }
+        for (const auto& fleet : station.fleetBay.fleets) {
+            bay += fleet->name + ";";
+        }
+        fleets.insert(bay);
+    }
+    EXPECT_EQ(records.size(), 3);
+    EXPECT_EQ(fleets.size(), 3);
+    EXPECT_EQ(scores.size(), 3) << "none ranks above another on the boards for having come first";
+}
+
 TEST_F(WebServices, APlayersLeagueEntryPointsAtTheirRowOfTheLeaguesBoard) {
     const Station& station = sandbox.accounts.Register("Ann Lee").station;
     const JsonData entry = GetJson("/leaderboard/league/Ann%20Lee").GetDictionary("entry");
