@@ -140,6 +140,10 @@ void AccountService::AddSessionCalls(WebServer& web) {
         if (body.Optional<bool>("clearAll", false)) {
             EndSessions(accountId);
         }
+        // Signed out everywhere, the player is seen as away from now on.
+        if (std::ranges::none_of(sessions, [&](const auto& session) { return session.second == accountId; })) {
+            world.FindAccount(accountId)->status.onlineStatus = {.lastSeen = DateTime::UtcNow(), .online = false};
+        }
         return MessageDictionary{};
     });
     AddCall(web, "magiccode/create", [this](const MessageDictionary& body) {
@@ -192,7 +196,9 @@ MessageDictionary AccountService::LogIn(const std::string& key, const std::strin
 }
 
 MessageDictionary AccountService::SignedIn(const std::string& accountId) {
-    Arrive(accountId);
+    if (Account* account = Arrive(accountId)) {
+        account->status.onlineStatus = {.lastSeen = DateTime::UtcNow(), .online = true};
+    }
     return Describe(accountId).Add("sessionToken", OpenSession(accountId));
 }
 

@@ -37,6 +37,7 @@
 #include "ui/render/Picture.h"
 #include "ui/text/BaseTextDisplay.h"
 #include "ui/text/Translation.h"
+#include "ui/text/TranslationConsts.h"
 #include "ui/text/UsernameDisplay.h"
 #include "ui/windows/GameWindowController.h"
 #include "ui/windows/GenericPopup.h"
@@ -386,6 +387,28 @@ TEST_F(Corporations, FourTabsCountWhatIsNewAndTheWindowReopensOnItsLastTab) {
               "{T:Title_Corp} - <color=#CCCCCC><size=90%>{T:Corp_TabDiplomacy}</size></color>");
     player.Wait(1.1);
     EXPECT_FALSE(window->diplomacyButton->notificationPip->Object().IsActiveSelf()) << "the page marks it seen";
+}
+
+TEST_F(Corporations, TheFirstVeteranToRegisterLeadsAndTheNextServesUnderThem) {
+    // As the demo runs: the gaming account's commander comes only when it signs in, and Ann registered on another
+    // device before this one.
+    sandbox.PrepareDemo();
+    sandbox.accounts.Register("Ann");
+    Start();
+    player.Register("Cora");
+    const Ref<CorporationInfoWindow> window = OpenTab(&CorporationInfoWindow::membersButton);
+    const Ref<CorporationMembersView> members = player.Find<CorporationMembersView>();
+    player.Wait(1);
+    player.Screenshot("two-veterans-members");
+
+    const auto rankOf = [&](std::string_view name) -> std::optional<std::string> {
+        const Ref<CorporationMemberItem> row =
+            members->MemberList->Find([&](auto& item) { return item.username->UserId() == name; });
+        return row ? std::optional(row->rankText->Text()) : std::nullopt;
+    };
+    EXPECT_EQ(rankOf("Ann"), TranslationConsts::MemberRankName(MemberRank::Owner));
+    EXPECT_EQ(rankOf("Cora"), TranslationConsts::MemberRankName(MemberRank::HighOfficer));
+    EXPECT_EQ(rankOf(sandbox.vendors.gameServices.userName), std::nullopt);
 }
 
 TEST_F(Corporations, OfficersManageMembersAndTheMessageWhoseAlertThenCoolsDown) {

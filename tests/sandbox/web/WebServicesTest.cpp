@@ -59,6 +59,13 @@ TEST_F(WebServices, AnAccountIsRegisteredLinkedAndSignedInAgain) {
 
     Call("logout", {{"session", session}, {"clearAll", false}});
     EXPECT_EQ(Call("me", {{"session", session}}).GetInt("code"), 702);
+    const auto& presence = sandbox.world.FindAccount("Ann")->status.onlineStatus;
+    EXPECT_TRUE(presence->online) << "still signed in on the other devices";
+    const std::string last = Call("login/email", {{"email", "ann@example.org"}, {"password", "secret"}})
+                                 .GetDictionary("data")
+                                 .GetString("sessionToken");
+    Call("logout", {{"session", last}, {"clearAll", true}});
+    EXPECT_FALSE(presence->online);
 }
 
 TEST_F(WebServices, TheDemoAdoptsASessionOfAnEarlierRunButNotOfAnExistingPlayer) {
