@@ -140,7 +140,8 @@ std::string LongTimeOf(const icu::Locale& locale) {
     const UDateFormatHourCycle cycle = U_SUCCESS(status) ? generator->getDefaultHourCycle(status) : UDAT_HOUR_CYCLE_23;
     const bool isTwelveHour = U_SUCCESS(status) && (cycle == UDAT_HOUR_CYCLE_11 || cycle == UDAT_HOUR_CYCLE_12);
 
-    const std::unique_ptr<icu::DateFormat> format(icu::DateFormat::createTimeInstance(icu::DateFormat::kMedium, locale));
+    const std::unique_ptr<icu::DateFormat> format(
+        icu::DateFormat::createTimeInstance(icu::DateFormat::kMedium, locale));
     const std::vector<PatternField> fields = FieldsOf(PatternOf(format.get()));
     const auto hour = std::ranges::find_if(fields, [](const PatternField& field) {
         return std::string_view("hHkK").find(field.letter) != std::string_view::npos;
