@@ -37,7 +37,6 @@
 #include "ui/render/Picture.h"
 #include "ui/text/BaseTextDisplay.h"
 #include "ui/text/Translation.h"
-#include "ui/text/TranslationConsts.h"
 #include "ui/text/UsernameDisplay.h"
 #include "ui/windows/GameWindowController.h"
 #include "ui/windows/GenericPopup.h"
@@ -429,8 +428,8 @@ TEST_F(Corporations, TheFirstVeteranToRegisterLeadsAndTheNextServesUnderThem) {
             members->MemberList->Find([&](auto& item) { return item.username->UserId() == name; });
         return row ? std::optional(row->rankText->Text()) : std::nullopt;
     };
-    EXPECT_EQ(rankOf("Ann"), TranslationConsts::MemberRankName(MemberRank::Owner));
-    EXPECT_EQ(rankOf("Cora"), TranslationConsts::MemberRankName(MemberRank::HighOfficer));
+    EXPECT_EQ(rankOf("Ann"), "Owner");
+    EXPECT_EQ(rankOf("Cora"), "High Officer");
     EXPECT_EQ(rankOf(sandbox.vendors.gameServices.userName), std::nullopt);
 }
 
