@@ -95,6 +95,8 @@ TEST_F(WebServices, TheDemoMakesEveryAccountOfARunWithTheNewPlayerFlagANewPlayer
     EXPECT_EQ(Name(Call("me", {{"session", "Bob:1"}})), "Bob");
     EXPECT_LT(founded(*sandbox.world.FindAccount("Ann")), 1);
     EXPECT_LT(founded(*sandbox.world.FindAccount("Bob")), 1);
+    Call("login/googleplay", {{"gpAuthCode", sandbox.vendors.gameServices.authCode}});
+    EXPECT_LT(founded(*sandbox.world.FindAccount(sandbox.vendors.gameServices.userName)), 1);
 
     Backend veterans(AppFolders::Cache() / "veterans");
     ASSERT_EQ(launch({}, veterans), 0);
