@@ -16,6 +16,7 @@
 #include "model/corporations/DiplomacyRequest.h"
 #include "model/social/FeedItem.h"
 #include "model/station/Station.h"
+#include "runtime/GameSettings.h"
 #include "sandbox/battle/BattlePlan.h"
 #include "sandbox/station/StationHandlers.h"
 #include "sandbox/wire/RecordWriters.h"
@@ -53,6 +54,7 @@
 #include "windows/social/corporations/CorporationProfilePopup.h"
 #include "windows/social/corporations/CorporationWarStatsDisplay.h"
 #include "windows/social/mail/PersonalFeedView.h"
+#include "windows/social/missions/LoginNoticeWindow.h"
 #include "windows/social/scores/ReplayLeadeboardItem.h"
 #include "windows/social/scores/ScoresWindow.h"
 #include "windows/social/scores/SearchView.h"
@@ -249,6 +251,37 @@ TEST_F(Corporations, FoundingWaitsForTheChipsAndARefusalKeepsTheForm) {
     player.WaitForText("That name is already taken.");
     EXPECT_EQ(form->nameInput->GetText(), "Lantern Guild");
     EXPECT_EQ(ann.station.inventory.CountOf(ItemIds::Chips), cost);
+}
+
+TEST_F(Corporations, RefusalsToFoundOrToJoinReadInThePlayersLanguage) {
+    GameSettings::SetLanguage("ES");
+    const Sandbox::Account& ann = ArriveAlone();
+    const auto readPopup = [&](std::string_view text) {
+        player.WaitForText(text);
+        player.Tap("Aceptar");
+        player.WaitUntil("the popup to close", [] { return !GenericPopup::IsOpen(); });
+    };
+    // A refusal that gives only its code.
+    sandbox.station.Refuse(Opcode::CorporationCreate, RequestError{.code = 777});
+    OpenCorporation();
+    player.WaitFor<CorporationCreateWindow>();
+    const Ref<CorporationCreateView> form = player.Find<CorporationCreateView>();
+    player.Fill(*form->nameInput, "Lantern Two");
+    player.Tap(form->createButton);
+    readPopup("Código de error 777");
+    player.Back();
+    player.WaitUntilGone<CorporationCreateWindow>();
+    // The day's delivery, which waited for the window to close.
+    player.WaitFor<Missions::LoginNoticeWindow>();
+    player.Back();
+    player.WaitUntilGone<Missions::LoginNoticeWindow>();
+
+    sandbox.station.Refuse(Opcode::CorporationJoin, RequestError::ServerError);
+    const Ref<CorporationProfilePopup> profile = FindProfile("Lantern Guild");
+    ASSERT_TRUE(profile);
+    player.Tap(profile->infoView->joinButton);
+    readPopup("Error del servidor");
+    EXPECT_FALSE(ann.station.corporation);
 }
 
 TEST_F(Corporations, TheInfoPageShowsTheCorporationAndSendsNothingUntilTheLeaderEdits) {
