@@ -52,8 +52,7 @@ Account& AccountService::Register(const std::string& name, const std::string& pa
     if (!UsernameUtils::IsValidID(name)) {
         throw Refusal(RequestError::InvalidParams);
     }
-    if (std::ranges::any_of(world.accounts,
-                            [&](const Account& other) { return Strings::EqualsIgnoreCase(other.Id(), name); })) {
+    if (world.IsNameTaken(name)) {
         throw Refusal(RequestError::UsernameTaken);
     }
     Account& account = world.CreateAccount(name, newAccountKind);
