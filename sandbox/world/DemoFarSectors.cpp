@@ -123,7 +123,9 @@ void AddFarCorporation(World& world, const FarCorporation& far, int serial) {
 }
 
 /// A record that fits the score: the more a commander has fought and mined, the higher they stand.
-Stats FarStats(int score, bool inCorporation, Random& random) {
+Stats FarStats(const FarCommander& far, Random& random) {
+    const int score = far.score;
+    const bool inCorporation = far.corporation != nullptr;
     const auto scaled = [&](double perPoint) {
         return static_cast<std::int64_t>(score * perPoint * random.Range(0.6F, 1.4F));
     };
@@ -139,6 +141,9 @@ Stats FarStats(int score, bool inCorporation, Random& random) {
         {Stats::BountysComplete, bounties},
         {Stats::BountysFailed, bounties / 6},
         {Stats::TotalBountyCollected, bounties * random.Range(60, 140)},
+        // What stands on their fleet now is a part of all that was ever placed on it.
+        {Stats::TotalBountyRecived, far.bounty + scaled(0.01) * 25},
+        {Stats::TotalBountyPlaced, scaled(0.004) * 50},
         {Stats::TotalOre, oreMined * 2 + scaled(150)},
         {Stats::TotalOreMined, oreMined},
         {Stats::TotalPyriteMined, oreMined * 3 / 10},
@@ -174,7 +179,7 @@ void AddFarSectors(World& world) {
         station.score = far.score;
         station.fleetBounty = far.bounty;
         station.dateAdded = DateTime::UtcNow().AddDays(-25 - far.score / 45 - random.Range(0, 30));
-        station.stats = FarStats(far.score, far.corporation != nullptr, random);
+        station.stats = FarStats(far, random);
         // Some of them sit this event out.
         account.eventScore = random.Chance(0.65F) ? far.score * random.Range(15, 60) / 100 : 0;
         const bool online = random.Chance(0.2F);
