@@ -8,6 +8,8 @@ find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
 pkg_check_modules(icu REQUIRED IMPORTED_TARGET icu-uc)
+# Locale data: how each locale writes numbers and dates.
+pkg_check_modules(icui18n REQUIRED IMPORTED_TARGET icu-i18n)
 pkg_check_modules(pcre2 REQUIRED IMPORTED_TARGET libpcre2-8)
 pkg_check_modules(curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(secret REQUIRED IMPORTED_TARGET libsecret-1)

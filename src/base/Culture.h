@@ -2,22 +2,27 @@
 
 #include "base/Format.h"
 
+#include <string>
 #include <string_view>
 
 namespace Com::Brenmoor {
 
 /// How a locale writes numbers and dates for a reader: its separators, and the patterns (of `DateTime::ToString`)
-/// that the short date "d" and the general date and time "G" stand for.
+/// that the short date "d" and the general date and time "G" stand for. Digits are grouped in threes, the minus sign
+/// is "-" and the halves of the day are "AM" and "PM" in every locale.
 struct Culture {
-    std::string_view groupSeparator = ",";
-    std::string_view decimalSeparator = ".";
-    std::string_view shortDate = "MM/dd/yyyy";
-    std::string_view longTime = "HH:mm:ss";
+    std::string groupSeparator = ",";
+    std::string decimalSeparator = ".";
+    std::string shortDate = "MM/dd/yyyy";
+    std::string longTime = "HH:mm:ss";
+
+    bool operator==(const Culture&) const = default;
 
     /// The forms of `Format`, the same everywhere.
     static const Culture& Invariant();
-    /// By a locale name such as "es_ES.UTF-8", "en_US" or "es". "C", "POSIX" and the locales that no form is held for
-    /// give the invariant culture.
+    /// By a locale name such as "es_ES.UTF-8", "en_US" or "es", as the locale data of the system's Unicode library
+    /// writes it, with a four-digit year. "C", "POSIX" and a language that the library holds no data for give the
+    /// invariant culture.
     static Culture Named(std::string_view locale);
     /// The desktop's: numbers as LC_ALL, else LC_NUMERIC, else LANG says, and dates as LC_ALL, else LC_TIME, else LANG.
     static Culture FromEnvironment();

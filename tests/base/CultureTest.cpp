@@ -1,6 +1,7 @@
 #include "base/Culture.h"
 
 #include <gtest/gtest.h>
+#include <unicode/locid.h>
 
 #include <cstdlib>
 
@@ -20,8 +21,10 @@ TEST(Culture, WritesNumbersAndDatesAsTheLocaleDoes) {
         {"es_ES.UTF-8", 2.5F, "N2", "2,50"},
         {"es_ES.UTF-8", 999.96, "N1", "1.000,0"},
         {"es_ES.UTF-8", 4862, "#,##0", "4.862"},
+        {"es_ES.UTF-8", 1.5F, "0.0", "1,5"},
         {"es_ES.UTF-8", evening, "d", "29/12/2026"},
-        {"es_ES.UTF-8", morning, "G", "04/03/2026 0:07:00"},
+        {"es_ES.UTF-8", morning, "G", "4/3/2026 0:07:00"},
+        {"es_ES@euro", 486200, "N0", "486.200"},
         {"es_MX", 486200, "N0", "486,200"},
         {"en_US.UTF-8", 486200, "N0", "486,200"},
         {"en_US.UTF-8", 2.5F, "N2", "2.50"},
@@ -29,12 +32,44 @@ TEST(Culture, WritesNumbersAndDatesAsTheLocaleDoes) {
         {"en_US.UTF-8", morning, "d", "3/4/2026"},
         {"en_US.UTF-8", evening, "G", "12/29/2026 6:05:09 PM"},
         {"en_US.UTF-8", morning, "G", "3/4/2026 12:07:00 AM"},
+        {"en", evening, "G", "12/29/2026 6:05:09 PM"},
+        // Day first, but neither grouping nor a decimal of their own.
+        {"en_AU.UTF-8", evening, "d", "29/12/2026"},
+        {"en_AU.UTF-8", morning, "d", "4/3/2026"},
+        {"en_AU.UTF-8", 486200, "N0", "486,200"},
+        {"en_GB.UTF-8", morning, "G", "04/03/2026 00:07:00"},
+        {"en_IE.UTF-8", evening, "d", "29/12/2026"},
+        {"en_NZ.UTF-8", morning, "d", "4/03/2026"},
+        // Groups stay in threes where the locale groups otherwise.
+        {"en_IN.UTF-8", 12345678, "N0", "12,345,678"},
+        {"en_IN.UTF-8", evening, "d", "29/12/2026"},
+        {"de_DE.UTF-8", 486200, "N0", "486.200"},
+        {"de_DE.UTF-8", 2.5, "N2", "2,50"},
+        {"de_DE.UTF-8", morning, "G", "04.03.2026 00:07:00"},
+        {"fr_FR.UTF-8", 486200, "N0", "486\u202F200"},
+        {"fr_FR.UTF-8", 2.5, "N2", "2,50"},
+        {"fr_FR.UTF-8", -2.5, "N2", "-2,50"},
+        {"fr_FR.UTF-8", evening, "d", "29/12/2026"},
+        {"it_IT.UTF-8", 486200, "N0", "486.200"},
+        {"pt_BR.UTF-8", 486200, "N0", "486.200"},
+        {"pt_BR.UTF-8", evening, "d", "29/12/2026"},
+        {"ja_JP.UTF-8", morning, "d", "2026/03/04"},
+        // What the library writes beside the three fields is dropped.
+        {"bg_BG.UTF-8", morning, "d", "4.03.2026"},
+        // A script of digits of its own still has its separators written for ours.
+        {"ar_EG.UTF-8", 1234.5, "N1", "1,234.5"},
         {"C", 486200, "N0", "486,200"},
         {"C", 2.5F, "N2", "2.50"},
         {"C", morning, "d", "03/04/2026"},
         {"C", evening, "G", "12/29/2026 18:05:09"},
+        {"C.UTF-8", 1234.5, "N1", "1,234.5"},
         {"POSIX", 1234.5, "N1", "1,234.5"},
+        {"POSIX", evening, "G", "12/29/2026 18:05:09"},
         {"tlh_QS", 486200, "N0", "486,200"},
+        {"tlh_QS", evening, "d", "12/29/2026"},
+        {"zz", 2.5, "N2", "2.50"},
+        {"", 2.5, "N2", "2.50"},
+        {"es_ES; rm -rf", 2.5, "N2", "2.50"},
         {"es_ES", evening, "O", "2026-12-29T18:05:09.0000000Z"},
         {"es_ES", evening, "HH:mm", "18:05"},
     };
@@ -42,6 +77,19 @@ TEST(Culture, WritesNumbersAndDatesAsTheLocaleDoes) {
         EXPECT_EQ(value.Formatted(style, Culture::Named(locale)), expected) << locale << " " << style;
     }
     EXPECT_EQ(FormatList("{0:N0} / {1:N2}", {1500, 0.5}, Culture::Named("es")), "1.500 / 0,50");
+}
+
+/// The library answers a locale it holds nothing for with the process's default, so an unknown one must not turn
+/// Spanish just because the process's own locale is.
+TEST(Culture, AnUnknownLocaleStaysInvariantWhateverTheProcesssDefault) {
+    const icu::Locale before = icu::Locale::getDefault();
+    UErrorCode status = U_ZERO_ERROR;
+    icu::Locale::setDefault(icu::Locale("es_ES"), status);
+    ASSERT_TRUE(U_SUCCESS(status));
+    EXPECT_EQ(Culture::Named("tlh_QS"), Culture::Invariant());
+    EXPECT_EQ(Culture::Named("C"), Culture::Invariant());
+    EXPECT_NE(Culture::Named("es_ES"), Culture::Invariant());
+    icu::Locale::setDefault(before, status);
 }
 
 TEST(Culture, TheDesktopsLocaleIsReadAsTheCLibraryReadsIt) {

@@ -294,6 +294,29 @@ TEST_F(Corporations, TheInfoPageShowsTheCorporationAndSendsNothingUntilTheLeader
     EXPECT_EQ(HomeRecord().design, edited);
 }
 
+TEST_F(Corporations, TheInfoPageSetsTheRanksMovementApartFromTheRank) {
+    Arrive();
+    OpenTab(&CorporationInfoWindow::infoButton);
+    const Ref<CorporationInfoView> info = player.Find<CorporationInfoView>();
+    player.WaitUntil("the standing", [&] { return info->scoreText->Text() != "..."; });
+    player.Wait(0.5);
+    player.Screenshot("corp-info-rank");
+
+    // The rank line ends in the movement, which the home corporation has: an arrow a thin gap after the rank.
+    const std::string shown = StripMarkup(info->scoreText->Text());
+    const std::size_t rank = shown.find("Rank: ");
+    ASSERT_NE(rank, std::string::npos) << shown;
+    const std::size_t gap = shown.find("\u202F", rank);
+    ASSERT_NE(gap, std::string::npos) << "no movement in " << shown;
+    const std::string after = shown.substr(gap + std::string_view("\u202F").size());
+    EXPECT_TRUE(after.starts_with("\u25B2") || after.starts_with("\u25BC")) << shown;
+    EXPECT_TRUE(std::ranges::all_of(shown.substr(rank + 6, gap - rank - 6), [](char c) { return std::isdigit(c); }))
+        << shown;
+    const TextLayout& lines = info->scoreText->Get<TextRenderer>()->Lines();
+    EXPECT_EQ(std::ranges::count(lines.glyphs, 0U, &PlacedGlyph::id), 0) << "a box is drawn in " << shown;
+    EXPECT_FALSE(lines.truncated);
+}
+
 TEST_F(Corporations, TheInfoPagesStatisticsBreakTiesTowardTheEarlierMemberAndDivideWholeDays) {
     Arrive();
     const Ref<CorporationInfoWindow> window = OpenTab(&CorporationInfoWindow::infoButton);

@@ -1,3 +1,4 @@
+#include "base/Culture.h"
 #include "battle/GameWorld.h"
 #include "engine/canvas/UiRect.h"
 #include "engine/scene/Time.h"
@@ -20,6 +21,7 @@ namespace {
 class EntityAttachments : public EffectStage {
 protected:
     EntityAttachments() {
+        GameWorld::CurrentOffset = 0;
         CodexDefinition::instance = MakeShared<CodexDefinition>(CodexDefinition::Read(SampleCodexMessage()));
         core.MaxShield = core.Shield = 50;
         core.MaxHull = core.Hull = 40;
@@ -74,6 +76,13 @@ TEST_F(EntityAttachments, TheTimerCountsDownAndBearsAnUnknownAbilityOfNoLength) 
     Tick();
     EXPECT_EQ(ship.abilityAsset->timeLabel->Text(), "3.0");
     EXPECT_EQ(ship.abilityAsset->timerBar.Fraction(), 0.75);
+
+    // The seconds are read by the player, so they follow the desktop.
+    Culture::SetDesktop(Culture::Named("es_ES.UTF-8"));
+    entity.AbilityComponent = {.ChargeStartTimeStamp = 2, .ChargeEndTimeStamp = 4.5F};
+    Tick();
+    Culture::SetDesktop(Culture::Invariant());
+    EXPECT_EQ(ship.abilityAsset->timeLabel->Text(), "1,5");
 }
 
 TEST_F(EntityAttachments, TheCaptionsOfNeighboursDoNotCoverEachOther) {

@@ -12,6 +12,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 namespace Com::Brenmoor {
 namespace {
@@ -28,18 +29,23 @@ constexpr float MaxScale = 4;
 /// An invisible word joiner after the bracket keeps it from starting a tag.
 constexpr std::string_view EscapedBracket = "<\u2060";
 
+/// Sets what follows apart from the word before it without letting a line break there.
+constexpr UChar32 ThinGap = 0x202F;
+
 struct NamedStyle {
     std::string_view name;
     Color color;
     bool bold;
     float scale;
+    /// Shown before the styled text, a thin gap away from the word before it.
+    std::optional<UChar32> mark;
 };
 
 constexpr std::array<NamedStyle, 4> NamedStyles{{
-    {"Rank1", Color::FromRgb(0xFFD24A), true, 1.2f},
-    {"Rank2", Color::FromRgb(0xC9DCEC), true, 1.1f},
-    {"RankUp", Color::FromRgb(0x4CD98A), false, 1},
-    {"RankDown", Color::FromRgb(0xFF4C4C), false, 1},
+    {"Rank1", Color::FromRgb(0xFFD24A), true, 1.2f, std::nullopt},
+    {"Rank2", Color::FromRgb(0xC9DCEC), true, 1.1f, std::nullopt},
+    {"RankUp", Color::FromRgb(0x4CD98A), false, 1, 0x25B2},
+    {"RankDown", Color::FromRgb(0xFF4C4C), false, 1, 0x25BC},
 }};
 
 std::optional<TextStyle> ReadSize(std::string_view value) {
@@ -102,6 +108,13 @@ private:
         }
         source.remove_prefix(end + 1);
         style = CombineOpenTags();
+        if (const std::optional<UChar32> mark = std::exchange(pendingMark, std::nullopt)) {
+            // A blank that the text puts there already is gap enough.
+            if (!result.text.empty() && !u_isUWhiteSpace(result.text.back())) {
+                Append(ThinGap);
+            }
+            Append(*mark);
+        }
         return true;
     }
 
@@ -140,6 +153,7 @@ private:
         case Named:
             if (const auto named = std::ranges::find(NamedStyles, value, &NamedStyle::name);
                 named != NamedStyles.end()) {
+                pendingMark = named->mark;
                 return TextStyle{.bold = named->bold, .color = named->color, .scale = named->scale};
             }
             return std::nullopt;
@@ -202,6 +216,7 @@ private:
     std::array<std::vector<TextStyle>, KindCount> open;
     TextStyle style;
     int stackedMarks = 0;
+    std::optional<UChar32> pendingMark;
 };
 
 } // namespace

@@ -45,7 +45,9 @@ struct StyledText {
 ///     <b>  <i>  <color=#RRGGBB>  <color=#RRGGBBAA>  <link="id">  <style="Rank1">
 ///     <size=18> in canvas pixels, <size=90%> of the label's size, <size=0.2> (anything below 4) in world units
 ///
-/// Anything else that begins with "<" is ordinary text, and so is a closing tag that closes nothing.
+/// The styles "Rank1" and "Rank2" set off a leader's rank; "RankUp" and "RankDown" colour a rise and a fall and put an
+/// arrow before it, a thin gap from the word before unless a blank stands there already. Anything else that begins with
+/// "<" is ordinary text, and so is a closing tag that closes nothing.
 StyledText ParseMarkup(std::string_view markup);
 
 /// Reads text in which nothing is a tag.

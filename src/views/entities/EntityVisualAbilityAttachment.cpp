@@ -1,6 +1,6 @@
 #include "views/entities/EntityVisualAbilityAttachment.h"
 
-#include "base/Format.h"
+#include "base/Culture.h"
 #include "battle/GameWorld.h"
 #include "engine/canvas/UiRect.h"
 #include "model/codex/CodexDefinition.h"
@@ -36,7 +36,7 @@ void EntityVisualAbilityAttachment::OnUpdate() {
     const BattleEntityAbilityComponent& charge = *Entity().AbilityComponent;
     const float secondsLeft = charge.ChargeEndTimeStamp - GameWorld::CurrentOffset;
     nameLabel->SetText(NameOf(Entity().GetAbilityData(charge.AbilityIndex)));
-    timeLabel->SetText(Format("{0:0.0}", secondsLeft));
+    timeLabel->SetText(DisplayFormat("{0:0.0}", secondsLeft));
     timerBar.Set(true, Ratio(secondsLeft, charge.ChargeEndTimeStamp - charge.ChargeStartTimeStamp));
 }
 

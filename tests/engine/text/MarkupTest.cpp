@@ -50,10 +50,27 @@ TEST(Markup, RankStylesStandOutAndTellRiseFromFall) {
     const StyledText text = ParseMarkup("<style=\"Rank1\">1</style><style=\"Rank2\">2</style>"
                                         "<style=\"RankUp\">u</style><style=\"RankDown\">d</style>");
 
-    EXPECT_EQ(text.text, u"12ud");
+    EXPECT_EQ(text.text, u"12\u202F\u25B2u\u202F\u25BCd");
     EXPECT_GT(StyleOf(text, '1').scale, StyleOf(text, '2').scale);
     EXPECT_GT(StyleOf(text, 'u').color.value().g, StyleOf(text, 'u').color.value().r);
     EXPECT_GT(StyleOf(text, 'd').color.value().r, StyleOf(text, 'd').color.value().g);
+    EXPECT_EQ(StyleOf(text, u'\u25B2'), StyleOf(text, 'u'));
+}
+
+TEST(Markup, AMovementIsArrowedAndSetApartFromItsRankByOneGapOnly) {
+    const struct {
+        const char* markup;
+        const char16_t* shown;
+    } cases[] = {
+        {"Rank: 5<style=\"RankUp\">1</style>", u"Rank: 5\u202F\u25B21"},
+        {"5 <style=\"RankDown\">-3</style>", u"5 \u25BC-3"},
+        {"5\n<style=\"RankUp\">1,200</style>", u"5\n\u25B21,200"},
+        {"<size=80%><style=\"RankDown\">-2</style></size>", u"\u25BC-2"},
+        {"<style=\"Rank1\">1</style> <style=\"Rank2\">2</style>", u"1 2"},
+    };
+    for (const auto& [markup, shown] : cases) {
+        EXPECT_EQ(ParseMarkup(markup).text, shown) << markup;
+    }
 }
 
 TEST(Markup, WhatIsNoTagIsShownAsItIs) {

@@ -105,6 +105,17 @@ TEST(TextLayout, EveryScriptFindsAFaceAndRightToLeftTextRunsBackwards) {
     EXPECT_EQ(leftToRight, (std::vector<std::size_t>{0, 4, 3, 2, 6}));
 }
 
+/// The game's face has neither the no-break spaces that locales group digits with nor the arrows of a rank's movement.
+TEST(TextLayout, TheSpacesOfLocalesAndTheArrowsOfRanksAreDrawn) {
+    for (const char* text : {"486\u202F200", "486\u00A0200", "<style=\"RankUp\">1</style>", "<b>5\u202F\u25BC-3</b>"}) {
+        const TextLayout layout = TextLayout::Arrange(Shape(text), {});
+        EXPECT_EQ(std::ranges::count(layout.glyphs, 0U, &PlacedGlyph::id), 0) << text;
+    }
+    EXPECT_GT(WidthOf("486\u202F200"), WidthOf("486200"));
+    EXPECT_GT(WidthOf("486\u00A0200"), WidthOf("486\u202F200"));
+    EXPECT_GT(WidthOf("5<style=\"RankUp\">1</style>"), WidthOf("5\u25B21"));
+}
+
 TEST(TextLayout, ALinkIsFoundOnEachLineItCoversAndNowhereElse) {
     const TextLayout layout = TextLayout::Arrange(Shape("see <link=\"a\">Red Fleet</link> <link=\"b\">go</link>"),
                                                   {.size = {WidthOf("see Red F"), 0}, .wraps = true});
