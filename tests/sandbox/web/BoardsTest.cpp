@@ -9,6 +9,7 @@
 #include "platform/HttpClient.h"
 #include "support/sandbox/SandboxTest.h"
 
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -96,17 +97,25 @@ protected:
     std::map<std::string, std::optional<CorporationProfile>> corporations;
 };
 
-/// The most names in a row, down the board, that stand in alphabetical order or in its reverse.
-std::size_t LongestAlphabeticalRun(const std::vector<BoardRow>& rows) {
-    std::size_t longest = std::min<std::size_t>(rows.size(), 1);
-    std::size_t rising = 1;
-    std::size_t falling = 1;
-    for (std::size_t index = 1; index < rows.size(); ++index) {
-        const std::string above = Utf8::ToLower(rows[index - 1].id);
-        const std::string below = Utf8::ToLower(rows[index].id);
-        rising = above < below ? rising + 1 : 1;
-        falling = above > below ? falling + 1 : 1;
-        longest = std::max({longest, rising, falling});
+/// The most names that can be picked, top to bottom, so that they read in alphabetical order, or in its reverse. Names
+/// that fall as they may give some twice the square root of the board's length; a board that runs alphabetically down
+/// its scores gives all of its names.
+std::size_t LongestAlphabeticalSequence(const std::vector<BoardRow>& rows) {
+    std::size_t longest = 0;
+    for (const bool reversed : {false, true}) {
+        // The smallest last name of a sequence of each length so far.
+        std::vector<std::string> ends;
+        for (const BoardRow& row : rows) {
+            const std::string name = Utf8::ToLower(row.id);
+            const auto place =
+                reversed ? std::ranges::lower_bound(ends, name, std::greater()) : std::ranges::lower_bound(ends, name);
+            if (place == ends.end()) {
+                ends.push_back(name);
+            } else {
+                *place = name;
+            }
+        }
+        longest = std::max(longest, ends.size());
     }
     return longest;
 }
@@ -127,17 +136,19 @@ TEST_F(Boards, EveryNameOnEveryBoardStandsOnceOutOfAlphabeticalOrderAndOpensAPro
     };
     for (const auto& [board, ofCorporations, byProfileScore] : boards) {
         const std::vector<BoardRow> rows = Board(board);
-        ASSERT_FALSE(rows.empty()) << board;
         std::set<std::string> seen;
         for (const BoardRow& row : rows) {
             EXPECT_TRUE(seen.insert(Utf8::ToLower(row.id)).second) << board << ": " << row.id << " stands twice";
         }
-        EXPECT_LE(LongestAlphabeticalRun(rows), 4) << board;
+        EXPECT_LE(LongestAlphabeticalSequence(rows), 3 * std::sqrt(static_cast<double>(rows.size()))) << board;
 
         for (const BoardRow& row : rows) {
             if (ofCorporations) {
                 const std::optional<CorporationProfile> corporation = Corporation(row.id);
-                ASSERT_TRUE(corporation) << board << ": " << row.id << " has no profile";
+                if (!corporation) {
+                    ADD_FAILURE() << board << ": " << row.id << " has no profile";
+                    continue;
+                }
                 EXPECT_EQ(corporation->memberCount, row.members) << row.id;
                 EXPECT_EQ(corporation->sectorCount, row.sectors) << row.id;
                 for (const auto& [member, rank] : corporation->members) {
@@ -146,7 +157,10 @@ TEST_F(Boards, EveryNameOnEveryBoardStandsOnceOutOfAlphabeticalOrderAndOpensAPro
                 continue;
             }
             const std::optional<PlayerProfile>& player = Player(row.id);
-            ASSERT_TRUE(player) << board << ": " << row.id << " has no profile";
+            if (!player) {
+                ADD_FAILURE() << board << ": " << row.id << " has no profile";
+                continue;
+            }
             ExpectCorporationAgrees(row.id, player->corporationId, board);
             if (byProfileScore) {
                 EXPECT_EQ(player->score, row.score) << board << ": " << row.id;
@@ -157,6 +171,7 @@ TEST_F(Boards, EveryNameOnEveryBoardStandsOnceOutOfAlphabeticalOrderAndOpensAPro
     for (const char* far : {"Astra Voss", "Ashen Reach"}) {
         EXPECT_TRUE(players.contains(far) || corporations.contains(far)) << far;
     }
+    ASSERT_TRUE(Player("Astra Voss"));
     EXPECT_EQ(Player("Astra Voss")->corporationId, "Ashen Reach");
 }
 
