@@ -42,7 +42,7 @@ void RoundTrip(benchmark::State& state) {
         ++*replies;
         replies->notify_one();
     };
-    const auto client = std::make_shared<SocketClient>(socket, SocketClient::Handlers{onReply, [](auto) {}});
+    const auto client = std::make_shared<SocketClient>(0, socket, SocketClient::Handlers{onReply, [](auto) {}});
     client->Start();
     for (auto _ : state) {
         const int before = *replies;

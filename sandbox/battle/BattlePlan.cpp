@@ -64,6 +64,12 @@ FleetPlan FleetPlan::OfHulls(std::string owner, BattleSide side, const std::vect
     return fleet;
 }
 
+FleetPlan FleetPlan::OfBuilding(std::string corporationId, int level, BattleSide side) {
+    FleetPlan building = OfHulls(std::move(corporationId), side, {OutpostStation_1});
+    building.buildingLevel = level + 1;
+    return building;
+}
+
 FleetPlan FleetPlan::Beatable(FleetPlan fleet) {
     fleet.toughness = 0.7F;
     fleet.firepower = 0.3F;

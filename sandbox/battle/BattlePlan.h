@@ -23,10 +23,17 @@ struct FleetPlan {
     /// Multiply the hit points and the damage of its ships.
     float toughness = 1;
     float firepower = 1;
+    /// Set for a building: the level that its ships show in place of their hulls' ratings, counted from 1 as the
+    /// corporation's rows count it.
+    std::optional<int> buildingLevel;
+
+    bool IsBuilding() const { return buildingLevel.has_value(); }
 
     static FleetPlan OfPlayer(const Account& account, int fleetId, BattleSide side = BattleSide::Attacker);
     /// Those hulls, each with a full set of weapons that suit it.
     static FleetPlan OfHulls(std::string owner, BattleSide side, const std::vector<ShipHull>& hulls);
+    /// A corporation's building, flown under the corporation's name, at its level as the records hold it (from 0).
+    static FleetPlan OfBuilding(std::string corporationId, int level, BattleSide side = BattleSide::Defender);
     /// The same fleet made weak enough for a demo player to beat.
     static FleetPlan Beatable(FleetPlan fleet);
 };

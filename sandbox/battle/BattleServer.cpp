@@ -62,14 +62,11 @@ InstantBattleDefinition FindInstantBattle(const World& world, std::string_view i
 }
 
 /// A region knows no more of a fleet than its strength.
-std::vector<ShipHull> HullsFor(const BattleFleetInfo& fleet, bool isBuilding) {
+std::vector<ShipHull> HullsFor(const BattleFleetInfo& fleet) {
     using enum ShipHull;
     constexpr int StrengthPerStep = 10;
     static const std::vector<ShipHull> Steps[] = {
         {Arbiter_1}, {Predator_2, Corsair_1}, {Hammerhead_2, Corsair_3, Spirit_2}, {Goliath_1, Catapult_2, Predator_3}};
-    if (isBuilding) {
-        return {OutpostStation_1, Corsair_2};
-    }
     return Steps[Clamp(fleet.strength / StrengthPerStep, 0, static_cast<int>(std::size(Steps)) - 1)];
 }
 
@@ -226,31 +223,47 @@ std::optional<BattleSide> LoserOf(BattleState outcome) {
     return outcome == BattleState::AttackerWin ? BattleSide::Defender : BattleSide::Attacker;
 }
 
-/// The fleets of a stored battle: each player flies ships of their own, and the pirates of a raid or the station of
-/// an outpost holds the defending side.
-BattlePlan PlanOf(const BattleReplayInfo& replay) {
+/// The fleet that a player flies when nobody chooses for them: the one of their duels, which the regions show too.
+constexpr int OwnFleet = 0;
+
+/// The corporation's outpost, which a siege of the corporation is fought over. Null when it has none.
+const RegionBuilding* OutpostOf(World& world, const std::optional<std::string>& corporationId) {
+    const Corporation* corporation = corporationId ? world.FindCorporation(*corporationId) : nullptr;
+    if (!corporation) {
+        return nullptr;
+    }
+    const auto outpost = std::ranges::find_if(corporation->buildings, [](const RegionBuilding& building) {
+        return building.type == BuildingType::Outpost && building.IsParent();
+    });
+    return outpost != corporation->buildings.end() ? &*outpost : nullptr;
+}
+
+/// The fleets of a stored battle as the players' stations hold them now: each player flies their own fleet, and the
+/// pirates of a raid hold the defending side, or the outpost of a siege with its corporation's players.
+BattlePlan PlanOf(World& world, const BattleReplayInfo& replay) {
     using enum ShipHull;
-    static const std::vector<ShipHull> Wings[] = {
-        {Hyperion_3, Predator_2}, {Hammerhead_3, Corsair_3}, {Enkar_2, Spirit_2}, {Imperator_1, Predator_3}};
     BattlePlan plan{
         .id = replay._id,
         .type = replay.battleType,
         .attackingCorpId = replay.attackingCorpId,
         .defendingCorpId = replay.defendingCorpId,
     };
-    std::size_t wing = 0;
     for (const auto& [side, players] :
          {std::pair(BattleSide::Attacker, &replay.attackers), std::pair(BattleSide::Defender, &replay.defenders)}) {
         for (const std::string& player : *players) {
-            std::vector<ShipHull> hulls = Wings[wing++ % std::size(Wings)];
-            if (side == BattleSide::Defender && replay.battleType == BattleType::RaidBoss) {
-                hulls = {Goliath_1, Nemesis_1, Catapult_2, Corsair_3};
-            } else if (side == BattleSide::Defender && replay.battleType == BattleType::Building &&
-                       &player == &players->front()) {
-                hulls = {OutpostStation_1, Corsair_2};
+            if (player == RaidingPirates) {
+                plan.fleets.push_back(FleetPlan::OfHulls(player, side, {Goliath_1, Nemesis_1, Catapult_2, Corsair_3}));
+                continue;
             }
-            plan.fleets.push_back(FleetPlan::OfHulls(player, side, hulls));
+            FleetPlan fleet = FleetPlan::OfPlayer(*Found(world.FindAccount(player)), OwnFleet, side);
+            // Nobody gives its orders, and nobody is told the result.
+            fleet.stationFleetId.reset();
+            plan.fleets.push_back(std::move(fleet));
         }
+    }
+    if (const RegionBuilding* outpost =
+            replay.battleType == BattleType::Building ? OutpostOf(world, replay.defendingCorpId) : nullptr) {
+        plan.fleets.push_back(FleetPlan::OfBuilding(outpost->corporationId, outpost->level));
     }
     return plan;
 }
@@ -451,7 +464,10 @@ BattleReplayInfo BattleServer::Publish(const Skirmish& battle) {
         .defendingCorpId = plan.defendingCorpId,
     };
     for (const FleetPlan& fleet : plan.fleets) {
-        (fleet.side == BattleSide::Attacker ? replay.attackers : replay.defenders).push_back(fleet.owner);
+        // A building is its corporation's, which the row names already; the lists are of players.
+        if (!fleet.IsBuilding()) {
+            (fleet.side == BattleSide::Attacker ? replay.attackers : replay.defenders).push_back(fleet.owner);
+        }
         replay.score += ScorePerShip * static_cast<int>(fleet.ships.size());
     }
     content.replays[plan.id] = battle.ReplayFile();
@@ -558,12 +574,18 @@ void BattleServer::JoinRegionBattle(Account& player, const BattleOverview& overv
         .defendingCorpId = overview.defendingCorpId,
         .rewards = {{ItemIds::Ore, 1800}, {ItemIds::Pyrite, 600}},
     };
+    // The building attacked shows its own level and flies under its corporation.
+    const RegionEntity* building =
+        regions.Get(player.status.regionFleetStatus.value().sectorId).BuildingIn(overview._id);
     for (const BattleFleetInfo& fleet : overview.fleets) {
-        if (fleet.owner != player.Id()) {
-            const bool isBuilding = overview.type == BattleType::Building && fleet.side == BattleSide::Defender;
-            plan.fleets.push_back(
-                FleetPlan::Beatable(FleetPlan::OfHulls(fleet.owner, fleet.side, HullsFor(fleet, isBuilding))));
+        if (fleet.owner == player.Id()) {
+            continue;
         }
+        const bool isBuilding =
+            building && fleet.side == BattleSide::Defender && fleet.owner == building->CoreComponent.owner.value_or("");
+        plan.fleets.push_back(FleetPlan::Beatable(
+            isBuilding ? FleetPlan::OfBuilding(fleet.corporation.value_or(""), building->BuildingComponent->level)
+                       : FleetPlan::OfHulls(fleet.owner, fleet.side, HullsFor(fleet))));
     }
     Start(std::move(plan));
 }
@@ -589,7 +611,8 @@ void BattleServer::RecordOnDemand(const std::string& battleId) {
     if (const auto kept = std::ranges::find(stored, battleId, [](const StoredBattle& each) { return each.replay._id; });
         kept != stored.end()) {
         const World::CodexInUse lent(world);
-        Skirmish battle(kept->plan, kept->replay.startAt);
+        // Whoever fought it flies the fleet that they have now.
+        Skirmish battle(PlanOf(world, kept->replay), kept->replay.startAt);
         while (!battle.IsOver()) {
             battle.Tick();
         }
@@ -598,7 +621,12 @@ void BattleServer::RecordOnDemand(const std::string& battleId) {
     }
     if (const BattleReport* report = MailedReport(world, battleId)) {
         const World::CodexInUse lent(world);
-        Record(PlanOf(*report));
+        // Fought when the report says, however much later somebody first watches it.
+        Skirmish battle(PlanOf(*report), report->startAt);
+        while (!battle.IsOver()) {
+            battle.Tick();
+        }
+        Publish(battle);
     }
 }
 
@@ -616,8 +644,6 @@ const std::vector<BattleServer::StoredBattle>& BattleServer::Archive() {
     if (!archive.empty()) {
         return archive;
     }
-    // The fleets are armed from the codex.
-    const World::CodexInUse lent(world);
     const Stored battles[] = {
         {"raidboss",
          BattleType::RaidBoss,
@@ -691,8 +717,7 @@ const std::vector<BattleServer::StoredBattle>& BattleServer::Archive() {
         };
         replay._id = StoredBattleId(battle.kind, replay);
         replays.push_back(replay);
-        BattlePlan plan = PlanOf(replay);
-        archive.push_back({battle.kind, std::move(replay), std::move(plan)});
+        archive.push_back({battle.kind, std::move(replay)});
     }
     return archive;
 }

@@ -64,11 +64,11 @@ private:
     void GetTopReplays(Request& request);
     void GetRecentReplays(Request& request);
     void GetPlayerReplays(Request& request);
-    /// A battle of the replay lists that nobody saw fought. Its replay is played when it is first asked for.
+    /// A battle of the replay lists that nobody saw fought. Its replay is played when it is first asked for, with the
+    /// fleets that its players have then.
     struct StoredBattle {
         std::string kind;
         BattleReplayInfo replay;
-        BattlePlan plan;
     };
     /// The stored battles, made on first use.
     const std::vector<StoredBattle>& Archive();

@@ -70,7 +70,7 @@ BattleEntityCoreComponent CoreOf(int id, const Ship& ship, const FleetPlan& flee
         .Id = id,
         .Side = fleet.side,
         .Asset = ParseEnum<BattleEntityVisualAssetType>(hull.substr(0, hull.find('_'))).value(),
-        .Level = ship.RatingLevel(),
+        .Level = fleet.buildingLevel.value_or(ship.RatingLevel()),
         .MaxHull = wreck,
         .MaxHealth = health,
         .MaxShield = shield,

@@ -1,5 +1,6 @@
 #include "sandbox/region/DemoRegions.h"
 
+#include "base/Ranges.h"
 #include "sandbox/region/LiveRegion.h"
 #include "sandbox/world/DemoContent.h"
 #include "sandbox/world/World.h"
@@ -47,8 +48,18 @@ Vector2 HubOf(const RegionOverview& overview) {
 void AddLandmarks(LiveRegion& region, const World& world, const RegionOverview& overview) {
     for (const RegionOverviewItem& item : overview.items) {
         const bool isBuilding = item.corporationId && std::ranges::count(Buildings, item.itemType) > 0;
-        region.Add(isBuilding ? ShieldedBuilding(item.itemType, *item.corporationId, item.position)
-                              : Scenery(item.itemType, item.position));
+        if (!isBuilding) {
+            region.Add(Scenery(item.itemType, item.position));
+            continue;
+        }
+        RegionEntity building = ShieldedBuilding(item.itemType, *item.corporationId, item.position);
+        // At the level that the corporation's own rows show.
+        if (const Corporation* holder = FindBy(world.corporations, &Corporation::_id, *item.corporationId)) {
+            if (const RegionBuilding* held = FindBy(holder->buildings, &RegionBuilding::position, item.position)) {
+                building.BuildingComponent->level = held->level;
+            }
+        }
+        region.Add(std::move(building));
     }
     for (const Corporation& corporation : world.corporations) {
         for (const RegionBuilding& building : corporation.buildings) {

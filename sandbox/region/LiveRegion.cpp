@@ -60,6 +60,15 @@ const RegionTotem* LiveRegion::FindBattle(const std::string& battleId) const {
     return nullptr;
 }
 
+const RegionEntity* LiveRegion::BuildingIn(const std::string& battleId) const {
+    for (const auto& [id, entity] : entities) {
+        if (entity.BuildingComponent && entity.BattleComponent && entity.BattleComponent->battleId == battleId) {
+            return &entity;
+        }
+    }
+    return nullptr;
+}
+
 Vector2 LiveRegion::PositionOf(int id) const {
     return entities.At(id).InterpolatedPosition(server.Now());
 }

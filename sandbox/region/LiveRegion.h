@@ -37,6 +37,8 @@ public:
     /// The nearest to the hub. Throws when there is none.
     const RegionEntity& Nearest(RegionVisualType type) const;
     const RegionTotem* FindBattle(const std::string& battleId) const;
+    /// The building that is attacked in that battle; null when the battle is between fleets or not fought here.
+    const RegionEntity* BuildingIn(const std::string& battleId) const;
     Vector2 PositionOf(int id) const;
     /// What a client that has just logged in is sent.
     std::vector<ServerPush> Snapshot() const;

@@ -190,7 +190,8 @@ BattleReport VictoryOver(const Account& winner, const Account& loser) {
         .sector_id = "ast01",
         .startAt = HoursAgo(5).AddSeconds(-154),
         .endAt = HoursAgo(5),
-        .fleets = {ReportOf(winner, 0, BattleSide::Attacker, true), ReportOf(loser, 1, BattleSide::Defender, false)},
+        // Each side with the fleet that it fights its duels with, as in every other battle of theirs.
+        .fleets = {ReportOf(winner, 0, BattleSide::Attacker, true), ReportOf(loser, 0, BattleSide::Defender, false)},
         .attackingCorpId = winner.station.CorporationID(),
         .defendingCorpId = loser.station.CorporationID(),
         .type = BattleType::Normal,

@@ -20,7 +20,8 @@ public:
     static constexpr Color FormAccepted{0.3F, 1, 0.3F, 1};
     static constexpr Color Level = ItemLegendary;
 
-    /// Wraps the text in a colour tag. The channels are truncated to bytes, and alpha is left out.
+    /// Wraps the text in a colour tag. The channels are truncated and held to a byte each, so that an over-bright
+    /// colour still writes six digits that the markup reader takes; alpha is left out.
     static std::string SetColorTag(std::string_view target, const Color& color);
     /// The same for a colour that is already written out, such as "#32a300".
     static std::string SetColorTag(std::string_view target, std::string_view hex);

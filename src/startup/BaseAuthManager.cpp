@@ -1,5 +1,7 @@
 #include "startup/BaseAuthManager.h"
 
+#include "ui/text/TranslationConsts.h"
+
 namespace Com::Brenmoor::Talvane {
 
 void BaseAuthManager::AuthAndLink(LinkResult onResult) {
@@ -7,7 +9,7 @@ void BaseAuthManager::AuthAndLink(LinkResult onResult) {
         if (IsLoggedIn()) {
             DoApiLink(onResult);
         } else {
-            onResult(false, "Failed to connect");
+            onResult(false, TranslationConsts::AuthFlow_FailedToConnect);
         }
     });
 }

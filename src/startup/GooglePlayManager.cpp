@@ -6,6 +6,7 @@
 #include "platform/Configuration.h"
 #include "platform/services/GameServices.h"
 #include "platform/services/VendorServices.h"
+#include "ui/text/TranslationConsts.h"
 
 namespace Com::Brenmoor::Talvane {
 namespace {
@@ -52,7 +53,7 @@ void GooglePlayManager::OnCreate() {
 void GooglePlayManager::DoApiLogin(LoginResult result) {
     GetToken([result = std::move(result)](const std::string& code) {
         if (code.empty()) {
-            result(RequestError::Generic("Client could not get an auth code"));
+            result(RequestError::Generic(std::string(NoAuthCodeDescription)));
             return;
         }
         ApiClient::LoginWithGooglePlay(code, [result](const JsonData&, const OptionalError& error) { result(error); });
@@ -62,7 +63,7 @@ void GooglePlayManager::DoApiLogin(LoginResult result) {
 void GooglePlayManager::DoApiLink(LinkResult result) {
     GetToken([result = std::move(result)](const std::string& code) {
         if (code.empty()) {
-            result(false, "Invalid auth code");
+            result(false, TranslationConsts::AuthFlow_InvalidAuthCode);
             return;
         }
         ApiClient::LinkWithGooglePlay(

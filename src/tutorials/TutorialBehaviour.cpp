@@ -3,6 +3,7 @@
 #include "base/DateTime.h"
 #include "client/managers/StationManager.h"
 #include "engine/scene/Application.h"
+#include "model/Clock.h"
 #include "model/station/Station.h"
 #include "platform/Preferences.h"
 #include "runtime/analytics/Tracking.h"
@@ -21,7 +22,9 @@ bool TutorialBehaviour::ShouldViewTutorials() {
     if (!StationManager::IsReadyForGameView()) {
         return false;
     }
-    return StationManager::station->dateAdded > DateTime::UtcNow().AddDays(-TutorialDays);
+    // The station's age is the server's to say: a device clock that is days off must not bring tutorials back or end
+    // them.
+    return StationManager::station->dateAdded > Clock::UtcNow().AddDays(-TutorialDays);
 }
 
 bool TutorialBehaviour::HasViewed() {

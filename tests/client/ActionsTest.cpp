@@ -258,7 +258,7 @@ TEST_F(ActionsTest, AnErrorWithoutADescriptionIsNotMistakenForSuccess) {
     sandbox.station.Refuse(Opcode::RepairFleet, RequestError{500});
     Actions::FleetRepair(0, note);
 
-    EXPECT_THAT(Results(), ElementsAre("Error 500"));
+    EXPECT_THAT(Results(), ElementsAre("{T:Error_Code|a:500}"));
 }
 
 TEST_F(ActionsTest, EachLookupIsRememberedForItsOwnTime) {

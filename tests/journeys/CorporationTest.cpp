@@ -246,7 +246,7 @@ TEST_F(Corporations, FoundingWaitsForTheChipsAndARefusalKeepsTheForm) {
     EXPECT_EQ(form->createButton->CurrentState(), GenericButton::State::Enabled);
     player.Fill(*form->nameInput, "Lantern Guild");
     player.Tap(form->createButton);
-    player.WaitForText(Translation::TranslateString("{T:Corp_NameTaken}"));
+    player.WaitForText("That name is already taken.");
     EXPECT_EQ(form->nameInput->GetText(), "Lantern Guild");
     EXPECT_EQ(ann.station.inventory.CountOf(ItemIds::Chips), cost);
 }
@@ -881,7 +881,7 @@ TEST_F(Corporations, TheFeedTabSaysSoWhenThereIsNoNews) {
     const CorporationFeedView& feed = *window->feedView->Get<CorporationFeedView>();
     EXPECT_EQ(feed.FeedList.Count(), 0);
     EXPECT_TRUE(feed.emptyNotice->IsActiveSelf());
-    EXPECT_TRUE(player.Sees(Translation::TranslateString("{T:Corp_NoFeed}")));
+    EXPECT_TRUE(player.Sees("No corporation news yet."));
 }
 
 TEST_F(Corporations, TheBattlesTabPlaysAReplay) {
@@ -919,7 +919,7 @@ TEST_F(Corporations, TheBattlesTabOfACorporationThatFoughtNoneSaysSo) {
     OpenTab(&CorporationInfoWindow::battleButton);
     player.Wait(2);
     EXPECT_EQ(player.Find<CorporationBattleView>()->LeaderboardList->Count(), 0);
-    EXPECT_TRUE(player.Sees(Translation::TranslateString("{T:Corp_LoadingBattles}")));
+    EXPECT_TRUE(player.Sees("No battles to show yet."));
     EXPECT_EQ(Sent(Opcode::BattleReplaysGetCorporation).size(), 1);
 }
 

@@ -129,8 +129,8 @@ TEST_F(Mailing, OpensOnTheBattleReportsWhichCanBeNeitherAnsweredNorDeleted) {
     EXPECT_FALSE(Page().deleteContainer->IsActiveSelf());
     const auto& report = dynamic_cast<BattleReportMailItem&>(*Conversation().BattleReports().front());
     EXPECT_EQ(report.fleetState->Text(), "VICTORY");
-    // Each of Ann's three ships and those of Mako's second fleet, his grey for being destroyed.
-    const Shared<StationFleet> mako = sandbox.world.FindAccount("Mako")->station.GetFleet(1);
+    // Each of Ann's three ships and those of Mako's own fleet, his grey for being destroyed.
+    const Shared<StationFleet> mako = sandbox.world.FindAccount("Mako")->station.GetFleet(0);
     ASSERT_EQ(report.miniShipIcons.size(), 3 + mako->ships.size());
     EXPECT_EQ(report.miniShipIcons.back()->Color().a, 0.5F);
     player.Screenshot("mail");

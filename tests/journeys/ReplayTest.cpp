@@ -1,19 +1,36 @@
 #include "battle/GameWorld.h"
 #include "battle/effects/ProjectileVisual.h"
+#include "battle/hud/BattlePlayerGroup.h"
 #include "battle/hud/BattleReplayUI.h"
+#include "battle/hud/BattleShipList.h"
+#include "battle/hud/BattleShipListItem.h"
 #include "battle/screen/GameWindow.h"
 #include "battle/stream/ReplayLoaderWindow.h"
 #include "client/SecondaryClient.h"
 #include "client/StaticClients.h"
+#include "client/managers/MailManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Time.h"
 #include "runtime/FileCache.h"
 #include "runtime/URIHandler.h"
 #include "sandbox/world/World.h"
+#include "startup/home/GameMenu.h"
 #include "support/journeys/JourneyTest.h"
+#include "ui/controls/UISubmenuButton.h"
 #include "ui/input/InputElement.h"
+#include "ui/text/BaseTextDisplay.h"
+#include "ui/text/UsernameDisplay.h"
 #include "ui/windows/GenericPopup.h"
 #include "views/WorldController.h"
+#include "windows/social/mail/BattleReportMailItem.h"
+#include "windows/social/mail/FleetBattleReportWindow.h"
+#include "windows/social/mail/MailList.h"
+#include "windows/social/mail/MailWindow.h"
+#include "windows/social/mail/PlayerMailView.h"
+#include "windows/social/scores/BattleReplayLeaderboardView.h"
+#include "windows/social/scores/ReplayLeadeboardItem.h"
+#include "windows/social/scores/ScoresWindow.h"
+#include "windows/social/users/UserProfilePopup.h"
 
 #include <malloc.h>
 
@@ -68,6 +85,84 @@ protected:
 
     std::size_t Downloads() const { return sandbox.web.Received("/replay/").size(); }
 };
+
+/// The rows of the player's ships in the replay on screen, as the battle's lists name them.
+std::vector<std::string> ShipsOf(Player& player, const std::string& owner) {
+    const Ref<GameWindow> screen = player.WaitFor<GameWindow>(30);
+    std::vector<std::string> names;
+    player.WaitUntil(owner + "'s ships", [&] {
+        for (const Ref<BattleShipList>& list : {screen->leftShipList, screen->rightShipList}) {
+            if (const Ref<BattlePlayerGroup> group = list->Find(owner); group && group->rows.Count() > 0) {
+                names.clear();
+                for (const Ref<BattleShipListItem>& row : group->rows.All()) {
+                    names.push_back(row->nameText->Text());
+                }
+                return true;
+            }
+        }
+        return false;
+    });
+    return names;
+}
+
+const Ref<Windows::ReplayLeadeboardItem>& RowWith(const std::vector<Ref<Windows::ReplayLeadeboardItem>>& rows,
+                                                  BattleType type, const std::string& player) {
+    const auto row = std::ranges::find_if(rows, [&](const Ref<Windows::ReplayLeadeboardItem>& each) {
+        const BattleReplayInfo& replay = *each->ReplayInfo();
+        return replay.battleType == type &&
+               (std::ranges::count(replay.attackers, player) > 0 || std::ranges::count(replay.defenders, player) > 0);
+    });
+    return row != rows.end() ? *row : throw std::out_of_range("no such row");
+}
+
+TEST_F(Replay, APlayerFliesTheirOwnShipsInTheTopBattlesTheirProfilesBattlesAndTheMailedReport) {
+    const std::string mako = "Mako";
+    const auto topBattles = [this] {
+        player.Tap(player.WaitFor<Startup::GameMenu>()->leaderboardButton);
+        const Ref<Windows::BattleReplayLeaderboardView> view = player.WaitFor<Windows::ScoresWindow>()->replayView;
+        player.Tap(player.WaitFor<Windows::ScoresWindow>()->battleButton);
+        player.WaitUntil("the top battles", [&] { return !view->Rows().empty(); });
+        player.Wait(1);
+        return view;
+    };
+
+    // The siege of First Light, from the top battles.
+    player.Tap(RowWith(topBattles()->Rows(), BattleType::Building, mako)->replayButton);
+    const std::vector<std::string> own = ShipsOf(player, mako);
+    EXPECT_EQ(own.size(), sandbox.world.FindAccount(mako)->station.GetFleet(0)->ships.size());
+    player.Wait(2);
+    player.Screenshot("replay-own-ships");
+    Leave();
+
+    // The battle that Ann's mail reports.
+    player.Tap(player.WaitFor<Startup::GameMenu>()->mailboxButton);
+    const Ref<Windows::Mail::MailWindow> mail = player.WaitFor<Windows::Mail::MailWindow>();
+    Windows::Mail::MailList& conversation = *mail->playerMailView->conversationMailList->mailList;
+    player.WaitUntil("the battle report", [&] { return conversation.BattleReports().size() == 1; });
+    player.Tap(dynamic_cast<Windows::Mail::BattleReportMailItem&>(*conversation.BattleReports().front()).viewButton);
+    player.Wait(1);
+    player.Tap(player.WaitFor<Windows::FleetBattleReportWindow>()->viewReplayButton);
+    EXPECT_EQ(ShipsOf(player, mako), own);
+    Leave();
+
+    // His duel, from his profile, which his name on a recent duel opens.
+    const Ref<Windows::BattleReplayLeaderboardView> duels = topBattles();
+    player.Tap(duels->pvpSoloButton);
+    player.WaitUntil("the duels", [&] {
+        return !duels->Rows().empty() && duels->Rows().front()->ReplayInfo()->battleType == BattleType::PvPChallenge;
+    });
+    player.Wait(1);
+    player.Tap(RowWith(duels->Rows(), BattleType::PvPChallenge, mako)->defenders.at(0));
+    const Ref<Windows::Users::UserProfilePopup> profile = player.WaitFor<Windows::Users::UserProfilePopup>();
+    player.WaitUntil("the profile", [&] { return profile->profileView->Object().IsActiveSelf(); });
+    player.Wait(0.5);
+    player.Tap(profile->replayMenuButton);
+    auto& replays = *profile->replayContent->GetInChildren<Windows::Users::UserProfileReplayView>();
+    player.WaitUntil("his replays", [&] { return !replays.Rows().empty(); });
+    player.Wait(1);
+    player.Tap(RowWith(replays.Rows(), BattleType::PvPChallenge, mako)->replayButton);
+    EXPECT_EQ(ShipsOf(player, mako), own);
+}
 
 TEST_F(Replay, ItPausesRunsFasterStopsAtItsEndAndIsDownloadedOnce) {
     const std::string id = Record(30);

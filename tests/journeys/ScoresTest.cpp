@@ -189,6 +189,18 @@ TEST_F(Scores, TheTopBattlesListByKindAndOpenAReplay) {
     EXPECT_EQ(TextOf(view->titleText), "LARGEST BATTLES");
     EXPECT_EQ(view->topButton->CurrentState(), GenericButton::State::Highlight);
     const std::size_t largest = view->Rows().size();
+    // Every player of every side has a place on the row, the four of a raid among them.
+    const auto shown = [](const std::vector<Ref<UsernameDisplay>>& places) {
+        return std::ranges::count_if(places,
+                                     [](const Ref<UsernameDisplay>& place) { return place->Object().IsActiveSelf(); });
+    };
+    std::size_t mostPlayers = 0;
+    for (const auto& row : view->Rows()) {
+        EXPECT_EQ(shown(row->attackers), row->ReplayInfo()->attackers.size()) << row->ReplayInfo()->_id;
+        EXPECT_EQ(shown(row->defenders), row->ReplayInfo()->defenders.size()) << row->ReplayInfo()->_id;
+        mostPlayers = std::max(mostPlayers, row->ReplayInfo()->attackers.size());
+    }
+    EXPECT_EQ(mostPlayers, 4);
 
     player.Tap(view->outpostButton);
     player.WaitUntil("the outpost battles", [&] { return view->Rows().size() < largest && !view->Rows().empty(); });

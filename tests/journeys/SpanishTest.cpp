@@ -2,23 +2,37 @@
 #include "base/Strings.h"
 #include "battle/screen/GameWindow.h"
 #include "client/web/ApiClient.h"
+#include "engine/render/Display.h"
 #include "model/codex/ItemIds.h"
 #include "model/regions/RegionOverview.h"
+#include "model/social/MailBoxItem.h"
 #include "model/station/Station.h"
+#include "net/client/GameClient.h"
+#include "runtime/GameSettings.h"
+#include "runtime/URIHandler.h"
+#include "sandbox/battle/BattlePlan.h"
+#include "sandbox/wire/RecordWriters.h"
 #include "startup/home/GameMenu.h"
+#include "startup/settings/ConnectionViews.h"
 #include "startup/settings/SettingsWindow.h"
+#include "startup/signin/LoadingView.h"
+#include "startup/signin/SessionViews.h"
 #include "support/journeys/JourneyTest.h"
+#include "support/journeys/RegionJourney.h"
 #include "support/journeys/WindowOpeners.h"
 #include "ui/controls/GenericButton.h"
 #include "ui/controls/UISubmenuButton.h"
 #include "ui/input/InputElement.h"
+#include "ui/input/TextInputElement.h"
 #include "ui/text/BaseTextDisplay.h"
 #include "ui/text/TranslationPack.h"
 #include "ui/text/UsernameDisplay.h"
 #include "ui/windows/GameWindowController.h"
+#include "ui/windows/GenericPopup.h"
 #include "ui/windows/WindowController.h"
 #include "views/WorldController.h"
 #include "views/region/RegionView.h"
+#include "views/region/overlays/OverlayManager.h"
 #include "windows/economy/drones/DroneBayWindow.h"
 #include "windows/economy/drones/DroneMissionWindow.h"
 #include "windows/economy/fleets/FleetWindow.h"
@@ -35,6 +49,8 @@
 #include "windows/economy/store/StoreWindow.h"
 #include "windows/economy/workshop/ForgingView.h"
 #include "windows/economy/workshop/WorkshopWindow.h"
+#include "windows/social/chat/ChatItem.h"
+#include "windows/social/chat/ChatList.h"
 #include "windows/social/chat/ChatPanel.h"
 #include "windows/social/mail/BattleReportMailItem.h"
 #include "windows/social/mail/FleetBattleReportWindow.h"
@@ -61,6 +77,7 @@ protected:
         player.WaitForText("Idioma");
     }
 
+public:
     /// The English pack's texts whose Spanish differs, as whole labels or as lines of them. A variable of a text
     /// matches anything. A text that the Spanish pack uses too is Spanish, and what players wrote is theirs, in
     /// whatever language.
@@ -110,6 +127,39 @@ protected:
             }
         }
         return words;
+    }
+
+protected:
+    /// Waits for the popup, finds it and all around it free of English, and dismisses it.
+    void ReadPopup(std::string_view spanish) {
+        player.WaitForText(spanish);
+        EXPECT_THAT(EnglishOnScreen(), testing::IsEmpty()) << "beside " << spanish;
+        player.Tap("Aceptar");
+        player.WaitUntil("the popup to close", [] { return !GenericPopup::IsOpen(); });
+    }
+
+    /// A letter that the station server pushes as it arrives.
+    void PushMail(Sandbox::Account& to, const std::string& from, std::optional<Inventory> items = {}) {
+        const std::string mailboxId = to.AddMail(
+            from, {.dateAdded = DateTime::UtcNow(), .sender_id = from, .message = "Hola", .items = std::move(items)});
+        sandbox.station.Push(Opcode::SendMail, {{"newMail", from},
+                                                {"mailboxId", mailboxId},
+                                                {"mailItem", Sandbox::ToMessage(to.mail.At(mailboxId).back())}});
+    }
+
+    /// The chat's welcome, opened on the new player channel, and whether it offers a translation.
+    struct Welcome {
+        std::string text;
+        bool hasGlobe;
+    };
+    static Welcome ReadWelcome(const Windows::Chat::ChatPanel& panel) {
+        for (const Ref<Windows::Chat::ChatItem>& line : panel.chatList->ChatItems()) {
+            if (line->Message().sender_id == "_system") {
+                return {line->body->Text(), line->translationIcon->IsActiveSelf()};
+            }
+        }
+        ADD_FAILURE() << "No welcome";
+        return {};
     }
 
     static bool Matches(std::string_view shown, const std::vector<std::string>& words) {
@@ -351,4 +401,182 @@ TEST_F(Spanish, TheStationsModulesAndTheStoresShowNoEnglish) {
     expectNoEnglish("among the credit packs");
 }
 
+TEST_F(Spanish, SigningUpItsRefusalsAndItsStepsReadInSpanishOnTheNarrowestScreen) {
+    Display::SetSize(1280, 1024);
+    // Chosen in the settings on an earlier run.
+    GameSettings::SetLanguage("ES");
+    sandbox.accounts.Register("Taken");
+    Start();
+    const Ref<Startup::RegisterView> view = player.WaitFor<Startup::RegisterView>();
+    const auto refused = [&](const char* name, std::string_view spanish) {
+        player.Fill(*view->usernameField, name);
+        player.Tap(view->registerButton);
+        ReadPopup(spanish);
+    };
+    refused("Taken", "Ese nombre ya está en uso");
+    const std::string route = "/v1/account/register";
+    sandbox.web.Fail(route);
+    refused("Bea", "Error de conexión");
+    ExpectError("HTTP status 503");
+    sandbox.web.Answer(route, Sandbox::WebResponse::Json({{"code", ApiClient::InvalidSessionCode},
+                                                          {"error", "Invalid Session"},
+                                                          {"data", MessageDictionary{}}}));
+    refused("Bea", "Sesión no válida");
+    sandbox.web.Answer(route, Sandbox::WebResponse::Json({{"code", 777}, {"error", nullptr}}));
+    refused("Bea", "Código de error 777");
+    sandbox.web.Resume(route);
+
+    sandbox.station.StaySilent(Opcode::Auth);
+    player.Fill(*view->usernameField, "Bea");
+    player.Tap(view->registerButton);
+    const Ref<Startup::LoadingView> loading = player.WaitFor<Startup::LoadingView>();
+    player.WaitForText("Iniciando sesión en el servidor..");
+    EXPECT_EQ(loading->loadingMessage->Text(), "<color=#555555>Cargando el estado del juego..</color>\n"
+                                               "<color=#555555>Cargando la cuenta..</color>\n"
+                                               "<color=#555555>Conectando con el servidor..</color>\n"
+                                               "<color=#FFFFFF>Iniciando sesión en el servidor..</color>");
+    EXPECT_THAT(EnglishOnScreen(), testing::IsEmpty()) << "while loading";
+    player.Screenshot("loading-es");
+    sandbox.station.Resume(Opcode::Auth);
+    player.WaitUntil("the home view", WorldController::IsViewingHome);
+}
+
+TEST_F(Spanish, MailToastsAndATimedOutLetterReadInSpanish) {
+    Display::SetSize(1280, 1024);
+    GameSettings::SetLanguage("ES");
+    Sandbox::Account& ann = StartAtHome();
+    PushMail(ann, "Marisol");
+    player.WaitForText("CORREO NUEVO");
+    EXPECT_FALSE(player.Sees("NEW MAIL"));
+    player.Screenshot("toast-mail-es");
+    PushMail(ann, "Ysolde", Inventory{{"ore", 500}});
+    player.WaitForText("OBJETOS RECIBIDOS");
+    EXPECT_THAT(EnglishOnScreen(), testing::IsEmpty()) << "with the toasts";
+
+    player.Tap(player.WaitFor<Startup::GameMenu>()->mailboxButton);
+    const Ref<Windows::Mail::MailWindow> mail = player.WaitFor<Windows::Mail::MailWindow>();
+    Windows::Mail::PlayerMailView& page = *mail->playerMailView;
+    player.Tap(mail->playerMailButton);
+    player.WaitUntil("the conversations", [&] { return !page.mailboxList->Rows().empty(); });
+    for (const Ref<Windows::Mail::MailboxListItem>& row : page.mailboxList->Rows()) {
+        if (row->info.sender_id == "Marisol") {
+            player.Tap(row->input);
+            break;
+        }
+    }
+    player.WaitUntil("the conversation", [&] { return page.viewingSenderId == "Marisol"; });
+    sandbox.station.StaySilent(Opcode::SendMail);
+    player.Fill(*page.textInput, "¿Hola?");
+    player.Tap(page.sendButton);
+    player.Wait(GameClient::RequestTimeoutSec + 1);
+    ReadPopup("Tiempo de espera agotado");
+}
+
+TEST_F(Spanish, TheReplayAndPlatformPopupsReadInSpanish) {
+    Sandbox::ScriptedGameServices& platform = sandbox.vendors.gameServices;
+    StartAtHome();
+    SwitchToSpanish();
+    player.Back();
+    player.Wait(0.5);
+    URIHandler::Handle("internal/battle/nonsense");
+    ReadPopup("No se encontró la repetición");
+    const std::string id = [&] {
+        const Sandbox::World::CodexInUse lent(sandbox.world);
+        return sandbox.battles.Record(Sandbox::BattlePlan::Melee(10), 3)._id;
+    }();
+    sandbox.content.replays[id].resize(sandbox.content.replays[id].size() - 1);
+    URIHandler::Handle("internal/battle/" + id);
+    ReadPopup("No se pudo abrir la repetición");
+    ExpectError("ReplayLoaderWindow");
+
+    platform.acceptsSignIn = false;
+    player.Tap(player.WaitFor<Startup::GameMenu>()->settingsButton);
+    player.Tap(player.WaitFor<Startup::GooglePlayView>()->connectButton);
+    ReadPopup("No se pudo conectar");
+    platform.acceptsSignIn = true;
+    platform.authCode = "";
+    player.Tap(player.WaitFor<Startup::GooglePlayView>()->connectButton);
+    ReadPopup("Código de autorización no válido");
+}
+
+TEST_F(Spanish, ThePlatformsSignInRefusalsReadInSpanish) {
+    GameSettings::SetLanguage("ES");
+    Sandbox::ScriptedGameServices& platform = sandbox.vendors.gameServices;
+    Start();
+    player.Tap("Iniciar sesión");
+    player.WaitFor<Startup::LoginView>();
+    platform.acceptsSignIn = false;
+    player.Tap("Google Play");
+    ReadPopup("No se pudo conectar con Google Play.\nInicio de sesión no válido");
+    platform.acceptsSignIn = true;
+    platform.authCode = "";
+    player.Tap("Google Play");
+    ReadPopup("El cliente no pudo obtener un código de autorización");
+}
+
+TEST_F(Spanish, TheNewPlayerChatsWelcomeFollowsALanguageSwitchAndOffersNoTranslation) {
+    Remember().station.score = 0;
+    StartAtHome();
+    const Ref<Windows::Chat::ChatPanel> panel = player.WaitFor<Windows::Chat::ChatPanel>();
+    player.Tap(panel->toggleButton);
+    player.Wait(1.5);
+    const Welcome english = ReadWelcome(*panel);
+    EXPECT_THAT(english.text, testing::StartsWith("Welcome to VX:Quillon new player chat."));
+    EXPECT_FALSE(english.hasGlobe);
+    player.Tap(panel->toggleButton);
+    player.Wait(1.5);
+
+    SwitchToSpanish();
+    player.Back();
+    player.Tap(panel->toggleButton);
+    player.Wait(1.5);
+    const Welcome spanish = ReadWelcome(*panel);
+    EXPECT_THAT(spanish.text, testing::StartsWith("Te damos la bienvenida al chat de nuevos jugadores de VX:Quillon."));
+    EXPECT_FALSE(spanish.hasGlobe);
+    EXPECT_THAT(EnglishOnScreen(), testing::IsEmpty()) << "in the chat";
+    player.Screenshot("chat-welcome-es");
+}
+
+/// The region's captions, on a Spanish desktop.
+class SpanishRegion : public Regions::RegionJourney {
+protected:
+    struct PinnedCulture {
+        PinnedCulture() { Culture::SetDesktop(Culture::Named("es_ES.UTF-8")); }
+        ~PinnedCulture() { Culture::SetDesktop(Culture::Invariant()); }
+    } spanishDesktop;
+};
+
+TEST_F(SpanishRegion, TheCaptionsOfRocksWrecksAndTheFlagshipReadInSpanish) {
+    using Resource = RegionEntityResourceComponent::RegionEntityResourceType;
+    Display::SetSize(1280, 1024);
+    GameSettings::SetLanguage("ES");
+    StartInEmptyRegion();
+    RegionEntity flagship = Sandbox::ComputerFleet("_Valliant", ShipHull::Valliant_1, 1400, {18, 0});
+    flagship.CoreComponent.corporationId = "_Vortec Inc";
+    flagship.BattleComponent->flags = RegionEntityBattleComponent::BattleFlags::NamedTarget;
+    struct Case {
+        RegionEntity entity;
+        std::string caption;
+    };
+    const Case cases[] = {
+        {Sandbox::ResourceField(Resource::Ore, 24000, {15, 3}), "ASTEROIDE\nMineral: 24.000"},
+        {Sandbox::ResourceField(Resource::Pyrite, 1500, {15, 3}), "ASTEROIDE\nPirita: 1.500"},
+        {Sandbox::ResourceField(Resource::Helium3, 8000, {15, 3}), "Nube de H3\nHelio-3: 8.000"},
+        {Sandbox::ResourceField(Resource::Oxilium, 300, {15, 3}), "ASTEROIDE\nOxilio: 300"},
+        {Sandbox::Wreck(RegionVisualType::Debris_Ship_1, {15, 3}), "RESTOS\nRecuperación: Investigación"},
+        {flagship, "es la nave insignia de Vortec Inc."},
+    };
+    for (const Case& shown : cases) {
+        const Ref<Regions::RegionEntityVisual> visual = Spawn(shown.entity);
+        TapEntity(visual);
+        player.Wait(1.5);
+        EXPECT_TRUE(player.Sees(shown.caption)) << shown.caption;
+        EXPECT_THAT(Spanish::EnglishOnScreen(), testing::IsEmpty()) << "beside " << shown.caption;
+        if (shown.caption.starts_with("ASTEROIDE\nMineral")) {
+            player.Screenshot("region-asteroid-es");
+        }
+        region->Remove(visual->EntityId());
+        player.Wait(1);
+    }
+}
 } // namespace Com::Brenmoor::Talvane

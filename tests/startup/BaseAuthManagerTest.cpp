@@ -1,5 +1,6 @@
 #include "startup/BaseAuthManager.h"
 #include "support/engine/EngineTest.h"
+#include "ui/text/TranslationConsts.h"
 
 namespace Com::Brenmoor::Talvane {
 namespace {
@@ -70,7 +71,9 @@ TEST_F(PlatformSignIn, ACancelledSignInRefusesBothWithoutAnExchange) {
     LinkAs("linker");
     LogIn();
     platform.EndSignIn(false);
-    EXPECT_THAT(platform.answers, ElementsAre("linker refused: Failed to connect", "Invalid login"));
+    EXPECT_THAT(
+        platform.answers,
+        ElementsAre(std::string("linker refused: ") + TranslationConsts::AuthFlow_FailedToConnect, "Invalid login"));
 }
 
 } // namespace

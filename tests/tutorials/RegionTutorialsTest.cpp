@@ -1,4 +1,5 @@
 #include "client/managers/StationManager.h"
+#include "model/Clock.h"
 #include "model/station/Station.h"
 #include "platform/Preferences.h"
 #include "support/ui/GameViewTest.h"
@@ -17,7 +18,7 @@ TEST_F(ImportantTutorials, WaitForTheChatOnlyWhileAYoungStationIsSignedIn) {
 
     SignIn("Ann", Sandbox::AccountKind::NewPlayer);
     EXPECT_FALSE(TutorialBehaviour::ImportantTutorialsComplete());
-    StationManager::station->dateAdded = DateTime::UtcNow().AddDays(-TutorialBehaviour::TutorialDays);
+    StationManager::station->dateAdded = Clock::UtcNow().AddDays(-TutorialBehaviour::TutorialDays);
     EXPECT_TRUE(TutorialBehaviour::ImportantTutorialsComplete()) << "an older station is past needing them";
 
     StationManager::station->dateAdded = DateTime::UtcNow();

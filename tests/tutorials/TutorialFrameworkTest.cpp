@@ -1,6 +1,7 @@
 #include "client/managers/StationManager.h"
 #include "engine/canvas/UiRect.h"
 #include "engine/text/TextRenderer.h"
+#include "model/Clock.h"
 #include "model/station/Station.h"
 #include "platform/Preferences.h"
 #include "support/tutorials/ExampleTutorial.h"
@@ -126,7 +127,7 @@ TEST_F(Tutorials, OneAtATimeAndInTheirOrder) {
 TEST_F(Tutorials, AnOlderStationSeesOneOnlyThroughItsRestartButton) {
     SignIn("Ann", Sandbox::AccountKind::NewPlayer);
     EXPECT_TRUE(TutorialBehaviour::ShouldViewTutorials());
-    StationManager::station->dateAdded = DateTime::UtcNow().AddDays(-TutorialBehaviour::TutorialDays);
+    StationManager::station->dateAdded = Clock::UtcNow().AddDays(-TutorialBehaviour::TutorialDays);
     EXPECT_FALSE(TutorialBehaviour::ShouldViewTutorials());
     ExampleTutorial& tutorial = Place();
     Page(tutorial).SetActive(true);
@@ -150,6 +151,28 @@ TEST_F(Tutorials, AnOlderStationSeesOneOnlyThroughItsRestartButton) {
     tutorial.Begin(true);
     EXPECT_EQ(tutorial.begins, 2) << "a viewed tutorial plays again when forced";
 }
+
+/// Days by which the device's clock runs ahead of the server's (behind when negative).
+class TutorialsOnAWrongDeviceClock : public Tutorials, public testing::WithParamInterface<int> {};
+
+TEST_P(TutorialsOnAWrongDeviceClock, TheStationsAgeIsTheServersToSay) {
+    sandbox.station.SetClockOffset(TimeSpan::FromDays(-GetParam()));
+    SignIn("Ann", Sandbox::AccountKind::NewPlayer);
+    Step();
+    ASSERT_NEAR(Clock::NTPOffset, TimeSpan::FromDays(-GetParam()).TotalSeconds(), 1)
+        << "the session follows the server";
+
+    struct Case {
+        double ageDays;
+        bool shows;
+    };
+    for (const Case& age : {Case{0.5, true}, Case{13.9, true}, Case{14.1, false}, Case{30, false}}) {
+        StationManager::station->dateAdded = sandbox.station.Now().AddDays(-age.ageDays);
+        EXPECT_EQ(TutorialBehaviour::ShouldViewTutorials(), age.shows) << "a station " << age.ageDays << " days old";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AheadOrBehind, TutorialsOnAWrongDeviceClock, testing::Values(0, 20, -20));
 
 TEST_F(Tutorials, AConversationTakesATapForEachMessage) {
     SignIn("Ann", Sandbox::AccountKind::NewPlayer);

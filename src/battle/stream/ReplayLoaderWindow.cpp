@@ -9,6 +9,7 @@
 #include "runtime/FileCache.h"
 #include "runtime/StrippingLogger.h"
 #include "ui/text/BaseTextDisplay.h"
+#include "ui/text/TranslationConsts.h"
 #include "ui/windows/GameWindowController.h"
 #include "ui/windows/GenericPopup.h"
 #include "views/WorldController.h"
@@ -20,8 +21,8 @@ const StrippingLogger log = StrippingLogger::Create<ReplayLoaderWindow>();
 
 constexpr int CachedDays = 5;
 constexpr int CachedFiles = 30;
-constexpr const char* NotFound = "Replay not found";
-constexpr const char* Unreadable = "Failed to open replay";
+constexpr const char* NotFound = TranslationConsts::Replay_NotFound;
+constexpr const char* Unreadable = TranslationConsts::Replay_OpenFailed;
 
 /// Empty, after logging why, for a file that cannot be played.
 Shared<BattleReplayData> TryRead(const Bytes& bytes) {

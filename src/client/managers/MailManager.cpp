@@ -1,7 +1,6 @@
 #include "client/managers/MailManager.h"
 
 #include "base/DateTime.h"
-#include "base/Format.h"
 #include "client/ClientManager.h"
 #include "client/managers/MailNotificationCache.h"
 #include "client/requests/SocialRequests.h"
@@ -11,6 +10,7 @@
 #include "runtime/sound/SoundManager.h"
 #include "ui/alerts/GameAlertManager.h"
 #include "ui/text/TextTools.h"
+#include "ui/text/Translation.h"
 #include "ui/windows/GameWindowController.h"
 
 #include <algorithm>
@@ -30,8 +30,9 @@ void Announce(const std::string& sender, const MailBoxItem& item) {
     } else {
         SoundManager::PlayVoice_IncomingTransmission();
     }
-    const std::string text = Format("{0}\nFrom {1}", item.items ? "ITEMS RECIEVED" : "NEW MAIL",
-                                    TextTools::AsPlainText(UsernameUtils::Pretty(sender)));
+    // Written out now, since only its first line shows, and a toast is gone long before the language could change.
+    const std::string text = Translation::TranslateString(item.items ? "{T:Toast_ItemsReceived}" : "{T:Toast_NewMail}",
+                                                          "a", TextTools::AsPlainText(UsernameUtils::Pretty(sender)));
     GameAlertManager::AddItemIcon("mailicon", text, [sender] { GameWindowController::OpenMail(sender); });
 }
 

@@ -207,7 +207,7 @@ void ApiClient::LoginWithGameCenter(const GameCenterData& data, ApiResponse onCo
 
 void ApiClient::Me(ApiResponse onComplete) {
     if (!HasValidSession()) {
-        Refuse(onComplete, EmptyObject(), {InvalidSessionCode, "Invalid Session"});
+        Refuse(onComplete, EmptyObject(), {InvalidSessionCode, std::string(InvalidSessionDescription)});
         return;
     }
     Load("/me", WithSession(), std::move(onComplete),

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace Com::Brenmoor::Talvane {
 
@@ -23,6 +24,7 @@ public:
 
     /// The service no longer knows the session.
     static constexpr int InvalidSessionCode = 702;
+    static constexpr std::string_view InvalidSessionDescription = "Invalid Session";
 
     static void Init(std::string apiKey);
 

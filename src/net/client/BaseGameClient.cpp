@@ -130,7 +130,7 @@ void BaseGameClient::CollectPendingConnect() {
         });
     };
     const auto onDisconnect = [queue](DisconnectionReason) { queue.Post(&BaseGameClient::Disconnect); };
-    connection = std::make_shared<SocketClient>(socket, SocketClient::Handlers{onRequest, onDisconnect});
+    connection = std::make_shared<SocketClient>(0, socket, SocketClient::Handlers{onRequest, onDisconnect});
     bytesHeard = 0;
     unansweredSince.reset();
     framesHeard = 0;

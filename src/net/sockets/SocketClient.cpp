@@ -15,8 +15,8 @@ DateTime ReadTime(Operation& ping, const char* key) {
 
 } // namespace
 
-SocketClient::SocketClient(std::shared_ptr<TcpSocket> socket, Handlers handlers)
-    : TcpConnection(std::move(socket)),
+SocketClient::SocketClient(int id, std::shared_ptr<TcpSocket> socket, Handlers handlers)
+    : TcpConnection(id, std::move(socket)),
       handlers(std::move(handlers)),
       lastPingSent(ConnectionStats::LocalTime() - TimeSpan::FromMinutes(1)) {}
 

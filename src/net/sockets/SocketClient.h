@@ -18,7 +18,7 @@ public:
         std::function<void(DisconnectionReason)> onDisconnect;
     };
 
-    SocketClient(std::shared_ptr<TcpSocket> socket, Handlers handlers);
+    SocketClient(int id, std::shared_ptr<TcpSocket> socket, Handlers handlers);
 
     /// A stopped connection drops the frame. Throws when the operation is too large for one.
     void Send(const Operation& operation);

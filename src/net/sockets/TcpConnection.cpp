@@ -22,8 +22,8 @@ BufferPool& TcpConnection::SendBuffers() {
     return *pool;
 }
 
-TcpConnection::TcpConnection(std::shared_ptr<TcpSocket> socket)
-    : socket(std::move(socket)), sendChannel(*this->socket, bandwidth) {
+TcpConnection::TcpConnection(int id, std::shared_ptr<TcpSocket> socket)
+    : id(id), socket(std::move(socket)), sendChannel(*this->socket, bandwidth) {
     this->socket->SetLowLatency();
 }
 

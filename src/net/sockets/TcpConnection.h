@@ -26,7 +26,7 @@ public:
     static BufferPool& ReceiveBuffers();
     static BufferPool& SendBuffers();
 
-    explicit TcpConnection(std::shared_ptr<TcpSocket> socket);
+    TcpConnection(int id, std::shared_ptr<TcpSocket> socket);
     virtual ~TcpConnection() = default;
 
     /// Does nothing unless the socket is connected and the connection is not running.
@@ -37,6 +37,9 @@ public:
 
     bool IsRunning() const { return running; }
     const Bandwidth& GetBandwidth() const { return bandwidth; }
+
+    /// Given by the owner, to tell its connections apart.
+    const int id;
 
 protected:
     /// Handles the frame at the read cursor if all of it is there, and says whether it did. Throwing ends the

@@ -9,6 +9,7 @@
 #include "model/codex/CodexDefinition.h"
 #include "runtime/analytics/Tracking.h"
 #include "ui/text/BaseTextDisplay.h"
+#include "ui/text/TranslationConsts.h"
 
 namespace Com::Brenmoor::Talvane::Startup {
 namespace {
@@ -19,10 +20,10 @@ struct ProgressLine {
 };
 
 constexpr std::array<ProgressLine, 4> ProgressLines{{
-    {LoadingView::State::LoadingStatus, "Loading Game Status.."},
-    {LoadingView::State::LoadingAccount, "Loading Account.."},
-    {LoadingView::State::AwaitingConnect, "Connecting To Server.."},
-    {LoadingView::State::AwaitingAuth, "Login With Server.."},
+    {LoadingView::State::LoadingStatus, TranslationConsts::AuthFlow_StepStatus},
+    {LoadingView::State::LoadingAccount, TranslationConsts::AuthFlow_StepAccount},
+    {LoadingView::State::AwaitingConnect, TranslationConsts::AuthFlow_StepConnect},
+    {LoadingView::State::AwaitingAuth, TranslationConsts::AuthFlow_StepLogin},
 }};
 
 /// Spares the server from sending a codex that is already here.

@@ -7,8 +7,12 @@
 
 namespace Com::Brenmoor::Talvane {
 
+Ref<InputElement> GameAlert::input() const {
+    return Get<InputElement>();
+}
+
 void GameAlert::OnEnable() {
-    WhileEnabled(Get<InputElement>()->OnClick, &GameAlert::Input_OnClick);
+    WhileEnabled(input()->OnClick, &GameAlert::Input_OnClick);
 }
 
 void GameAlert::Input_OnClick() {

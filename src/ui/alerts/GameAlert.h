@@ -5,6 +5,7 @@
 namespace Com::Brenmoor::Talvane {
 
 class BaseTextDisplay;
+class InputElement;
 class Picture;
 
 /// A toast. A tap on its input element runs its action and ends its life.
@@ -18,6 +19,9 @@ public:
     int priority = 0;
     /// Forgotten when the toast is hidden.
     std::function<void()> onClick;
+
+    /// What the toast is tapped through, on its own object.
+    Ref<InputElement> input() const;
 
 protected:
     void OnEnable() override;

@@ -14,6 +14,8 @@
 #include "ui/windows/UIContainer.h"
 #include "ui/windows/WindowController.h"
 
+#include <algorithm>
+
 namespace Com::Brenmoor::Talvane {
 namespace {
 
@@ -122,6 +124,10 @@ void GameAlertManager::OnUpdate() {
 }
 
 void GameAlertManager::Enqueue(BasicGameAlert& alert) {
+    // One that shows already keeps its place and its life.
+    if (std::ranges::find(showing, &alert) != showing.end()) {
+        return;
+    }
     alert.life = LifeSeconds;
     alert.id = alertId++;
     showing.emplace_back(alert);

@@ -31,6 +31,11 @@ inline constexpr float PixelsPerUnit = ScreenHeight / 10;
 inline constexpr float Step = 8;
 inline constexpr float TouchTarget = 64;
 
+/// A length in world units counted in steps, for the few layouts measured in the world's units.
+constexpr float StepsOf(float worldUnits) {
+    return worldUnits * PixelsPerUnit / Step;
+}
+
 struct TextStyle {
     float size;
     bool isBold;

@@ -30,7 +30,7 @@ TEST_F(PushedNews, GainsMailAndFeedEntriesEachRaiseAToast) {
     for (const Ref<BasicGameAlert>& toast : GameAlertManager::instance->Showing()) {
         toasts.push_back(toast->message->Text());
     }
-    EXPECT_EQ(toasts, (std::vector<std::string>{"+1,500 Name", "ITEMS RECIEVED", "News"}));
+    EXPECT_EQ(toasts, (std::vector<std::string>{"+1,500 Name", "ITEMS RECEIVED", "News"}));
 }
 
 } // namespace

@@ -45,8 +45,9 @@ protected:
         server.Accept();
         WaitUntil([&] { return socket->IsConnected(); });
         client = std::make_shared<SocketClient>(
-            socket, SocketClient::Handlers{[this](Operation operation) { Record(opCodes, int{operation.opCode}); },
-                                           [this](DisconnectionReason reason) { Record(reasons, reason); }});
+            0, socket,
+            SocketClient::Handlers{[this](Operation operation) { Record(opCodes, int{operation.opCode}); },
+                                   [this](DisconnectionReason reason) { Record(reasons, reason); }});
         client->Start();
     }
 

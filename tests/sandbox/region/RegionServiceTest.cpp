@@ -1,3 +1,4 @@
+#include "base/Ranges.h"
 #include "model/codex/ItemIds.h"
 #include "net/client/GameClient.h"
 #include "net/client/Opcode.h"
@@ -100,6 +101,34 @@ TEST_F(RegionServiceTest, ABuildingIsBombardedAndThenFought) {
     Pass(1);
     EXPECT_FALSE(ann.status.battleFleetStatus);
     EXPECT_FALSE(region.Find(base)->BattleComponent->IsInBattle());
+}
+
+TEST_F(RegionServiceTest, AnOutpostFoughtInSpaceShowsItsLevelAsItsRowsDoAndFliesUnderItsCorporation) {
+    RegionEntity outpost = ShieldedBuilding(RegionVisualType::Outpost_1, World::EnemyCorporation, {10, 0});
+    outpost.BuildingComponent->level = 4;
+    Skirmish& battle = Attack(region.Add(std::move(outpost)));
+    const auto station = std::ranges::find_if(battle.Ships(), [](const Combatant& ship) {
+        return ship.Core().Asset == BattleEntityVisualAssetType::OutpostStation;
+    });
+    ASSERT_NE(station, battle.Ships().end());
+    EXPECT_EQ(station->Core().Level, 5);
+    EXPECT_EQ(station->entity->Owner(), World::EnemyCorporation);
+    EXPECT_EQ(station->Core().Side, BattleSide::Defender);
+
+    const std::string battleId = battle.Id();
+    battle.Defeat(BattleSide::Defender);
+    Pass(30);
+    const BattleReplayInfo* replay = FindBy(sandbox.battles.replays, &BattleReplayInfo::_id, battleId);
+    ASSERT_TRUE(replay);
+    EXPECT_EQ(replay->defenders, std::vector<std::string>{}) << "the corporation is no player of the rows";
+
+    // A region's outpost stands at the level that its corporation holds it at.
+    RegionBuilding& slagworks =
+        *FindBy(sandbox.world.FindCorporation(World::EnemyCorporation)->buildings, &RegionBuilding::name, "Slagworks");
+    slagworks.level = 5;
+    const RegionEntity& standing = sandbox.regions.Get(slagworks.regionId).Nearest(RegionVisualType::Outpost_1);
+    ASSERT_EQ(standing.Position(), slagworks.position);
+    EXPECT_EQ(standing.BuildingComponent.value().level, 5);
 }
 
 TEST_F(RegionServiceTest, ABattleOfOthersCanBeJoinedAndDecided) {

@@ -1,3 +1,4 @@
+#include "base/Ranges.h"
 #include "net/client/GameClient.h"
 #include "net/client/Opcode.h"
 #include "sandbox/wire/RecordWriters.h"
@@ -289,19 +290,25 @@ struct Fought {
                 {row.defenders.begin(), row.defenders.end()}};
     }
 
-    /// As the start of its replay file shows it.
+    /// As the start of its replay file shows it. A building flies under its corporation, which is no player.
     static Fought Of(const Bytes& file) {
-        ByteBuffer buffer = ByteBuffer::ForReading(file);
-        const BattleProtocol protocol{buffer.ReadInt()};
-        buffer.ReadInt();
-        const BattleInitData start = BattleInitData::DecodeVersion1(buffer, protocol);
+        const BattleInitData start = StartOf(file);
         Fought fought{start.battleType, start.attackingCorpId, start.defendingCorpId};
         for (const Shared<BattleEntityData>& entity : start.entities) {
-            if (const std::optional<std::string> owner = entity->Owner()) {
-                (entity->Side() == BattleSide::Attacker ? fought.attackers : fought.defenders).insert(*owner);
+            const bool attacks = entity->Side() == BattleSide::Attacker;
+            const std::optional<std::string> owner = entity->Owner();
+            if (owner && owner != (attacks ? start.attackingCorpId : start.defendingCorpId)) {
+                (attacks ? fought.attackers : fought.defenders).insert(*owner);
             }
         }
         return fought;
+    }
+
+    static BattleInitData StartOf(const Bytes& file) {
+        ByteBuffer buffer = ByteBuffer::ForReading(file);
+        const BattleProtocol protocol{buffer.ReadInt()};
+        buffer.ReadInt();
+        return BattleInitData::DecodeVersion1(buffer, protocol);
     }
 };
 
@@ -347,6 +354,92 @@ TEST_F(StationHandlersTest, EachListedReplayAndTheMailedReportReplayTheirOwnBatt
     Ask(Opcode::BattleReplaysGetSingle, {{"replayId", report._id.value()}});
     EXPECT_EQ(Fought::Of(sandbox.content.replays.at(report._id.value())), reported);
     EXPECT_EQ(reported.attackers, std::set<std::string>{"Ann"});
+}
+
+/// The hulls that each owner flies at the start of the replay, in the order they entered.
+std::map<std::string, std::vector<std::string>> HullsByOwner(const BattleInitData& start) {
+    std::map<std::string, std::vector<std::string>> hulls;
+    for (const Shared<BattleEntityData>& entity : start.entities) {
+        if (entity->ShipComponent && entity->Owner()) {
+            hulls[*entity->Owner()].push_back(entity->ShipComponent->Hull);
+        }
+    }
+    return hulls;
+}
+
+TEST_F(StationHandlersTest, InEveryStoredReplayEachPlayerFliesTheirOwnFleetAsItIsWhenTheReplayIsMade) {
+    // Listing the battles does not settle who flies what: a fleet changed afterwards is the one that fights.
+    const auto rows = Ask(Opcode::BattleReplaysGetTop, {}).Required<std::vector<BattleReplayInfo>>("replays");
+    const Station& ysolde = sandbox.world.FindAccount("Ysolde")->station;
+    ysolde.GetFleet(1)->ships.front()->fleet = 0;
+
+    std::vector<std::string> ids{MailedReport(ann)._id.value()};
+    std::ranges::transform(rows, std::back_inserter(ids), &BattleReplayInfo::_id);
+    const World::CodexInUse lent(sandbox.world);
+    const CodexDefinition& codex = *sandbox.world.codex;
+    std::map<std::string, int> replaysFlown;
+    for (const std::string& id : ids) {
+        Ask(Opcode::BattleReplaysGetSingle, {{"replayId", id}});
+        for (const auto& [owner, hulls] : HullsByOwner(Fought::StartOf(sandbox.content.replays.at(id)))) {
+            const Account* account = sandbox.world.FindAccount(owner);
+            if (!account) {
+                continue;
+            }
+            ++replaysFlown[owner];
+            std::vector<std::string> own;
+            const Shared<StationFleet> fleet = account->station.GetFleet(0);
+            for (const Shared<Ship>& ship : fleet->ships) {
+                own.push_back(ship->hull);
+                // Within what the station's research lets it build or upgrade to.
+                for (const auto& purchase : codex.shipPurchaseDefinitions) {
+                    EXPECT_TRUE(purchase->_id != ship->hull || account->station.HasUnlocked(purchase->requirement))
+                        << owner << " " << ship->hull;
+                }
+                for (const auto& upgrade : codex.shipUpgradeDefinitions) {
+                    EXPECT_TRUE(upgrade->newHull != ship->hull || account->station.HasUnlocked(upgrade->requirement))
+                        << owner << " " << ship->hull;
+                }
+            }
+            EXPECT_EQ(hulls, own) << owner << " in " << id;
+        }
+    }
+    // Ysolde fights a raid and a group battle; Mako a siege, a duel and the mailed battle.
+    EXPECT_EQ(replaysFlown["Ysolde"], 2);
+    EXPECT_EQ(replaysFlown["Mako"], 3);
+    EXPECT_EQ(replaysFlown["Cato Reyes"], 1);
+    EXPECT_EQ(replaysFlown["Ann"], 1);
+}
+
+TEST_F(StationHandlersTest, ASiegesOutpostShowsItsRowsLevelUnderItsCorporation) {
+    for (const BattleReplayInfo& row : Ask(Opcode::BattleReplaysGetRecent, {{"replayType", "outpost"}})
+                                           .Required<std::vector<BattleReplayInfo>>("replays")) {
+        const Corporation& holder = *sandbox.world.FindCorporation(row.defendingCorpId.value());
+        const RegionBuilding& outpost = *FindBy(holder.buildings, &RegionBuilding::type, BuildingType::Outpost);
+        Ask(Opcode::BattleReplaysGetSingle, {{"replayId", row._id}});
+        const BattleInitData start = Fought::StartOf(sandbox.content.replays.at(row._id));
+        const auto station = std::ranges::find_if(start.entities, [](const Shared<BattleEntityData>& entity) {
+            return entity->CoreComponent.Asset == BattleEntityVisualAssetType::OutpostStation;
+        });
+        ASSERT_NE(station, start.entities.end()) << row._id;
+        // The rows show levels from 1.
+        EXPECT_EQ((*station)->CoreComponent.Level, outpost.level + 1) << row._id;
+        EXPECT_EQ((*station)->Owner(), holder._id) << row._id;
+        EXPECT_EQ((*station)->Side(), BattleSide::Defender) << row._id;
+        EXPECT_EQ(std::ranges::count(row.defenders, holder._id), 0) << "the corporation is no player of the row";
+    }
+}
+
+TEST_F(StationHandlersTest, AReplayMadeOnDemandStartsWhenItsBattleWasFought) {
+    const BattleReport report = MailedReport(ann);
+    const auto replay =
+        Ask(Opcode::BattleReplaysGetSingle, {{"replayId", report._id.value()}}).Required<BattleReplayInfo>("replay");
+    const auto near = [](DateTime one, DateTime other) { return std::abs((one - other).TotalSeconds()) < 1; };
+    EXPECT_TRUE(near(replay.startAt, report.startAt)) << replay.startAt.ToString() << " " << report.startAt.ToString();
+    EXPECT_TRUE(near(Fought::StartOf(sandbox.content.replays.at(replay._id)).startAt, report.startAt));
+
+    const auto row = Ask(Opcode::BattleReplaysGetTop, {}).Required<std::vector<BattleReplayInfo>>("replays").front();
+    Ask(Opcode::BattleReplaysGetSingle, {{"replayId", row._id}});
+    EXPECT_TRUE(near(Fought::StartOf(sandbox.content.replays.at(row._id)).startAt, row.startAt));
 }
 
 TEST_F(StationHandlersTest, AWonAndALostBattleOfEachKindCountInTheStatsTheDailyGoalAndTheEvent) {

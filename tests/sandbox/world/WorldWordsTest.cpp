@@ -1,3 +1,4 @@
+#include "base/Utf8.h"
 #include "net/client/GameClient.h"
 #include "net/client/Opcode.h"
 #include "net/web/JsonData.h"
@@ -5,6 +6,7 @@
 #include "sandbox/wire/RecordWriters.h"
 #include "support/sandbox/SandboxTest.h"
 #include "ui/text/Translation.h"
+#include "ui/text/TranslationConsts.h"
 #include "ui/text/TranslationPack.h"
 
 #include <gmock/gmock.h>
@@ -51,6 +53,30 @@ std::optional<std::string> NotInBothLanguages(const std::string& text) {
         }
     }
     return std::nullopt;
+}
+
+/// Whether `text` holds `word` as a word of its own, in the singular or the plural, in any case.
+bool NamesWord(const std::string& text, const std::string& word) {
+    const std::string haystack = Utf8::ToUpper(text);
+    const std::string needle = Utf8::ToUpper(word);
+    // Any byte of a longer character counts as part of a word, so that an accented letter is not a boundary.
+    const auto inWord = [&](std::size_t at) {
+        const auto c = static_cast<unsigned char>(haystack[at]);
+        return std::isalpha(c) || c >= 0x80;
+    };
+    for (std::size_t at = haystack.find(needle); at != std::string::npos; at = haystack.find(needle, at + 1)) {
+        std::size_t end = at + needle.size();
+        for (const std::string_view plural : {"ES", "S"}) {
+            if (std::string_view(haystack).substr(end).starts_with(plural)) {
+                end += plural.size();
+                break;
+            }
+        }
+        if ((at == 0 || !inWord(at - 1)) && (end == haystack.size() || !inWord(end))) {
+            return true;
+        }
+    }
+    return false;
 }
 
 class WorldWords : public SandboxTest {
@@ -201,6 +227,30 @@ TEST_F(WorldWords, EveryTextTheWorldSendsIsATagInBothLanguages) {
             if (!text.empty()) {
                 EXPECT_EQ(NotInBothLanguages(text), std::nullopt) << source << ": " << text;
             }
+        }
+    }
+}
+
+TEST_F(WorldWords, TheShipGivenToANewCommanderIsDescribedAsTheClassItsHullIs) {
+    station.missions = {.complete = true, ._id = 0};
+    const std::vector<Shared<Ship>> before = station.fleetBay.ships.Values();
+    Ask(Opcode::CollectMission);
+    const std::vector<Shared<Ship>> after = station.fleetBay.ships.Values();
+    const auto given = std::ranges::find_if(after, [&](const Shared<Ship>& ship) {
+        return std::ranges::none_of(before, [&](const Shared<Ship>& old) { return old->_id == ship->_id; });
+    });
+    ASSERT_NE(given, after.end()) << "the first mission brings a ship";
+    const ShipDefinition& hull = *sandbox.world.codex->shipDefinitions.At((*given)->hull);
+
+    const auto translated = [](const std::string& text, const char* language) {
+        return Translation::TranslateString(text, std::optional<std::string>(language), {});
+    };
+    for (const char* language : {"EN", "ES"}) {
+        const std::string description = translated(hull.description, language);
+        for (const ShipCategory category : EnumValues<ShipCategory>()) {
+            const std::string name = translated(TranslationConsts::ShipCategory(category), language);
+            EXPECT_EQ(NamesWord(description, name), category == hull.category)
+                << language << ": \"" << description << "\" and the class " << name;
         }
     }
 }

@@ -36,7 +36,8 @@ void RegionJourney::Launch(const std::string& regionId, std::optional<Vector2> p
 
 void RegionJourney::ViewFleet() {
     StartAtHome();
-    player.Tap("Fleet");
+    // In whichever language the player has chosen.
+    player.Tap(Translation::TranslateString("{T:Home_Fleet}"));
     view = player.WaitFor<RegionView>();
     player.WaitUntil("the own fleet", [this] { return static_cast<bool>(view->OwnFleet()); });
     Step();

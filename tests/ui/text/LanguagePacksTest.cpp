@@ -143,10 +143,12 @@ bool EndsASentence(std::string_view line) {
 }
 
 // The Spanish of a prompt reads as its English does, line for line: a sentence that the English closes is closed, and
-// no text trails off in two full stops.
+// no text trails off in two full stops, but for the sign-in's progress list, whose steps always have.
 TEST(LanguagePacks, SpanishEndsTheSentencesThatTheEnglishEnds) {
     const TranslationPack& english = *Translation::GetPack("EN");
     const TranslationPack& spanish = *Translation::GetPack("ES");
+    const std::set<std::string, std::less<>> trailingOff{"AuthFlow_StepAccount", "AuthFlow_StepConnect",
+                                                         "AuthFlow_StepLogin", "AuthFlow_StepStatus"};
     std::vector<std::string> open;
     std::vector<std::string> doubled;
     for (const auto& [tag, text] : english.Translations()) {
@@ -161,6 +163,9 @@ TEST(LanguagePacks, SpanishEndsTheSentencesThatTheEnglishEnds) {
             }
         }
         for (const std::string* pack : {&text, &inSpanish}) {
+            if (trailingOff.contains(tag)) {
+                break;
+            }
             for (std::size_t at = pack->find(".."); at != std::string::npos; at = pack->find("..", at + 3)) {
                 if (pack->compare(at, 3, "...") != 0 && (at == 0 || (*pack)[at - 1] != '.')) {
                     doubled.push_back(tag);

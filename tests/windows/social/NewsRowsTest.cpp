@@ -2,7 +2,6 @@
 #include "engine/canvas/UiRect.h"
 #include "model/events/GoalEvent.h"
 #include "support/ui/ItemsTest.h"
-#include "ui/kit/Theme.h"
 #include "ui/text/BaseTextDisplay.h"
 #include "windows/social/news/EventItem.h"
 #include "windows/social/news/NewsTemplates.h"
@@ -34,16 +33,16 @@ class RoadmapRow : public ItemsTest {};
 TEST_F(RoadmapRow, TheStateFollowsItsTitleAndTheCardHoldsTheTexts) {
     Ref<RoadmapListItem> row;
     Show(Kit::View(row, RoadmapRowTemplate).Width(900), Surface::Canvas);
-    // Half a step of canvas pixels, in world units.
-    const float gap = 0.5F * Kit::Theme::Step / Kit::Theme::PixelsPerUnit;
     for (const char* title : {"Fleets", "Corporation wars across every region of the galaxy"}) {
         row->Set({.title = title, .description = "More to come", .reason = "Asked for", .state = "testing"});
         Step();
         const auto titleCorners = row->titleText->Get<UiRect>()->WorldCorners();
         const auto statusCorners = row->statusText->Get<UiRect>()->WorldCorners();
-        EXPECT_NEAR(statusCorners[0].x - titleCorners[1].x, gap, 1e-3) << title;
+        EXPECT_NEAR(statusCorners[0].x - titleCorners[1].x, 0.5F, 1e-3) << title << ": half a world unit after it";
+        // The card is the texts' height and 0.6 more, shared above and below.
         const auto card = row->Get<UiRect>()->WorldCorners();
-        EXPECT_LT(card[0].y, row->reasonText->Get<UiRect>()->WorldCorners()[0].y) << title;
+        EXPECT_NEAR(card[2].y - titleCorners[2].y, 0.3F, 1e-3) << title;
+        EXPECT_NEAR(row->reasonText->Get<UiRect>()->WorldCorners()[0].y - card[0].y, 0.3F, 1e-3) << title;
     }
 }
 

@@ -10,6 +10,7 @@
 #include "model/station/Station.h"
 #include "runtime/CoroutineSurrigate.h"
 #include "ui/render/SpriteExtensions.h"
+#include "ui/text/TranslationConsts.h"
 #include "ui/windows/GameWindowController.h"
 #include "views/region/RegionEntityVisual.h"
 #include "views/region/RegionView.h"
@@ -18,10 +19,6 @@
 namespace Com::Brenmoor::Talvane::Regions {
 
 namespace {
-
-constexpr const char* ValliantStory =
-    "The <color=#00D4FF>Valliant</color> is the flagship of Vortec Inc.\nOne of the best funded private fleets in the "
-    "entire Veyra system it is a formidable titan.\nNo pirate fleet has ever bested the Valliant.";
 
 bool IsComputerFleet(const RegionEntity& fleet) {
     return UsernameUtils::IsSystemName(fleet.CoreComponent.owner.value_or(""));
@@ -71,7 +68,7 @@ void FleetInfoOverlay::Set(RegionEntityVisual& visual) {
     bountyContainer->SetActive(fleet.HasBountyComponent());
 
     const bool isValliant = fleet.CoreComponent.owner.value_or("").find("Valliant") != std::string::npos;
-    namedText->SetText(isValliant ? ValliantStory : "{T:Region_NamedFleet}");
+    namedText->SetText(isValliant ? TranslationConsts::Region_ValliantStory : "{T:Region_NamedFleet}");
     namedContainer->SetActive(fleet.BattleComponent && fleet.BattleComponent->NamedTarget());
     UpdateState();
 }

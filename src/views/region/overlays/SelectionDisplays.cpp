@@ -22,8 +22,11 @@ constexpr float SmallestReticle = 128;
 constexpr float LargestReticle = 320;
 
 /// By the value of the resource.
-constexpr std::array ResourceTexts{"ASTEROID\nOre: {0:N0}", "ASTEROID\nPyrite: {0:N0}", "H3 Cloud\nHelium3: {0:N0}",
-                                   "ASTEROID\nOxilium: {0:N0}"};
+constexpr std::array ResourceTexts{"{{T:Region_ResourceOre|a:{0:N0}}}", "{{T:Region_ResourcePyrite|a:{0:N0}}}",
+                                   "{{T:Region_ResourceHelium3|a:{0:N0}}}", "{{T:Region_ResourceOxilium|a:{0:N0}}}"};
+
+/// By the kind of reward.
+constexpr std::array SalvageTypeNames{"{T:Region_SalvageResearch}", "{T:Region_SalvageItem}"};
 
 Color Flicker(const Picture& spark) {
     const float noise = Noise::Gradient(20 * static_cast<float>(Time::GameTime()), 100 * spark.Object().Position().x);
@@ -63,7 +66,9 @@ void ResourceEntityInfoOverlay::Set(RegionEntityVisual& visual) {
 }
 
 void SalvageEntityInfoOverlay::Set(RegionEntityVisual& visual) {
-    infoLabel->SetText(Format("DEBRIS\nSalvage: {0}", visual.Entity->SalvageComponent.value().type));
+    const auto type = static_cast<std::size_t>(visual.Entity->SalvageComponent.value().type);
+    const std::string name = type < SalvageTypeNames.size() ? SalvageTypeNames[type] : std::to_string(type);
+    infoLabel->SetText(Format("{{T:Region_SalvageDebris|a:{0}}}", name));
 }
 
 void ShieldedDisplay::Follow(RegionEntityVisual& visual, const std::string& title) {

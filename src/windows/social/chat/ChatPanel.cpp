@@ -9,6 +9,7 @@
 #include "ui/input/TextInputElement.h"
 #include "ui/text/BaseTextDisplay.h"
 #include "ui/text/TextTools.h"
+#include "ui/text/TranslationConsts.h"
 #include "windows/social/chat/ChatList.h"
 #include "windows/social/chat/ChatTab.h"
 
@@ -173,9 +174,9 @@ void ChatPanel::AddWelcome() {
         ._id = NewUuid(),
         .sender_id = "_system",
         .channel_id = *currentChannelId,
-        .message = "Welcome to VX:Quillon new player chat.\nPlayers tagged with <color=#ffdf6a>[ADVISOR]</color> will "
-                   "be able to help with any questions you have.",
-        .languageCode = "EN",
+        // Kept as its tag, so that it reads in whatever language the player has chosen, now or later; so it has no
+        // language of its own to be translated from either.
+        .message = TranslationConsts::Chat_NewPlayerWelcome,
         .moderationLevel = ModerationLevel::Bot,
     });
 }

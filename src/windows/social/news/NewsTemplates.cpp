@@ -29,6 +29,8 @@ Node PostTemplate(NewsItem& post) {
                       Caption().Bind(post.dateText),
                       Paragraph().Bind(post.messageText),
                   })
+        // The page buttons follow the text at the look's spacing: a world unit and more of room under a long post
+        // would push them out of the window, where they take a scroll to reach.
         .Gap(1.5F);
 }
 
@@ -92,14 +94,15 @@ Node EventsTemplate(EventListView& view) {
 
 Node RoadmapRowTemplate(RoadmapListItem& row) {
     return Column({
-                      Row({Row({Heading().Bind(row.titleText), Caption().Bind(row.statusText)}).Gap(0.5F), Spacer(),
-                           Caption().Bind(row.dateText)})
+                      Row({Row({Heading().Bind(row.titleText), Caption().Bind(row.statusText)})
+                               .Gap(Theme::StepsOf(StatusAfterTitle)),
+                           Spacer(), Caption().Bind(row.dateText)})
                           .Gap(1.5F),
                       Body().Wrapped().Bind(row.descriptionText),
                       Caption().Wrapped().Bind(row.reasonText),
                   })
         .Gap(0.5F)
-        .Padding(2, 1.5F)
+        .Padding(2, Theme::StepsOf(CardMargin / 2))
         .On(Skin::Card);
 }
 

@@ -26,8 +26,8 @@ constexpr float RankWidth = 96;
 constexpr float MovementWidth = 96;
 constexpr float ScoreWidth = 176;
 constexpr float CountWidth = 120;
-/// The players of each side that a replay row names.
-constexpr int PlayersShown = 3;
+/// The players of each side that a replay row names: enough for a corporation's raid of four.
+constexpr int PlayersShown = 4;
 
 Node Count(const char* icon, Ref<BaseTextDisplay>& field) {
     return Row({Icon(icon).Size(28).Tint(Tone::Muted), Value().Bind(field)}).Gap(1).Width(CountWidth);
