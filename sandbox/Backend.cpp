@@ -73,10 +73,11 @@ void Backend::ServeThisProcess() {
 void Backend::PrepareDemo() {
     accounts.adoptsOldSessions = true;
     vendors.ShowSheets();
+    // The gaming account's commander comes into the world when it first signs in, so that a player who registers
+    // before that leads the home corporation as the first of its veterans.
     const ScriptedGameServices& gamingAccount = vendors.gameServices;
-    const std::string player = accounts.Register(gamingAccount.userName).Id();
-    accounts.Link(player, "googlePlayId", gamingAccount.authCode);
-    accounts.lastingAccounts.insert(player);
+    accounts.lastingAccounts.insert(gamingAccount.userName);
+    accounts.Link(gamingAccount.userName, "googlePlayId", gamingAccount.authCode);
 }
 
 void Backend::Pump() {

@@ -27,7 +27,7 @@ public:
     /// that pumps once a frame. The scene must be cleared before the sandbox is destroyed.
     void ServeThisProcess();
     /// What the demo program adds: sessions of an earlier run are taken up again, the vendors show their sheets, and
-    /// the scripted gaming account belongs to a player of its own from the start, so that signing in with it works.
+    /// the scripted gaming account belongs to a player of its own, made when it first signs in.
     void PrepareDemo();
 
     /// Answers all that has arrived, and then raises `OnPump`.

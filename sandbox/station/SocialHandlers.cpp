@@ -136,13 +136,15 @@ void CorporationSearch(Request& request) {
     Search(request, "corporationId", names, std::identity());
 }
 
+/// The whole amount goes on the fleet, and the placer pays the tax on top of it, rounded up.
 void PlaceFleetBounty(Request& request) {
     const CodexDefinition& codex = *request.world.codex;
-    Station& target = NamedPlayer(request, "targetId").station;
+    Account& target = NamedPlayer(request, "targetId");
     const int amount = Amount(request, "amount");
     RequireValid(amount >= codex.FleetBountyMin && amount <= codex.FleetBountyMax);
-    Pay(request, {ItemIds::Chips, amount});
-    target.fleetBounty += amount * (100 - codex.FleetBountyTax) / 100;
+    const int tax = (amount * codex.FleetBountyTax + 99) / 100;
+    Pay(request, {ItemIds::Chips, amount + tax});
+    request.world.PlaceBounty(request.account, target, amount, DateTime::UtcNow());
 }
 
 void BlockPlayer(Request& request) {

@@ -52,7 +52,8 @@ Account& AccountService::Register(const std::string& name, const std::string& pa
     if (!UsernameUtils::IsValidID(name)) {
         throw Refusal(RequestError::InvalidParams);
     }
-    if (world.IsNameTaken(name)) {
+    const auto isName = [&](const std::string& other) { return Strings::EqualsIgnoreCase(other, name); };
+    if (world.IsNameTaken(name) || std::ranges::any_of(lastingAccounts, isName)) {
         throw Refusal(RequestError::UsernameTaken);
     }
     Account& account = world.CreateAccount(name, newAccountKind);
@@ -68,13 +69,13 @@ std::string AccountService::OpenSession(const std::string& accountId) {
 
 Account* AccountService::FindSession(const std::string& sessionKey) {
     if (const auto session = sessions.find(sessionKey); session != sessions.end()) {
-        return world.FindAccount(session->second);
+        return Arrive(session->second);
     }
     const std::string name = sessionKey.substr(0, sessionKey.find(SessionSeparator));
     if (!adoptsOldSessions || !UsernameUtils::IsValidID(name)) {
         return nullptr;
     }
-    if (Account* lasting = lastingAccounts.contains(name) ? world.FindAccount(name) : nullptr) {
+    if (Account* lasting = lastingAccounts.contains(name) ? Arrive(name) : nullptr) {
         sessions[sessionKey] = lasting->Id();
         return lasting;
     }
@@ -139,6 +140,10 @@ void AccountService::AddSessionCalls(WebServer& web) {
         if (body.Optional<bool>("clearAll", false)) {
             EndSessions(accountId);
         }
+        // Signed out everywhere, the player is seen as away from now on.
+        if (std::ranges::none_of(sessions, [&](const auto& session) { return session.second == accountId; })) {
+            world.FindAccount(accountId)->status.onlineStatus = {.lastSeen = DateTime::UtcNow(), .online = false};
+        }
         return MessageDictionary{};
     });
     AddCall(web, "magiccode/create", [this](const MessageDictionary& body) {
@@ -166,6 +171,13 @@ void AccountService::AddIdentityCalls(WebServer& web) {
     }
 }
 
+Account* AccountService::Arrive(const std::string& accountId) {
+    if (Account* known = world.FindAccount(accountId)) {
+        return known;
+    }
+    return lastingAccounts.contains(accountId) ? &world.CreateAccount(accountId, newAccountKind) : nullptr;
+}
+
 std::string AccountService::SessionOwner(const MessageDictionary& body) {
     const Account* account = FindSession(Text(body, "session"));
     if (!account) {
@@ -184,6 +196,9 @@ MessageDictionary AccountService::LogIn(const std::string& key, const std::strin
 }
 
 MessageDictionary AccountService::SignedIn(const std::string& accountId) {
+    if (Account* account = Arrive(accountId)) {
+        account->status.onlineStatus = {.lastSeen = DateTime::UtcNow(), .online = true};
+    }
     return Describe(accountId).Add("sessionToken", OpenSession(accountId));
 }
 

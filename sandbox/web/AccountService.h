@@ -28,8 +28,9 @@ public:
     /// Whether a session of an earlier run is honoured, with a fresh account of the same name. The sandbox keeps
     /// nothing, and this spares the demo's player from registering at every start.
     bool adoptsOldSessions = false;
-    /// Accounts that are made afresh at every start. While old sessions are honoured, a session of an earlier run that
-    /// names one of them is theirs again.
+    /// Accounts that outlast a run. Each is made afresh when it first signs in, as any account is made when its player
+    /// first comes, and its name is never free for another to register. While old sessions are honoured, a session of
+    /// an earlier run that names one of them is theirs again.
     std::set<std::string> lastingAccounts;
 
     /// Creates the player in the world. Throws `Refusal` for a name that is invalid or taken.
@@ -59,6 +60,8 @@ private:
     void AddSessionCalls(WebServer& web);
     void AddIdentityCalls(WebServer& web);
 
+    /// Makes a lasting account that has not signed in yet. Null for any other name that the world does not know.
+    Account* Arrive(const std::string& accountId);
     std::string SessionOwner(const MessageDictionary& body);
     MessageDictionary LogIn(const std::string& key, const std::string& identity, const std::string& password);
     MessageDictionary SignedIn(const std::string& accountId);

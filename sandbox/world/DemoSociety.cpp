@@ -148,9 +148,11 @@ void AddResidentFeed(World& world) {
 }
 
 BattleReportFleet ReportOf(const Account& account, int fleetId, BattleSide side, bool won) {
+    // No battle scores more than the commander's best.
+    const auto best = static_cast<int>(account.station.stats.GetStat(Stats::HighestBattleScore));
     BattleReportFleet report{
         .owner = account.Id(),
-        .score = won ? 640 : 210,
+        .score = std::min(won ? 640 : 210, best),
         .rewards = won ? Inventory{{"warcredit", 25}, {"ore", 8400}, {"ctechu", 1}} : Inventory{},
         .side = side,
         .state = won ? FleetState::Survived : FleetState::Destroyed,
@@ -222,7 +224,6 @@ void AddResidents(World& world) {
         Account& account = world.CreateAccount(resident.name, AccountKind::NewPlayer);
         account.station = {._id = resident.name};
         EquipResident(account, *world.codex, resident.score, world.random);
-        account.station.dateAdded = DateTime::UtcNow().AddDays(-10 - resident.score / 60);
         account.eventScore = resident.score * world.random.Range(20, 60) / 100;
         account.status.onlineStatus = {.lastSeen = HoursAgo(resident.hoursAway), .online = resident.hoursAway == 0};
         if (resident.corporation) {
@@ -278,11 +279,8 @@ void AddCorrespondence(World& world, Account& account) {
            "<link=\"internal/store\">FREE CHIPS</link> <color=#FF0000>{T:Title_Mail}</color> <b>claim now</b>");
 
     const std::string self = "U" + account.Id();
-    world.Post({.message = "{T:Feed_BountyOnYou|a:Varga|b:350}",
-                .tags = {self},
-                .dateAdded = HoursAgo(14),
-                .icon = "chips",
-                .bountyPlaced = FeedItemBountyPlaced{"Varga", account.Id(), 350, 350}});
+    // The enemy's leader put a price on the veteran's fleet, which is all the bounty on it now.
+    world.PlaceBounty(*world.FindAccount("Varga"), account, world.random.Range(5, 13) * 50, HoursAgo(14));
     world.Post(
         {.message = "{T:Feed_LeaguePromotion|a:Gold}", .tags = {self}, .dateAdded = HoursAgo(48), .icon = "credits"});
 

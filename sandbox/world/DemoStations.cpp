@@ -21,11 +21,45 @@ void AddFleet(Account& account, const char* name, int level, std::vector<Ship> s
     fleets.push_back(MakeShared<FleetInfo>(FleetInfo{.name = name, .exp = Exp::FleetLevelToExp(level) + 700 * level}));
 }
 
-void AddVeteranShips(Account& account) {
-    AddFleet(account, "Vanguard", 24,
+/// What a veteran calls their fleets, by the fleet's place, and their ships. Residents name theirs from other lists.
+constexpr std::array<std::array<const char*, 6>, 4> VeteranFleetNames{{
+    {"Vanguard", "Spearhead", "Bastion", "Longbow", "Iron Choir", "Aegis"},
+    {"Outriders", "Skirmishers", "Wayfarers", "Harriers", "Pathfinders", "Lancers"},
+    {"Prospectors", "Seam Cutters", "Haulers", "Ore Runners", "Delvers", "Quarrymen"},
+    {"Reserve", "Second Line", "Spare Hands", "Mothballs", "Rearguard", "Standby"},
+}};
+constexpr std::array<const char*, 32> VeteranShipNames{
+    "Long Patience", "Second Wind",  "Good Hope",    "Magpie",    "Jackdaw",     "Ember",       "Dust Devil",
+    "First Light",   "Old Faithful", "Long Shot",    "Wisp",      "Tightrope",   "Steadfast",   "Harbinger",
+    "Far Horizon",   "Greyhound",    "Petrel",       "Starling",  "Merlin",      "Osprey",      "Cormorant",
+    "Northern Star", "Undaunted",    "Pilgrim",      "Wayfinder", "Hearthstone", "Silver Fern", "Daybreak",
+    "Ironwood",      "Blue Heron",   "Slow Thunder", "Gadfly"};
+
+/// The pool in an order of the player's own, so that each name is taken once.
+template <class Names>
+std::vector<const char*> Drawn(const Names& pool, Random& random) {
+    std::vector<const char*> names(pool.begin(), pool.end());
+    for (int last = static_cast<int>(names.size()) - 1; last > 0; --last) {
+        std::swap(names[static_cast<std::size_t>(last)], names[static_cast<std::size_t>(random.Range(0, last + 1))]);
+    }
+    return names;
+}
+
+std::string TakeName(std::vector<const char*>& names) {
+    const char* next = names.back();
+    names.pop_back();
+    return next;
+}
+
+/// Every veteran's yard holds the same kinds of ship in the same fits, which the demo's windows show off, under names
+/// that the player chose.
+void AddVeteranShips(Account& account, std::vector<const char*>& names, Random& random) {
+    const auto name = [&names] { return TakeName(names); };
+    const auto fleetName = [&random](std::size_t place) { return random.Pick(VeteranFleetNames[place]); };
+    AddFleet(account, fleetName(0), 24,
              {
                  {.hull = "hyperion3",
-                  .name = "Long Patience",
+                  .name = name(),
                   .hardpoints = {"particlem2e", "pulseraym2r", "railgunm3r", "swarmm1l", "shieldm3r", "armorm3e",
                                  "egeneratorm2u"},
                   .rigging = ShipRigging{"rigbndar", 82},
@@ -33,43 +67,41 @@ void AddVeteranShips(Account& account) {
                   .subsystem = Subsystem{SubsystemId::Battleship_Bastion_Excellent,
                                          {{{ShieldBoostPercent, 9}, {ResistAllPercent, 4}}}}},
                  {.hull = "hammerhead4",
-                  .name = "Second Wind",
+                  .name = name(),
                   .hardpoints = {"missilem3r", "missilem3r", "flackm2u", "rocketpodm2r", "armorm2r", "shieldm2u"},
                   .rigging = ShipRigging{"rigdedau", 64},
                   .cells = {{"celdedar", 40}, {"celdarc", 12}},
                   .subsystem = Subsystem{SubsystemId::Destroyer_HopDrive_Good, {{{BattleSpeedBoostPercent, 6}}}}},
                  {.hull = "protector2",
-                  .name = "Good Hope",
+                  .name = name(),
                   .hardpoints = {"repairraym2r", "repairraym1u", "pulsecannonm2u", "shieldm2r"}},
              });
-    AddFleet(account, "Outriders", 13,
+    AddFleet(account, fleetName(1), 13,
              {
                  {.hull = "predator4",
-                  .name = "Magpie",
+                  .name = name(),
                   .repair = 45,
                   .hardpoints = {"vulcancannonm2r", "vulcancannonm2u", "gaussm1u", "aftm1r"}},
                  {.hull = "corsair3",
-                  .name = "Jackdaw",
+                  .name = name(),
                   .repair = 100,
                   .hardpoints = {"pulsecannonm2u", "missilem1r", "armorm1u"}},
                  {.hull = "enkar2",
-                  .name = "Ember",
+                  .name = name(),
                   .repair = 20,
                   .hardpoints = {"pulseraym1r", "pulseraym1u", "pulsecannonm2c", "shieldm1r"}},
              });
-    AddFleet(
-        account, "Prospectors", 7,
-        {
-            {.hull = "plank2", .name = "Dust Devil", .hardpoints = {"pulsecannonm1u", "armorm1c"}},
-            {.hull = "arbiter2", .name = "First Light", .hardpoints = {"vulcancannonm1c", "missilem1u", "shieldm1c"}},
-        });
+    AddFleet(account, fleetName(2), 7,
+             {
+                 {.hull = "plank2", .name = name(), .hardpoints = {"pulsecannonm1u", "armorm1c"}},
+                 {.hull = "arbiter2", .name = name(), .hardpoints = {"vulcancannonm1c", "missilem1u", "shieldm1c"}},
+             });
     account.station.fleetBay.fleets.back()->primarySlot = FleetSlot{"fsresaddr", HoursAgo(0.5)};
-    AddFleet(account, "Reserve", 0, {});
+    AddFleet(account, fleetName(3), 0, {});
 
-    account.AddShip(
-        {.hull = "goliath", .name = "Old Faithful", .hardpoints = {"railgunm1u", "missilem2c", "armorm2u"}});
-    account.AddShip({.hull = "catapult", .name = "Long Shot", .hardpoints = {"javm1u"}});
-    account.AddShip({.hull = "spirit", .name = "Wisp"});
+    account.AddShip({.hull = "goliath", .name = name(), .hardpoints = {"railgunm1u", "missilem2c", "armorm2u"}});
+    account.AddShip({.hull = "catapult", .name = name(), .hardpoints = {"javm1u"}});
+    account.AddShip({.hull = "spirit", .name = name()});
 }
 
 /// Whether the station has the research that the workshop asks before it makes the item. Items that no recipe makes
@@ -96,8 +128,8 @@ std::vector<std::string> ReachableHardpoints(const Station& station, const Codex
 
 /// A corvette in the hangar whose weapons and fitting use one CPU point less than the hull has, with one fitting slot
 /// left free.
-Ship ShipUnderCpuLimit(const Station& station, const CodexDefinition& codex) {
-    Ship ship{.hull = "predator3", .name = "Tightrope"};
+Ship ShipUnderCpuLimit(const Station& station, const CodexDefinition& codex, std::string name) {
+    Ship ship{.hull = "predator3", .name = std::move(name)};
     struct Hardpoint {
         std::string id;
         int cpu;
@@ -121,6 +153,76 @@ Ship ShipUnderCpuLimit(const Station& station, const CodexDefinition& codex) {
         }
     }
     throw std::logic_error("No equipment comes to the CPU of " + ship.hull);
+}
+
+/// A player's lifetime figures, in proportion to `size` (1 for a typical veteran), made to hang together: the battles
+/// won and lost are among those fought, the ore mined is part of the ore collected, a daily reward is collected at
+/// most once a day, and the bounty now on the fleet is part of all the bounty it has drawn. No battle report shows a
+/// score above the highest battle score.
+Stats CareerStats(double size, int days, int fleetBounty, Random& random) {
+    const auto scaled = [&](double typical, float low = 0.6f, float high = 1.6f) {
+        return static_cast<std::int64_t>(typical * size * random.Range(low, high));
+    };
+    const std::int64_t fought = std::max<std::int64_t>(scaled(412), 12);
+    const auto won = static_cast<std::int64_t>(static_cast<double>(fought) * random.Range(0.55f, 0.85f));
+    const std::int64_t drawn = random.Range(0, static_cast<int>(fought / 40) + 1);
+    const std::int64_t mined = scaled(2'140'000);
+    const std::int64_t drops = std::min<std::int64_t>(scaled(142), days);
+    return {{
+        {Stats::TotalBattles, fought},
+        {Stats::BattlesWon, won},
+        {Stats::BattlesLost, std::max<std::int64_t>(fought - won - drawn, 0)},
+        {Stats::HighestBattleScore, std::max<std::int64_t>(scaled(1860, 0.7f, 1.3f), 100)},
+        {Stats::BountysComplete, scaled(38)},
+        {Stats::BountysFailed, scaled(5)},
+        {Stats::BountyHighest, scaled(14, 0.8f, 1.2f)},
+        {Stats::TotalOre, mined + scaled(2'680'000)},
+        {Stats::TotalOreMined, mined},
+        {Stats::TotalPyriteMined, scaled(610'000)},
+        {Stats::TotalHelium3Mined, scaled(188'000)},
+        {Stats::TotalItemsSalvaged, scaled(19)},
+        {Stats::DailyMissionsCollectedDailyDrops, drops},
+        {Stats::DailyMissionsCollectedDailyGoals, std::min<std::int64_t>(scaled(96), drops)},
+        {Stats::DailyMissionsCollectedMajorRewards, scaled(13)},
+        {Stats::ItemsCollectedCommon, scaled(640)},
+        {Stats::ItemsCollectedGood, scaled(215)},
+        {Stats::ItemsCollectedExcellent, scaled(74)},
+        {Stats::ItemsCollectedMasterpiece, scaled(16)},
+        {Stats::ItemsCollectedLegendary, scaled(3, 0.3f, 1.7f)},
+        {Stats::HangerMaxStrength, scaled(27, 0.8f, 1.2f)},
+        {Stats::CorpDonatedOre, scaled(380'000)},
+        {Stats::TotalBountyRecived, fleetBounty + scaled(900, 0.2f, 1.8f) / 50 * 50},
+        {Stats::TotalBountyCollected, scaled(1200, 0.2f, 1.8f) / 50 * 50},
+        {Stats::TotalBountyPlaced, scaled(600, 0.2f, 1.8f) / 50 * 50},
+    }};
+}
+
+/// Each award that the record has earned is claimed, to its highest level, but for the level that `waiting` has
+/// reached last, which is left for the player to claim.
+Achievements ClaimedAwards(const Stats& stats, const CodexDefinition& codex, std::string_view waiting = {}) {
+    Achievements claimed;
+    for (const auto& achievement : codex.achievementDefinitions) {
+        const std::int64_t value = stats.GetStat(achievement->stat);
+        int reached = -1;
+        while (reached + 1 < std::ssize(achievement->levels) &&
+               value >= achievement->levels[static_cast<std::size_t>(reached + 1)].required) {
+            ++reached;
+        }
+        const int level = achievement->_id == waiting ? reached - 1 : reached;
+        if (level >= 0) {
+            claimed.Set(achievement->_id, level);
+        }
+    }
+    return claimed;
+}
+
+/// The same name gives the same numbers on every machine and every start.
+std::uint64_t NameSeed(std::string_view name) {
+    std::uint64_t seed = 14'695'981'039'346'656'037ULL;
+    for (const char letter : name) {
+        seed = (seed ^ static_cast<unsigned char>(letter)) * 1'099'511'628'211ULL;
+    }
+    return seed;
 }
 
 Inventory VeteranStock(const CodexDefinition& codex) {
@@ -227,9 +329,13 @@ void EquipNewPlayer(Account& account) {
 
 void EquipVeteran(Account& account, const CodexDefinition& codex) {
     Station& station = account.station;
-    station.dateAdded = DateTime::UtcNow().AddDays(-214);
-    station.score = 7420;
-    station.fleetBounty = 350;
+    // A veteran's standing and ships are their own, while their station is fitted out as every veteran's is.
+    Random own(NameSeed(account.Id()));
+    const int days = own.Range(150, 261);
+    station.dateAdded = DateTime::UtcNow().AddDays(-days);
+    station.score = own.Range(620, 890) * 10;
+    // What is on the fleet now was placed by another player, which their correspondence tells of.
+    station.fleetBounty = 0;
     station.modules = {{ModuleType::ControlCenter, 7},
                        {ModuleType::ShipYard, 6},
                        {ModuleType::WorkShop, 6},
@@ -255,32 +361,9 @@ void EquipVeteran(Account& account, const CodexDefinition& codex) {
                           {"swarm", 0},
                           {"powerarmor", 0},
                           {"fighterbays", 0}}}};
-    station.achievements = {{{"battles", 2}, {"victories", 2}, {"bounties", 1}, {"mining", 3}, {"daily", 2}}};
     station.skills = {{{SkillType::AllDamage, 4}, {SkillType::Shield, 3}, {SkillType::SectorMiningSkill, 2}}};
-    station.stats = {{
-        {Stats::TotalBattles, 412},
-        {Stats::BattlesWon, 331},
-        {Stats::BattlesLost, 81},
-        {Stats::HighestBattleScore, 1860},
-        {Stats::BountysComplete, 38},
-        {Stats::BountysFailed, 5},
-        {Stats::BountyHighest, 14},
-        {Stats::TotalOre, 4'820'000},
-        {Stats::TotalOreMined, 2'140'000},
-        {Stats::TotalPyriteMined, 610'000},
-        {Stats::TotalHelium3Mined, 188'000},
-        {Stats::TotalItemsSalvaged, 19},
-        {Stats::DailyMissionsCollectedDailyDrops, 142},
-        {Stats::DailyMissionsCollectedDailyGoals, 96},
-        {Stats::DailyMissionsCollectedMajorRewards, 13},
-        {Stats::ItemsCollectedCommon, 640},
-        {Stats::ItemsCollectedGood, 215},
-        {Stats::ItemsCollectedExcellent, 74},
-        {Stats::ItemsCollectedMasterpiece, 16},
-        {Stats::ItemsCollectedLegendary, 3},
-        {Stats::HangerMaxStrength, 27},
-        {Stats::CorpDonatedOre, 380'000},
-    }};
+    station.stats = CareerStats(station.score / 7420.0, days, station.fleetBounty, own);
+    station.achievements = ClaimedAwards(station.stats, codex, "victories");
     station.subsystems = {
         {SubsystemId::Corvette_ECM_Good, {{{DamageBoostPercent, 4}, {SectorSpeed, 7}}}},
         {SubsystemId::Corvette_ECM_Good, {{{ShieldBoostPercent, 6}, {RangeBoostPercent, 3}}}},
@@ -289,9 +372,10 @@ void EquipVeteran(Account& account, const CodexDefinition& codex) {
          {{{RangeBoostPercent, 9}, {DamageBoostPercent, 7}, {ResistAllPercent, 5}}}},
         {SubsystemId::Destroyer_Utility_Vamp_Unique, {{{BoostRepairPercent, 15}, {DamageBoostEnergyPercent, 12}}}},
     };
-    AddVeteranShips(account);
-    account.AddShip(ShipUnderCpuLimit(station, codex));
-    account.eventScore = 3150;
+    std::vector<const char*> shipNames = Drawn(VeteranShipNames, own);
+    AddVeteranShips(account, shipNames, own);
+    account.AddShip(ShipUnderCpuLimit(station, codex, TakeName(shipNames)));
+    account.eventScore = station.score * own.Range(35, 50) / 100;
 }
 
 void EquipResident(Account& account, const CodexDefinition& codex, int score, Random& random) {
@@ -316,12 +400,10 @@ void EquipResident(Account& account, const CodexDefinition& codex, int score, Ra
             station.research.Set(line->_id, level + 1);
         }
     }
-    for (auto& [id, level] : station.achievements) {
-        level = random.Range(0, 5);
-    }
-    for (auto& [name, value] : station.stats) {
-        value = static_cast<std::int64_t>(static_cast<double>(value) * score / 7000 * random.Range(0.15f, 2.5f));
-    }
+    const int days = 10 + score / 60;
+    station.dateAdded = DateTime::UtcNow().AddDays(-days);
+    station.stats = CareerStats(score / 7000.0 * random.Range(0.4f, 1.8f), days, station.fleetBounty, random);
+    station.achievements = ClaimedAwards(station.stats, codex);
 
     station.fleetBay = {};
     const int fleets = random.Range(2, 4);

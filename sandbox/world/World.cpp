@@ -99,6 +99,18 @@ const FeedItem& World::Post(FeedItem item) {
     return feed.emplace_back(std::move(item));
 }
 
+const FeedItem& World::PlaceBounty(Account& placer, Account& target, int amount, DateTime placedAt) {
+    int& onFleet = target.station.fleetBounty;
+    onFleet += amount;
+    placer.station.stats[Stats::TotalBountyPlaced] += amount;
+    target.station.stats[Stats::TotalBountyRecived] += amount;
+    return Post({.message = "{T:Feed_BountyOnYou|a:" + placer.Id() + "|b:" + std::to_string(amount) + "}",
+                 .tags = {"U" + target.Id()},
+                 .dateAdded = placedAt,
+                 .icon = "chips",
+                 .bountyPlaced = FeedItemBountyPlaced{placer.Id(), target.Id(), amount, onFleet}});
+}
+
 const ChatMessage& World::Say(ChatMessage line) {
     line._id = "line" + std::to_string(++linesSaid);
     return chat.emplace_back(std::move(line));

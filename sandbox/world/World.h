@@ -60,6 +60,9 @@ public:
     bool IsDissolved(const Corporation& corporation) const { return dissolved.contains(&corporation); }
     /// Gives the item an id and adds it to the feed.
     const FeedItem& Post(FeedItem item);
+    /// Adds to the bounty on the target's fleet. Both players' figures count it, and the target hears of it in their
+    /// feed. What the placer pays for it is the caller's business.
+    const FeedItem& PlaceBounty(Account& placer, Account& target, int amount, DateTime placedAt);
     /// Gives the line an id and adds it to its channel.
     const ChatMessage& Say(ChatMessage line);
 

@@ -16,6 +16,7 @@
 #include "model/corporations/DiplomacyRequest.h"
 #include "model/social/FeedItem.h"
 #include "model/station/Station.h"
+#include "runtime/GameSettings.h"
 #include "sandbox/battle/BattlePlan.h"
 #include "sandbox/station/StationHandlers.h"
 #include "sandbox/wire/RecordWriters.h"
@@ -53,6 +54,7 @@
 #include "windows/social/corporations/CorporationProfilePopup.h"
 #include "windows/social/corporations/CorporationWarStatsDisplay.h"
 #include "windows/social/mail/PersonalFeedView.h"
+#include "windows/social/missions/LoginNoticeWindow.h"
 #include "windows/social/scores/ReplayLeadeboardItem.h"
 #include "windows/social/scores/ScoresWindow.h"
 #include "windows/social/scores/SearchView.h"
@@ -251,6 +253,37 @@ TEST_F(Corporations, FoundingWaitsForTheChipsAndARefusalKeepsTheForm) {
     EXPECT_EQ(ann.station.inventory.CountOf(ItemIds::Chips), cost);
 }
 
+TEST_F(Corporations, RefusalsToFoundOrToJoinReadInThePlayersLanguage) {
+    GameSettings::SetLanguage("ES");
+    const Sandbox::Account& ann = ArriveAlone();
+    const auto readPopup = [&](std::string_view text) {
+        player.WaitForText(text);
+        player.Tap("Aceptar");
+        player.WaitUntil("the popup to close", [] { return !GenericPopup::IsOpen(); });
+    };
+    // A refusal that gives only its code.
+    sandbox.station.Refuse(Opcode::CorporationCreate, RequestError{.code = 777});
+    OpenCorporation();
+    player.WaitFor<CorporationCreateWindow>();
+    const Ref<CorporationCreateView> form = player.Find<CorporationCreateView>();
+    player.Fill(*form->nameInput, "Lantern Two");
+    player.Tap(form->createButton);
+    readPopup("Código de error 777");
+    player.Back();
+    player.WaitUntilGone<CorporationCreateWindow>();
+    // The day's delivery, which waited for the window to close.
+    player.WaitFor<Missions::LoginNoticeWindow>();
+    player.Back();
+    player.WaitUntilGone<Missions::LoginNoticeWindow>();
+
+    sandbox.station.Refuse(Opcode::CorporationJoin, RequestError::ServerError);
+    const Ref<CorporationProfilePopup> profile = FindProfile("Lantern Guild");
+    ASSERT_TRUE(profile);
+    player.Tap(profile->infoView->joinButton);
+    readPopup("Error del servidor");
+    EXPECT_FALSE(ann.station.corporation);
+}
+
 TEST_F(Corporations, TheInfoPageShowsTheCorporationAndSendsNothingUntilTheLeaderEdits) {
     Arrive();
     // Longer than the field's 45 characters at first, which once cut it just by being looked at.
@@ -409,6 +442,28 @@ TEST_F(Corporations, FourTabsCountWhatIsNewAndTheWindowReopensOnItsLastTab) {
               "{T:Title_Corp} - <color=#CCCCCC><size=90%>{T:Corp_TabDiplomacy}</size></color>");
     player.Wait(1.1);
     EXPECT_FALSE(window->diplomacyButton->notificationPip->Object().IsActiveSelf()) << "the page marks it seen";
+}
+
+TEST_F(Corporations, TheFirstVeteranToRegisterLeadsAndTheNextServesUnderThem) {
+    // As the demo runs: the gaming account's commander comes only when it signs in, and Ann registered on another
+    // device before this one.
+    sandbox.PrepareDemo();
+    sandbox.accounts.Register("Ann");
+    Start();
+    player.Register("Cora");
+    const Ref<CorporationInfoWindow> window = OpenTab(&CorporationInfoWindow::membersButton);
+    const Ref<CorporationMembersView> members = player.Find<CorporationMembersView>();
+    player.Wait(1);
+    player.Screenshot("two-veterans-members");
+
+    const auto rankOf = [&](std::string_view name) -> std::optional<std::string> {
+        const Ref<CorporationMemberItem> row =
+            members->MemberList->Find([&](auto& item) { return item.username->UserId() == name; });
+        return row ? std::optional(row->rankText->Text()) : std::nullopt;
+    };
+    EXPECT_EQ(rankOf("Ann"), "Owner");
+    EXPECT_EQ(rankOf("Cora"), "High Officer");
+    EXPECT_EQ(rankOf(sandbox.vendors.gameServices.userName), std::nullopt);
 }
 
 TEST_F(Corporations, OfficersManageMembersAndTheMessageWhoseAlertThenCoolsDown) {

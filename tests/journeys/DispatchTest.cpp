@@ -123,7 +123,7 @@ TEST_F(Dispatch, FleetsThatCannotGoShowWhy) {
     Settle();
     player.Screenshot("dispatch-refitting");
     EXPECT_FALSE(rows[1]->dispatchButton->Object().IsActiveInHierarchy());
-    EXPECT_TRUE(player.Sees("Outriders"));
+    EXPECT_TRUE(player.Sees(station.fleetBay.fleets.at(1)->name));
 }
 
 TEST_F(Dispatch, OutpostsTakeFleetsOnlyFromTheirFriends) {

@@ -1,5 +1,6 @@
 #include "windows/social/events/GoalEventWindow.h"
 
+#include "base/Format.h"
 #include "base/Strings.h"
 #include "engine/render/Display.h"
 #include "net/client/Opcode.h"
@@ -97,7 +98,7 @@ TEST_F(GoalEvents, TheRankShownIsTheOwnRowOfTheLadderAndThePrizeFollowsIt) {
     const auto digits = [](const std::string& text) {
         return std::stoi(text.substr(text.find_first_of("0123456789")));
     };
-    // The commanders of other sectors outscore the veteran's 3,150 several times over.
+    // The commanders of other sectors outscore the veteran several times over.
     const int shown = digits(Player::Find<GoalEventHeader>()->rankText->Text());
     ASSERT_GT(shown, 8);
 
@@ -109,7 +110,7 @@ TEST_F(GoalEvents, TheRankShownIsTheOwnRowOfTheLadderAndThePrizeFollowsIt) {
         std::ranges::find_if(rows, [](const auto& row) { return row->usernameDisplay->UserId() == "Ann"; });
     ASSERT_NE(own, rows.end());
     EXPECT_EQ(digits((*own)->rankText->Text()), shown);
-    EXPECT_EQ((*own)->scoreText->Text(), "3,150");
+    EXPECT_EQ((*own)->scoreText->Text(), Format("{0:N0}", sandbox.world.FindAccount("Ann")->eventScore));
     player.Drag({640, 150}, {640, 450});
     player.Wait(1);
     player.Screenshot("event-ladder-own");

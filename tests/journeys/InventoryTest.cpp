@@ -227,7 +227,7 @@ TEST_F(Hold, AFleetBoostIsFittedToAFleetThatIsFree) {
     // In long words, and a boost of whole hours says nothing of minutes.
     EXPECT_EQ(popup->durationText->Text(), "Duration:\n3 hours  ");
     ASSERT_GT(popup->equips.size(), ann.station.fleetBay.fleets.size());
-    EXPECT_EQ(popup->equips[0]->fleetName->Text(), "Vanguard");
+    EXPECT_EQ(popup->equips[0]->fleetName->Text(), ann.station.fleetBay.fleets.at(0)->name);
     EXPECT_EQ(popup->equips[0]->equipButton->CurrentState(), GenericButton::State::Enabled);
     // Rows for fleets that the station does not have are locked.
     EXPECT_EQ(popup->equips.back()->equipButton->CurrentState(), GenericButton::State::Disabled);

@@ -31,8 +31,8 @@
 namespace Com::Brenmoor::Talvane::Windows::Shipyard {
 namespace {
 
-/// The veteran's shipyard. Good Hope, a destroyer of the first fleet, has every weapon slot full, one fitting of two,
-/// and an empty rigging and cell; Tightrope in the reserve is one CPU point under its limit.
+/// The veteran's shipyard. The destroyer in the first fleet's third place has every weapon slot full, one fitting of
+/// two, and an empty rigging and cell; the corvette in the hangar is one CPU point under its limit.
 class ShipyardJourney : public JourneyTest {
 protected:
     Ref<Fleets::FleetWindow> OpenFleets() {
@@ -228,7 +228,7 @@ TEST_F(ShipyardJourney, AnswersForAClosedEditorTouchNothingAndTheWarningComesOnc
 TEST_F(ShipyardJourney, TheCpuLimitHolds) {
     // Into the reserve's last place, where the inspector offers a refit.
     for (const auto& [id, ship] : Remember().station.fleetBay.ships) {
-        if (ship->name == "Tightrope") {
+        if (ship->hull == "predator3" && ship->fleet < 0) {
             ship->fleet = 3;
             ship->fleetIndex = 2;
         }

@@ -220,7 +220,7 @@ TEST_F(Profiles, ABountyIsPlacedAndClosingThePopupShowsAFreshProfile) {
     player.Tap(bounty->closeButton);
     profile = Loaded();
     EXPECT_EQ(Sent(Opcode::PlayerProfile).size(), asked + 1);
-    EXPECT_EQ(profile->profileView->bountyAmount->Text(), "900");
+    EXPECT_EQ(profile->profileView->bountyAmount->Text(), "1,000") << "the tax is paid on top";
     EXPECT_TRUE(profile->profileView->bountyContainer->IsActiveSelf());
 }
 

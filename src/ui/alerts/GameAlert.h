@@ -17,7 +17,7 @@ public:
     float life = 5;
     /// Higher comes first; a negative one is never shown.
     int priority = 0;
-    /// Forgotten when the toast is hidden.
+    /// Kept while the toast waits hidden for room, so that it still acts when it shows again.
     std::function<void()> onClick;
 
     /// What the toast is tapped through, on its own object.
@@ -25,7 +25,6 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDisable() override { onClick = {}; }
 
 private:
     void Input_OnClick();

@@ -95,6 +95,33 @@ TEST_F(StationHandlersTest, WhatCannotBePaidForChangesNothing) {
     EXPECT_EQ(ToMessage(station).ToJson(), before);
 }
 
+TEST_F(StationHandlersTest, ABountyGoesWholeOnTheFleetCountsForBothPlayersAndThePlacerPaysTheTaxOnTop) {
+    Station& target = sandbox.world.FindAccount("Varga")->station;
+    const Stats placerBefore = station.stats;
+    const Stats targetBefore = target.stats;
+    const int onFleet = target.fleetBounty;
+    station.inventory.Set("chips", 1200);
+
+    Ask(Opcode::PlaceFleetBounty, {{"targetId", "Varga"}, {"amount", 1005}});
+    EXPECT_EQ(station.inventory.CountOf("chips"), 1200 - 1005 - 101) << "a tenth of it, rounded up";
+    EXPECT_EQ(target.fleetBounty, onFleet + 1005);
+    EXPECT_EQ(station.stats.GetStat(Stats::TotalBountyPlaced), placerBefore.GetStat(Stats::TotalBountyPlaced) + 1005);
+    EXPECT_EQ(target.stats.GetStat(Stats::TotalBountyRecived), targetBefore.GetStat(Stats::TotalBountyRecived) + 1005);
+    EXPECT_EQ(station.stats.GetStat(Stats::TotalBountyRecived), placerBefore.GetStat(Stats::TotalBountyRecived));
+    const FeedItem& told = sandbox.world.feed.back();
+    EXPECT_TRUE(told.ContainsTag("UVarga"));
+    EXPECT_EQ(told.bountyPlaced->placedBy, "Ann");
+    EXPECT_EQ(told.bountyPlaced->total, target.fleetBounty);
+
+    // The 94 chips left pay for no more than 85 with its tax.
+    const std::string before = ToMessage(target).ToJson();
+    EXPECT_EQ(Try(Opcode::PlaceFleetBounty, {{"targetId", "Varga"}, {"amount", 86}}), "{T:Error_CantAfford}");
+    EXPECT_NE(Try(Opcode::PlaceFleetBounty, {{"targetId", "Varga"}, {"amount", 49}}), std::nullopt);
+    EXPECT_EQ(ToMessage(target).ToJson(), before);
+    Ask(Opcode::PlaceFleetBounty, {{"targetId", "Varga"}, {"amount", 85}});
+    EXPECT_EQ(station.inventory.CountOf("chips"), 0);
+}
+
 TEST_F(StationHandlersTest, DronesFlyOnlyTheMissionsThatTheirBayIsBuiltFor) {
     const auto send = [&](const char* drone, DroneMissionType mission) {
         return Try(Opcode::DispatchDrones, {{"droneType", drone}, {"droneMission", mission}});
@@ -148,7 +175,7 @@ TEST_F(StationHandlersTest, AShipIsBuiltFittedMovedAndScrapped) {
     EXPECT_NE(Try(Opcode::ChangeShipFleet, {{"ship_id", ship->_id}, {"fleet_id", 0}, {"fleetIndex", -1}}),
               std::nullopt);
     Ask(Opcode::ChangeShipFleet, {{"ship_id", ship->_id}, {"fleet_id", 0}, {"fleetIndex", 0}});
-    EXPECT_EQ(station.GetFleet(3)->ships.at(0)->name, "Long Patience");
+    EXPECT_EQ(station.GetFleet(3)->ships.at(0)->hull, "hyperion3");
 
     EXPECT_EQ(Rewards(Opcode::ScrapShip, {{"ship_id", ship->_id}}), (Inventory{{"chips", 1420}, {"armorm1c", 1}}));
     EXPECT_EQ(station.GetFleet(0)->ShipCount(), 2);

@@ -59,6 +59,13 @@ TEST_F(WebServices, AnAccountIsRegisteredLinkedAndSignedInAgain) {
 
     Call("logout", {{"session", session}, {"clearAll", false}});
     EXPECT_EQ(Call("me", {{"session", session}}).GetInt("code"), 702);
+    const auto& presence = sandbox.world.FindAccount("Ann")->status.onlineStatus;
+    EXPECT_TRUE(presence->online) << "still signed in on the other devices";
+    const std::string last = Call("login/email", {{"email", "ann@example.org"}, {"password", "secret"}})
+                                 .GetDictionary("data")
+                                 .GetString("sessionToken");
+    Call("logout", {{"session", last}, {"clearAll", true}});
+    EXPECT_FALSE(presence->online);
 }
 
 TEST_F(WebServices, TheDemoAdoptsASessionOfAnEarlierRunButNotOfAnExistingPlayer) {
@@ -88,6 +95,8 @@ TEST_F(WebServices, TheDemoMakesEveryAccountOfARunWithTheNewPlayerFlagANewPlayer
     EXPECT_EQ(Name(Call("me", {{"session", "Bob:1"}})), "Bob");
     EXPECT_LT(founded(*sandbox.world.FindAccount("Ann")), 1);
     EXPECT_LT(founded(*sandbox.world.FindAccount("Bob")), 1);
+    Call("login/googleplay", {{"gpAuthCode", sandbox.vendors.gameServices.authCode}});
+    EXPECT_LT(founded(*sandbox.world.FindAccount(sandbox.vendors.gameServices.userName)), 1);
 
     Backend veterans(AppFolders::Cache() / "veterans");
     ASSERT_EQ(launch({}, veterans), 0);
@@ -103,6 +112,47 @@ TEST_F(WebServices, TheDemosGamingAccountHasAPlayerWhoseSessionsOfEarlierRunsHol
     const Sandbox::ScriptedGameServices& platform = sandbox.vendors.gameServices;
     EXPECT_EQ(Name(Call("login/googleplay", {{"gpAuthCode", platform.authCode}})), platform.userName);
     EXPECT_EQ(Name(Call("me", {{"session", platform.userName + ":1"}})), platform.userName);
+}
+
+TEST_F(WebServices, TheDemosVeteransAndItsGamingAccountsCommanderAreEachTheirOwn) {
+    sandbox.PrepareDemo();
+    const Sandbox::ScriptedGameServices& platform = sandbox.vendors.gameServices;
+    EXPECT_EQ(sandbox.world.FindAccount(platform.userName), nullptr) << "made when it first signs in";
+    EXPECT_EQ(Call("register", {{"username", "COMMANDER"}, {"password", "p"}}).GetInt("code"), 104);
+    const std::string ann =
+        Call("register", {{"username", "Ann"}, {"password", "p"}}).GetDictionary("data").GetString("sessionToken");
+    Call("register", {{"username", "Cora"}, {"password", "p"}});
+    EXPECT_EQ(Name(Call("login/googleplay", {{"gpAuthCode", platform.authCode}})), platform.userName);
+    // The one gaming account stays with its own commander.
+    EXPECT_EQ(Call("link/googleplay", {{"session", ann}, {"gpAuthCode", platform.authCode}}).GetString("error"),
+              "{T:Error_AlreadyLinked}");
+
+    const Corporation& home = *sandbox.world.FindCorporation(World::HomeCorporation);
+    EXPECT_EQ(home.Owner(), "Ann");
+    std::set<std::string> records;
+    std::set<std::string> fleets;
+    std::set<int> scores;
+    for (const std::string& name : std::vector<std::string>{"Ann", "Cora", platform.userName}) {
+        const Station& station = sandbox.world.FindAccount(name)->station;
+        EXPECT_EQ(station.corporation->_id, home._id) << name;
+        std::string record = station.dateAdded.ToString() + " " + std::to_string(station.fleetBounty);
+        for (const auto& [key, value] : station.stats) {
+            record += " " + key + "=" + std::to_string(value);
+        }
+        records.insert(record);
+        scores.insert(station.score);
+        std::string bay;
+        for (const auto& [key, ship] : station.fleetBay.ships) {
+            bay += std::to_string(ship->fleet) + ship->name.value_or("") + ",";
+        }
+        for (const auto& fleet : station.fleetBay.fleets) {
+            bay += fleet->name + ";";
+        }
+        fleets.insert(bay);
+    }
+    EXPECT_EQ(records.size(), 3);
+    EXPECT_EQ(fleets.size(), 3);
+    EXPECT_EQ(scores.size(), 3) << "none ranks above another on the boards for having come first";
 }
 
 TEST_F(WebServices, APlayersLeagueEntryPointsAtTheirRowOfTheLeaguesBoard) {

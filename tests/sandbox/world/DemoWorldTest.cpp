@@ -308,10 +308,12 @@ TEST_F(DemoWorldTest, ResidentsAreEachTheirOwnAndFlyFleetsThatAreNotThePlayers) 
         }
         return shown;
     };
-    const std::string player = face(veteran);
-    std::set<std::string> faces{player};
+    // A second veteran, as the demo makes one for every registration.
+    const Account& other = world.CreateAccount("Cora", AccountKind::Veteran);
+    std::set<std::string> faces{face(veteran), face(other)};
+    EXPECT_EQ(faces.size(), 2) << face(veteran);
     for (const Account& resident : world.accounts) {
-        if (&resident == &veteran || &resident == &novice) {
+        if (&resident == &veteran || &resident == &novice || &resident == &other) {
             continue;
         }
         EXPECT_TRUE(faces.insert(face(resident)).second) << resident.Id() << " looks like another: " << face(resident);
@@ -327,6 +329,51 @@ TEST_F(DemoWorldTest, ResidentsAreEachTheirOwnAndFlyFleetsThatAreNotThePlayers) 
         }
     }
     EXPECT_NE(world.FindAccount("Marisol")->station.fleetBounty, world.FindAccount("Varga")->station.fleetBounty);
+}
+
+TEST_F(DemoWorldTest, EveryCommandersRecordAgreesWithTheirReportsTheFeedAndTheirFleet) {
+    world.CreateAccount("Cora", AccountKind::Veteran);
+    // What the mail's battle reports and the feed's bounty lines tell of each commander.
+    std::map<std::string, int> bestReported;
+    std::map<std::string, std::int64_t> placedBy;
+    std::map<std::string, std::int64_t> placedOn;
+    std::map<std::string, int> lastTotalOn;
+    for (const Account& account : world.accounts) {
+        for (const auto& [box, letters] : account.mail) {
+            for (const MailBoxItem& letter : letters) {
+                for (const BattleReportFleet& fleet :
+                     letter.battleReport ? letter.battleReport->fleets : std::vector<BattleReportFleet>{}) {
+                    bestReported[fleet.owner] = std::max(bestReported[fleet.owner], fleet.score);
+                }
+            }
+        }
+    }
+    for (const FeedItem& item : world.feed) {
+        if (const auto& bounty = item.bountyPlaced) {
+            placedBy[bounty->placedBy] += bounty->amount;
+            placedOn[bounty->placedOn] += bounty->amount;
+            lastTotalOn[bounty->placedOn] = bounty->total;
+        }
+    }
+    ASSERT_FALSE(bestReported.empty());
+    ASSERT_GE(placedBy["Varga"], 2 * Codex::instance->FleetBountyMin) << "on both veterans";
+
+    for (const Account& account : world.accounts) {
+        const Station& station = account.station;
+        const auto stat = [&](const std::string& key) { return station.stats.GetStat(key); };
+        const std::string& id = account.Id();
+        EXPECT_LE(stat(Stats::BattlesWon) + stat(Stats::BattlesLost), stat(Stats::TotalBattles)) << id;
+        EXPECT_GE(stat(Stats::HighestBattleScore), bestReported[id]) << id;
+        EXPECT_LE(stat(Stats::TotalOreMined), stat(Stats::TotalOre)) << id;
+        EXPECT_LE(stat(Stats::DailyMissionsCollectedDailyDrops), (DateTime::UtcNow() - station.dateAdded).TotalDays())
+            << id;
+        EXPECT_GE(stat(Stats::TotalBountyRecived), station.fleetBounty) << id;
+        EXPECT_GE(stat(Stats::TotalBountyRecived), placedOn[id]) << id;
+        EXPECT_GE(stat(Stats::TotalBountyPlaced), placedBy[id]) << id;
+        if (lastTotalOn.contains(id)) {
+            EXPECT_EQ(station.fleetBounty, lastTotalOn[id]) << id;
+        }
+    }
 }
 
 TEST_F(DemoWorldTest, EveryStationHoldsOnlyWhatItsResearchReachesAndModulesWithinItsControlCentre) {

@@ -88,6 +88,23 @@ TEST_F(Toasts, PriorityOrdersThemAndOneThatNeverShowsIsStillDestroyed) {
     EXPECT_FALSE(hidden);
 }
 
+TEST_F(Toasts, OneThatWaitsWhileOthersShowKeepsItsAction) {
+    SignIn();
+    int runs = 0;
+    GameAlertManager::Add({}, "News", [&] { ++runs; });
+    Advance(1);
+    GameAlertManager::Add({}, "Urgent");
+    Toast(1)->priority = 1;
+    GameAlertManager::instance->maxDisplay = 1;
+    Advance(1);
+    ASSERT_THAT(Shown(), ElementsAre("Urgent"));
+
+    Advance(3.5);
+    ASSERT_THAT(Shown(), ElementsAre("News"));
+    Tap(Toast(0));
+    EXPECT_EQ(runs, 1);
+}
+
 TEST_F(Toasts, UnreadNewsIsAnnouncedOnceAfterTheFirstMinute) {
     SignIn();
     Advance(55, 1);

@@ -3,6 +3,7 @@
 #include "model/events/GoalEvent.h"
 #include "support/ui/ItemsTest.h"
 #include "ui/text/BaseTextDisplay.h"
+#include "ui/text/Translation.h"
 #include "windows/social/news/EventItem.h"
 #include "windows/social/news/NewsTemplates.h"
 #include "windows/social/news/RoadmapView.h"
@@ -14,18 +15,32 @@ namespace {
 
 using namespace News;
 
-TEST(RoadmapStates, EachStateHasItsColourAndAnyOtherIsGrey) {
-    const std::pair<const char*, const char*> states[] = {
-        {"completed", "<color=#00FF00>COMPLETED</color>"},
-        {"testing", "<color=#FF8800>TESTING</color>"},
-        {"development", "<color=#FF0000>DEVELOPMENT</color>"},
-        {"pending", "<color=#FFFFFF>PENDING</color>"},
-        {"idea", "<color=#CCCCCC>IDEA</color>"},
-        {"Testing", "<color=#CCCCCC>TESTING</color>"},
+TEST(RoadmapStates, EachStateHasItsColourAndIsNamedInThePlayersLanguage) {
+    struct Case {
+        const char* state;
+        const char* colour;
+        const char* english;
+        const char* spanish;
     };
-    for (const auto& [state, shown] : states) {
-        EXPECT_EQ(RoadmapListItem::StatusOf(state), shown) << state;
+    const Case cases[] = {
+        {"completed", "00FF00", "COMPLETED", "COMPLETADO"},
+        {"testing", "FF8800", "TESTING", "EN PRUEBAS"},
+        {"development", "FF0000", "DEVELOPMENT", "EN DESARROLLO"},
+        {"pending", "FFFFFF", "PENDING", "PENDIENTE"},
+        {"idea", "CCCCCC", "IDEA", "IDEA"},
+        // Any other spelling is not a known state: grey, and shown as it came in capitals.
+        {"Testing", "CCCCCC", "TESTING", "TESTING"},
+        {"paused", "CCCCCC", "PAUSED", "PAUSED"},
+    };
+    for (const auto& [state, colour, english, spanish] : cases) {
+        for (const auto& [language, name] : {std::pair("EN", english), std::pair("ES", spanish)}) {
+            Translation::SetCurrentLanguage(language);
+            EXPECT_EQ(Translation::TranslateString(RoadmapListItem::StatusOf(state)),
+                      std::string("<color=#") + colour + ">" + name + "</color>")
+                << state << " in " << language;
+        }
     }
+    Translation::SetCurrentLanguage("EN");
 }
 
 class RoadmapRow : public ItemsTest {};

@@ -2,6 +2,7 @@
 
 #include "base/Culture.h"
 #include "client/ClientManager.h"
+#include "client/ErrorText.h"
 #include "client/requests/CorporationRequests.h"
 #include "model/UsernameUtils.h"
 #include "model/codex/CodexDefinition.h"
@@ -64,8 +65,8 @@ void CorporationCreateView::CreateButton_OnClick() {
     }
     ClientManager::Send(CorporationCreateRequest{nameInput->GetText(), corpIcon->CurrentDesign()},
                         IfAlive(this, [](const auto&, const MessageDictionary&, const OptionalError& error) {
-                            if (error) {
-                                GenericPopup::OpenGenericError(error->description.value_or(error->ToString()));
+                            if (const ErrorText text = ErrorTextOf(error)) {
+                                GenericPopup::OpenGenericError(*text);
                             }
                         }));
 }

@@ -3,6 +3,7 @@
 #include "base/Culture.h"
 #include "base/Strings.h"
 #include "client/ClientManager.h"
+#include "client/ErrorText.h"
 #include "client/requests/CorporationRequests.h"
 #include "client/web/LeaderboardApiCached.h"
 #include "model/UsernameUtils.h"
@@ -156,8 +157,8 @@ void CorporationProfileInfoView::OnCorporationJoin(const OptionalError& error) {
     if (!IsActiveAndEnabled()) {
         return;
     }
-    if (error) {
-        GenericPopup::OpenGenericError(error->description.value_or(error->ToString()));
+    if (const ErrorText text = ErrorTextOf(error)) {
+        GenericPopup::OpenGenericError(*text);
     } else if (StationManager::station && StationManager::station->corporation) {
         GameWindowController::OpenCorporationInfo();
     }

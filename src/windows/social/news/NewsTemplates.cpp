@@ -29,8 +29,6 @@ Node PostTemplate(NewsItem& post) {
                       Caption().Bind(post.dateText),
                       Paragraph().Bind(post.messageText),
                   })
-        // The page buttons follow the text at the look's spacing: a world unit and more of room under a long post
-        // would push them out of the window, where they take a scroll to reach.
         .Gap(1.5F);
 }
 
@@ -47,6 +45,8 @@ Node NewsTemplate(NewsView& view) {
                           .Justify(Place::Center)
                           .Bind(view.footerContainer),
                   })
+        // The page buttons scroll with the post, so they follow its text at the look's spacing: a world unit and a
+        // half of room under the text would put them below the window under a post of more than a few lines.
         .Gap(2)
         .Padding(2, 1);
 }

@@ -10,17 +10,24 @@
 namespace Com::Brenmoor::Talvane::Windows::News {
 
 std::string RoadmapListItem::StatusOf(const std::string& state) {
-    const char* colour = "CCCCCC";
-    if (state == "completed") {
-        colour = "00FF00";
-    } else if (state == "testing") {
-        colour = "FF8800";
-    } else if (state == "development") {
-        colour = "FF0000";
-    } else if (state == "pending") {
-        colour = "FFFFFF";
-    }
-    return "<color=#" + std::string(colour) + ">" + TextTools::AsLiteral(Utf8::ToUpper(state)) + "</color>";
+    struct KnownState {
+        std::string_view name;
+        std::string_view colour;
+        std::string_view label;
+    };
+    // The states come as keys; those known are named in the player's language, in capitals as the others are shown.
+    static constexpr KnownState States[] = {
+        {"completed", "00FF00", "{T:Roadmap_StateCompleted}"},
+        {"testing", "FF8800", "{T:Roadmap_StateTesting}"},
+        {"development", "FF0000", "{T:Roadmap_StateDevelopment}"},
+        {"pending", "FFFFFF", "{T:Roadmap_StatePending}"},
+        {"idea", "CCCCCC", "{T:Roadmap_StateIdea}"},
+    };
+    const auto known = std::ranges::find(States, state, &KnownState::name);
+    const std::string colour(known != std::end(States) ? known->colour : "CCCCCC");
+    const std::string label =
+        known != std::end(States) ? std::string(known->label) : TextTools::AsLiteral(Utf8::ToUpper(state));
+    return "<color=#" + colour + ">" + label + "</color>";
 }
 
 void RoadmapListItem::Set(const RoadmapManager::RoadmapEntry& entry) {
