@@ -673,7 +673,7 @@ const std::vector<BattleServer::StoredBattle>& BattleServer::Archive() {
          BattleType::Building,
          {"Anselm", "Bright Moth"},
          {"Drusilla"},
-         nullptr,
+         "Quiet Drift",
          World::EnemyCorporation,
          7300,
          30},

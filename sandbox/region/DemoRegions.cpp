@@ -2,6 +2,7 @@
 
 #include "base/Ranges.h"
 #include "sandbox/region/LiveRegion.h"
+#include "sandbox/world/DemoContent.h"
 #include "sandbox/world/World.h"
 #include "world/regions/RegionAreaMap.h"
 
@@ -74,10 +75,22 @@ void AddLandmarks(LiveRegion& region, const World& world, const RegionOverview& 
     }
 }
 
-void AddRaider(LiveRegion& region, Random& random, Vector2 centre, float radius) {
+/// The strongest fleet of the game's own that the region holds. New commanders learn to fly in the tutorial region, so
+/// none there outmatches the fleet that a new station starts with.
+int RaiderCeiling(const RegionOverview& overview) {
+    constexpr int Strongest = 39;
+    if (overview._id != RegionOverview::TutorialID) {
+        return Strongest;
+    }
+    Account newcomer;
+    EquipNewPlayer(newcomer);
+    return std::min(newcomer.station.GetFleet(0)->RatingLevel(), Strongest);
+}
+
+void AddRaider(LiveRegion& region, Random& random, Vector2 centre, float radius, int ceiling) {
     const char* faction = random.Chance(0.5F) ? RedSun : NightRaven;
     const ShipHull hull = random.Pick(RaiderHulls);
-    const int strength = random.Range(8, 40);
+    const int strength = random.Range(std::min(8, ceiling / 2), ceiling + 1);
     region.Patrol(region.Add(ComputerFleet(faction, hull, strength, centre + random.OnUnitCircle() * radius)), centre,
                   radius);
 }
@@ -98,25 +111,27 @@ RegionEntity FindIn(SectorType type, Vector2 position, Random& random) {
 
 void AddOutlands(LiveRegion& region, const RegionOverview& overview, Random& random) {
     constexpr float HubClearance = 90;
+    const int ceiling = RaiderCeiling(overview);
     for (const AreaDefinition& area : RegionAreaMap::Get(overview._id).areas) {
         for (int count = 0; count < FindsPerArea; ++count) {
             if (const Vector2 place = PointIn(area, random); glm::distance(place, region.hub) > HubClearance) {
                 region.Add(FindIn(area.Type, place, random));
             }
         }
-        AddRaider(region, random, PointIn(area, random), 60);
+        AddRaider(region, random, PointIn(area, random), 60, ceiling);
     }
     // Nobody should arrive at a landmark to find nothing to do.
     for (const RegionOverviewItem& item : overview.items) {
         if (glm::distance(item.position, region.hub) > HubClearance) {
             region.Add(FindIn(SectorType::Space, item.position + Vector2(-34, 6), random));
             region.Add(FindIn(SectorType::DebrisField, item.position + Vector2(14, -32), random));
-            AddRaider(region, random, item.position, 55);
+            AddRaider(region, random, item.position, 55, ceiling);
         }
     }
 }
 
-void AddHub(LiveRegion& region, World& world) {
+void AddHub(LiveRegion& region, World& world, const RegionOverview& overview) {
+    const int ceiling = RaiderCeiling(overview);
     const auto near = [&](float x, float y) { return region.hub + Vector2(x, y); };
     const auto resident = [&](const char* name, int fleetId, Vector2 position) {
         return PlayerFleet(*world.FindAccount(name), fleetId, position);
@@ -133,17 +148,19 @@ void AddHub(LiveRegion& region, World& world) {
 
     region.Work(region.Add(resident("Nim", 1, near(-23, 27))), RegionEntityAnimationType::Mining, pyrite);
     region.Orbit(region.Add(resident("Kestrel", 0, near(12, 26))), near(26, 14));
-    region.Orbit(region.Add(ComputerFleet(RedSun, ShipHull::Corsair_1, 14, near(-26, -6))), near(-32, -8));
+    region.Orbit(region.Add(ComputerFleet(RedSun, ShipHull::Corsair_1, std::min(14, ceiling), near(-26, -6))),
+                 near(-32, -8));
     region.Patrol(region.Add(resident("Bright Moth", 1, near(60, 40))), near(70, 30), 50);
-    region.Patrol(region.Add(ComputerFleet("_Vortec Inc", ShipHull::Startrader_1, 6, near(-10, 40))), near(-10, 90),
-                  60);
+    region.Patrol(region.Add(ComputerFleet("_Vortec Inc", ShipHull::Startrader_1, std::min(6, ceiling), near(-10, 40))),
+                  near(-10, 90), 60);
 
     RegionEntity outlaw = resident("Mako", 0, near(90, -60));
     outlaw.BountyComponent = {1200};
     region.Patrol(region.Add(outlaw), near(110, -70), 40);
 
     const int defender = region.Add(resident("Okonkwo", 0, near(46, -46)));
-    region.StartBattle(region.Add(ComputerFleet(NightRaven, ShipHull::Goliath_1, 31, near(38, -52))), defender);
+    region.StartBattle(region.Add(ComputerFleet(NightRaven, ShipHull::Goliath_1, std::min(31, ceiling), near(38, -52))),
+                       defender);
 }
 
 void AddInvasion(LiveRegion& region, Vector2 position) {
@@ -209,7 +226,7 @@ void Populate(LiveRegion& region, World& world, const RegionOverview& overview) 
     Random random(11);
     region.hub = HubOf(overview);
     AddLandmarks(region, world, overview);
-    AddHub(region, world);
+    AddHub(region, world, overview);
     AddOutlands(region, overview, random);
     if (overview._id != RegionOverview::TutorialID) {
         AddInvasion(region, region.hub + Vector2(-120, 170));

@@ -32,6 +32,7 @@ public:
     Vector2 hub{0};
 
     const RegionEntity* Find(int id) const { return entities.Find(id); }
+    const OrderedMap<int, RegionEntity>& Entities() const { return entities; }
     const RegionEntity* FindByOwner(const std::string& owner) const;
     /// The nearest to the hub. Throws when there is none.
     const RegionEntity& Nearest(RegionVisualType type) const;

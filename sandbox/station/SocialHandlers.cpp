@@ -117,7 +117,13 @@ void Search(Request& request, std::string_view key, const auto& candidates, auto
 }
 
 void PlayerSearch(Request& request) {
-    Search(request, "playerId", request.world.accounts, &Account::Id);
+    std::vector<std::string> names;
+    for (const auto* commanders : {&request.world.accounts, &request.world.farCommanders}) {
+        for (const Account& account : *commanders) {
+            names.push_back(account.Id());
+        }
+    }
+    Search(request, "playerId", names, std::identity());
 }
 
 void CorporationSearch(Request& request) {

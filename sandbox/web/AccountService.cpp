@@ -53,7 +53,7 @@ Account& AccountService::Register(const std::string& name, const std::string& pa
         throw Refusal(RequestError::InvalidParams);
     }
     const auto isName = [&](const std::string& other) { return Strings::EqualsIgnoreCase(other, name); };
-    if (std::ranges::any_of(world.accounts, isName, &Account::Id) || std::ranges::any_of(lastingAccounts, isName)) {
+    if (world.IsNameTaken(name) || std::ranges::any_of(lastingAccounts, isName)) {
         throw Refusal(RequestError::UsernameTaken);
     }
     Account& account = world.CreateAccount(name, newAccountKind);

@@ -19,27 +19,6 @@ struct Row {
     MessageDictionary meta;
 };
 
-/// Commanders and corporations of other sectors, who appear on the boards only, so that every board runs to a few
-/// pages. Their standing is made up but steady.
-constexpr const char* FarCommanders[] = {
-    "Astra Voss", "Brannoch", "Cielo",   "Dax Merrow", "Elsbeth",  "Farrow",   "Gideon Hale", "Hesper",
-    "Ilka",       "Jory",     "Kalinda", "Lucan",      "Mireille", "Nox",      "Orrin",       "Pavati",
-    "Quenby",     "Rook",     "Saoirse", "Tamsin",     "Ulric",    "Vesna",    "Wystan",      "Xiomara",
-    "Yorick",     "Zephyr",   "Amadou",  "Bettany",    "Corvin",   "Delphine", "Emrys",       "Fenella",
-};
-constexpr const char* FarCorporations[] = {
-    "Ashen Reach",  "Blue Meridian", "Cinder Pact", "Deep Lantern", "Ember Guild",  "Frostline",    "Gilded Helix",
-    "Hollow Crown", "Iron Tide",     "Jade Orbit",  "Kestrel Wing", "Lumen Accord", "Mire Runners", "North Anvil",
-};
-
-int FarScore(int index) {
-    // From the Diamond league down to Bronze, most of them in the middle.
-    constexpr int Scores[] = {23'400, 16'800, 12'900, 9850, 9400, 8910, 8120, 7990, 7610, 7050, 6720,
-                              6310,   5980,   5730,   5560, 5320, 5090, 4720, 4150, 3620, 3090, 2570,
-                              2110,   1840,   1460,   1190, 930,  780,  640,  590,  540,  510};
-    return Scores[index % std::size(Scores)];
-}
-
 LeagueClass LeagueOf(const World& world, int score) {
     return world.codex->leagueDefinition.GetLeague(score);
 }
@@ -64,25 +43,6 @@ std::optional<int> ScoreOn(std::string_view board, const Account& account, const
     return board == "event" ? ifAny(account.eventScore) : std::nullopt;
 }
 
-/// None for a commander of another sector who is not on that board.
-std::optional<int> FarScoreOn(std::string_view board, int index, const World& world) {
-    const int score = FarScore(index);
-    if (board.starts_with(LeaguePrefix)) {
-        const auto league = ParseEnum<LeagueClass>(board.substr(LeaguePrefix.size()), true);
-        return league == LeagueOf(world, score) ? std::optional(score) : std::nullopt;
-    }
-    if (board == "league") {
-        return score;
-    }
-    if (board == "station-recent") {
-        return score / RecentShare;
-    }
-    if (board == "bounty-current") {
-        return index % 3 == 0 ? std::optional(100 + 25 * index) : std::nullopt;
-    }
-    return board == "event" ? std::optional(score * 2 / 5) : std::nullopt;
-}
-
 std::vector<Row> Ranking(std::string_view board, const World& world) {
     std::vector<Row> rows;
     if (board == "corporation-recent") {
@@ -94,19 +54,13 @@ std::vector<Row> Ranking(std::string_view board, const World& world) {
                             corporation.TotalScore() / RecentShare,
                             {{"members", corporation.MemberNonGuestCount()}, {"sectors", corporation.OutpostCount()}}});
         }
-        for (int index = 0; index < std::ssize(FarCorporations); ++index) {
-            const int score = FarScore(index) * 6 / RecentShare;
-            rows.push_back({FarCorporations[index], score, {{"members", 8 + index % 5 * 4}, {"sectors", index % 4}}});
-        }
     }
-    for (int index = 0; index < std::ssize(FarCommanders); ++index) {
-        if (const std::optional<int> score = FarScoreOn(board, index, world)) {
-            rows.push_back({FarCommanders[index], *score});
-        }
-    }
-    for (const Account& account : world.accounts) {
-        if (const std::optional<int> score = ScoreOn(board, account, world)) {
-            rows.push_back({account.Id(), *score});
+    // The commanders of other sectors keep every board a few pages long.
+    for (const auto* commanders : {&world.accounts, &world.farCommanders}) {
+        for (const Account& account : *commanders) {
+            if (const std::optional<int> score = ScoreOn(board, account, world)) {
+                rows.push_back({account.Id(), *score});
+            }
         }
     }
     std::ranges::stable_sort(rows, std::greater(), &Row::score);

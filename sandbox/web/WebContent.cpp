@@ -30,7 +30,7 @@ std::vector<WebContent::RoadmapItem> DemoRoadmap(DateTime today) {
                                        "{T:Roadmap_" + name + "Reason}", state, updated};
     };
     return {
-        item("Formations", "completed", today.AddDays(-15)), item("Projects", "testing", today.AddDays(-3)),
+        item("Formations", "completed", today.AddDays(-15)), item("Projects", "completed", today.AddDays(-3)),
         item("Carriers", "development", today.AddDays(-5)),  item("Convoys", "pending", today.AddDays(-21)),
         item("Paint", "idea", today.AddDays(-34)),
     };

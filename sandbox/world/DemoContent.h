@@ -19,6 +19,7 @@ void EquipResident(Account& account, const CodexDefinition& codex, int score, Ra
 void AddCorrespondence(World& world, Account& account);
 
 void AddResidents(World& world);
+void AddFarSectors(World& world);
 void AddRegions(World& world);
 void AddShops(World& world);
 void AddEvents(World& world);

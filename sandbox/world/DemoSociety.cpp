@@ -295,15 +295,16 @@ void AddCorrespondence(World& world, Account& account) {
         .description = "{T:Gift_SupplyDropDesc}",
     });
     // One reward in each of the other states: still to come, run out, and already taken.
+    // A giveaway, not a daily drop: the daily goals hand that out.
     account.pendingRewards.push_back({
         ._id = "gift2",
-        .type = PendingRewardType::DailyDrop,
-        .rewards = {{"ore", 2500}},
+        .type = PendingRewardType::Giveaway,
+        .rewards = {{"pyrite", 1500}},
         .ownerId = account.Id(),
         .startAt = HoursAgo(-5),
         .endAt = HoursAgo(-29),
-        .title = "{T:Gift_TomorrowTitle}",
-        .description = "{T:Gift_TomorrowDesc}",
+        .title = "{T:Gift_ShipmentTitle}",
+        .description = "{T:Gift_ShipmentDesc}",
     });
     account.pendingRewards.push_back({
         ._id = "gift3",

@@ -1,6 +1,7 @@
 #include "sandbox/world/World.h"
 
 #include "base/Ranges.h"
+#include "base/Strings.h"
 #include "sandbox/world/DemoChat.h"
 #include "sandbox/world/DemoCodex.h"
 #include "sandbox/world/DemoContent.h"
@@ -35,7 +36,7 @@ World::CodexInUse::~CodexInUse() {
 World::World()
     : codexMessage(DemoCodexMessage()), codex(MakeShared<CodexDefinition>(CodexDefinition::Read(codexMessage))) {
     const CodexInUse lent(*this);
-    for (const auto add : {AddResidents, AddChatHistory, AddRegions, AddShops, AddEvents}) {
+    for (const auto add : {AddResidents, AddFarSectors, AddChatHistory, AddRegions, AddShops, AddEvents}) {
         add(*this);
     }
 }
@@ -59,7 +60,13 @@ Account& World::CreateAccount(const std::string& name, AccountKind kind) {
 }
 
 Account* World::FindAccount(std::string_view id) {
-    return FindBy(accounts, &Account::Id, id);
+    Account* resident = FindBy(accounts, &Account::Id, id);
+    return resident ? resident : FindBy(farCommanders, &Account::Id, id);
+}
+
+bool World::IsNameTaken(std::string_view name) const {
+    const auto named = [&](const Account& account) { return Strings::EqualsIgnoreCase(account.Id(), name); };
+    return std::ranges::any_of(accounts, named) || std::ranges::any_of(farCommanders, named);
 }
 
 Corporation* World::FindCorporation(std::string_view id) {

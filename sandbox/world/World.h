@@ -45,7 +45,10 @@ public:
 
     /// Throws when the name is taken.
     Account& CreateAccount(const std::string& name, AccountKind kind);
+    /// Finds the commanders of other sectors too.
     Account* FindAccount(std::string_view id);
+    /// By anyone, in any case.
+    bool IsNameTaken(std::string_view name) const;
     Corporation* FindCorporation(std::string_view id);
     /// The corporation that the player is in or has applied to, or null.
     Corporation* CorporationOf(const Account& account);
@@ -67,6 +70,9 @@ public:
     Shared<CodexDefinition> codex;
     /// Deques, so that references stay valid as the world grows.
     std::deque<Account> accounts;
+    /// Commanders of other sectors: they have a profile, a score and perhaps a corporation, but no fleets, and the
+    /// demo's regions and chat never show them.
+    std::deque<Account> farCommanders;
     std::deque<Corporation> corporations;
     std::vector<WarStats> wars;
     std::vector<RegionOverview> regions;

@@ -968,7 +968,8 @@ TEST_F(Corporations, TheBattlesTabOpenedFirstListsTheStoredBattlesAndSaysSoWhenT
 
 TEST_F(Corporations, TheBattlesTabOfACorporationThatFoughtNoneSaysSo) {
     Sandbox::Account& ann = Remember("Ann", Sandbox::AccountKind::NewPlayer);
-    sandbox.world.Enrol(ann, *sandbox.world.FindCorporation("Quiet Drift"), MemberRank::Member);
+    // A corporation of another sector, whose battles the demo keeps none of.
+    sandbox.world.Enrol(ann, *sandbox.world.FindCorporation("Frostline"), MemberRank::Member);
     Arrive();
     OpenTab(&CorporationInfoWindow::battleButton);
     player.Wait(2);

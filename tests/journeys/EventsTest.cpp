@@ -9,6 +9,7 @@
 #include "ui/controls/GenericButton.h"
 #include "ui/controls/UISubmenuButton.h"
 #include "ui/input/InputElement.h"
+#include "ui/items/AllianceNameDisplay.h"
 #include "ui/text/BaseTextDisplay.h"
 #include "ui/text/Translation.h"
 #include "ui/text/UsernameDisplay.h"
@@ -18,6 +19,7 @@
 #include "windows/social/news/EventListView.h"
 #include "windows/social/news/NewsWindow.h"
 #include "windows/social/scores/LeaderboardItemDisplay.h"
+#include "windows/social/users/UserProfilePopup.h"
 
 namespace Com::Brenmoor::Talvane::Windows::Events {
 namespace {
@@ -163,6 +165,27 @@ TEST_F(GoalEvents, TheLeadersAndTheContributionsHaveTabsOfTheirOwn) {
     player.Tap(window->closeButton);
     EXPECT_TRUE(player.WaitFor<EventListView>());
     EXPECT_EQ(player.Find<NewsWindow>()->eventsButton->CurrentState(), GenericButton::State::Highlight);
+}
+
+TEST_F(GoalEvents, ACommanderOfAnotherSectorOnTheLadderOpensTheirProfile) {
+    StartAtHome();
+    const Ref<GoalEventWindow> window = Open();
+    player.Tap(window->leaderboardButton);
+    const Ref<GoalEventLeaderboardView> leaders = player.WaitFor<GoalEventLeaderboardView>();
+    player.WaitUntil("the leaders", [&] { return leaders->content->IsActiveSelf(); });
+    const auto rows = leaders->leaderList->All();
+    const auto far = std::ranges::find_if(rows, [&](const auto& row) {
+        return std::ranges::count(sandbox.world.farCommanders, row->usernameDisplay->UserId(), &Sandbox::Account::Id);
+    });
+    ASSERT_NE(far, rows.end());
+    const std::string name = (*far)->usernameDisplay->UserId();
+    player.Tap((*far)->usernameDisplay);
+    const Ref<Users::UserProfilePopup> profile = player.WaitFor<Users::UserProfilePopup>();
+    player.WaitUntil("the commander", [&] { return profile->profileView->Object().IsActiveInHierarchy(); });
+    EXPECT_FALSE(profile->errorView->IsActiveSelf());
+    EXPECT_EQ(Users::UserProfilePopup::UserId, name);
+    EXPECT_EQ(profile->profileView->alliance->AllianceId(),
+              sandbox.world.FindAccount(name)->station.CorporationIDAccepted());
 }
 
 TEST_F(GoalEvents, TheMembersOfTheCorporationAreListedByWhatTheyAdded) {

@@ -143,6 +143,36 @@ TEST_F(Scores, TheRecentBountyAndCorporationBoardsListTheirRowsAndTheOwnCorporat
     player.Screenshot("leaderboard-corporations");
 }
 
+TEST_F(Scores, ACorporationOfAnotherSectorAndItsLeaderOpenTheirProfilesFromTheBoard) {
+    Open();
+    player.Tap(window->corporationButton);
+    const Ref<ScoresCorporationRecentView> view = window->corporationView;
+    WaitForRows(view);
+    const auto& first = *view->Rows().front();
+    ASSERT_EQ(first.allianceDisplay->AllianceId(), "Ashen Reach");
+    player.Tap(first.allianceDisplay);
+    const Ref<CorporationProfilePopup> corporation = player.WaitFor<CorporationProfilePopup>();
+    player.WaitUntil("the corporation", [&] { return corporation->infoView->Object().IsActiveInHierarchy(); });
+    EXPECT_FALSE(corporation->notFoundView->IsActiveSelf());
+    EXPECT_EQ(TextOf(corporation->infoView->memberCountText), TextOf(first.memberCountText));
+    EXPECT_EQ(TextOf(corporation->infoView->sectorCountText), TextOf(first.sectorCountText));
+
+    player.Tap(corporation->membersMenuButton);
+    const Ref<CorporationProfileMembersView> members = corporation->membersView;
+    player.WaitUntil("the members", [&] { return !members->MemberList->All().empty(); });
+    const auto leader = members->MemberList->Find([](auto& row) { return row.username->UserId() == "Astra Voss"; });
+    ASSERT_TRUE(leader);
+    player.Tap(leader->username);
+    const Ref<UserProfilePopup> profile = player.WaitFor<UserProfilePopup>();
+    player.WaitUntil("the commander", [&] { return profile->profileView->Object().IsActiveInHierarchy(); });
+    EXPECT_FALSE(profile->errorView->IsActiveSelf());
+    EXPECT_EQ(UserProfilePopup::UserId, "Astra Voss");
+    EXPECT_EQ(profile->profileView->alliance->AllianceId(), "Ashen Reach");
+    EXPECT_EQ(TextOf(profile->profileView->scoreText), "23,400");
+    player.Wait(1);
+    player.Screenshot("far-commander-profile");
+}
+
 TEST_F(Scores, TheTopBattlesListByKindAndOpenAReplay) {
     Open();
     sandbox.station.StaySilent(Opcode::BattleReplaysGetTop);

@@ -45,6 +45,28 @@ protected:
     GameClient& regionLink = SceneObject::Create("Region").Add<GameClient>();
 };
 
+TEST_F(RegionServiceTest, TheTutorialRegionsRaidersAreNoStrongerThanANewCommandersFleet) {
+    const auto strengths = [this](const char* regionId) {
+        std::vector<int> raiders;
+        for (const auto& [id, entity] : sandbox.regions.Get(regionId).Entities()) {
+            const std::string owner = entity.CoreComponent.owner.value_or("");
+            if (owner.starts_with('_') && entity.FleetComponent && entity.BattleComponent) {
+                raiders.push_back(entity.BattleComponent->strength);
+            }
+        }
+        return raiders;
+    };
+    const Account& newcomer = sandbox.world.CreateAccount("Newcomer", AccountKind::NewPlayer);
+    const World::CodexInUse lent(sandbox.world);
+    const int fleet = newcomer.station.GetFleet(0)->RatingLevel();
+
+    const std::vector<int> tutorial = strengths(RegionOverview::TutorialID);
+    EXPECT_GE(tutorial.size(), 4);
+    EXPECT_LE(std::ranges::max(tutorial), fleet);
+    EXPECT_GT(std::ranges::max(strengths(RegionOverview::BronzeID)), fleet)
+        << "elsewhere they are a match for veterans";
+}
+
 TEST_F(RegionServiceTest, ABeatenRaiderLeavesAWreckWhoseSalvagePaysAndEnds) {
     const int raider = AddRaider("_Red Sun");
     Attack(raider).Defeat(BattleSide::Defender);

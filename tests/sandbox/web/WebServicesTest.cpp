@@ -172,7 +172,13 @@ TEST_F(WebServices, APlayersLeagueEntryPointsAtTheirRowOfTheLeaguesBoard) {
 TEST_F(WebServices, PublishesItsContent) {
     sandbox.content.version = "9.0";
     EXPECT_EQ(GetJson("/status").GetString("version"), "9.0");
-    EXPECT_LT(GetJson("/roadmap").GetList("items").at(0).GetTimeStampISO8601("updated"), DateTime::UtcNow());
+    const std::vector<JsonData> roadmap = GetJson("/roadmap").GetList("items");
+    EXPECT_LT(roadmap.at(0).GetTimeStampISO8601("updated"), DateTime::UtcNow());
+    // The corporation's projects tab funds and completes projects already.
+    const auto projects = std::ranges::find(roadmap, "{T:Roadmap_ProjectsTitle}",
+                                            [](const JsonData& item) { return item.GetString("title"); });
+    ASSERT_NE(projects, roadmap.end());
+    EXPECT_EQ(projects->GetString("state"), "completed");
     EXPECT_TRUE(GetJson("/alerts/linux/english").GetList("alerts").empty());
     EXPECT_EQ(JsonData(Post("/translate", {{"target", "DE"}, {"text", "Hi"}}).body).GetString("text"), "(DE) Hi");
     Get("/email/subscribe?address=a%2Bb%40example.org");

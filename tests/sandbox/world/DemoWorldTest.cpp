@@ -257,6 +257,18 @@ TEST_F(DemoWorldTest, ShopsAndEventsDealInKnownItems) {
     }
 }
 
+TEST_F(DemoWorldTest, ADailyDropInTheMailIsTheOneThatTheDailyGoalsOffer) {
+    const InventoryItem drop = veteran.station.dailyMissions.GetDropReward(veteran.station.League());
+    const int dropDay = veteran.station.dailyMissions.dropDay;
+    ASSERT_FALSE(veteran.pendingRewards.empty());
+    for (const PendingReward& reward : veteran.pendingRewards) {
+        if (reward.type == PendingRewardType::DailyDrop) {
+            EXPECT_EQ(reward.rewards, (Inventory{{drop._id, drop.amount}})) << reward._id;
+            EXPECT_EQ(DailyMissions::DateTimeToEpochDay(reward.startAt.ToLocalTime()), dropDay) << reward._id;
+        }
+    }
+}
+
 TEST_F(DemoWorldTest, BothKindsOfAccountKeepToTheGamesLimits) {
     for (const Station& station : {veteran.station, novice.station}) {
         ExpectItems(station.inventory);

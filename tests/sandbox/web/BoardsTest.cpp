@@ -1,0 +1,204 @@
+#include "base/Strings.h"
+#include "base/Utf8.h"
+#include "model/battles/BattleReplayInfo.h"
+#include "model/corporations/CorporationProfile.h"
+#include "model/social/PlayerProfile.h"
+#include "net/client/GameClient.h"
+#include "net/client/Opcode.h"
+#include "net/web/JsonData.h"
+#include "platform/HttpClient.h"
+#include "support/sandbox/SandboxTest.h"
+
+#include <cmath>
+#include <map>
+#include <set>
+
+namespace Com::Brenmoor::Talvane::Sandbox {
+
+namespace {
+
+struct BoardRow {
+    std::string id;
+    int score = 0;
+    int members = 0;
+    int sectors = 0;
+};
+
+/// Everything that a veteran can see ranked, and the profiles behind each name, asked for as the client asks.
+class Boards : public SandboxTest {
+protected:
+    Boards() {
+        station.Connect(GameServer::Host, sandbox.station.Port());
+        Settle();
+        Ask(Opcode::Auth, {{"session_id", sandbox.accounts.OpenSession("Ann")}});
+    }
+
+    /// None when the request was refused.
+    std::optional<MessageDictionary> Ask(Opcode opCode, MessageDictionary message) {
+        std::optional<MessageDictionary> answer;
+        station.Send(ToUnderlying(opCode), std::move(message),
+                     [&](std::uint8_t, const MessageDictionary& body, const OptionalError& error) {
+                         if (!error) {
+                             answer = body;
+                         }
+                     });
+        Settle();
+        return answer;
+    }
+
+    std::vector<BoardRow> Board(const std::string& board) {
+        const HttpCall call = HttpClient::Send({.url = sandbox.web.Url("/leaderboard/" + board + "/0/1000")});
+        Settle();
+        std::vector<BoardRow> rows;
+        for (const JsonData& entry : JsonData(call.Response().body).GetList("leaderboard")) {
+            const JsonData meta = entry.GetDictionary("meta");
+            const auto count = [&](std::string_view key) { return meta.Contains(key) ? meta.GetInt(key) : -1; };
+            rows.push_back({entry.GetString("_id"), entry.GetInt("score"), count("members"), count("sectors")});
+        }
+        return rows;
+    }
+
+    const std::optional<PlayerProfile>& Player(const std::string& id) {
+        if (!players.contains(id)) {
+            const auto answer = Ask(Opcode::PlayerProfile, {{"playerId", id}});
+            players[id] = answer ? std::optional(answer->Required<PlayerProfile>("profile")) : std::nullopt;
+        }
+        return players[id];
+    }
+
+    const std::optional<CorporationProfile>& Corporation(const std::string& id) {
+        if (!corporations.contains(id)) {
+            const auto answer = Ask(Opcode::CorporationGet, {{"corpName", id}});
+            corporations[id] = answer ? answer->Optional<CorporationProfile>("profile") : std::nullopt;
+        }
+        return corporations[id];
+    }
+
+    /// The player's corporation has them as a member, and names no member whose own profile says otherwise.
+    void ExpectCorporationAgrees(const std::string& playerId, const std::optional<std::string>& corporationId,
+                                 const std::string& board) {
+        const std::optional<PlayerProfile>& player = Player(playerId);
+        ASSERT_TRUE(player) << board << ": " << playerId << " has no profile";
+        EXPECT_EQ(player->corporationId, corporationId) << board << ": " << playerId;
+        if (player->corporationId) {
+            const std::optional<CorporationProfile>& corporation = Corporation(*player->corporationId);
+            ASSERT_TRUE(corporation) << board << ": " << *player->corporationId;
+            EXPECT_TRUE(corporation->members.Contains(playerId)) << board << ": " << playerId;
+        }
+    }
+
+    std::vector<BattleReplayInfo> Replays(Opcode opCode, MessageDictionary message = {}) {
+        return Ask(opCode, std::move(message)).value().Required<std::vector<BattleReplayInfo>>("replays");
+    }
+
+    Account& ann = sandbox.accounts.Register("Ann");
+    GameClient& station = SceneObject::Create("Station").Add<GameClient>();
+    std::map<std::string, std::optional<PlayerProfile>> players;
+    std::map<std::string, std::optional<CorporationProfile>> corporations;
+};
+
+/// The most names that can be picked, top to bottom, so that they read in alphabetical order, or in its reverse. Names
+/// that fall as they may give some twice the square root of the board's length; a board that runs alphabetically down
+/// its scores gives all of its names.
+std::size_t LongestAlphabeticalSequence(const std::vector<BoardRow>& rows) {
+    std::size_t longest = 0;
+    for (const bool reversed : {false, true}) {
+        // The smallest last name of a sequence of each length so far.
+        std::vector<std::string> ends;
+        for (const BoardRow& row : rows) {
+            const std::string name = Utf8::ToLower(row.id);
+            const auto place =
+                reversed ? std::ranges::lower_bound(ends, name, std::greater()) : std::ranges::lower_bound(ends, name);
+            if (place == ends.end()) {
+                ends.push_back(name);
+            } else {
+                *place = name;
+            }
+        }
+        longest = std::max(longest, ends.size());
+    }
+    return longest;
+}
+
+} // namespace
+
+TEST_F(Boards, EveryNameOnEveryBoardStandsOnceOutOfAlphabeticalOrderAndOpensAProfileThatAgreesWithIt) {
+    const struct {
+        const char* board;
+        bool ofCorporations;
+        /// The board ranks by the score that the profile shows.
+        bool byProfileScore;
+    } boards[] = {
+        {"league", false, true},         {"league-none", false, true},        {"league-bronze", false, true},
+        {"league-silver", false, true},  {"league-gold", false, true},        {"league-platinum", false, true},
+        {"league-diamond", false, true}, {"station-recent", false, false},    {"bounty-current", false, false},
+        {"event", false, false},         {"corporation-recent", true, false},
+    };
+    for (const auto& [board, ofCorporations, byProfileScore] : boards) {
+        const std::vector<BoardRow> rows = Board(board);
+        std::set<std::string> seen;
+        for (const BoardRow& row : rows) {
+            EXPECT_TRUE(seen.insert(Utf8::ToLower(row.id)).second) << board << ": " << row.id << " stands twice";
+        }
+        EXPECT_LE(LongestAlphabeticalSequence(rows), 3 * std::sqrt(static_cast<double>(rows.size()))) << board;
+
+        for (const BoardRow& row : rows) {
+            if (ofCorporations) {
+                const std::optional<CorporationProfile> corporation = Corporation(row.id);
+                if (!corporation) {
+                    ADD_FAILURE() << board << ": " << row.id << " has no profile";
+                    continue;
+                }
+                EXPECT_EQ(corporation->memberCount, row.members) << row.id;
+                EXPECT_EQ(corporation->sectorCount, row.sectors) << row.id;
+                for (const auto& [member, rank] : corporation->members) {
+                    ExpectCorporationAgrees(member, row.id, board);
+                }
+                continue;
+            }
+            const std::optional<PlayerProfile>& player = Player(row.id);
+            if (!player) {
+                ADD_FAILURE() << board << ": " << row.id << " has no profile";
+                continue;
+            }
+            ExpectCorporationAgrees(row.id, player->corporationId, board);
+            if (byProfileScore) {
+                EXPECT_EQ(player->score, row.score) << board << ": " << row.id;
+            }
+        }
+    }
+    // Those of other sectors stand beside the residents on every board.
+    for (const char* far : {"Astra Voss", "Ashen Reach"}) {
+        EXPECT_TRUE(players.contains(far) || corporations.contains(far)) << far;
+    }
+    ASSERT_TRUE(Player("Astra Voss"));
+    EXPECT_EQ(Player("Astra Voss")->corporationId, "Ashen Reach");
+}
+
+TEST_F(Boards, EachSideOfAStoredBattleFliesUnderTheCorporationOfItsCommandersProfiles) {
+    std::vector<BattleReplayInfo> replays = Replays(Opcode::BattleReplaysGetTop);
+    for (const char* kind : {"raidboss", "outpost", "pvpgroup", "pvpsolo"}) {
+        std::ranges::copy(Replays(Opcode::BattleReplaysGetRecent, {{"replayType", kind}}), std::back_inserter(replays));
+    }
+    ASSERT_FALSE(replays.empty());
+    for (const BattleReplayInfo& replay : replays) {
+        for (const auto& [side, corporation] : {std::pair(&replay.attackers, replay.attackingCorpId),
+                                                std::pair(&replay.defenders, replay.defendingCorpId)}) {
+            for (const std::string& commander : *side) {
+                // Raiders and pirates are the game's own.
+                if (!commander.starts_with('_')) {
+                    ExpectCorporationAgrees(commander, corporation, replay._id);
+                }
+            }
+        }
+    }
+    EXPECT_EQ(Player("Anselm")->corporationId, "Quiet Drift");
+}
+
+TEST_F(Boards, ANameThatNobodyHoldsIsRefusedAndNoCommanderOfAnotherSectorsNameCanBeRegistered) {
+    EXPECT_FALSE(Player("Nobody"));
+    EXPECT_FALSE(Corporation("Nobody's Corporation"));
+    EXPECT_THROW(sandbox.accounts.Register("astra voss"), std::exception);
+}
+
+} // namespace Com::Brenmoor::Talvane::Sandbox
