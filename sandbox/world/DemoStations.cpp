@@ -51,14 +51,80 @@ std::string TakeName(std::vector<const char*>& names) {
     return next;
 }
 
-/// Every veteran's yard holds the same kinds of ship in the same fits, which the demo's windows show off, under names
-/// that the player chose.
-void AddVeteranShips(Account& account, std::vector<const char*>& names, Random& random) {
+/// A hull of the class at one of the marks from `lowest` to `highest`, from the families that the station's yard and
+/// research let it build, at random.
+std::string VeteranHull(const Station& station, const CodexDefinition& codex, ShipCategory category, int lowest,
+                        int highest, Random& random) {
+    std::vector<std::string> hulls;
+    const auto consider = [&](const std::string& hull, const std::optional<Requirements>& requirement) {
+        const ShipDefinition& definition = *codex.shipDefinitions.At(hull);
+        // Hulls that no upgrade carries on are captured or one of a kind, and no yard turns them out.
+        const bool ofAFamily = std::ranges::any_of(codex.shipUpgradeDefinitions, [&](const auto& upgrade) {
+            return upgrade->oldHull == hull || upgrade->newHull == hull;
+        });
+        if (definition.category == category && definition.mark >= lowest && definition.mark <= highest && ofAFamily &&
+            station.HasUnlocked(requirement)) {
+            hulls.push_back(hull);
+        }
+    };
+    for (const auto& purchase : codex.shipPurchaseDefinitions) {
+        consider(purchase->_id, purchase->requirement);
+    }
+    for (const auto& upgrade : codex.shipUpgradeDefinitions) {
+        consider(upgrade->newHull, upgrade->requirement);
+    }
+    if (hulls.empty()) {
+        throw std::logic_error("The station reaches no hull of class " + EnumName(category));
+    }
+    return random.Pick(hulls);
+}
+
+/// The ship on the hull that it was given, with as much of its equipment as the hull's slots and CPU take, in the
+/// order listed.
+Ship FittedToItsHull(Ship ship, const CodexDefinition& codex) {
+    const ShipDefinition& hull = *codex.shipDefinitions.At(ship.hull);
+    std::vector<std::string> wanted = std::move(ship.hardpoints);
+    ship.hardpoints.clear();
+    int weapons = hull.weaponHardpoints;
+    int fittings = hull.fittingHardpoints;
+    for (std::string& id : wanted) {
+        int& slots = codex.items.At(id)->type == ItemType::Weapon ? weapons : fittings;
+        ship.hardpoints.push_back(std::move(id));
+        if (slots == 0 || ship.CurrentCpu() > ship.MaxCpu()) {
+            ship.hardpoints.pop_back();
+        } else {
+            --slots;
+        }
+    }
+    if (ship.cells.size() > static_cast<std::size_t>(hull.cellHardpoints)) {
+        ship.cells.resize(static_cast<std::size_t>(hull.cellHardpoints));
+    }
+    if (!hull.hasRigging) {
+        ship.rigging.reset();
+    }
+    return ship;
+}
+
+/// Every veteran's yard keeps ships for what the demo's windows show off, each on a hull of its class that the player
+/// chose and named: a battleship leading the first fleet with rigging, cells and a subsystem; a destroyer beside it
+/// with its slots full and one with slots free; a damaged second fleet of corvettes and a destroyer; a third fleet
+/// holding a place in a region; an empty reserve and a few spare hulls in the hangar.
+void AddVeteranShips(Account& account, const CodexDefinition& codex, std::vector<const char*>& names, Random& random) {
+    using enum ShipCategory;
     const auto name = [&names] { return TakeName(names); };
     const auto fleetName = [&random](std::size_t place) { return random.Pick(VeteranFleetNames[place]); };
+    const auto hull = [&](ShipCategory category, int lowest, int highest) {
+        return VeteranHull(account.station, codex, category, lowest, highest, random);
+    };
+    const auto fitted = [&codex](std::vector<Ship> ships) {
+        for (Ship& ship : ships) {
+            ship = FittedToItsHull(std::move(ship), codex);
+        }
+        return ships;
+    };
     AddFleet(account, fleetName(0), 24,
-             {
-                 {.hull = "hyperion3",
+             fitted({
+                 {.hull = hull(Battleship, 3, 3),
                   .name = name(),
                   .hardpoints = {"particlem2e", "pulseraym2r", "railgunm3r", "swarmm1l", "shieldm3r", "armorm3e",
                                  "egeneratorm2u"},
@@ -66,42 +132,50 @@ void AddVeteranShips(Account& account, std::vector<const char*>& names, Random& 
                   .cells = {{"celbaru", 31}},
                   .subsystem = Subsystem{SubsystemId::Battleship_Bastion_Excellent,
                                          {{{ShieldBoostPercent, 9}, {ResistAllPercent, 4}}}}},
-                 {.hull = "hammerhead4",
+                 {.hull = hull(Destroyer, 4, 4),
                   .name = name(),
                   .hardpoints = {"missilem3r", "missilem3r", "flackm2u", "rocketpodm2r", "armorm2r", "shieldm2u"},
                   .rigging = ShipRigging{"rigdedau", 64},
                   .cells = {{"celdedar", 40}, {"celdarc", 12}},
                   .subsystem = Subsystem{SubsystemId::Destroyer_HopDrive_Good, {{{BattleSpeedBoostPercent, 6}}}}},
-                 {.hull = "protector2",
+                 // Its weapons fill their slots and its one fitting leaves the next slot free, with rigging and a
+                 // cell to be had.
+                 {.hull = hull(Destroyer, 2, 3),
                   .name = name(),
                   .hardpoints = {"repairraym2r", "repairraym1u", "pulsecannonm2u", "shieldm2r"}},
-             });
+             }));
     AddFleet(account, fleetName(1), 13,
-             {
-                 {.hull = "predator4",
+             fitted({
+                 {.hull = hull(Corvette, 3, 5),
                   .name = name(),
                   .repair = 45,
                   .hardpoints = {"vulcancannonm2r", "vulcancannonm2u", "gaussm1u", "aftm1r"}},
-                 {.hull = "corsair3",
+                 {.hull = hull(Corvette, 2, 4),
                   .name = name(),
                   .repair = 100,
                   .hardpoints = {"pulsecannonm2u", "missilem1r", "armorm1u"}},
-                 {.hull = "enkar2",
+                 {.hull = hull(Destroyer, 1, 3),
                   .name = name(),
                   .repair = 20,
                   .hardpoints = {"pulseraym1r", "pulseraym1u", "pulsecannonm2c", "shieldm1r"}},
-             });
+             }));
     AddFleet(account, fleetName(2), 7,
-             {
-                 {.hull = "plank2", .name = name(), .hardpoints = {"pulsecannonm1u", "armorm1c"}},
-                 {.hull = "arbiter2", .name = name(), .hardpoints = {"vulcancannonm1c", "missilem1u", "shieldm1c"}},
-             });
+             fitted({
+                 {.hull = hull(Corvette, 1, 3), .name = name(), .hardpoints = {"pulsecannonm1u", "armorm1c"}},
+                 {.hull = hull(Destroyer, 1, 3),
+                  .name = name(),
+                  .hardpoints = {"vulcancannonm1c", "missilem1u", "shieldm1c"}},
+             }));
     account.station.fleetBay.fleets.back()->primarySlot = FleetSlot{"fsresaddr", HoursAgo(0.5)};
     AddFleet(account, fleetName(3), 0, {});
 
-    account.AddShip({.hull = "goliath", .name = name(), .hardpoints = {"railgunm1u", "missilem2c", "armorm2u"}});
-    account.AddShip({.hull = "catapult", .name = name(), .hardpoints = {"javm1u"}});
-    account.AddShip({.hull = "spirit", .name = name()});
+    for (Ship& spare : fitted({
+             {.hull = hull(Battleship, 1, 2), .name = name(), .hardpoints = {"railgunm1u", "missilem2c", "armorm2u"}},
+             {.hull = hull(Destroyer, 1, 2), .name = name(), .hardpoints = {"javm1u"}},
+             {.hull = hull(Corvette, 1, 2), .name = name()},
+         })) {
+        account.AddShip(std::move(spare));
+    }
 }
 
 /// Whether the station has the research that the workshop asks before it makes the item. Items that no recipe makes
@@ -373,7 +447,7 @@ void EquipVeteran(Account& account, const CodexDefinition& codex) {
         {SubsystemId::Destroyer_Utility_Vamp_Unique, {{{BoostRepairPercent, 15}, {DamageBoostEnergyPercent, 12}}}},
     };
     std::vector<const char*> shipNames = Drawn(VeteranShipNames, own);
-    AddVeteranShips(account, shipNames, own);
+    AddVeteranShips(account, codex, shipNames, own);
     account.AddShip(ShipUnderCpuLimit(station, codex, TakeName(shipNames)));
     account.eventScore = station.score * own.Range(35, 50) / 100;
 }

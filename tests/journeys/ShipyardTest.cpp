@@ -111,7 +111,7 @@ TEST_F(ShipyardJourney, AShipIsFittedByHandAndBuilt) {
     OpenFleets();
     OpenFitting(0, 2);
     const int shipId = editor->WorkingShip()._id;
-    EXPECT_EQ(editor->WorkingShip().hull, "protector2");
+    EXPECT_EQ(editor->WorkingShip()._id, ann.station.GetFleet(0)->ships.at(2)->_id);
     EXPECT_EQ(editor->buildButton->CurrentState(), GenericButton::State::Disabled) << "nothing changed yet";
     // Nothing to clear from the empty rigging and cell, nor from the locked cell.
     EXPECT_FALSE(player.CanTap(editor->riggingDisplay->clearButton->Object()));
@@ -360,7 +360,7 @@ TEST_F(ShipyardJourney, AHullThatNeedsOnlyResearchIsListedFirstOfItsClassAndShow
 }
 
 TEST_F(ShipyardJourney, AHullIsUpgradedFromTheFittingWindow) {
-    StartAtHome();
+    const std::string hull = StartAtHome().station.GetFleet(0)->ships.at(2)->hull;
     OpenFleets();
     OpenFitting(0, 2);
     player.Tap(editor->upgradeButton);
@@ -376,7 +376,10 @@ TEST_F(ShipyardJourney, AHullIsUpgradedFromTheFittingWindow) {
     player.Tap(upgrade->upgradeArea->buildButton);
     player.WaitUntilGone<ShipUpgradeWindow>();
     const MessageDictionary order = sandbox.station.Received(Opcode::UpgradeShip).back();
-    EXPECT_EQ(order.Required<std::string>("upgrade_id"), "protector3");
+    const auto& upgrades = sandbox.world.codex->shipUpgradeDefinitions;
+    const auto next = std::ranges::find_if(upgrades, [&](const auto& upgrade) { return upgrade->oldHull == hull; });
+    ASSERT_NE(next, upgrades.end()) << hull;
+    EXPECT_EQ(order.Required<std::string>("upgrade_id"), (*next)->newHull);
     // The fitting window opened again, and closed at once for the busy fleet.
     player.WaitFor<Fleets::FleetWindow>();
 }

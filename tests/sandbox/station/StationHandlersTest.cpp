@@ -174,8 +174,9 @@ TEST_F(StationHandlersTest, AShipIsBuiltFittedMovedAndScrapped) {
 
     EXPECT_NE(Try(Opcode::ChangeShipFleet, {{"ship_id", ship->_id}, {"fleet_id", 0}, {"fleetIndex", -1}}),
               std::nullopt);
+    const int flagship = station.GetFleet(0)->ships.at(0)->_id;
     Ask(Opcode::ChangeShipFleet, {{"ship_id", ship->_id}, {"fleet_id", 0}, {"fleetIndex", 0}});
-    EXPECT_EQ(station.GetFleet(3)->ships.at(0)->hull, "hyperion3");
+    EXPECT_EQ(station.GetFleet(3)->ships.at(0)->_id, flagship);
 
     EXPECT_EQ(Rewards(Opcode::ScrapShip, {{"ship_id", ship->_id}}), (Inventory{{"chips", 1420}, {"armorm1c", 1}}));
     EXPECT_EQ(station.GetFleet(0)->ShipCount(), 2);

@@ -132,6 +132,8 @@ TEST_F(WebServices, TheDemosVeteransAndItsGamingAccountsCommanderAreEachTheirOwn
     std::set<std::string> records;
     std::set<std::string> fleets;
     std::set<int> scores;
+    // Duels, regions and replays show the first fleet, so its hulls must tell the players apart too.
+    std::set<std::vector<std::string>> flown;
     for (const std::string& name : std::vector<std::string>{"Ann", "Cora", platform.userName}) {
         const Station& station = sandbox.world.FindAccount(name)->station;
         EXPECT_EQ(station.corporation->_id, home._id) << name;
@@ -149,9 +151,16 @@ TEST_F(WebServices, TheDemosVeteransAndItsGamingAccountsCommanderAreEachTheirOwn
             bay += fleet->name + ";";
         }
         fleets.insert(bay);
+        std::vector<std::string> hulls;
+        const auto first = station.GetFleet(0);
+        for (const auto& ship : first->ships) {
+            hulls.push_back(ship->hull);
+        }
+        flown.insert(hulls);
     }
     EXPECT_EQ(records.size(), 3);
     EXPECT_EQ(fleets.size(), 3);
+    EXPECT_EQ(flown.size(), 3) << "two fly the same hulls in their first fleet";
     EXPECT_EQ(scores.size(), 3) << "none ranks above another on the boards for having come first";
 }
 

@@ -377,6 +377,8 @@ TEST_F(DemoWorldTest, EveryCommandersRecordAgreesWithTheirReportsTheFeedAndTheir
 }
 
 TEST_F(DemoWorldTest, EveryStationHoldsOnlyWhatItsResearchReachesAndModulesWithinItsControlCentre) {
+    // A second veteran, whose ships are drawn from other hulls than the first's.
+    world.CreateAccount("Cora", AccountKind::Veteran);
     const auto needed = ResearchNeeded();
     for (const Account& account : world.accounts) {
         const Station& station = account.station;
