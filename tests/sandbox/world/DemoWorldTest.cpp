@@ -319,7 +319,7 @@ TEST_F(DemoWorldTest, ResidentsAreEachTheirOwnAndFlyFleetsThatAreNotThePlayers) 
         EXPECT_TRUE(faces.insert(face(resident)).second) << resident.Id() << " looks like another: " << face(resident);
         const auto& fleets = resident.station.fleetBay.fleets;
         ASSERT_GE(fleets.size(), 2) << resident.Id();
-        // Regions place the first two fleets, and a duel is fought with the first.
+        // A region, a duel and a replay show the first fleet, and the bay holds at least one more.
         EXPECT_FALSE(resident.station.GetFleet(0)->ships.empty()) << resident.Id();
         EXPECT_FALSE(resident.station.GetFleet(1)->ships.empty()) << resident.Id();
         EXPECT_NE(fleets[0]->name, veteran.station.fleetBay.fleets[0]->name) << resident.Id();
@@ -374,6 +374,24 @@ TEST_F(DemoWorldTest, EveryCommandersRecordAgreesWithTheirReportsTheFeedAndTheir
             EXPECT_EQ(station.fleetBounty, lastTotalOn[id]) << id;
         }
     }
+}
+
+TEST_F(DemoWorldTest, AVeteransRecordIsTheirOwnWhoeverRegisteredBefore) {
+    World other;
+    const World::CodexInUse otherLent{other};
+    other.CreateAccount("Cora", AccountKind::Veteran);
+    const Station& late = other.CreateAccount("Ann", AccountKind::Veteran).station;
+
+    EXPECT_EQ(late.fleetBounty, veteran.station.fleetBounty) << "the bounty placed on the fleet";
+    const auto record = [](const Station& station) {
+        std::map<std::string, std::int64_t> figures;
+        for (const auto& [key, value] : station.stats) {
+            figures.emplace(key, value);
+        }
+        return figures;
+    };
+    EXPECT_EQ(record(late), record(veteran.station)) << "what their profile shows";
+    EXPECT_EQ(late.score, veteran.station.score);
 }
 
 TEST_F(DemoWorldTest, EveryStationHoldsOnlyWhatItsResearchReachesAndModulesWithinItsControlCentre) {
