@@ -358,7 +358,14 @@ TEST_F(DemoWorldTest, EveryCommandersRecordAgreesWithTheirReportsTheFeedAndTheir
     ASSERT_FALSE(bestReported.empty());
     ASSERT_GE(placedBy["Varga"], 2 * Codex::instance->FleetBountyMin) << "on both veterans";
 
-    for (const Account& account : world.accounts) {
+    std::vector<const Account*> commanders;
+    for (const auto* accounts : {&world.accounts, &world.farCommanders}) {
+        for (const Account& account : *accounts) {
+            commanders.push_back(&account);
+        }
+    }
+    for (const Account* const commander : commanders) {
+        const Account& account = *commander;
         const Station& station = account.station;
         const auto stat = [&](const std::string& key) { return station.stats.GetStat(key); };
         const std::string& id = account.Id();
