@@ -133,8 +133,9 @@ void AddOutlands(LiveRegion& region, const RegionOverview& overview, Random& ran
 void AddHub(LiveRegion& region, World& world, const RegionOverview& overview) {
     const int ceiling = RaiderCeiling(overview);
     const auto near = [&](float x, float y) { return region.hub + Vector2(x, y); };
-    const auto resident = [&](const char* name, int fleetId, Vector2 position) {
-        return PlayerFleet(*world.FindAccount(name), fleetId, position);
+    // A commander met in space flies the fleet that they fight their duels with and that their replays show.
+    const auto resident = [&](const char* name, Vector2 position) {
+        return PlayerFleet(*world.FindAccount(name), 0, position);
     };
 
     region.Add(ResourceField(Resource::Ore, 24'000, near(-17, 9)));
@@ -146,19 +147,19 @@ void AddHub(LiveRegion& region, World& world, const RegionOverview& overview) {
     region.Add(Wreck(Look::Debris_Junk_2, near(-8, -38)));
     region.Add(ShieldedBuilding(Look::NightRavenBase, NightRaven, near(-30, -78)));
 
-    region.Work(region.Add(resident("Nim", 1, near(-23, 27))), RegionEntityAnimationType::Mining, pyrite);
-    region.Orbit(region.Add(resident("Kestrel", 0, near(12, 26))), near(26, 14));
+    region.Work(region.Add(resident("Nim", near(-23, 27))), RegionEntityAnimationType::Mining, pyrite);
+    region.Orbit(region.Add(resident("Kestrel", near(12, 26))), near(26, 14));
     region.Orbit(region.Add(ComputerFleet(RedSun, ShipHull::Corsair_1, std::min(14, ceiling), near(-26, -6))),
                  near(-32, -8));
-    region.Patrol(region.Add(resident("Bright Moth", 1, near(60, 40))), near(70, 30), 50);
+    region.Patrol(region.Add(resident("Bright Moth", near(60, 40))), near(70, 30), 50);
     region.Patrol(region.Add(ComputerFleet("_Vortec Inc", ShipHull::Startrader_1, std::min(6, ceiling), near(-10, 40))),
                   near(-10, 90), 60);
 
-    RegionEntity outlaw = resident("Mako", 0, near(90, -60));
+    RegionEntity outlaw = resident("Mako", near(90, -60));
     outlaw.BountyComponent = {1200};
     region.Patrol(region.Add(outlaw), near(110, -70), 40);
 
-    const int defender = region.Add(resident("Okonkwo", 0, near(46, -46)));
+    const int defender = region.Add(resident("Okonkwo", near(46, -46)));
     region.StartBattle(region.Add(ComputerFleet(NightRaven, ShipHull::Goliath_1, std::min(31, ceiling), near(38, -52))),
                        defender);
 }

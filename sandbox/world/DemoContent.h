@@ -10,6 +10,8 @@ namespace Com::Brenmoor::Talvane::Sandbox {
 /// Today's number in the daily cycle, on the device's calendar.
 int Today();
 DateTime HoursAgo(double hours);
+/// The same name gives the same numbers on every machine and every start, whoever registered first.
+std::uint64_t NameSeed(std::string_view name);
 
 void EquipNewPlayer(Account& account);
 void EquipVeteran(Account& account, const CodexDefinition& codex);

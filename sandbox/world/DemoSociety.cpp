@@ -279,8 +279,10 @@ void AddCorrespondence(World& world, Account& account) {
            "<link=\"internal/store\">FREE CHIPS</link> <color=#FF0000>{T:Title_Mail}</color> <b>claim now</b>");
 
     const std::string self = "U" + account.Id();
-    // The enemy's leader put a price on the veteran's fleet, which is all the bounty on it now.
-    world.PlaceBounty(*world.FindAccount("Varga"), account, world.random.Range(5, 13) * 50, HoursAgo(14));
+    // The enemy's leader put a price on the veteran's fleet, which is all the bounty on it now. Its size is the
+    // veteran's own, not a turn of the world's dice that moves with whoever registered before.
+    Random price(NameSeed("Varga on " + account.Id()));
+    world.PlaceBounty(*world.FindAccount("Varga"), account, price.Range(5, 13) * 50, HoursAgo(14));
     world.Post(
         {.message = "{T:Feed_LeaguePromotion|a:Gold}", .tags = {self}, .dateAdded = HoursAgo(48), .icon = "credits"});
 

@@ -290,15 +290,6 @@ Achievements ClaimedAwards(const Stats& stats, const CodexDefinition& codex, std
     return claimed;
 }
 
-/// The same name gives the same numbers on every machine and every start.
-std::uint64_t NameSeed(std::string_view name) {
-    std::uint64_t seed = 14'695'981'039'346'656'037ULL;
-    for (const char letter : name) {
-        seed = (seed ^ static_cast<unsigned char>(letter)) * 1'099'511'628'211ULL;
-    }
-    return seed;
-}
-
 Inventory VeteranStock(const CodexDefinition& codex) {
     Inventory stock{
         {"credits", 2450},      {"ore", 486'200},       {"pyrite", 132'750},   {"helium3", 41'380},
@@ -386,6 +377,14 @@ Ship ResidentShip(const Station& station, const CodexDefinition& codex, Random& 
 }
 
 } // namespace
+
+std::uint64_t NameSeed(std::string_view name) {
+    std::uint64_t seed = 14'695'981'039'346'656'037ULL;
+    for (const char letter : name) {
+        seed = (seed ^ static_cast<unsigned char>(letter)) * 1'099'511'628'211ULL;
+    }
+    return seed;
+}
 
 void EquipNewPlayer(Account& account) {
     Station& station = account.station;

@@ -67,6 +67,35 @@ TEST_F(RegionServiceTest, TheTutorialRegionsRaidersAreNoStrongerThanANewCommande
         << "elsewhere they are a match for veterans";
 }
 
+TEST_F(RegionServiceTest, ACommanderMetInSpaceFliesTheFleetOfTheirDuelsAndReplays) {
+    const World::CodexInUse lent(sandbox.world);
+    const auto shipsOf = [](const std::vector<ShipLiteInfo>& ships) {
+        std::vector<std::pair<ShipHull, int>> shown;
+        for (const ShipLiteInfo& ship : ships) {
+            shown.emplace_back(ship.hull, ship.strength);
+        }
+        return shown;
+    };
+    int met = 0;
+    for (const RegionOverview& overview : sandbox.world.regions) {
+        for (const auto& [id, entity] : sandbox.regions.Get(overview._id).Entities()) {
+            const Account* pilot = sandbox.world.FindAccount(entity.CoreComponent.owner.value_or(""));
+            if (!pilot || !entity.FleetComponent || pilot == &ann) {
+                continue;
+            }
+            ++met;
+            const Shared<StationFleet> duelFleet = pilot->station.GetFleet(0);
+            std::vector<ShipLiteInfo> ships;
+            for (const Shared<Ship>& ship : duelFleet->ships) {
+                ships.push_back({ship->Hull(), ship->RatingLevel()});
+            }
+            EXPECT_EQ(shipsOf(entity.FleetComponent->ships), shipsOf(ships)) << pilot->Id() << " in " << overview._id;
+            EXPECT_EQ(entity.BattleComponent.value().strength, duelFleet->RatingLevel()) << pilot->Id();
+        }
+    }
+    EXPECT_GE(met, 5);
+}
+
 TEST_F(RegionServiceTest, ABeatenRaiderLeavesAWreckWhoseSalvagePaysAndEnds) {
     const int raider = AddRaider("_Red Sun");
     Attack(raider).Defeat(BattleSide::Defender);

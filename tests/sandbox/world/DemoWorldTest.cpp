@@ -319,7 +319,7 @@ TEST_F(DemoWorldTest, ResidentsAreEachTheirOwnAndFlyFleetsThatAreNotThePlayers) 
         EXPECT_TRUE(faces.insert(face(resident)).second) << resident.Id() << " looks like another: " << face(resident);
         const auto& fleets = resident.station.fleetBay.fleets;
         ASSERT_GE(fleets.size(), 2) << resident.Id();
-        // Regions place the first two fleets, and a duel is fought with the first.
+        // A region, a duel and a replay show the first fleet, and the bay holds at least one more.
         EXPECT_FALSE(resident.station.GetFleet(0)->ships.empty()) << resident.Id();
         EXPECT_FALSE(resident.station.GetFleet(1)->ships.empty()) << resident.Id();
         EXPECT_NE(fleets[0]->name, veteran.station.fleetBay.fleets[0]->name) << resident.Id();
@@ -358,7 +358,14 @@ TEST_F(DemoWorldTest, EveryCommandersRecordAgreesWithTheirReportsTheFeedAndTheir
     ASSERT_FALSE(bestReported.empty());
     ASSERT_GE(placedBy["Varga"], 2 * Codex::instance->FleetBountyMin) << "on both veterans";
 
-    for (const Account& account : world.accounts) {
+    std::vector<const Account*> commanders;
+    for (const auto* accounts : {&world.accounts, &world.farCommanders}) {
+        for (const Account& account : *accounts) {
+            commanders.push_back(&account);
+        }
+    }
+    for (const Account* const commander : commanders) {
+        const Account& account = *commander;
         const Station& station = account.station;
         const auto stat = [&](const std::string& key) { return station.stats.GetStat(key); };
         const std::string& id = account.Id();
@@ -374,6 +381,24 @@ TEST_F(DemoWorldTest, EveryCommandersRecordAgreesWithTheirReportsTheFeedAndTheir
             EXPECT_EQ(station.fleetBounty, lastTotalOn[id]) << id;
         }
     }
+}
+
+TEST_F(DemoWorldTest, AVeteransRecordIsTheirOwnWhoeverRegisteredBefore) {
+    World other;
+    const World::CodexInUse otherLent{other};
+    other.CreateAccount("Cora", AccountKind::Veteran);
+    const Station& late = other.CreateAccount("Ann", AccountKind::Veteran).station;
+
+    EXPECT_EQ(late.fleetBounty, veteran.station.fleetBounty) << "the bounty placed on the fleet";
+    const auto record = [](const Station& station) {
+        std::map<std::string, std::int64_t> figures;
+        for (const auto& [key, value] : station.stats) {
+            figures.emplace(key, value);
+        }
+        return figures;
+    };
+    EXPECT_EQ(record(late), record(veteran.station)) << "what their profile shows";
+    EXPECT_EQ(late.score, veteran.station.score);
 }
 
 TEST_F(DemoWorldTest, EveryStationHoldsOnlyWhatItsResearchReachesAndModulesWithinItsControlCentre) {
