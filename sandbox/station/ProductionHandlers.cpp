@@ -1,6 +1,7 @@
 #include "sandbox/station/StationHandlers.h"
 
 #include "base/Ranges.h"
+#include "model/codex/DailyGoalType.h"
 #include "model/codex/DroneMissionDefinition.h"
 #include "model/codex/ItemIds.h"
 #include "model/station/StationBonus.h"
@@ -209,12 +210,33 @@ void DispatchDrones(Request& request) {
     request.account.station.production.*drones.job = {StartJob(request, drones.queue, 60.0f * drones.size), mission};
 }
 
+/// Ore or pyrite that drones bring home counts towards a daily goal of collecting it.
+void CountTowardsGoal(Request& request, const Inventory& haul) {
+    DailyMissions& daily = request.account.station.dailyMissions;
+    if (!daily.goalActive) {
+        return;
+    }
+    const World::CodexInUse lent(request.world);
+    switch (daily.DailyMissionType()) {
+    case DailyGoalType::CollectOre:
+        daily.goalProgress += haul.CountOf(ItemIds::Ore);
+        break;
+    case DailyGoalType::CollectPyrite:
+        daily.goalProgress += haul.CountOf(ItemIds::Pyrite);
+        break;
+    default:
+        break;
+    }
+}
+
 /// Drones that are called back early bring nothing.
 void BringHome(Request& request, const Drones& drones, bool finished) {
     Station& station = request.account.station;
     const DroneProduction job = Take(station.production.*drones.job);
     station.droneBay.*drones.exp += finished ? 60 : 0;
-    Grant(request, finished ? Haul(job.missionType) * drones.size : Inventory{});
+    const Inventory haul = finished ? Haul(job.missionType) * drones.size : Inventory{};
+    CountTowardsGoal(request, haul);
+    Grant(request, haul);
 }
 
 void RecallDrones(Request& request) {

@@ -153,6 +153,34 @@ TEST_F(StationHandlersTest, JobsDeliverWhenCollected) {
     EXPECT_FALSE(station.GetFleet(1)->IsDamaged());
 }
 
+TEST_F(StationHandlersTest, WhatDronesHaulCountsTowardsADailyGoalOfCollectingIt) {
+    // The third and fourth goals of the codex collect ore and pyrite; the small drones come home with ore.
+    const struct {
+        int goalId;
+        DailyGoalType type;
+        bool active;
+        int progress;
+    } cases[] = {
+        {2, DailyGoalType::CollectOre, true, 100 + 3200},
+        {3, DailyGoalType::CollectPyrite, true, 100},
+        {2, DailyGoalType::CollectOre, false, 100},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.goalId);
+        station.dailyMissions = {.dropDay = Today() + 1,
+                                 .goalDay = Today(),
+                                 .goalActive = each.active,
+                                 .goalId = each.goalId,
+                                 .goalProgress = 100};
+        ASSERT_EQ(GoalType(), each.type);
+        const DateTime now = DateTime::UtcNow();
+        station.production.droneS =
+            DroneProduction{{now.AddMinutes(-10), now.AddMinutes(-1)}, DroneMissionType::AsteroidBeltOre};
+        EXPECT_EQ(Rewards(Opcode::RecallDrones, {{"droneType", "s"}}), Inventory("ore", 3200));
+        EXPECT_EQ(station.dailyMissions.goalProgress, each.progress);
+    }
+}
+
 TEST_F(StationHandlersTest, AShipIsBuiltFittedMovedAndScrapped) {
     MessageDictionary order{
         {"fleet_id", 3}, {"ship_id", 0}, {"hull", "arbiter"}, {"equipment", MessageList{}}, {"cells", MessageList{}}};
