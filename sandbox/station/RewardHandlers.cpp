@@ -91,6 +91,9 @@ void ClaimPendingReward(Request& request) {
     PendingReward& reward =
         *Found(FindBy(pending, &PendingReward::_id, request.message.Required<std::string>("rewardId")));
     Require(!reward.isRedeemed, "{T:Error_RewardClaimed}");
+    // Only from its start to its end, as the client offers it.
+    const DateTime now = DateTime::UtcNow();
+    Require(reward.startAt <= now && now <= reward.endAt, "{T:Error_RewardUnavailable}");
     reward.isRedeemed = true;
     Grant(request, reward.rewards);
     request.reply.Add("pendingRewards", ToMessage(pending));

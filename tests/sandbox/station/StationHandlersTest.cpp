@@ -259,6 +259,22 @@ TEST_F(StationHandlersTest, RewardsAreGivenOnce) {
     }
 }
 
+TEST_F(StationHandlersTest, APendingRewardIsClaimedOnlyWhileItsWindowIsOpen) {
+    const std::pair<const char*, const char*> refused[] = {
+        {"gift2", "{T:Error_RewardUnavailable}"}, // still to come
+        {"gift3", "{T:Error_RewardUnavailable}"}, // run out
+        {"gift4", "{T:Error_RewardClaimed}"},
+    };
+    const Inventory before = station.inventory;
+    for (const auto& [id, error] : refused) {
+        EXPECT_EQ(Try(Opcode::ClaimPendingReward, {{"rewardId", id}}), error) << id;
+        // Only the one taken before is marked as taken.
+        EXPECT_EQ(FindBy(ann.pendingRewards, &PendingReward::_id, std::string(id))->isRedeemed,
+                  std::string_view(id) == "gift4");
+    }
+    EXPECT_EQ(station.inventory, before);
+}
+
 TEST_F(StationHandlersTest, TheEventPrizeWaitsOnlyUntilTheEventCloses) {
     GoalEvent& event = sandbox.world.events.front();
     ASSERT_GT(ann.eventScore, 0);
