@@ -1,9 +1,14 @@
 #include "base/Culture.h"
+#include "base/Pattern.h"
 #include "base/Strings.h"
+#include "base/Utf8.h"
 #include "battle/screen/GameWindow.h"
 #include "client/web/ApiClient.h"
 #include "engine/render/Display.h"
+#include "engine/text/Markup.h"
+#include "model/Exp.h"
 #include "model/codex/ItemIds.h"
+#include "model/corporations/Corporation.h"
 #include "model/regions/RegionOverview.h"
 #include "model/social/MailBoxItem.h"
 #include "model/station/Station.h"
@@ -13,6 +18,7 @@
 #include "sandbox/battle/BattlePlan.h"
 #include "sandbox/wire/RecordWriters.h"
 #include "startup/home/GameMenu.h"
+#include "startup/home/NewsTickerDisplay.h"
 #include "startup/settings/ConnectionViews.h"
 #include "startup/settings/SettingsWindow.h"
 #include "startup/signin/LoadingView.h"
@@ -24,11 +30,13 @@
 #include "ui/controls/UISubmenuButton.h"
 #include "ui/input/InputElement.h"
 #include "ui/input/TextInputElement.h"
+#include "ui/items/AllianceNameDisplay.h"
 #include "ui/text/BaseTextDisplay.h"
 #include "ui/text/TranslationPack.h"
 #include "ui/text/UsernameDisplay.h"
 #include "ui/windows/GameWindowController.h"
 #include "ui/windows/GenericPopup.h"
+#include "ui/windows/ItemRewardsPopup.h"
 #include "ui/windows/WindowController.h"
 #include "views/WorldController.h"
 #include "views/region/RegionView.h"
@@ -63,6 +71,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 namespace Com::Brenmoor::Talvane {
 namespace {
 
@@ -78,10 +88,11 @@ protected:
     }
 
 public:
-    /// The English pack's texts whose Spanish differs, as whole labels or as lines of them. A variable of a text
-    /// matches anything. A text that the Spanish pack uses too is Spanish, and what players wrote is theirs, in
-    /// whatever language.
-    static std::vector<std::string> EnglishOnScreen() {
+    /// The English pack's texts whose Spanish differs, as whole labels or as lines of them, and the words of the
+    /// English pack that the Spanish one never uses, wherever they stand. A variable of a text matches anything. A
+    /// text that the Spanish pack uses too is Spanish, and what players wrote is theirs, in whatever language, as are
+    /// the names of the world's players, corporations and outposts.
+    static std::vector<std::string> EnglishOnScreen(const Sandbox::World& world) {
         const TranslationPack& spanish = *Translation::GetPack("ES");
         std::vector<std::vector<std::string>> untranslated;
         for (const auto& [tag, text] : Translation::GetPack("EN")->Translations()) {
@@ -97,9 +108,12 @@ public:
         const auto matchesAny = [](std::string_view piece, const auto& texts) {
             return std::ranges::any_of(texts, [&](const auto& words) { return Matches(piece, words); });
         };
+        static const std::set<std::string> englishWords = EnglishOnlyWords();
+        const std::vector<std::string> names = NamesOf(world);
         std::vector<std::string> found;
         for (const ShownText& shown : Screen::Texts()) {
-            if (const Ref<BaseTextDisplay> label = shown.object->Get<BaseTextDisplay>(); label && label->IsLiteral()) {
+            const Ref<BaseTextDisplay> label = shown.object->Get<BaseTextDisplay>();
+            if (label && label->IsLiteral()) {
                 continue;
             }
             std::vector<std::string> pieces = Strings::Split(shown.text, '\n');
@@ -110,8 +124,107 @@ public:
                     found.push_back(shown.object->Path() + ": " + trimmed);
                 }
             }
+            if (IsPlayersOwn(*shown.object)) {
+                continue;
+            }
+            for (const std::string& word : LowerCaseWords(WithoutNames(*shown.object, shown.text, names))) {
+                if (englishWords.contains(word)) {
+                    found.push_back(shown.object->Path() + ": \"" + word + "\" in " + shown.text);
+                }
+            }
         }
         return found;
+    }
+
+    /// Names, and what every language shows as it stands: the platform's name, and the mark of a build for
+    /// developers.
+    static std::vector<std::string> NamesOf(const Sandbox::World& world) {
+        std::vector<std::string> names{"Google Play", "DEVELOPMENT"};
+        for (const Sandbox::Account& account : world.accounts) {
+            names.push_back(account.Id());
+        }
+        for (const Corporation& corporation : world.corporations) {
+            names.push_back(corporation._id);
+            for (const RegionBuilding& building : corporation.buildings) {
+                names.push_back(building.name);
+            }
+        }
+        // The longest first, so that a name is not cut by a shorter one inside it.
+        std::ranges::sort(names, std::greater{}, &std::string::size);
+        return names;
+    }
+
+    /// A label that names a player or a corporation, or shows what a player typed.
+    static bool IsPlayersOwn(const SceneObject& object) {
+        return object.GetInParents<UsernameDisplay>() || object.GetInParents<AllianceNameDisplay>() ||
+               object.GetInParents<TextInputElement>();
+    }
+
+    /// What the label says without the names in it. The ticker types its line a letter at a time, so its words are
+    /// read from the whole line.
+    static std::string WithoutNames(const SceneObject& object, const std::string& shown,
+                                    const std::vector<std::string>& names) {
+        static const Pattern nameTag(R"(<b><color=#(?:00DD00|DD0000|DB9E0B)>.*?</color></b>)");
+        std::string text = shown;
+        if (const Ref<Startup::NewsTickerDisplay> ticker = object.GetInParents<Startup::NewsTickerDisplay>()) {
+            text = Translation::TranslateString(ticker->CurrentLine());
+        } else if (const Ref<BaseTextDisplay> label = object.Get<BaseTextDisplay>()) {
+            text = label->Text();
+        }
+        text = StripMarkup(nameTag.RemoveFrom(text));
+        for (const std::string& name : names) {
+            for (auto at = text.find(name); !name.empty() && at != std::string::npos; at = text.find(name, at + 1)) {
+                // Whole words only: a player called Quill leaves the "on" of Quillon.
+                const std::size_t end = at + name.size();
+                if ((at == 0 || !IsLetter(text[at - 1])) && (end == text.size() || !IsLetter(text[end]))) {
+                    text.replace(at, name.size(), " ");
+                }
+            }
+        }
+        return text;
+    }
+
+    static bool IsLetter(char c) {
+        return std::isalpha(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80;
+    }
+
+    /// The words of the English pack that the Spanish pack never uses, but for those that both languages share.
+    static std::set<std::string> EnglishOnlyWords() {
+        const auto wordsOf = [](const TranslationPack& pack) {
+            std::set<std::string> words;
+            for (const auto& [tag, text] : pack.Translations()) {
+                for (std::string& word : LowerCaseWords(StripMarkup(Strings::Join(Words(text), " ")))) {
+                    words.insert(std::move(word));
+                }
+            }
+            return words;
+        };
+        std::set<std::string> english = wordsOf(*Translation::GetPack("EN"));
+        for (const std::string& word : wordsOf(*Translation::GetPack("ES"))) {
+            english.erase(word);
+        }
+        return english;
+    }
+
+    /// The runs of two letters or more, in lower case. A letter outside ASCII counts as a letter.
+    static std::vector<std::string> LowerCaseWords(std::string_view text) {
+        std::vector<std::string> words;
+        std::string word;
+        const auto endWord = [&] {
+            if (word.size() > 1) {
+                words.push_back(Utf8::ToLower(word));
+            }
+            word.clear();
+        };
+        for (const char c : text) {
+            if (IsLetter(c)) {
+                word += c;
+            } else {
+                endWord();
+            }
+        }
+        endWord();
+        return words;
     }
 
     /// The text between its variables.
@@ -133,7 +246,7 @@ protected:
     /// Waits for the popup, finds it and all around it free of English, and dismisses it.
     void ReadPopup(std::string_view spanish) {
         player.WaitForText(spanish);
-        EXPECT_THAT(EnglishOnScreen(), testing::IsEmpty()) << "beside " << spanish;
+        EXPECT_THAT(EnglishOnScreen(sandbox.world), testing::IsEmpty()) << "beside " << spanish;
         player.Tap("Aceptar");
         player.WaitUntil("the popup to close", [] { return !GenericPopup::IsOpen(); });
     }
@@ -196,24 +309,24 @@ TEST_F(Spanish, HomeSettingsFleetsAndChatShowNoEnglish) {
     SwitchToSpanish();
     player.WaitForText("Cerrar sesión");
     player.Screenshot("settings-es");
-    EXPECT_THAT(EnglishOnScreen(), testing::IsEmpty()) << "in the settings";
+    EXPECT_THAT(EnglishOnScreen(sandbox.world), testing::IsEmpty()) << "in the settings";
     player.Back();
     player.WaitForText("EVENTO ACTIVO");
     player.Screenshot("home-es");
-    EXPECT_THAT(EnglishOnScreen(), testing::IsEmpty()) << "at home";
+    EXPECT_THAT(EnglishOnScreen(sandbox.world), testing::IsEmpty()) << "at home";
 
     player.Tap("Astillero (7)");
     const Ref<Windows::Fleets::FleetWindow> fleets = player.WaitFor<Windows::Fleets::FleetWindow>();
     player.Wait(0.2);
-    EXPECT_THAT(EnglishOnScreen(), testing::IsEmpty()) << "in the fleet window";
+    EXPECT_THAT(EnglishOnScreen(sandbox.world), testing::IsEmpty()) << "in the fleet window";
     player.Tap(fleets->skillsButton);
     player.WaitForText("Puntos: ");
-    EXPECT_THAT(EnglishOnScreen(), testing::IsEmpty()) << "in the fleet skills";
+    EXPECT_THAT(EnglishOnScreen(sandbox.world), testing::IsEmpty()) << "in the fleet skills";
     player.Back();
 
     player.Tap(player.WaitFor<Windows::Chat::ChatPanel>()->toggleButton);
     player.Wait(1.5);
-    EXPECT_THAT(EnglishOnScreen(), testing::IsEmpty()) << "in the chat";
+    EXPECT_THAT(EnglishOnScreen(sandbox.world), testing::IsEmpty()) << "in the chat";
 }
 
 TEST_F(Spanish, EveryWindowShowsNoEnglish) {
@@ -226,7 +339,8 @@ TEST_F(Spanish, EveryWindowShowsNoEnglish) {
         if (opener.stays) {
             player.Wait(0.5);
         }
-        EXPECT_THAT(EnglishOnScreen(), testing::IsEmpty()) << "in " << opener.window << " (" << opener.name << ")";
+        EXPECT_THAT(EnglishOnScreen(sandbox.world), testing::IsEmpty())
+            << "in " << opener.window << " (" << opener.name << ")";
         WindowController::CloseAll();
         player.Wait(0.5);
     }
@@ -258,7 +372,7 @@ TEST_F(Spanish, TheRegionShowsNoEnglish) {
     player.Tap("Flota");
     player.WaitFor<Regions::RegionView>();
     player.Wait(1);
-    EXPECT_THAT(EnglishOnScreen(), testing::IsEmpty());
+    EXPECT_THAT(EnglishOnScreen(sandbox.world), testing::IsEmpty());
 }
 
 TEST_F(Spanish, TheBattleShowsNoEnglish) {
@@ -268,7 +382,7 @@ TEST_F(Spanish, TheBattleShowsNoEnglish) {
     player.Tap("Batalla");
     player.WaitFor<Battles::GameWindow>();
     player.Wait(1);
-    EXPECT_THAT(EnglishOnScreen(), testing::IsEmpty());
+    EXPECT_THAT(EnglishOnScreen(sandbox.world), testing::IsEmpty());
 }
 
 TEST_F(Spanish, MailReportsAndProfilesShowNoEnglish) {
@@ -280,19 +394,19 @@ TEST_F(Spanish, MailReportsAndProfilesShowNoEnglish) {
     Windows::Mail::MailList& list = *mail->playerMailView->conversationMailList->mailList;
     player.WaitUntil("the battle report", [&] { return !list.BattleReports().empty(); });
     player.Wait(0.5);
-    EXPECT_THAT(EnglishOnScreen(), testing::IsEmpty()) << "in the battle reports";
+    EXPECT_THAT(EnglishOnScreen(sandbox.world), testing::IsEmpty()) << "in the battle reports";
     player.Tap(dynamic_cast<Windows::Mail::BattleReportMailItem&>(*list.BattleReports().front()).viewButton);
     player.WaitFor<Windows::FleetBattleReportWindow>();
     player.Wait(0.5);
-    EXPECT_THAT(EnglishOnScreen(), testing::IsEmpty()) << "in the battle report";
+    EXPECT_THAT(EnglishOnScreen(sandbox.world), testing::IsEmpty()) << "in the battle report";
     player.Back();
 
     player.Tap(mail->rewardMailButton);
     player.Wait(1);
-    EXPECT_THAT(EnglishOnScreen(), testing::IsEmpty()) << "in the rewards";
+    EXPECT_THAT(EnglishOnScreen(sandbox.world), testing::IsEmpty()) << "in the rewards";
     player.Tap(mail->feedButton);
     player.Wait(0.5);
-    EXPECT_THAT(EnglishOnScreen(), testing::IsEmpty()) << "in the feed";
+    EXPECT_THAT(EnglishOnScreen(sandbox.world), testing::IsEmpty()) << "in the feed";
 
     player.Tap(mail->playerMailButton);
     for (const Ref<Windows::Mail::MailboxListItem>& row : mail->playerMailView->mailboxList->Rows()) {
@@ -302,18 +416,18 @@ TEST_F(Spanish, MailReportsAndProfilesShowNoEnglish) {
     }
     player.WaitUntil("the conversation", [&] { return !list.Mails().empty(); });
     player.Wait(0.5);
-    EXPECT_THAT(EnglishOnScreen(), testing::IsEmpty()) << "in a conversation";
+    EXPECT_THAT(EnglishOnScreen(sandbox.world), testing::IsEmpty()) << "in a conversation";
     player.Tap(dynamic_cast<Windows::Mail::MailListItem&>(*list.Mails().front()).senderText);
     const Ref<Windows::Users::UserProfilePopup> profile = player.WaitFor<Windows::Users::UserProfilePopup>();
     player.WaitUntil("the profile", [&] { return profile->profileView->Object().IsActiveSelf(); });
-    EXPECT_THAT(EnglishOnScreen(), testing::IsEmpty()) << "in the profile";
+    EXPECT_THAT(EnglishOnScreen(sandbox.world), testing::IsEmpty()) << "in the profile";
     player.Tap(profile->replayMenuButton);
     player.Wait(1);
-    EXPECT_THAT(EnglishOnScreen(), testing::IsEmpty()) << "in the profile's replays";
+    EXPECT_THAT(EnglishOnScreen(sandbox.world), testing::IsEmpty()) << "in the profile's replays";
     player.Tap(profile->infoMenuButton);
     player.Tap(profile->profileView->reportButton);
     player.WaitFor<Windows::Users::ReportPlayerPopup>();
-    EXPECT_THAT(EnglishOnScreen(), testing::IsEmpty()) << "in the report";
+    EXPECT_THAT(EnglishOnScreen(sandbox.world), testing::IsEmpty()) << "in the report";
     player.Back();
 }
 
@@ -327,7 +441,7 @@ TEST_F(Spanish, TheStationsModulesAndTheStoresShowNoEnglish) {
     player.Back();
     const auto expectNoEnglish = [&](std::string_view where) {
         player.Wait(0.3);
-        EXPECT_THAT(EnglishOnScreen(), testing::IsEmpty()) << where;
+        EXPECT_THAT(EnglishOnScreen(sandbox.world), testing::IsEmpty()) << where;
     };
 
     player.Tap("Laboratorio (6)");
@@ -401,6 +515,52 @@ TEST_F(Spanish, TheStationsModulesAndTheStoresShowNoEnglish) {
     expectNoEnglish("among the credit packs");
 }
 
+TEST_F(Spanish, ADroneLevelUpReadsSpanish) {
+    using namespace Windows;
+    Sandbox::Account& ann = Remember();
+    // The light drone is back, a few points short of its next level.
+    ann.station.droneBay.expS = Exp::DroneLevelToExp(Exp::DroneExpToLevel(ann.station.droneBay.expS) + 1) - 30;
+    StartAtHome();
+    SwitchToSpanish();
+    player.Back();
+    player.Tap("Bahía de drones (8)");
+    player.WaitFor<Drones::DroneBayWindow>();
+    for (const Ref<Drones::DroneBayItem>& row : Scene::FindAll<Drones::DroneBayItem>()) {
+        if (row->droneType == QueueType::DroneSmall) {
+            player.Tap(row->actionButton);
+        }
+    }
+    player.WaitFor<ItemRewardsPopup>();
+    player.Back();
+    player.WaitUntilGone<ItemRewardsPopup>();
+    player.Back();
+    player.WaitForText("El dron sube de nivel");
+    player.Wait(0.5);
+    player.Screenshot("drone-levelup-es");
+    EXPECT_TRUE(player.Sees("¡Tus drones han subido de nivel!"));
+    EXPECT_THAT(EnglishOnScreen(sandbox.world), testing::IsEmpty()) << "in the drone level-up";
+}
+
+TEST_F(Spanish, EnglishWordsOutsideThePacksTextsAreFound) {
+    StartAtHome();
+    SwitchToSpanish();
+    player.Back();
+    player.Wait(0.5);
+    // The first is what the drone level-up once said, the second no pack's text at all.
+    for (const char* english :
+         {"Your Drones have leveled up!\nThey will now find more resources.", "Your drones came home."}) {
+        GenericPopup::Open("{T:Title_DroneLevelUp}", english, "{T:Button_OK}");
+        player.WaitForText("El dron sube de nivel");
+        EXPECT_THAT(EnglishOnScreen(sandbox.world), testing::Contains(testing::HasSubstr("\"your\""))) << english;
+        player.Tap("Vale");
+        player.WaitUntil("the popup to close", [] { return !GenericPopup::IsOpen(); });
+    }
+    // Names are the players' own, whatever the language.
+    GenericPopup::Open("{T:Title_DroneLevelUp}", "{@Your Drones} {#Resources}", "{T:Button_OK}");
+    player.WaitForText("El dron sube de nivel");
+    EXPECT_THAT(EnglishOnScreen(sandbox.world), testing::IsEmpty());
+}
+
 TEST_F(Spanish, SigningUpItsRefusalsAndItsStepsReadInSpanishOnTheNarrowestScreen) {
     Display::SetSize(1280, 1024);
     // Chosen in the settings on an earlier run.
@@ -435,7 +595,7 @@ TEST_F(Spanish, SigningUpItsRefusalsAndItsStepsReadInSpanishOnTheNarrowestScreen
                                                "<color=#555555>Cargando la cuenta..</color>\n"
                                                "<color=#555555>Conectando con el servidor..</color>\n"
                                                "<color=#FFFFFF>Iniciando sesión en el servidor..</color>");
-    EXPECT_THAT(EnglishOnScreen(), testing::IsEmpty()) << "while loading";
+    EXPECT_THAT(EnglishOnScreen(sandbox.world), testing::IsEmpty()) << "while loading";
     player.Screenshot("loading-es");
     sandbox.station.Resume(Opcode::Auth);
     player.WaitUntil("the home view", WorldController::IsViewingHome);
@@ -451,7 +611,7 @@ TEST_F(Spanish, MailToastsAndATimedOutLetterReadInSpanish) {
     player.Screenshot("toast-mail-es");
     PushMail(ann, "Ysolde", Inventory{{"ore", 500}});
     player.WaitForText("OBJETOS RECIBIDOS");
-    EXPECT_THAT(EnglishOnScreen(), testing::IsEmpty()) << "with the toasts";
+    EXPECT_THAT(EnglishOnScreen(sandbox.world), testing::IsEmpty()) << "with the toasts";
 
     player.Tap(player.WaitFor<Startup::GameMenu>()->mailboxButton);
     const Ref<Windows::Mail::MailWindow> mail = player.WaitFor<Windows::Mail::MailWindow>();
@@ -533,7 +693,7 @@ TEST_F(Spanish, TheNewPlayerChatsWelcomeFollowsALanguageSwitchAndOffersNoTransla
     const Welcome spanish = ReadWelcome(*panel);
     EXPECT_THAT(spanish.text, testing::StartsWith("Te damos la bienvenida al chat de nuevos jugadores de VX:Quillon."));
     EXPECT_FALSE(spanish.hasGlobe);
-    EXPECT_THAT(EnglishOnScreen(), testing::IsEmpty()) << "in the chat";
+    EXPECT_THAT(EnglishOnScreen(sandbox.world), testing::IsEmpty()) << "in the chat";
     player.Screenshot("chat-welcome-es");
 }
 
@@ -571,7 +731,7 @@ TEST_F(SpanishRegion, TheCaptionsOfRocksWrecksAndTheFlagshipReadInSpanish) {
         TapEntity(visual);
         player.Wait(1.5);
         EXPECT_TRUE(player.Sees(shown.caption)) << shown.caption;
-        EXPECT_THAT(Spanish::EnglishOnScreen(), testing::IsEmpty()) << "beside " << shown.caption;
+        EXPECT_THAT(Spanish::EnglishOnScreen(sandbox.world), testing::IsEmpty()) << "beside " << shown.caption;
         if (shown.caption.starts_with("ASTEROIDE\nMineral")) {
             player.Screenshot("region-asteroid-es");
         }

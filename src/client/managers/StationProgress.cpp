@@ -30,8 +30,7 @@ void CompareDrones(const Station& before, const Station& after) {
         const int startExp = before.droneBay.*size;
         const int endExp = after.droneBay.*size;
         if (Exp::DroneExpToLevel(startExp) != Exp::DroneExpToLevel(endExp)) {
-            NotificationFlags::DroneLevelUp = {startExp, endExp,
-                                               "Your Drones have leveled up!\nThey will now find more resources."};
+            NotificationFlags::DroneLevelUp = {startExp, endExp, "{T:Drones_LevelUp}"};
         }
     }
 }

@@ -15,6 +15,9 @@ public:
     /// How far up the container hides, in its parent's units.
     float hiddenHeight = 3;
 
+    /// The line that is being typed, whole.
+    const std::string& CurrentLine() const { return current; }
+
 protected:
     void OnCreate() override;
     void OnEnable() override;
