@@ -7,6 +7,7 @@
 #include "model/codex/ItemIds.h"
 #include "net/client/Opcode.h"
 #include "platform/services/VendorServices.h"
+#include "runtime/GameSettings.h"
 #include "sandbox/wire/RecordWriters.h"
 #include "startup/home/FleetStatusArea.h"
 #include "startup/home/GameMenu.h"
@@ -249,6 +250,22 @@ TEST_F(Home, TheFleetPanelFollowsTheFleetOutAndBack) {
 
     PushStatus({._id = station._id});
     EXPECT_EQ(area->recallFleetButton->CurrentState(), State::Disabled);
+}
+
+TEST_F(Home, AFleetWithoutANameIsCalledSoInTheLanguageChosenLast) {
+    Station& station = Remember().station;
+    station.GetFleet(0)->info->name = "";
+    GameSettings::SetLanguage("ES");
+    StartAtHome();
+    PushStatus({._id = station._id, .regionFleetStatus = Flying(FleetAction::Moving)});
+    EXPECT_TRUE(player.Sees("Mi flota"));
+
+    player.Tap(player.WaitFor<GameMenu>()->settingsButton);
+    player.WaitFor<SettingsWindow>();
+    player.Tap("English");
+    player.Back();
+    player.WaitForText("My Fleet");
+    EXPECT_FALSE(player.Sees("Mi flota"));
 }
 
 TEST_F(Home, AShipEntryBlinksOnlyWhenTheShipIsHurt) {

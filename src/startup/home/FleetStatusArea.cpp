@@ -41,6 +41,8 @@ void FleetStatusArea::OnEnable() {
     WhileEnabled(viewAttackButton->OnClick, [] { WorldController::ViewBattle(); });
     WhileEnabled(recallFleetButton->OnClick, [] { ClientManager::RecallFleet(); });
     WhileEnabled(CoroutineSurrigate::TickEveryTenthSecond, &FleetStatusArea::UpdateIcons);
+    // A fleet without a name shows ours, and the label shows names as they are spelt, so it is written again here.
+    WhileEnabled(Translation::OnCurrentLanguageChanged, &FleetStatusArea::OnStationUpdated);
     OnStationUpdated();
 }
 
