@@ -1,9 +1,12 @@
 #include "client/managers/UserSettingsManager.h"
+#include "engine/render/Display.h"
 #include "engine/text/TextRenderer.h"
 #include "runtime/GameSettings.h"
 #include "sandbox/station/StationHandlers.h"
 #include "sandbox/wire/RecordWriters.h"
 #include "support/journeys/JourneyTest.h"
+#include "support/journeys/Screen.h"
+#include "ui/controls/GenericButton.h"
 #include "ui/controls/NotificationPip.h"
 #include "ui/input/TextInputElement.h"
 #include "ui/text/BaseTextDisplay.h"
@@ -69,6 +72,30 @@ TEST_F(Chatting, ATypedLineAppearsWhenTheServerEchoesIt) {
     player.Type("second thoughts");
     player.Tap(panel->globalButton);
     EXPECT_EQ(sandbox.station.Received(Opcode::Chat).size(), 1);
+}
+
+TEST_F(Chatting, TheOpenDrawersToggleCoversNoButtonOnScreensFrom5x4To21x9) {
+    GameSettings::SetLanguage("ES");
+    Arrive();
+    Toggle();
+    const std::tuple<const char*, int, int> screens[] = {
+        {"chat-open-5x4-es", 1280, 1024}, {"", 1024, 768}, {"", 1280, 800}, {"", 1280, 720}, {"", 1680, 720}};
+    for (const auto& [name, width, height] : screens) {
+        Display::SetSize(width, height);
+        player.Wait(0.5);
+        const std::optional<Rect> toggle = Screen::RectOf(panel->toggleButton->Object());
+        ASSERT_TRUE(toggle) << width << "x" << height;
+        for (const Ref<GenericButton>& button : Scene::FindAll<GenericButton>()) {
+            if (button == panel->toggleButton || button->GetInParents<ChatPanel>()) {
+                continue;
+            }
+            const std::optional<Rect> area = Screen::RectOf(button->Object());
+            EXPECT_FALSE(area && area->Overlaps(*toggle)) << width << "x" << height << ": " << button->Object().Path();
+        }
+        if (*name) {
+            player.Screenshot(name);
+        }
+    }
 }
 
 TEST_F(Chatting, AccentedLettersTypedOneAtATimeArriveIntact) {

@@ -1,5 +1,6 @@
 #include "windows/social/chat/ChatPanel.h"
 
+#include "base/Numbers.h"
 #include "base/Uuid.h"
 #include "client/ClientManager.h"
 #include "client/managers/UserSettingsManager.h"
@@ -86,6 +87,10 @@ void ChatPanel::ToggleButton_OnClick() {
     }
     UpdateNewMessages();
     UpdateTabState();
+}
+
+void ChatPanel::OnCreate() {
+    toggleRest = toggleButton->Get<UiRect>()->AnchoredPosition();
 }
 
 void ChatPanel::OnEnable() {
@@ -226,6 +231,8 @@ void ChatPanel::Slide() {
         const float target = isOpen ? 0 : -container->Width();
         container->SetAnchoredPosition({Lerp(position.x, target, SlideRate * Time::UnscaledDelta()), position.y});
     }
+    const float openShare = InverseLerp(-container->Width(), 0, container->AnchoredPosition().x);
+    toggleButton->Get<UiRect>()->SetAnchoredPosition(toggleRest + Vector2(0, toggleLift * openShare));
 }
 
 } // namespace Com::Brenmoor::Talvane::Windows::Chat

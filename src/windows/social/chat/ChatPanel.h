@@ -38,6 +38,9 @@ public:
     Ref<ChatTab> groupCButton;
     Ref<SceneObject> joinCorpContainer;
     Ref<SceneObject> joinCustomContainer;
+    /// How far the toggle, which hangs outside the drawer, rises while the drawer is out, so that it keeps clear of the
+    /// buttons along the bottom of a narrow screen. In canvas pixels.
+    float toggleLift = 0;
 
     bool IsOpen() const { return isOpen; }
     bool IsFirstOpen() const { return isFirstOpen; }
@@ -50,6 +53,7 @@ public:
     void ToggleButton_OnClick();
 
 protected:
+    void OnCreate() override;
     void OnEnable() override;
     void OnStart() override { OpenDefault(); }
     void OnUpdate() override;
@@ -69,6 +73,8 @@ private:
     void ResetScroll();
     void Slide();
 
+    /// Where the toggle rests while the drawer is in.
+    Vector2 toggleRest;
     bool isOpen = false;
     bool isFirstOpen = true;
     ChannelType channel = ChannelType::Global;

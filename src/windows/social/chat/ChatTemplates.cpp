@@ -23,6 +23,8 @@ namespace {
 using namespace Kit;
 
 constexpr float DrawerWidth = 664;
+/// Above the home screen's menu, which on a 5:4 screen begins where the open drawer's toggle would stand.
+constexpr float ToggleLift = 112;
 constexpr int LongestLine = 200;
 
 Node LineTemplate(ChatItem& line) {
@@ -67,6 +69,7 @@ void HangOffTheLeftEdge(UiRect& drawer) {
 }
 
 Node PanelTemplate(ChatPanel& panel) {
+    panel.toggleLift = ToggleLift;
     const Node drawer =
         Column({
                    Title().Centred().Bind(panel.channelName),
