@@ -2,79 +2,41 @@
 
 #include "base/Utf8.h"
 
-#include <unordered_map>
-
 namespace Com::Brenmoor::Talvane::DiacriticsHelper {
 
-namespace {
+std::u32string ToUpper(std::u32string_view target) {
+    return Utf8::Decode(Utf8::ToUpper(Utf8::Encode(target)));
+}
 
-/// Each letter of `accents` folds to the letter at the same place in `plain`.
-struct Language {
-    std::string_view accents;
-    std::string_view plain;
-};
+std::u32string ToReplace(std::u32string_view target) {
+    return ToUpper(target);
+}
 
-/// Where two disagree, the earlier one holds.
-constexpr Language Languages[] = {
-    // Arabic
-    {"\u0623\u0625\u0622\u0621\u067E\u0636\u0630\u0640\u062E\u062E\u063A\u0634\u0629\u062B\u064B\u0670\u0624\u0638"
-     "\u0649\u0626",
-     "\u0627\u0627\u0627\u0627\u0628\u0635\u062F\u0651\u062D\u0643\u0639\u0633\u062A\u062A\u064E\u064E\u0648\u0637"
-     "\u064A\u064A"},
-    // Bulgarian
-    {"\u044A\u045D", "\u044C\u0438"},
-    // Catalan
-    {"àèéíïòóúü", "aeeiioouu"},
-    // Croatian
-    {"čćđšž", "ccdsz"},
-    // Czech
-    {"ãááčďéěíňóřšťúůýž", "aaacdeeinorstuuyz"},
-    // Dutch
-    {"éëïóöü", "eeioou"},
-    // English
-    {"é", "e"},
-    // Estonian
-    {"äöõü", "aoou"},
-    // Filipino
-    {"áàâéèêíìîóòôúùû", "aaaeeeiiiooouuu"},
-    // French
-    {"àâäæçéèêëîïôœùûü", "aaaaceeeeiioouuu"},
-    // German
-    {"äöüß", "aous"},
-    // Greek
-    {"\u03AC\u03AD\u03AE\u03AF\u03CA\u0390\u03CC\u03CD\u03CB\u03B0\u03CE",
-     "\u03B1\u03B5\u03B7\u03B9\u03B9\u03B9\u03BF\u03C5\u03C5\u03C5\u03C9"},
-    // Hungarian
-    {"áéíöóőüúű", "aeiooouuu"},
-    // Icelandic
-    {"ö", "o"},
-    // Italian
-    {"àèéìòóù", "aeeioou"},
-    // Latvian
-    {"ē", "e"},
-    // Polish
-    {"ąćęłńóśżź", "acelnoszz"},
-    // Portuguese
-    {"ãáâàéêíõóôúü", "aaaaeeiooouu"},
-    // Romanian
-    {"ăâîşșţț", "aaisstt"},
-    // Russian
-    {"\u044A", "b"},
-    // Slovak
-    {"áäčďéíĺľňóôŕšťúýž", "aacdeillnoorstuyz"},
-    // Spanish
-    {"áéíóú", "aeiou"},
-    // Turkish
-    {"çéëğİïóöü", "ceegiioou"},
-    // Ukrainian
-    {"\u0457\u0491", "ir"},
-};
+const std::array<std::u32string_view, LanguageCount>& GetAccents() {
+    static constexpr std::array<std::u32string_view, LanguageCount> accents{
+        ArabicAccents,    BulgarianAccents, CatalanAccents,   CroatianAccents, CzechAccents,   DutchAccents,
+        EnglishAccents,   EstonianAccents,  FilipinoAccents,  FrenchAccents,   GermanAccents,  GreekAccents,
+        HungarianAccents, IcelandicAccents, ItalianAccents,   LatvianAccents,  PolishAccents,  PortugueseAccents,
+        RomanianAccents,  RussianAccents,   SlovakianAccents, SpanishAccents,  TurkishAccents, UkarainianAccents};
+    return accents;
+}
 
-std::unordered_map<char32_t, char32_t> GenerateDiacriticsMappings() {
-    std::unordered_map<char32_t, char32_t> mappings;
-    for (const auto& [accents, plain] : Languages) {
-        const std::u32string from = Utf8::Decode(std::string(accents) + Utf8::ToUpper(accents));
-        const std::u32string to = Utf8::Decode(std::string(plain) + Utf8::ToUpper(plain));
+const std::array<std::u32string_view, LanguageCount>& GetReplace() {
+    static constexpr std::array<std::u32string_view, LanguageCount> plain{
+        ArabicReplace,    BulgarianReplace, CatalanReplace,   CroatianReplace, CzechReplace,   DutchReplace,
+        EnglishReplace,   EstonianReplace,  FilipinoReplace,  FrenchReplace,   GermanReplace,  GreekReplace,
+        HungarianReplace, IcelandicReplace, ItalianReplace,   LatvianReplace,  PolishReplace,  PortugueseReplace,
+        RomanianReplace,  RussianReplace,   SlovakianReplace, SpanishReplace,  TurkishReplace, UkarainianReplace};
+    return plain;
+}
+
+Mappings GenerateDiacriticsMappings() {
+    Mappings mappings;
+    for (std::size_t language = 0; language < GetAccents().size(); ++language) {
+        const std::u32string_view accents = GetAccents()[language];
+        const std::u32string_view plain = GetReplace()[language];
+        const std::u32string from = std::u32string(accents) + ToUpper(accents);
+        const std::u32string to = std::u32string(plain) + ToReplace(plain);
         for (std::size_t index = 0; index < from.size(); ++index) {
             mappings.try_emplace(from[index], to.at(index));
         }
@@ -82,10 +44,13 @@ std::unordered_map<char32_t, char32_t> GenerateDiacriticsMappings() {
     return mappings;
 }
 
-} // namespace
+const Mappings& DiacriticsMappings() {
+    static const Mappings mappings = GenerateDiacriticsMappings();
+    return mappings;
+}
 
 std::string RemoveDiacritics(std::string_view source) {
-    static const auto mappings = GenerateDiacriticsMappings();
+    const Mappings& mappings = DiacriticsMappings();
     // Only the letters from the first one that folds are written again, so a text without any comes back as it was.
     std::string folded;
     std::size_t copied = 0;

@@ -54,5 +54,52 @@ TEST(Diacritics, FoldByTheFirstLanguageThatNamesTheLetter) {
     }
 }
 
+TEST(Diacritics, EachLanguageHasAPlainLetterForEveryAccentInTheMappingsOrder) {
+    using namespace DiacriticsHelper;
+    struct Language {
+        std::u32string_view accents;
+        std::u32string_view plain;
+        std::size_t pairs;
+    };
+    const Language languages[] = {
+        {ArabicAccents, ArabicReplace, 20},       {BulgarianAccents, BulgarianReplace, 2},
+        {CatalanAccents, CatalanReplace, 9},      {CroatianAccents, CroatianReplace, 5},
+        {CzechAccents, CzechReplace, 17},         {DutchAccents, DutchReplace, 6},
+        {EnglishAccents, EnglishReplace, 1},      {EstonianAccents, EstonianReplace, 4},
+        {FilipinoAccents, FilipinoReplace, 15},   {FrenchAccents, FrenchReplace, 16},
+        {GermanAccents, GermanReplace, 4},        {GreekAccents, GreekReplace, 11},
+        {HungarianAccents, HungarianReplace, 9},  {IcelandicAccents, IcelandicReplace, 1},
+        {ItalianAccents, ItalianReplace, 7},      {LatvianAccents, LatvianReplace, 1},
+        {PolishAccents, PolishReplace, 9},        {PortugueseAccents, PortugueseReplace, 12},
+        {RomanianAccents, RomanianReplace, 7},    {RussianAccents, RussianReplace, 1},
+        {SlovakianAccents, SlovakianReplace, 17}, {SpanishAccents, SpanishReplace, 5},
+        {TurkishAccents, TurkishReplace, 9},      {UkarainianAccents, UkarainianReplace, 2},
+    };
+    ASSERT_EQ(std::size(languages), LanguageCount);
+    for (std::size_t index = 0; index < LanguageCount; ++index) {
+        const Language& language = languages[index];
+        EXPECT_EQ(language.accents.size(), language.pairs) << index;
+        EXPECT_EQ(language.plain.size(), language.pairs) << index;
+        EXPECT_EQ(GetAccents()[index], language.accents) << index;
+        EXPECT_EQ(GetReplace()[index], language.plain) << index;
+    }
+}
+
+TEST(Diacritics, CapitalsFoldToCapitalsAndAnEarlierLanguageWins) {
+    using namespace DiacriticsHelper;
+    EXPECT_EQ(ToUpper(U"äßİ\u03AC\u044A"), U"Äßİ\u0386\u042A");
+    EXPECT_EQ(ToReplace(U"aous"), U"AOUS");
+    const Mappings mappings = GenerateDiacriticsMappings();
+    const std::pair<char32_t, char32_t> cases[] = {
+        {U'ä', U'a'},           {U'Ä', U'A'},           {U'ß', U's'},           {U'\u0130', U'i'},
+        {U'\u044A', U'\u044C'}, {U'\u042A', U'\u042C'}, {U'\u062E', U'\u062D'}, {U'Ș', U'S'},
+    };
+    for (const auto& [accent, plain] : cases) {
+        EXPECT_EQ(mappings.at(accent), plain) << static_cast<std::uint32_t>(accent);
+    }
+    EXPECT_FALSE(mappings.contains(U'a'));
+    EXPECT_EQ(DiacriticsMappings(), mappings);
+}
+
 } // namespace
 } // namespace Com::Brenmoor::Talvane
