@@ -48,7 +48,10 @@ void ShowSheet(const std::optional<Bitmap>& picture) {
     });
 }
 
-Routine DownloadAndShare(std::optional<Bitmap> picture, std::function<void()> onComplete) {
+} // namespace
+
+Routine GenericShare::DownloadAndShare(std::string /*text*/, std::optional<Bitmap> picture,
+                                       std::function<void()> onComplete) {
     co_await Wait::EndOfFrame();
     const DateTime deadline = DateTime::UtcNow() + PictureTimeout;
     while (!picture) {
@@ -68,11 +71,9 @@ Routine DownloadAndShare(std::optional<Bitmap> picture, std::function<void()> on
     }
 }
 
-} // namespace
-
-void GenericShare::Share(std::optional<Bitmap> picture, std::function<void()> onComplete) {
+void GenericShare::Share(std::string_view text, std::optional<Bitmap> picture, std::function<void()> onComplete) {
     log.InfoAlways("Share screenCap:" + (picture ? Format("{0}x{1}", picture->Width(), picture->Height()) : ""));
-    CoroutineSurrigate::StartNow(DownloadAndShare(std::move(picture), std::move(onComplete)));
+    CoroutineSurrigate::StartNow(DownloadAndShare(std::string(text), std::move(picture), std::move(onComplete)));
 }
 
 } // namespace Com::Brenmoor::Talvane

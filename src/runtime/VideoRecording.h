@@ -4,6 +4,11 @@
 
 #include <string_view>
 
+namespace Com::Brenmoor {
+class AudioListener;
+class Camera;
+} // namespace Com::Brenmoor
+
 namespace Com::Brenmoor::Talvane {
 
 /// The recording of battles as videos, which is switched off in this build: nothing is recorded, and
@@ -15,7 +20,8 @@ public:
     static constexpr bool IsVideoSupported() { return false; }
     static constexpr bool IsRecording() { return false; }
 
-    static void StartRecording() {}
+    /// What `camera` sees and `listener` hears.
+    static void StartRecording(const Camera& /*camera*/, const AudioListener& /*listener*/) {}
     static void StopRecording() {}
     static void ShareRecording() {}
     static void SetMetadata(std::string_view /*key*/, std::string_view /*value*/) {}

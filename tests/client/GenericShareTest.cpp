@@ -9,7 +9,7 @@ namespace {
 class Sharing : public ClientTest {
 protected:
     void Share(std::optional<Bitmap> picture) {
-        GenericShare::Share(std::move(picture), [this] { ++completions; });
+        GenericShare::Share("", std::move(picture), [this] { ++completions; });
     }
 
     static int SharedWidth() { return Bitmap::Decode(FileCache::LoadTemp("share.jpg").value()).value().Width(); }

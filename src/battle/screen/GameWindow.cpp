@@ -9,6 +9,8 @@
 #include "battle/orders/IBattleInteraction.h"
 #include "battle/stream/BattleClient.h"
 #include "client/StaticClients.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
 #include "platform/Preferences.h"
 #include "runtime/VideoRecording.h"
@@ -39,12 +41,6 @@ constexpr Color EdgeColor{1, 0, 0, 1};
 void RestoreTimeAndOverlays() {
     Time::SetScale(1);
     CameraRenderToggle::SetBattleOverlays(true);
-}
-
-void RecordIfReady(bool isReady) {
-    if (isReady) {
-        VideoRecording::StartRecording();
-    }
 }
 
 bool HasSideCalledForAid(const BattleInitData& start, BattleSide side) {
@@ -101,8 +97,14 @@ bool GameWindow::IsLiveBattle() const {
     return world->IsLive();
 }
 
+void GameWindow::RecordIfReady(bool isReady) {
+    if (isReady) {
+        VideoRecording::StartRecording(*recordingCamera, *recordingListener);
+    }
+}
+
 void GameWindow::OnEnable() {
-    WhileEnabled(VideoRecording::ReadyForRecording, RecordIfReady);
+    WhileEnabled(VideoRecording::ReadyForRecording, &GameWindow::RecordIfReady);
     ListenToCamera();
     WhileEnabled(leftShipList->OnClickItem, &GameWindow::ShipList_OnClickItem);
     WhileEnabled(rightShipList->OnClickItem, &GameWindow::ShipList_OnClickItem);

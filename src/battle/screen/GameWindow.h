@@ -5,6 +5,11 @@
 
 #include <set>
 
+namespace Com::Brenmoor {
+class AudioListener;
+class Camera;
+} // namespace Com::Brenmoor
+
 namespace Com::Brenmoor::Talvane {
 class InputElement;
 class Picture;
@@ -40,6 +45,9 @@ public:
     // Set by the template.
     Ref<TacticalCamera> gameCamera;
     Ref<CameraTracker> cameraTracker;
+    /// What a recording of the battle sees and hears.
+    Ref<Camera> recordingCamera;
+    Ref<AudioListener> recordingListener;
     Ref<GameWorld> world;
     Ref<BattleShipList> leftShipList;
     Ref<BattleShipList> rightShipList;
@@ -107,6 +115,7 @@ private:
     float SectionRadius(const EntityVisual& target) const;
 
     void ListenToCamera();
+    void RecordIfReady(bool isReady);
     void World_OnCreateEntity(EntityVisual& visual, bool wasWarpIn);
     void World_OnDestroyEntity(EntityVisual& visual);
     void ShipList_OnClickItem(BattleShipListItem& item, bool wasDoubleTap);

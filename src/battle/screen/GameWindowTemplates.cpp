@@ -10,6 +10,8 @@
 #include "battle/orders/GeneralInteractionManager.h"
 #include "battle/orders/ReplayInteractionManager.h"
 #include "battle/screen/BattleResultPopup.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/render/Camera.h"
 #include "tutorials/BattleTutorial.h"
 #include "ui/kit/Kit.h"
 #include "ui/layout/SafeAreaRect.h"
@@ -95,6 +97,8 @@ void BuildBattleScreen(SceneObject& root) {
     window.world = scene.world;
     window.gameCamera = scene.gameCamera;
     window.cameraTracker = scene.cameraTracker;
+    window.recordingCamera = scene.camera;
+    window.recordingListener = scene.listener;
     window.cameraTracker->centerOffset = LookBelowShips;
     Instantiate(HudTemplate(window), &root);
 

@@ -94,7 +94,9 @@ void GenericShareButton::Button_OnClick() {
             container->SetActive(true);
         }
     });
-    const auto share = [onDone](const std::optional<Bitmap>& picture) { GenericShare::Share(picture, onDone); };
+    const auto share = [text = shareText, onDone](const std::optional<Bitmap>& picture) {
+        GenericShare::Share(text, picture, onDone);
+    };
     if (captureScreen) {
         CameraScreenCapture::Capture(CaptureRect(), share);
     } else {

@@ -30,6 +30,8 @@ class GenericShareButton : public Component {
 public:
     /// The panel that the button belongs to. Nothing is shared unless it is shown.
     Ref<SceneObject> container;
+    /// Handed to the share sheet's caller, which shares the game's own invitation instead.
+    std::string shareText;
     std::string trackingTag;
     /// Hides the panel until the sharing is over.
     bool hideSelf = false;
