@@ -18,6 +18,7 @@
 #include "windows/social/corporations/CorporationProfilePopup.h"
 #include "windows/social/scores/BattleReplayLeaderboardView.h"
 #include "windows/social/scores/LeagueClassLeaderboardList.h"
+#include "windows/social/scores/ReplayLeadeboardItem.h"
 #include "windows/social/scores/ScoresCorporationRecentView.h"
 #include "windows/social/scores/ScoresStationView.h"
 #include "windows/social/scores/SearchView.h"
@@ -215,6 +216,29 @@ TEST_F(Scores, TheTopBattlesListByKindAndOpenAReplay) {
 
     player.Tap(view->Rows().front()->replayButton);
     player.WaitFor<Battles::GameWindow>();
+}
+
+TEST_F(Scores, TheTopBattlesRowsComeInOneAfterAnother) {
+    Open();
+    player.Tap(window->battleButton);
+    const Ref<BattleReplayLeaderboardView> view = window->replayView;
+    WaitForRows(view);
+    const std::vector<Ref<ReplayLeadeboardItem>> rows = view->Rows();
+    ASSERT_GE(rows.size(), 3);
+    // The seconds from the list's arrival until each row begins to grow.
+    std::vector<double> starts(rows.size(), -1);
+    for (int frame = 0; frame < 50; ++frame) {
+        for (std::size_t index = 0; index < rows.size(); ++index) {
+            if (starts[index] < 0 && rows[index]->Object().LocalScale().x > 0) {
+                starts[index] = frame * FrameSeconds;
+            }
+        }
+        Step();
+    }
+    EXPECT_NEAR(starts[0], 0.15, 0.03);
+    EXPECT_NEAR(starts[1], 0.20, 0.03);
+    EXPECT_NEAR(starts[2], 0.25, 0.03);
+    EXPECT_FLOAT_EQ(rows.back()->Object().LocalScale().x, 1);
 }
 
 TEST_F(Scores, APlayerAndACorporationAreFoundByPartOfTheirNames) {

@@ -97,7 +97,7 @@ void BattleReplayLeaderboardView::ShowReplays(const std::vector<Shared<BattleRep
         const Ref<ReplayLeadeboardItem> row = rows.Add();
         WhileEnabled(row->OnSelected, &BattleReplayLeaderboardView::Row_OnSelected);
         row->Set(*replay);
-        row->Object().SetActive(true);
+        row->FadeIn(rows.All().size());
     }
     BehaviourExtensions::SendAlignEventUpwards(this);
 }

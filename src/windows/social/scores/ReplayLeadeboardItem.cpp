@@ -3,11 +3,18 @@
 #include "base/Culture.h"
 #include "ui/controls/GenericButton.h"
 #include "ui/items/AllianceNameDisplay.h"
+#include "ui/items/PopIn.h"
 #include "ui/text/BaseTextDisplay.h"
 #include "ui/text/TimestampText.h"
 #include "ui/text/UsernameDisplay.h"
 
 namespace Com::Brenmoor::Talvane::Windows {
+
+void ReplayLeadeboardItem::FadeIn(std::size_t rowsInList) {
+    constexpr float FirstDelay = 0.1F;
+    constexpr float DelayStep = 0.05F;
+    PopIn(Object(), DelayStep * static_cast<float>(rowsInList) + FirstDelay);
+}
 
 void ReplayLeadeboardItem::Set(const BattleReplayInfo& replay) {
     replayInfo = replay;

@@ -8,7 +8,6 @@
 #include "ui/controls/UISubmenuButton.h"
 #include "ui/input/InputElement.h"
 #include "ui/items/AllianceNameDisplay.h"
-#include "ui/items/PopIn.h"
 #include "ui/render/Picture.h"
 #include "ui/render/SpriteExtensions.h"
 #include "ui/render/SpriteManager.h"
@@ -33,8 +32,6 @@ using AwardLevel = UserProfileAward::AwardLevel;
 
 constexpr Color Unearned{0, 0, 0, 1};
 constexpr float UnearnedIconAlpha = 0.1F;
-constexpr float FirstReplayDelay = 0.1F;
-constexpr float ReplayDelayStep = 0.05F;
 
 std::string N0(std::int64_t value) {
     return DisplayFormat("{0:N0}", value);
@@ -238,7 +235,7 @@ void UserProfileReplayView::OnReplaysLoaded(const std::optional<ClientManager::R
         const Ref<ReplayLeadeboardItem> row = _replayList.Add();
         row->OnSelected.Add(this, &UserProfileReplayView::OnSelectReplay);
         row->Set(*replay);
-        PopIn(row->Object(), ReplayDelayStep * static_cast<float>(_replayList.All().size()) + FirstReplayDelay);
+        row->FadeIn(_replayList.All().size());
     }
 }
 
