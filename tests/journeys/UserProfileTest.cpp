@@ -4,6 +4,7 @@
 #include "client/managers/MailManager.h"
 #include "client/managers/OnlineStatusManager.h"
 #include "client/managers/UserSettingsManager.h"
+#include "engine/canvas/UiRect.h"
 #include "model/social/OnlineStatus.h"
 #include "startup/home/GameMenu.h"
 #include "startup/settings/SettingsWindow.h"
@@ -117,6 +118,31 @@ TEST_F(Profiles, AChatNameOpensTheProfileAndItsMessageButtonStartsTheFirstConver
         return row->info.sender_id == "Lone Comet";
     }));
     EXPECT_FALSE(page.conversationMailList->noMailContainer->IsActiveSelf());
+}
+
+TEST_F(Profiles, TheInfoPageIsLaidOutWhenItIsShown) {
+    const Ref<UserProfilePopup> popup = FromMail("Marisol");
+    UserProfileInfoView& page = *popup->profileView;
+    // A bounty shows a line that was hidden, and the figures grow wider.
+    PlayerProfile changed = *UserProfilePopup::Profile;
+    changed.fleetBounty = changed.fleetBounty == 0 ? 12'500 : 0;
+    changed.score = 987'654'321;
+    changed.stats["bt"] = 123'456'789;
+    page.Show(changed);
+
+    const std::vector<Ref<UiRect>> rects = page.GetAllInChildren<UiRect>(Inactive::Include);
+    std::vector<std::array<Vector3, 4>> placed;
+    for (const Ref<UiRect>& rect : rects) {
+        placed.push_back(rect->WorldCorners());
+    }
+    UiRect::RebuildPending();
+    std::vector<std::string> moved;
+    for (std::size_t index = 0; index < rects.size(); ++index) {
+        if (rects[index]->WorldCorners() != placed[index]) {
+            moved.push_back(rects[index]->Object().Path());
+        }
+    }
+    EXPECT_THAT(moved, testing::IsEmpty());
 }
 
 TEST_F(Profiles, AMailsSenderOpensTheProfileWhoseReplaysPlay) {

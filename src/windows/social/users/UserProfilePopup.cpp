@@ -8,6 +8,7 @@
 #include "ui/controls/UISubmenuButton.h"
 #include "ui/input/InputElement.h"
 #include "ui/items/AllianceNameDisplay.h"
+#include "ui/layout/BehaviourExtensions.h"
 #include "ui/render/Picture.h"
 #include "ui/render/SpriteExtensions.h"
 #include "ui/render/SpriteManager.h"
@@ -116,6 +117,8 @@ void UserProfileInfoView::Show(const PlayerProfile& profile) {
     bountyAmount->SetText(N0(profile.fleetBounty));
     bountySpacer->SetActive(profile.fleetBounty != 0);
     bountyContainer->SetActive(profile.fleetBounty != 0);
+    // The profile's tutorial may point into the page as soon as it is shown, before a frame has laid it out.
+    BehaviourExtensions::ForceChildContentSizeFitterUpdates(this);
     bountyButton->SetEnabled();
 }
 
