@@ -2,6 +2,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/scene/Scene.h"
+#include "model/Inventory.h"
+#include "model/codex/ItemIds.h"
 #include "support/ui/InterfaceTest.h"
 #include "ui/input/InputCamera.h"
 #include "ui/kit/Kit.h"
@@ -208,6 +210,42 @@ TEST_F(WindowStack, AHeldButtonRepeatsEverFasterAndADisabledOneDoesNotClick) {
     Advance(1, 0.01);
     EXPECT_EQ(repeats, 1) << "leaving the button ends the hold";
     Release();
+}
+
+TEST_F(WindowStack, AButtonTakesNoTapForHalfASecondAfterItComesToSpend) {
+    const auto window = Open(WindowLayer::Back);
+    GenericButton& button = *window->button;
+    const std::vector<std::pair<const char*, std::function<void()>>> ways{
+        {"marked while shown", [&] { button.SetSpends(Inventory(ItemIds::Chips, 50)); }},
+        {"enabled",
+         [&] {
+             button.SetDisabled();
+             button.SetEnabled();
+         }},
+        {"shown",
+         [&] {
+             button.Object().SetActive(false);
+             button.Object().SetActive(true);
+         }},
+    };
+    for (const auto& [way, comeToSpend] : ways) {
+        const int clicks = window->clicks;
+        comeToSpend();
+        Tap(window->button);
+        Advance(0.35);
+        Tap(window->button);
+        EXPECT_EQ(window->clicks, clicks) << way;
+        Advance(0.15);
+        Tap(window->button);
+        EXPECT_EQ(window->clicks, clicks + 1) << way;
+    }
+
+    const int clicks = window->clicks;
+    button.SetSpends(Inventory(ItemIds::Ore, 50));
+    button.Object().SetActive(false);
+    button.Object().SetActive(true);
+    Tap(window->button);
+    EXPECT_EQ(window->clicks, clicks + 1) << "ore is no currency";
 }
 
 TEST_F(WindowStack, APopupsButtonMayOpenThePopupAgain) {
