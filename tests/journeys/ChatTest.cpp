@@ -1,4 +1,5 @@
 #include "client/managers/UserSettingsManager.h"
+#include "engine/input/SoftKeyboard.h"
 #include "engine/text/TextRenderer.h"
 #include "runtime/GameSettings.h"
 #include "sandbox/station/StationHandlers.h"
@@ -7,6 +8,7 @@
 #include "ui/controls/NotificationPip.h"
 #include "ui/input/TextInputElement.h"
 #include "ui/text/BaseTextDisplay.h"
+#include "ui/windows/PauseWindow.h"
 #include "windows/social/chat/ChatList.h"
 #include "windows/social/chat/ChatPanel.h"
 #include "windows/social/chat/ChatTab.h"
@@ -69,6 +71,24 @@ TEST_F(Chatting, ATypedLineAppearsWhenTheServerEchoesIt) {
     player.Type("second thoughts");
     player.Tap(panel->globalButton);
     EXPECT_EQ(sandbox.station.Received(Opcode::Chat).size(), 1);
+}
+
+TEST_F(Chatting, EscapeEndsTheTypingThenClosesTheDrawerAndOnlyThenPauses) {
+    Arrive();
+    Toggle();
+    const Ref<SceneObject> pausePanel = Scene::FindAll<PauseWindow>().at(0)->container;
+    player.Tap(panel->messageInput);
+    ASSERT_TRUE(SoftKeyboard::IsShown());
+
+    player.Back();
+    EXPECT_FALSE(SoftKeyboard::IsShown());
+    EXPECT_TRUE(panel->IsOpen());
+    player.Back();
+    EXPECT_FALSE(panel->IsOpen());
+    EXPECT_FALSE(pausePanel->IsActiveSelf());
+    player.Back();
+    EXPECT_TRUE(pausePanel->IsActiveSelf());
+    player.Screenshot("chat-escape");
 }
 
 TEST_F(Chatting, AccentedLettersTypedOneAtATimeArriveIntact) {

@@ -33,6 +33,16 @@ struct ProbeWindow : Window {
     }
 };
 
+/// A drawer or a card: open until the back button closes it.
+struct ProbePanel : Component {
+    bool isOpen = false;
+
+    void Open() {
+        isOpen = true;
+        WindowController::SetPanelOpen(*this, true, IfAlive(this, [this] { isOpen = false; }));
+    }
+};
+
 class WindowStack : public InterfaceTest {
 protected:
     static Ref<ProbeWindow> Create(WindowLayer layer, Surface surface = Surface::World,
@@ -53,6 +63,15 @@ protected:
         WindowController::Open(*window);
         Step();
         return window;
+    }
+
+    static Ref<ProbePanel> CreatePanel() {
+        return Instantiate(Widget("Panel",
+                                  [](const Site& site) {
+                                      site.object.Add<ProbePanel>();
+                                      return Spacer();
+                                  }))
+            .Get<ProbePanel>();
     }
 
     static std::vector<Ref<GenericButton>> PopupButtons() {
@@ -171,6 +190,39 @@ TEST_F(WindowStack, EscapeClosesOneWindowAtATimeAndOnlyThenPauses) {
     EXPECT_TRUE(pause->fullscreenButton->IsActiveAndEnabled());
     PressKey(Key::Escape);
     EXPECT_FALSE(pausePanel->IsActiveSelf());
+}
+
+TEST_F(WindowStack, EscapeClosesTheWindowsThenThePanelsLastOpenedFirstAndOnlyThenPauses) {
+    const Ref<SceneObject> pausePanel = Scene::FindAll<PauseWindow>().at(0)->container;
+    const Ref<ProbePanel> drawer = CreatePanel();
+    const Ref<ProbePanel> card = CreatePanel();
+    drawer->Open();
+    card->Open();
+    drawer->Open();
+    const auto window = Open(WindowLayer::Back);
+
+    PressKey(Key::Escape);
+    EXPECT_FALSE(window);
+    EXPECT_TRUE(drawer->isOpen && card->isOpen);
+    PressKey(Key::Escape);
+    EXPECT_FALSE(card->isOpen) << "telling again that the drawer is open does not put it on top";
+    EXPECT_TRUE(drawer->isOpen);
+    EXPECT_FALSE(pausePanel->IsActiveSelf());
+
+    drawer->Object().SetActive(false);
+    Step();
+    PressKey(Key::Escape);
+    EXPECT_TRUE(pausePanel->IsActiveSelf()) << "a hidden panel is not in the way";
+    PressKey(Key::Escape);
+    EXPECT_FALSE(pausePanel->IsActiveSelf());
+
+    drawer->Object().SetActive(true);
+    Step();
+    PressKey(Key::Escape);
+    EXPECT_FALSE(drawer->isOpen);
+    EXPECT_FALSE(pausePanel->IsActiveSelf());
+    PressKey(Key::Escape);
+    EXPECT_TRUE(pausePanel->IsActiveSelf());
 }
 
 TEST_F(WindowStack, TheFrameLeavesItsContentTheRoomBelowTheHeader) {

@@ -10,6 +10,7 @@
 #include "ui/text/BaseTextDisplay.h"
 #include "ui/text/TextTools.h"
 #include "ui/text/TranslationConsts.h"
+#include "ui/windows/WindowController.h"
 #include "windows/social/chat/ChatList.h"
 #include "windows/social/chat/ChatTab.h"
 
@@ -86,6 +87,11 @@ void ChatPanel::ToggleButton_OnClick() {
     }
     UpdateNewMessages();
     UpdateTabState();
+    WindowController::SetPanelOpen(*this, isOpen, IfAlive(this, [this] {
+        if (isOpen) {
+            ToggleButton_OnClick();
+        }
+    }));
 }
 
 void ChatPanel::OnEnable() {
