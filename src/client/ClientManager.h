@@ -173,6 +173,7 @@ public:
     static void SearchForCorporation(const std::string& text, int limit, OnSearch callback);
     static void GetPlayerProfile(const std::string& playerId, Callback<ErrorText, Shared<PlayerProfile>> callback);
     static void ClearPlayerProfileCache(const std::string& playerId);
+    /// Drops the target's cached profile once the server has taken the bounty.
     static void PlacePlayerFleetBounty(const std::string& playerId, int amount, OnErrorText callback);
     static void UpdateNotificationSettingsRequest(const UserNotificationsSettings& settings);
     static void UpdatePlayerSettingsRequest(bool callForAid, bool showReplays);

@@ -86,7 +86,9 @@ void ClientManager::ClearPlayerProfileCache(const std::string& playerId) {
 }
 
 void ClientManager::PlacePlayerFleetBounty(const std::string& playerId, int amount, OnErrorText callback) {
-    Send(PlaceFleetBountyRequest{playerId, amount}, Replies::Text(std::move(callback)));
+    // The target's profile shows the bounties on them, so the next look at it must ask the server again.
+    Send(PlaceFleetBountyRequest{playerId, amount},
+         Replies::Text(std::move(callback), [playerId] { ClearPlayerProfileCache(playerId); }));
 }
 
 void ClientManager::UpdateNotificationSettingsRequest(const UserNotificationsSettings& settings) {

@@ -1,4 +1,5 @@
 #include "client/managers/UserSettingsManager.h"
+#include "engine/input/SoftKeyboard.h"
 #include "engine/render/Display.h"
 #include "engine/text/TextRenderer.h"
 #include "runtime/GameSettings.h"
@@ -10,6 +11,7 @@
 #include "ui/controls/NotificationPip.h"
 #include "ui/input/TextInputElement.h"
 #include "ui/text/BaseTextDisplay.h"
+#include "ui/windows/PauseWindow.h"
 #include "windows/social/chat/ChatList.h"
 #include "windows/social/chat/ChatPanel.h"
 #include "windows/social/chat/ChatTab.h"
@@ -96,6 +98,24 @@ TEST_F(Chatting, TheOpenDrawersToggleCoversNoButtonOnScreensFrom5x4To21x9) {
             player.Screenshot(name);
         }
     }
+}
+
+TEST_F(Chatting, EscapeEndsTheTypingThenClosesTheDrawerAndOnlyThenPauses) {
+    Arrive();
+    Toggle();
+    const Ref<SceneObject> pausePanel = Scene::FindAll<PauseWindow>().at(0)->container;
+    player.Tap(panel->messageInput);
+    ASSERT_TRUE(SoftKeyboard::IsShown());
+
+    player.Back();
+    EXPECT_FALSE(SoftKeyboard::IsShown());
+    EXPECT_TRUE(panel->IsOpen());
+    player.Back();
+    EXPECT_FALSE(panel->IsOpen());
+    EXPECT_FALSE(pausePanel->IsActiveSelf());
+    player.Back();
+    EXPECT_TRUE(pausePanel->IsActiveSelf());
+    player.Screenshot("chat-escape");
 }
 
 TEST_F(Chatting, AccentedLettersTypedOneAtATimeArriveIntact) {

@@ -229,6 +229,29 @@ TEST_F(FleetBay, ADamagedFleetIsRepairedWithoutTheListMoving) {
     EXPECT_NEAR(player.WaitFor<FleetWindow>()->scrollingArea->ScrollPositionMulti().y, scrolled, 0.01);
 }
 
+TEST_F(FleetBay, ADoubleClickOnRepairStartsItWithoutPayingToFinishIt) {
+    const int credits = ann.station.inventory.CountOf("credits");
+    Open();
+    player.TurnWheel({640, 360}, -2);
+    player.Wait(2);
+    // The speed-up comes up over the top right of the button.
+    const Rect repair = Screen::RectOf(Card(1).damagedContainer->repairButton->Object()).value();
+    const Vector2 click = repair.min + repair.Size() * Vector2(0.8F, 0.85F);
+    player.DoubleTapAt(click);
+    ASSERT_TRUE(Card(1).IsFleetUnderRepair());
+    ASSERT_TRUE(Screen::RectOf(Card(1).timeDisplay->button->Object()).value().Contains(click));
+    EXPECT_GT(Card(1).timeDisplay->CreditCost(), 0);
+    player.Wait(0.2);
+    EXPECT_EQ(Sent(Opcode::CollectProduction), 0);
+    EXPECT_EQ(ann.station.inventory.CountOf("credits"), credits);
+
+    player.Wait(0.3);
+    player.Tap(Card(1).timeDisplay->button);
+    player.Wait(0.1);
+    EXPECT_TRUE(Card(1).readyContainer->IsActiveSelf());
+    EXPECT_LT(ann.station.inventory.CountOf("credits"), credits);
+}
+
 TEST_F(FleetBay, ShipsAndFormationsThatDoNotFitTheCardAreLeftOut) {
     ann.station.GetFleet(0)->ships[0]->fleetIndex = 7;
     ann.station.fleetBay.fleets[0]->formation.resize(1);

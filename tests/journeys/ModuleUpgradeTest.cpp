@@ -57,6 +57,26 @@ TEST_F(ModuleUpgrade, TheControlCentreIsUpgradedWaitedForAndCollected) {
     player.WaitForText("Control Center (9)");
 }
 
+TEST_F(ModuleUpgrade, ADoubleClickOnUpgradeStartsItWithoutPayingToFinishIt) {
+    Sandbox::Account& ann = StartAtHome();
+    const int credits = ann.station.inventory.CountOf("credits");
+    const Ref<StationModuleInfoPopup> page = OpenUpgradePage<ControlCenterWindow>("Control Center (8)");
+    player.Wait(1);
+
+    player.DoubleTap(*page->upgradeButton);
+    ASSERT_TRUE(page->productionContainer->IsActiveSelf());
+    EXPECT_GT(page->busyTimeDisplay->CreditCost(), 0);
+    player.Wait(0.2);
+    EXPECT_TRUE(sandbox.station.Received(Opcode::CollectProduction).empty());
+    EXPECT_EQ(ann.station.inventory.CountOf("credits"), credits);
+
+    // A deliberate tap, once the button has been seen, still pays.
+    player.Wait(0.3);
+    player.Tap(page->busyTimeDisplay->button);
+    player.WaitForText("Level 10");
+    EXPECT_LT(ann.station.inventory.CountOf("credits"), credits);
+}
+
 TEST_F(ModuleUpgrade, ThePageSaysWhatStandsInTheWay) {
     Sandbox::Account& ann = Remember();
     SetLevel(ann, ModuleType::ControlCenter, 0);

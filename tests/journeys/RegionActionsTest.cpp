@@ -4,6 +4,7 @@
 #include "model/codex/CodexDefinition.h"
 #include "sandbox/wire/RegionWriters.h"
 #include "support/journeys/RegionJourney.h"
+#include "ui/windows/PauseWindow.h"
 #include "views/region/RegionCamera.h"
 #include "views/region/effects/EntityBeamVisual.h"
 #include "views/region/effects/EntityBombardmentVisual.h"
@@ -233,6 +234,22 @@ TEST_F(RegionActions, ASelectionTakesThePlaceOfTheLabel) {
     EXPECT_TRUE(player.Sees("Mako 1,234"));
     Push(RemoveEntityPayload{fleet->EntityId()});
     EXPECT_FALSE(label);
+}
+
+TEST_F(RegionActions, EscapeLetsGoOfTheSelectionBeforeItPauses) {
+    StartInRegion();
+    const Ref<SceneObject> pausePanel = Scene::FindAll<PauseWindow>().at(0)->container;
+    Select(view->GetEntity(region->Nearest(RegionVisualType::OreAsteroid).Id()));
+    ASSERT_TRUE(player.Sees("Mine"));
+
+    player.Back();
+    EXPECT_FALSE(view->InteractionTarget());
+    EXPECT_FALSE(pausePanel->IsActiveSelf());
+    player.Wait(0.5);
+    EXPECT_FALSE(player.Sees("Mine"));
+    player.Back();
+    EXPECT_TRUE(pausePanel->IsActiveSelf());
+    player.Screenshot("selection-escape");
 }
 
 TEST_F(RegionActions, ALandmarkIsOnlyDescribed) {

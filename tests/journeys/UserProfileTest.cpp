@@ -218,7 +218,7 @@ TEST_F(Profiles, AReportIsSentWithItsReasonAndABlockIsUndoneFromTheSettings) {
     EXPECT_FALSE(UserSettingsManager::IsPlayerBlocked("Marisol"));
 }
 
-TEST_F(Profiles, ABountyIsPlacedAndClosingThePopupShowsAFreshProfile) {
+TEST_F(Profiles, APlacedBountyShowsOnTheProfileAtOnceAndClosingThePopupAsksAfresh) {
     sandbox.world.FindAccount("Drusilla")->station.fleetBounty = 0;
     Ref<UserProfilePopup> profile = FromMail("Drusilla");
     EXPECT_FALSE(profile->profileView->bountyContainer->IsActiveSelf());
@@ -237,17 +237,19 @@ TEST_F(Profiles, ABountyIsPlacedAndClosingThePopupShowsAFreshProfile) {
     player.WaitUntilGone<BountyPlayerPopup>();
     EXPECT_FALSE(Player::Find<UserProfilePopup>());
 
-    // The profile comes from the cache, and the close button asks for it afresh.
+    // The accepted bounty has dropped the profile from the cache.
     const std::size_t asked = Sent(Opcode::PlayerProfile).size();
     profile = FromOpenMail("Drusilla");
-    EXPECT_EQ(Sent(Opcode::PlayerProfile).size(), asked);
+    EXPECT_EQ(Sent(Opcode::PlayerProfile).size(), asked + 1);
+    EXPECT_EQ(profile->profileView->bountyAmount->Text(), "1,000") << "the tax is paid on top";
+    EXPECT_TRUE(profile->profileView->bountyContainer->IsActiveSelf());
+
     player.Tap(profile->profileView->bountyButton);
     bounty = player.WaitFor<BountyPlayerPopup>();
     player.Tap(bounty->closeButton);
     profile = Loaded();
-    EXPECT_EQ(Sent(Opcode::PlayerProfile).size(), asked + 1);
-    EXPECT_EQ(profile->profileView->bountyAmount->Text(), "1,000") << "the tax is paid on top";
-    EXPECT_TRUE(profile->profileView->bountyContainer->IsActiveSelf());
+    EXPECT_EQ(Sent(Opcode::PlayerProfile).size(), asked + 2);
+    EXPECT_EQ(profile->profileView->bountyAmount->Text(), "1,000");
 }
 
 TEST_F(Profiles, ThePlayersOwnProfileNeedsNoRequestAndOffersNoActions) {

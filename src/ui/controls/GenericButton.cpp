@@ -1,6 +1,8 @@
 #include "ui/controls/GenericButton.h"
 
 #include "engine/scene/Time.h"
+#include "model/Inventory.h"
+#include "model/codex/ItemIds.h"
 #include "runtime/sound/SoundManager.h"
 #include "ui/input/InputElement.h"
 #include "ui/render/Picture.h"
@@ -25,7 +27,37 @@ void GenericButton::OnEnable() {
     // A press that hid the button never got its release.
     OnUp();
     clickFalloff = 1;
+    canSpend = false;
     SetState(state);
+}
+
+void GenericButton::OnDisable() {
+    canSpend = false;
+}
+
+void GenericButton::SetState(State newState) {
+    state = newState;
+    WatchSpending();
+}
+
+void GenericButton::SetSpends(bool value) {
+    spends = value;
+    WatchSpending();
+}
+
+void GenericButton::SetSpends(const Inventory& price) {
+    SetSpends(price.CountOf(ItemIds::Credits) > 0 || price.CountOf(ItemIds::Chips) > 0);
+}
+
+void GenericButton::WatchSpending() {
+    const bool couldSpend = std::exchange(canSpend, spends && state != State::Disabled && IsActiveAndEnabled());
+    if (canSpend && !couldSpend) {
+        canSpendSince = Time::UnscaledTime();
+    }
+}
+
+bool GenericButton::IsHoldingTaps() const {
+    return canSpend && !Time::HasReached(Time::UnscaledTime(), canSpendSince + SpendingHoldSeconds);
 }
 
 void GenericButton::OnLateUpdate() {
@@ -57,7 +89,7 @@ void GenericButton::OnUp() {
 }
 
 void GenericButton::Input_OnClick() {
-    if (state == State::Disabled && !allowClickOnDisabled) {
+    if ((state == State::Disabled && !allowClickOnDisabled) || IsHoldingTaps()) {
         return;
     }
     SoundManager::ButtonClick(Object().Position());

@@ -7,13 +7,20 @@ namespace Com::Brenmoor::Talvane {
 
 class InputElement;
 class InputItem;
+class Inventory;
 class Picture;
 
 /// The base of every button. The `InputElement` beside it decides what a press and a click are; this adds a state that
 /// the owner sets, the click sound, hold-to-repeat, and a falloff with which each kind of button flashes.
+///
+/// A button whose tap spends credits or chips takes no tap for a moment after it comes to spend them: after it is shown
+/// or enabled while it spends, or is marked as spending while it is shown. Such a button often takes the place of the
+/// one that started the job, and the second click of a double click on that one must not pay for anything.
 class GenericButton : public Component {
 public:
     enum class State : std::uint8_t { Enabled, Disabled, Highlight };
+
+    static constexpr double SpendingHoldSeconds = 0.5;
 
     Event<> OnClick;
     /// Repeats ever faster while the button is held, even a disabled one.
@@ -25,7 +32,7 @@ public:
     bool IsDown() const { return isDown; }
 
     virtual void SetLabel(const std::string& text) = 0;
-    virtual void SetState(State newState) { state = newState; }
+    virtual void SetState(State newState);
     /// Puts a count on the button, if it has a badge; `true` counts as 1.
     virtual void SetPip(int /*count*/, bool /*andMore*/ = false) {}
 
@@ -35,8 +42,17 @@ public:
     void SetHighlight() { SetState(State::Highlight); }
     void SetHighlightOrEnabled(bool isHighlighted) { SetState(isHighlighted ? State::Highlight : State::Enabled); }
 
+    /// Marks the button as one whose tap spends credits or chips.
+    void SetSpends(bool spends);
+    /// The same for a button that pays a price: it spends when the price asks for credits or chips.
+    void SetSpends(const Inventory& price);
+    bool Spends() const { return spends; }
+    /// Whether it lets a tap go by now, having only just come to spend.
+    bool IsHoldingTaps() const;
+
 protected:
     void OnEnable() override;
+    void OnDisable() override;
     void OnLateUpdate() override;
     virtual void OnDown();
     virtual void OnUp();
@@ -56,8 +72,14 @@ private:
     void Input_OnClick();
     void Input_OnInteraction(InputElement& element, InputItem& item);
     void RepeatHold();
+    /// Starts the hold on taps when the button has just come to spend.
+    void WatchSpending();
 
     State state = State::Enabled;
+    bool spends = false;
+    bool canSpend = false;
+    /// Real time, when it last came to spend.
+    double canSpendSince = 0;
     bool isDown = false;
     float clickFalloff = 1;
     float downTime = 0;

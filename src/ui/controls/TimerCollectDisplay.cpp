@@ -28,6 +28,7 @@ void TimerCollectDisplay::OnStationUpdated() {
     const bool isRunning = job && !job->IsComplete();
     creditCost = isRunning ? CodexDefinition::GetSpeedCost(queueType, job->TimeRemaining()) : 0;
     creditIcon->SetActive(isRunning);
+    button->SetSpends(creditCost > 0);
     if (isRunning) {
         const std::string price = creditCost > 0 ? DisplayFormat("{0:N0}", creditCost) : "{T:Timer_Free}";
         Show(DateTimeExtensions::NiceCountdown(job->TimeRemaining(), true), price, Clamp01(job->Progress()));

@@ -30,7 +30,8 @@ void PauseWindow::OnUpdate() {
 }
 
 void PauseWindow::OnLateUpdate() {
-    wasEscapeFree = WindowController::IsAllClear() && !GenericPopup::IsOpen() && !TextInputElement::IsEditingAnyText();
+    wasEscapeFree = WindowController::IsAllClear() && !WindowController::IsAnyPanelOpen() && !GenericPopup::IsOpen() &&
+                    !TextInputElement::IsEditingAnyText();
 }
 
 } // namespace Com::Brenmoor::Talvane

@@ -1,6 +1,7 @@
 #include "ui/windows/WindowController.h"
 
 #include "base/Format.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 #include "runtime/FocusManager.h"
 #include "runtime/MemoryManager.h"
@@ -14,6 +15,19 @@ namespace {
 const StrippingLogger log = StrippingLogger::Create<WindowController>();
 
 constexpr std::array StackedLayers{WindowLayer::Back, WindowLayer::Middle, WindowLayer::Front};
+
+struct OpenPanel {
+    Ref<const Component> panel;
+    std::function<void()> close;
+
+    bool IsShown() const { return panel && panel->IsActiveAndEnabled(); }
+};
+
+/// In the order in which they opened.
+std::vector<OpenPanel>& OpenPanels() {
+    static std::vector<OpenPanel> panels;
+    return panels;
+}
 
 } // namespace
 
@@ -53,6 +67,41 @@ bool WindowController::IsOverlayClear() {
 bool WindowController::IsAllClear() {
     return std::ranges::none_of(StackedLayers, [](WindowLayer layer) { return static_cast<bool>(Slot(layer)); }) &&
            IsOverlayClear();
+}
+
+void WindowController::SetPanelOpen(const Component& panel, bool isOpen, std::function<void()> close) {
+    std::vector<OpenPanel>& panels = OpenPanels();
+    std::erase_if(panels, [&](const OpenPanel& open) { return !open.panel || (!isOpen && open.panel == &panel); });
+    if (!isOpen) {
+        return;
+    }
+    // One that was open already keeps its place.
+    const auto known = std::ranges::find(panels, &panel, &OpenPanel::panel);
+    if (known != panels.end()) {
+        known->close = std::move(close);
+    } else {
+        panels.push_back({&panel, std::move(close)});
+    }
+}
+
+bool WindowController::IsAnyPanelOpen() {
+    return std::ranges::any_of(OpenPanels(), &OpenPanel::IsShown);
+}
+
+bool WindowController::CloseTopPanel() {
+    std::vector<OpenPanel>& panels = OpenPanels();
+    for (auto open = panels.rbegin(); open != panels.rend(); ++open) {
+        if (open->IsShown()) {
+            // Taken off first: closing it may tell of it again.
+            const std::function<void()> close = std::move(open->close);
+            panels.erase(std::next(open).base());
+            if (close) {
+                close();
+            }
+            return true;
+        }
+    }
+    return false;
 }
 
 void WindowController::Set(WindowLayer layer, Ref<IWindow> window) {
@@ -103,6 +152,7 @@ void WindowController::CloseTop() {
             return;
         }
     }
+    CloseTopPanel();
 }
 
 } // namespace Com::Brenmoor::Talvane

@@ -5,6 +5,7 @@
 #include "runtime/sound/SoundManager.h"
 #include "ui/input/InputElement.h"
 #include "ui/layout/CanvasExtensions.h"
+#include "ui/windows/WindowController.h"
 #include "views/region/RegionCamera.h"
 #include "views/region/RegionClient.h"
 #include "views/region/RegionEntityVisual.h"
@@ -159,6 +160,7 @@ void RegionView::RefreshInteractionDisplays() {
     show(*buildingInteractionDisplay, ShowBuildingInteraction());
     show(*shieldInteractionDisplay, ShowShieldInteraction());
     show(*genericEntityInfoDisplay, target && !isAnyShown);
+    WindowController::SetPanelOpen(*this, target != nullptr, IfAlive(this, [this] { regionCamera->ClearSelection(); }));
 }
 
 } // namespace Com::Brenmoor::Talvane::Regions

@@ -24,6 +24,8 @@ namespace {
 
 constexpr double WaitStepSeconds = 0.05;
 constexpr double TransitionSeconds = 0.6;
+/// Between the two clicks of a double click, as a hand makes it.
+constexpr double DoubleClickSeconds = 0.15;
 constexpr int PinchFrames = 6;
 
 /// Whether a press there gets to the control that the object is or lies in, before another one consumes it.
@@ -40,6 +42,12 @@ bool Reaches(Vector2 position, const SceneObject& object) {
     return false;
 }
 
+/// A hand that goes for a button that has just come to spend gets there after its pause on taps.
+bool TakesTapsNow(const SceneObject& object) {
+    const Ref<GenericButton> button = object.GetInParents<GenericButton>();
+    return !button || !button->IsHoldingTaps();
+}
+
 } // namespace
 
 void Player::Tap(SceneObject& control) {
@@ -51,9 +59,20 @@ void Player::Tap(std::string_view text) {
     WaitUntil(Format("a control labelled \"{0}\" within reach", text), [&] {
         return std::ranges::any_of(Screen::Texts(), [&](const ShownText& shown) {
             position = shown.position;
-            return Strings::EqualsIgnoreCase(shown.text, text) && Reaches(position, *shown.object);
+            return Strings::EqualsIgnoreCase(shown.text, text) && Reaches(position, *shown.object) &&
+                   TakesTapsNow(*shown.object);
         });
     });
+    TapAt(position);
+}
+
+void Player::DoubleTap(SceneObject& control) {
+    DoubleTapAt(Reach(control));
+}
+
+void Player::DoubleTapAt(Vector2 position) {
+    TapAt(position);
+    Wait(DoubleClickSeconds);
     TapAt(position);
 }
 
@@ -76,7 +95,7 @@ bool Player::CanTap(SceneObject& control) const {
 
 Vector2 Player::Reach(SceneObject& control) {
     const Ref<SceneObject> target = &control;
-    WaitUntil(control.Path() + " within reach", [&] { return target && CanTap(*target); });
+    WaitUntil(control.Path() + " within reach", [&] { return target && CanTap(*target) && TakesTapsNow(*target); });
     return PositionOf(*target);
 }
 

@@ -19,6 +19,7 @@ public:
     explicit Player(SandboxTest& test) : test(test) {}
 
     /// Taps the control that the object is or lies in. One that stays covered, clipped or off the screen is a failure.
+    /// A button that has only just come to spend credits is tapped once it takes taps, as a hand gets there no sooner.
     void Tap(SceneObject& control);
     void Tap(const Component& control) { Tap(control.Object()); }
     template <class T>
@@ -27,6 +28,10 @@ public:
     }
     /// Taps the first control within reach whose label reads exactly so, case aside.
     void Tap(std::string_view text);
+    /// Clicks twice, quickly, where the control is: the second click lands on whatever the first put there.
+    void DoubleTap(SceneObject& control);
+    void DoubleTap(const Component& control) { DoubleTap(control.Object()); }
+    void DoubleTapAt(Vector2 position);
     void TapAt(Vector2 position);
     /// Presses the control for that long before letting go.
     void Hold(SceneObject& control, double seconds);

@@ -43,6 +43,9 @@ TEST_F(Actions, TheProductionTimerFollowsItsJobAndChecksThePrice) {
     EXPECT_NEAR(timer->progressBar->value, 0.25, 1e-3);
     ASSERT_GT(timer->CreditCost(), 0);
     Tap(timer->button);
+    EXPECT_EQ(collected, 0) << "the speed-up has only just come up";
+    Advance(GenericButton::SpendingHoldSeconds);
+    Tap(timer->button);
     EXPECT_EQ(collected, 1);
 
     station.inventory["credits"] = 0;

@@ -2,6 +2,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/scene/Scene.h"
+#include "model/Inventory.h"
+#include "model/codex/ItemIds.h"
 #include "support/ui/InterfaceTest.h"
 #include "ui/input/InputCamera.h"
 #include "ui/kit/Kit.h"
@@ -31,6 +33,16 @@ struct ProbeWindow : Window {
     }
 };
 
+/// A drawer or a card: open until the back button closes it.
+struct ProbePanel : Component {
+    bool isOpen = false;
+
+    void Open() {
+        isOpen = true;
+        WindowController::SetPanelOpen(*this, true, IfAlive(this, [this] { isOpen = false; }));
+    }
+};
+
 class WindowStack : public InterfaceTest {
 protected:
     static Ref<ProbeWindow> Create(WindowLayer layer, Surface surface = Surface::World,
@@ -51,6 +63,15 @@ protected:
         WindowController::Open(*window);
         Step();
         return window;
+    }
+
+    static Ref<ProbePanel> CreatePanel() {
+        return Instantiate(Widget("Panel",
+                                  [](const Site& site) {
+                                      site.object.Add<ProbePanel>();
+                                      return Spacer();
+                                  }))
+            .Get<ProbePanel>();
     }
 
     static std::vector<Ref<GenericButton>> PopupButtons() {
@@ -171,6 +192,39 @@ TEST_F(WindowStack, EscapeClosesOneWindowAtATimeAndOnlyThenPauses) {
     EXPECT_FALSE(pausePanel->IsActiveSelf());
 }
 
+TEST_F(WindowStack, EscapeClosesTheWindowsThenThePanelsLastOpenedFirstAndOnlyThenPauses) {
+    const Ref<SceneObject> pausePanel = Scene::FindAll<PauseWindow>().at(0)->container;
+    const Ref<ProbePanel> drawer = CreatePanel();
+    const Ref<ProbePanel> card = CreatePanel();
+    drawer->Open();
+    card->Open();
+    drawer->Open();
+    const auto window = Open(WindowLayer::Back);
+
+    PressKey(Key::Escape);
+    EXPECT_FALSE(window);
+    EXPECT_TRUE(drawer->isOpen && card->isOpen);
+    PressKey(Key::Escape);
+    EXPECT_FALSE(card->isOpen) << "telling again that the drawer is open does not put it on top";
+    EXPECT_TRUE(drawer->isOpen);
+    EXPECT_FALSE(pausePanel->IsActiveSelf());
+
+    drawer->Object().SetActive(false);
+    Step();
+    PressKey(Key::Escape);
+    EXPECT_TRUE(pausePanel->IsActiveSelf()) << "a hidden panel is not in the way";
+    PressKey(Key::Escape);
+    EXPECT_FALSE(pausePanel->IsActiveSelf());
+
+    drawer->Object().SetActive(true);
+    Step();
+    PressKey(Key::Escape);
+    EXPECT_FALSE(drawer->isOpen);
+    EXPECT_FALSE(pausePanel->IsActiveSelf());
+    PressKey(Key::Escape);
+    EXPECT_TRUE(pausePanel->IsActiveSelf());
+}
+
 TEST_F(WindowStack, TheFrameLeavesItsContentTheRoomBelowTheHeader) {
     UIContainer& frame = *Open(WindowLayer::Back)->GetInChildren<UIContainer>();
     frame.width = 10;
@@ -208,6 +262,42 @@ TEST_F(WindowStack, AHeldButtonRepeatsEverFasterAndADisabledOneDoesNotClick) {
     Advance(1, 0.01);
     EXPECT_EQ(repeats, 1) << "leaving the button ends the hold";
     Release();
+}
+
+TEST_F(WindowStack, AButtonTakesNoTapForHalfASecondAfterItComesToSpend) {
+    const auto window = Open(WindowLayer::Back);
+    GenericButton& button = *window->button;
+    const std::vector<std::pair<const char*, std::function<void()>>> ways{
+        {"marked while shown", [&] { button.SetSpends(Inventory(ItemIds::Chips, 50)); }},
+        {"enabled",
+         [&] {
+             button.SetDisabled();
+             button.SetEnabled();
+         }},
+        {"shown",
+         [&] {
+             button.Object().SetActive(false);
+             button.Object().SetActive(true);
+         }},
+    };
+    for (const auto& [way, comeToSpend] : ways) {
+        const int clicks = window->clicks;
+        comeToSpend();
+        Tap(window->button);
+        Advance(0.35);
+        Tap(window->button);
+        EXPECT_EQ(window->clicks, clicks) << way;
+        Advance(0.15);
+        Tap(window->button);
+        EXPECT_EQ(window->clicks, clicks + 1) << way;
+    }
+
+    const int clicks = window->clicks;
+    button.SetSpends(Inventory(ItemIds::Ore, 50));
+    button.Object().SetActive(false);
+    button.Object().SetActive(true);
+    Tap(window->button);
+    EXPECT_EQ(window->clicks, clicks + 1) << "ore is no currency";
 }
 
 TEST_F(WindowStack, APopupsButtonMayOpenThePopupAgain) {

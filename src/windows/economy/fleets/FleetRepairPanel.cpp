@@ -31,6 +31,7 @@ void FleetRepairPanel::OnStationUpdated() {
     const bool isRepairing = station->production.fleet.has_value();
     const Cost cost = station->GetFleetRepairCost(fleet_id);
     timerDisplay->SetText(DateTimeExtensions::NiceCountdown(cost.Duration(), true));
+    repairButton->SetSpends(cost.items);
     repairButton->SetEnabled(!isLoading && !isRepairing && station->inventory.Contains(cost.items));
     costList->Load(cost.items);
     repairIdleContainer->SetActive(!isRepairing);

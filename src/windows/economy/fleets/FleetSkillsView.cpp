@@ -4,7 +4,9 @@
 #include "client/ClientManager.h"
 #include "client/requests/FleetRequests.h"
 #include "client/requests/StationRequests.h"
+#include "model/Inventory.h"
 #include "model/codex/CodexDefinition.h"
+#include "model/codex/ItemIds.h"
 #include "model/station/Station.h"
 #include "ui/controls/GenericButton.h"
 #include "ui/text/BaseTextDisplay.h"
@@ -60,6 +62,7 @@ void FleetSkillsView::OnUpdate() {
 void FleetSkillsView::OnStationUpdated() {
     OnUpdate();
     resetCost->SetText(DisplayFormat("{0:N0}", CodexDefinition::instance->SkillResetCost));
+    resetButton->SetSpends(Inventory(ItemIds::Credits, CodexDefinition::instance->SkillResetCost));
 }
 
 void FleetSkillsView::ResetButton_OnClick() {

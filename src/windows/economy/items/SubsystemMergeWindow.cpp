@@ -141,6 +141,7 @@ void SubsystemMergeWindow::OnStationUpdated() {
         const bool isEnough = station->inventory.CountOf(*entry->Id()) >= cost.CountOf(*entry->Id());
         entry->SetAmountColor(isEnough ? Color::White() : Red);
     }
+    requestMergeButton->SetSpends(cost);
     requestMergeButton->SetEnabled(IsValid() && station->inventory.Contains(cost));
 }
 

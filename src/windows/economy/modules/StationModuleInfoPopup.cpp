@@ -98,6 +98,7 @@ void StationModuleInfoPopup::ShowNextLevel(const Level* next, int number) {
         return;
     }
     costList->Load(next->cost);
+    upgradeButton->SetSpends(next->cost);
     durationText->SetText(DateTimeExtensions::NiceCountdown(TimeSpan::FromSeconds(next->time), true));
     nextLevelText->SetText(Describe(Format("{{T:Module_Level|a:{0}}}", number), next));
 }

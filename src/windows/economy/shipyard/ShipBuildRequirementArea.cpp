@@ -12,6 +12,7 @@ void ShipBuildRequirementArea::SetCosts(const Cost& cost) {
     costList->Load(cost.items);
     // The span itself, not the moment it would end: a second reading of the clock would shave a second off.
     costDuration->SetText(DateTimeExtensions::TimerDisplayDayHour(cost.Duration()));
+    buildButton->SetSpends(cost.items);
     buildButton->SetEnabled(station->inventory.Contains(cost.items));
 }
 

@@ -482,6 +482,7 @@ void ShipFittingBuildWindow::Refresh() {
     costList->Load(cost.items);
     const float seconds = station->GetShipBuildSpeed(static_cast<float>(cost.time));
     costDuration->SetText(DateTimeExtensions::NiceCountdown(TimeSpan::FromSeconds(seconds), true, false));
+    buildButton->SetSpends(cost.items);
     buildButton->SetEnabled(IsChanged() && station->inventory.Contains(cost.items) && !IsOverCPU());
     upgradeButton->SetEnabled(ship._id != Ship::PreviewId &&
                               CodexDefinition::GetShipUpgradeDefintionFromHull(ship.hull));

@@ -27,6 +27,7 @@ void StoreItemPanel::Reload() {
     rewardItem->Set(item->reward);
     costItem->Set(item->cost);
     const bool isAffordable = station->inventory.CountOf(item->cost._id) >= item->cost.amount;
+    purchaseButton->SetSpends(Inventory(item->cost._id, item->cost.amount));
     purchaseButton->SetEnabled(item->cost._id == ItemIds::Credits || isAffordable);
 }
 

@@ -131,6 +131,7 @@ void WorkshopCraftView::Reload() {
     durationLabel->SetText(DateTimeExtensions::TimerDisplayDayHour(cost.Duration()));
     increaseQualityIcon->SetColor(CanIncreaseQuality() ? Grey(1) : Grey(0.5F, 0.5F));
     decreaseQualityIcon->SetColor(CanDecreaseQuality() ? Grey(1) : Grey(0.5F, 0.5F));
+    craftButton->SetSpends(cost.items);
     craftButton->SetEnabled(station->inventory.Contains(cost.items));
 }
 

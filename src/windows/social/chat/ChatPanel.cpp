@@ -11,6 +11,7 @@
 #include "ui/text/BaseTextDisplay.h"
 #include "ui/text/TextTools.h"
 #include "ui/text/TranslationConsts.h"
+#include "ui/windows/WindowController.h"
 #include "windows/social/chat/ChatList.h"
 #include "windows/social/chat/ChatTab.h"
 
@@ -87,6 +88,11 @@ void ChatPanel::ToggleButton_OnClick() {
     }
     UpdateNewMessages();
     UpdateTabState();
+    WindowController::SetPanelOpen(*this, isOpen, IfAlive(this, [this] {
+        if (isOpen) {
+            ToggleButton_OnClick();
+        }
+    }));
 }
 
 void ChatPanel::OnCreate() {

@@ -42,6 +42,7 @@ void CorporationCreateView::OnStationUpdated() {
     const int cost = CodexDefinition::instance->corpChipCost;
     costAmount->Set(ItemIds::Chips, cost, false);
     costText->SetText(DisplayFormat("{0:N0}", cost));
+    createButton->SetSpends(Inventory(ItemIds::Chips, cost));
     createButton->SetEnabled(station && station->inventory.CountOf(ItemIds::Chips) >= cost);
 }
 

@@ -33,6 +33,7 @@ void BountyPlayerPopup::OnEnable() {
     minMaxLabel->SetText(
         Translation::TranslateString("{T:Bounty_Limits}", {{"min", DisplayFormat("{0:N0}", MinBounty())},
                                                            {"max", DisplayFormat("{0:N0}", MaxBounty())}}));
+    submitButton->SetSpends(true);
     submitButton->SetEnabled();
 }
 
