@@ -40,6 +40,7 @@ void ResearchUnlockView::Refresh() {
     costList->Load(next.cost.items);
     durationText->SetText(DateTimeExtensions::NiceCountdown(
         TimeSpan::FromSeconds(double{station->GetResearchSpeed(static_cast<float>(next.cost.time))}), true));
+    researchButton->SetSpends(next.cost.items);
     researchButton->SetEnabled(station->CanUnlock(*definition, levelIndex));
 }
 
