@@ -135,6 +135,8 @@ void ProjectFundingView::Set(const CorporationProject& corporationProject) {
     };
     donationA = fill(donationItemA, *itemIconA, *donateIconA, *donateInputA);
     donationB = fill(donationItemB, *itemIconB, *donateIconB, *donateInputB);
+    // A project that asks for credits or chips is paid with them, like any other spending.
+    donateButton->SetSpends(cost);
 }
 
 int ProjectFundingView::HeldBound(TextInputElement& field, const std::string& itemId) const {
