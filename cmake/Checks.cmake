@@ -58,8 +58,8 @@ foreach(folder IN LISTS upper_folders)
   add_fuzzers(${folder} "${game_folders}")
 endforeach()
 
-# One of these tests starts the program itself.
-add_dependencies(app_tests talvane)
+# Some of these tests start the programs themselves.
+add_dependencies(app_tests talvane talvane-demo)
 
 # This test reads the sources, to find the translation tags that they use.
 set_source_files_properties(tests/ui/text/LanguagePacksTest.cpp PROPERTIES

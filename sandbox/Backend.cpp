@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 #include "net/client/Opcode.h"
 #include "sandbox/station/StationHandlers.h"
+#include "sandbox/store/Shelves.h"
 #include "sandbox/web/Leaderboards.h"
 #include "sandbox/wire/RecordWriters.h"
 
@@ -44,6 +45,18 @@ Backend::Backend(const std::filesystem::path& folder)
     AddStationHandlers(station);
     station.On(Opcode::Auth, Welcome);
     station.OnCollectChanges.Add(this, &Backend::AddChangedRecords);
+
+    WorldShelves::Add(store, world, content, battles);
+    battles.asWorldEvent = [this](const std::function<void()>& change) {
+        WorldStore::Transaction kept(store);
+        change();
+        kept.Commit();
+    };
+    accounts.Keep(store);
+    for (GameServer* server : {&station, &region, &battle}) {
+        server->KeepIn(store);
+    }
+    web.KeepIn(store);
 }
 
 Configuration Backend::ClientConfiguration() const {
@@ -71,13 +84,28 @@ void Backend::ServeThisProcess() {
 }
 
 void Backend::PrepareDemo() {
-    accounts.adoptsOldSessions = true;
     vendors.ShowSheets();
     // The gaming account's commander comes into the world when it first signs in, so that a player who registers
     // before that leads the home corporation as the first of its veterans.
     const ScriptedGameServices& gamingAccount = vendors.gameServices;
     accounts.lastingAccounts.insert(gamingAccount.userName);
     accounts.Link(gamingAccount.userName, "googlePlayId", gamingAccount.authCode);
+}
+
+void Backend::KeepWorldIn(const std::filesystem::path& folder) {
+    const World::CodexInUse lent(world);
+    std::filesystem::create_directories(folder);
+    store.Open(folder / StoreName, world.codex->Hash);
+    // The regions and battles of the last run have gone with it, and the players' fleets that were out are home
+    // again. The residents stay where the world had placed them.
+    WorldStore::Transaction change(store);
+    for (Account& account : world.accounts) {
+        account.status.battleFleetStatus.reset();
+        if (accounts.HasLogin(account.Id())) {
+            account.status.regionFleetStatus.reset();
+        }
+    }
+    change.Commit();
 }
 
 void Backend::Pump() {
@@ -89,7 +117,30 @@ void Backend::Pump() {
     const World::CodexInUse lent(world);
     regions.Advance();
     battles.Pump();
+    // Each of the world's own events is a change of its own.
+    if (HasWorkThatTookNoTime(station)) {
+        WorldStore::Transaction change(store);
+        CollectWorkThatTookNoTime(station);
+        change.Commit();
+    }
+    if (IsTalkDue(world)) {
+        WorldStore::Transaction change(store);
+        KeepTalking(station, world);
+        change.Commit();
+    }
+    while (present.NextAt() <= DateTime::UtcNow()) {
+        WorldStore::Transaction change(store);
+        present.Advance(present.NextAt());
+        change.Commit();
+        station.PushChanges();
+    }
     OnPump();
+    // What the world's events change outside a transaction of their own is written within a few seconds.
+    if (store.IsOpen() && DateTime::UtcNow() >= lastKept + OutsideChangesKeptEvery) {
+        lastKept = DateTime::UtcNow();
+        WorldStore::Transaction change(store);
+        change.Commit();
+    }
 }
 
 void Backend::SetReachable(bool reachable) {

@@ -4,10 +4,12 @@
 #include "sandbox/battle/BattleServer.h"
 #include "sandbox/region/RegionService.h"
 #include "sandbox/servers/GameServer.h"
+#include "sandbox/store/WorldStore.h"
 #include "sandbox/vendors/Vendors.h"
 #include "sandbox/web/AccountService.h"
 #include "sandbox/web/WebContent.h"
 #include "sandbox/web/WebServer.h"
+#include "sandbox/world/History.h"
 #include "sandbox/world/World.h"
 
 namespace Com::Brenmoor::Talvane::Sandbox {
@@ -26,9 +28,12 @@ public:
     /// Makes that the configuration in use, installs the scripted vendor services, and puts an object into the scene
     /// that pumps once a frame. The scene must be cleared before the sandbox is destroyed.
     void ServeThisProcess();
-    /// What the demo program adds: sessions of an earlier run are taken up again, the vendors show their sheets, and
-    /// the scripted gaming account belongs to a player of its own, made when it first signs in.
+    /// What the demo program adds: the vendors show their sheets, and the scripted gaming account belongs to a player
+    /// of its own, made when it first signs in.
     void PrepareDemo();
+    /// Keeps the world in the folder from now on, and takes up the one kept there before. Without this the world lasts
+    /// as long as this object, though a refused request still changes nothing.
+    void KeepWorldIn(const std::filesystem::path& folder);
 
     /// Answers all that has arrived, and then raises `OnPump`.
     void Pump();
@@ -52,6 +57,13 @@ public:
     RegionService regions;
     BattleServer battles;
     Vendors vendors;
+    /// What the world's own events change goes into a transaction of its own. See `WorldStore`.
+    WorldStore store;
+
+    /// The name of the store's file in its folder.
+    static constexpr const char* StoreName = "world.sqlite";
+    /// Its commanders' battles, bounties and mining while the players play.
+    Present present{world};
 
 private:
     Account& LogInToStation(const MessageDictionary& message, MessageDictionary& reply);
@@ -59,9 +71,12 @@ private:
     Account& OwnerOfSession(const MessageDictionary& message);
     void AddChangedRecords(Session& session, MessageDictionary& message);
 
+    static constexpr TimeSpan OutsideChangesKeptEvery = TimeSpan::FromSeconds(5);
+
     std::filesystem::path certificateFile;
     /// What the station server last gave each player for the other two servers.
     std::map<std::string, std::string> authTokens;
+    DateTime lastKept;
 };
 
 } // namespace Com::Brenmoor::Talvane::Sandbox

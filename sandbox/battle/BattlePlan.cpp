@@ -56,6 +56,13 @@ FleetPlan FleetPlan::OfPlayer(const Account& account, int fleetId, BattleSide si
     return fleet;
 }
 
+FleetPlan FleetPlan::OfCommander(const Account& account, BattleSide side) {
+    const std::optional<RegionFleetStatus>& out = account.status.regionFleetStatus;
+    FleetPlan fleet = OfPlayer(account, out ? out->stationFleetId : OwnFleet, side);
+    fleet.stationFleetId.reset();
+    return fleet;
+}
+
 FleetPlan FleetPlan::OfHulls(std::string owner, BattleSide side, const std::vector<ShipHull>& hulls) {
     FleetPlan fleet{.owner = std::move(owner), .side = side};
     for (const ShipHull hull : hulls) {

@@ -13,6 +13,9 @@ struct Account;
 
 /// One owner's ships in a battle.
 struct FleetPlan {
+    /// The fleet that a commander flies when nobody chooses for them: the one of their duels and replays.
+    static constexpr int OwnFleet = 0;
+
     std::string owner;
     BattleSide side = BattleSide::Attacker;
     std::vector<Ship> ships;
@@ -30,11 +33,15 @@ struct FleetPlan {
     bool IsBuilding() const { return buildingLevel.has_value(); }
 
     static FleetPlan OfPlayer(const Account& account, int fleetId, BattleSide side = BattleSide::Attacker);
+    /// What a commander of the world brings to a live battle: the fleet they have out in space, or else their own
+    /// fleet, with its ships fitted as they are. It runs itself.
+    static FleetPlan OfCommander(const Account& account, BattleSide side);
     /// Those hulls, each with a full set of weapons that suit it.
     static FleetPlan OfHulls(std::string owner, BattleSide side, const std::vector<ShipHull>& hulls);
     /// A corporation's building, flown under the corporation's name, at its level as the records hold it (from 0).
     static FleetPlan OfBuilding(std::string corporationId, int level, BattleSide side = BattleSide::Defender);
-    /// The same fleet made weak enough for a demo player to beat.
+    /// The same fleet made weak enough for a new player to beat: the pirates of hunts and missions, and the raiders of
+    /// the tutorial region.
     static FleetPlan Beatable(FleetPlan fleet);
 };
 

@@ -4,41 +4,39 @@
 #include "base/Ranges.h"
 #include "model/codex/InstantHuntDefinition.h"
 #include "model/codex/ItemIds.h"
+#include "sandbox/battle/Tally.h"
 #include "sandbox/region/RegionService.h"
 #include "sandbox/station/Dealings.h"
 #include "sandbox/web/WebContent.h"
 #include "sandbox/wire/RecordWriters.h"
 #include "sandbox/world/DemoCodex.h"
 #include "sandbox/world/DemoContent.h"
+#include "sandbox/world/History.h"
 #include "sandbox/world/World.h"
 
 namespace Com::Brenmoor::Talvane::Sandbox {
 namespace {
 
 constexpr float AidDelay = 2;
+/// The longest list of replays that one answer holds.
+constexpr std::size_t ListedReplays = 20;
 /// The pirates who defend against a raid, named as the regions and the codex name them.
 constexpr const char* RaidingPirates = "_Red Sun";
 /// Long enough for a player to try the orders.
 constexpr float InstantBattleSeconds = 120;
 
-BattleResult ResultOf(const Skirmish& battle, const FleetPlan& fleet) {
-    constexpr int ExpPerShip = 140;
-    constexpr int ScorePerShip = 12;
-    BattleResult result{
-        .timeStamp = battle.Result()->timeStamp,
-        .state = battle.Result()->state,
-        .fleet = battle.HasSurvivors(fleet.owner) ? FleetState::Survived : FleetState::Destroyed,
-        .side = fleet.side,
-    };
-    if (result.WasVictory()) {
-        result.rewards = battle.Plan().rewards;
-        for (const FleetPlan& other : battle.Plan().fleets) {
-            const int beaten = other.side != fleet.side ? static_cast<int>(other.ships.size()) : 0;
-            result.exp += ExpPerShip * beaten;
-            result.score += ScorePerShip * beaten;
-        }
+/// The list of the world's battles that shows a region battle of that kind.
+std::string_view ListedKindOf(BattleType type) {
+    switch (type) {
+    case BattleType::Building:
+        return "outpost";
+    case BattleType::RaidBoss:
+        return "raidboss";
+    case BattleType::PvPChallenge:
+        return "pvpsolo";
+    default:
+        return "pvpgroup";
     }
-    return result;
 }
 
 const FleetPlan* FleetOf(const Skirmish& battle, const Account& player) {
@@ -61,26 +59,6 @@ InstantBattleDefinition FindInstantBattle(const World& world, std::string_view i
     throw Refusal(RequestError::InvalidParams);
 }
 
-/// A region knows no more of a fleet than its strength.
-std::vector<ShipHull> HullsFor(const BattleFleetInfo& fleet) {
-    using enum ShipHull;
-    constexpr int StrengthPerStep = 10;
-    static const std::vector<ShipHull> Steps[] = {
-        {Arbiter_1}, {Predator_2, Corsair_1}, {Hammerhead_2, Corsair_3, Spirit_2}, {Goliath_1, Catapult_2, Predator_3}};
-    return Steps[Clamp(fleet.strength / StrengthPerStep, 0, static_cast<int>(std::size(Steps)) - 1)];
-}
-
-/// The ships of the fleet as they fought, in the fleet's order, which is the order in which they entered.
-std::vector<const Combatant*> CombatantsOf(const Skirmish& battle, const FleetPlan& fleet) {
-    std::vector<const Combatant*> fighting;
-    for (const Combatant& ship : battle.Ships()) {
-        if (ship.Core().Side == fleet.side && ship.entity->Owner() == fleet.owner) {
-            fighting.push_back(&ship);
-        }
-    }
-    return fighting;
-}
-
 /// No ship comes home from a fight without wear, however little it was hit.
 constexpr int LeastWear = 10;
 
@@ -95,47 +73,6 @@ void BringHomeDamaged(const Skirmish& battle, const FleetPlan& fleet, Station& h
                            ? std::clamp(std::max(lost, ship->repair + LeastWear), 0, StationFleet::DestroyedDamage - 1)
                            : StationFleet::DestroyedDamage;
     }
-}
-
-/// What the fleet's ships dealt to enemies and restored to allies.
-int EffortOf(const Skirmish& battle, const FleetPlan& fleet) {
-    int effort = 0;
-    for (const Combatant* ship : CombatantsOf(battle, fleet)) {
-        effort += ship->damageGiven + ship->repairGiven;
-    }
-    return effort;
-}
-
-/// Each ship with what it dealt, took and repaired, so that what one side gave is what the other took. The fleet's
-/// contribution is its share of its side's effort.
-BattleReportFleet ReportedFleet(const Skirmish& battle, const FleetPlan& fleet) {
-    const BattlePlan& plan = battle.Plan();
-    BattleReportFleet reported{
-        .owner = fleet.owner,
-        .side = fleet.side,
-        .state = battle.HasSurvivors(fleet.owner) ? FleetState::Survived : FleetState::Destroyed,
-        .corporationId = fleet.side == BattleSide::Attacker ? plan.attackingCorpId : plan.defendingCorpId,
-    };
-    const std::vector<const Combatant*> fighting = CombatantsOf(battle, fleet);
-    for (std::size_t index = 0; index < std::min(fighting.size(), fleet.ships.size()); ++index) {
-        const Combatant& ship = *fighting[index];
-        reported.ships.push_back({.ship = MakeShared<Ship>(fleet.ships[index]),
-                                  .damageGiven = ship.damageGiven,
-                                  .damageTaken = ship.damageTaken,
-                                  .repairGiven = ship.repairGiven,
-                                  .destroyed = !ship.IsAlive()});
-    }
-    int sideEffort = 0;
-    int sideFleets = 0;
-    for (const FleetPlan& other : plan.fleets) {
-        if (other.side == fleet.side) {
-            sideEffort += EffortOf(battle, other);
-            ++sideFleets;
-        }
-    }
-    // A side that did nothing at all shares the credit evenly.
-    reported.contribution = sideEffort > 0 ? Ratio(EffortOf(battle, fleet), sideEffort) : Ratio(1, sideFleets);
-    return reported;
 }
 
 /// Whether a running event of that kind counts the battle: every battle for a race of battle scores, a fight with
@@ -216,58 +153,6 @@ BattleReport ReportOf(const Skirmish& battle, const FleetPlan& own, const Battle
     return report;
 }
 
-std::optional<BattleSide> LoserOf(BattleState outcome) {
-    if (outcome == BattleState::Draw) {
-        return std::nullopt;
-    }
-    return outcome == BattleState::AttackerWin ? BattleSide::Defender : BattleSide::Attacker;
-}
-
-/// The fleet that a player flies when nobody chooses for them: the one of their duels, which the regions show too.
-constexpr int OwnFleet = 0;
-
-/// The corporation's outpost, which a siege of the corporation is fought over. Null when it has none.
-const RegionBuilding* OutpostOf(World& world, const std::optional<std::string>& corporationId) {
-    const Corporation* corporation = corporationId ? world.FindCorporation(*corporationId) : nullptr;
-    if (!corporation) {
-        return nullptr;
-    }
-    const auto outpost = std::ranges::find_if(corporation->buildings, [](const RegionBuilding& building) {
-        return building.type == BuildingType::Outpost && building.IsParent();
-    });
-    return outpost != corporation->buildings.end() ? &*outpost : nullptr;
-}
-
-/// The fleets of a stored battle as the players' stations hold them now: each player flies their own fleet, and the
-/// pirates of a raid hold the defending side, or the outpost of a siege with its corporation's players.
-BattlePlan PlanOf(World& world, const BattleReplayInfo& replay) {
-    using enum ShipHull;
-    BattlePlan plan{
-        .id = replay._id,
-        .type = replay.battleType,
-        .attackingCorpId = replay.attackingCorpId,
-        .defendingCorpId = replay.defendingCorpId,
-    };
-    for (const auto& [side, players] :
-         {std::pair(BattleSide::Attacker, &replay.attackers), std::pair(BattleSide::Defender, &replay.defenders)}) {
-        for (const std::string& player : *players) {
-            if (player == RaidingPirates) {
-                plan.fleets.push_back(FleetPlan::OfHulls(player, side, {Goliath_1, Nemesis_1, Catapult_2, Corsair_3}));
-                continue;
-            }
-            FleetPlan fleet = FleetPlan::OfPlayer(*Found(world.FindAccount(player)), OwnFleet, side);
-            // Nobody gives its orders, and nobody is told the result.
-            fleet.stationFleetId.reset();
-            plan.fleets.push_back(std::move(fleet));
-        }
-    }
-    if (const RegionBuilding* outpost =
-            replay.battleType == BattleType::Building ? OutpostOf(world, replay.defendingCorpId) : nullptr) {
-        plan.fleets.push_back(FleetPlan::OfBuilding(outpost->corporationId, outpost->level));
-    }
-    return plan;
-}
-
 /// The battle of a report, with the ships that the report names. The side that lost there loses here too.
 BattlePlan PlanOf(const BattleReport& report) {
     BattlePlan plan{
@@ -317,12 +202,16 @@ BattleServer::BattleServer(World& world, GameServer& station, GameServer& server
     station.On(Opcode::BattleReplaysGetSingle, std::bind_front(&BattleServer::GetReplay, this));
     station.On(Opcode::BattleReplaysGetCorporation, [this](Request& request) {
         const auto corporationId = request.message.Required<std::string>("corporationId");
-        // The stored battles count too, whether or not another list has been asked for.
-        Archive();
-        std::vector<BattleReplayInfo> fought;
-        std::ranges::copy_if(replays, std::back_inserter(fought), [&](const BattleReplayInfo& replay) {
+        const auto ofIt = [&](const BattleReplayInfo& replay) {
             return replay.attackingCorpId == corporationId || replay.defendingCorpId == corporationId;
-        });
+        };
+        std::vector<BattleReplayInfo> fought;
+        for (const RememberedBattle& stored : this->world.battles) {
+            if (ofIt(stored.replay)) {
+                fought.push_back(stored.replay);
+            }
+        }
+        std::ranges::copy_if(replays, std::back_inserter(fought), ofIt);
         request.reply.Add("replays", ToMessage(fought));
         // Like the corporation's own answers, this one holds the station and the corporation whole.
         AddStationAndCorporation(request);
@@ -439,15 +328,33 @@ void BattleServer::AnnounceResult(const Skirmish& battle) {
             session->Push(ToPush(ResultOf(battle, *fleet)));
         }
     }
-    for (const FleetPlan& fleet : battle.Plan().fleets) {
-        Release(battle, fleet);
-    }
-    regions.EndBattle(battle.Id(), LoserOf(battle.Result()->state));
+    asWorldEvent([&] {
+        std::optional<BattleReport> recorded;
+        const auto isTheWorlds = [this](const FleetPlan& fleet) {
+            return fleet.IsBuilding() || (!fleet.stationFleetId && world.FindAccount(fleet.owner));
+        };
+        // A player's fight with the game's own raiders stays among the live battles' replays, as instant battles do.
+        if (regionBattles.contains(battle.Id()) && !std::ranges::any_of(battle.Plan().fleets, isTheWorlds)) {
+            regionBattles.erase(battle.Id());
+        }
+        if (regionBattles.contains(battle.Id())) {
+            recorded = RecordBattle(world, ListedKindOf(battle.Plan().type), battle);
+        }
+        for (const FleetPlan& fleet : battle.Plan().fleets) {
+            Release(battle, fleet, recorded ? &*recorded : nullptr);
+        }
+        regions.EndBattle(battle.Id(), LoserOf(battle.Result()->state));
+    });
     station.PushChanges();
 }
 
 void BattleServer::Close(const Skirmish& battle) {
-    Publish(battle);
+    if (regionBattles.erase(battle.Id()) > 0) {
+        // Its replay is listed among the world's battles already.
+        content.replays[battle.Id()] = battle.ReplayFile();
+    } else {
+        Publish(battle);
+    }
     Broadcast(battle, BattleExitPush());
     std::erase_if(observers, [&](const auto& observer) { return observer.second == battle.Id(); });
 }
@@ -482,7 +389,7 @@ void BattleServer::Engage(const Skirmish& battle, const FleetPlan& fleet) {
     }
 }
 
-void BattleServer::Release(const Skirmish& battle, const FleetPlan& fleet) {
+void BattleServer::Release(const Skirmish& battle, const FleetPlan& fleet, const BattleReport* recorded) {
     Account* player = fleet.stationFleetId ? world.FindAccount(fleet.owner) : nullptr;
     if (!player) {
         return;
@@ -495,7 +402,7 @@ void BattleServer::Release(const Skirmish& battle, const FleetPlan& fleet) {
     }
     Station& home = player->station;
     home.inventory = home.inventory + result.rewards;
-    home.score += result.score;
+    AddScore(world, *player, result.score, server.Now());
     home.fleetBay.fleets.at(*fleet.stationFleetId)->exp += result.exp;
     home.missions.complete |= battle.Plan().isMission && result.WasVictory();
     if (battle.Plan().reportsByMail) {
@@ -503,6 +410,8 @@ void BattleServer::Release(const Skirmish& battle, const FleetPlan& fleet) {
         // mission's fleet must be free to take the gift destroyer.
         BringHomeDamaged(battle, fleet, home);
         SendReport(*player, ReportOf(battle, fleet, result));
+    } else if (recorded) {
+        SendReport(*player, *recorded);
     }
 
     player->status.battleFleetStatus.reset();
@@ -543,8 +452,14 @@ void BattleServer::Observe(Request& request) {
 void BattleServer::CallForAid(Request& request) {
     Skirmish* battle = ObservedBy(request.session);
     const FleetPlan* caller = battle ? FleetOf(*battle, request.account) : nullptr;
-    if (caller && !battle->Result() && battle->CallForAid(caller->side)) {
-        FleetPlan aid = FleetPlan::OfHulls("Kestrel", caller->side, {ShipHull::Avenger_3, ShipHull::Corsair_4});
+    if (!caller || battle->Result() || !battle->CallForAid(caller->side)) {
+        return;
+    }
+    // The client shows that the call went out, and expects no answer: aid that comes warps in.
+    const BattleSide side = caller->side;
+    if (const Account* helper = regions.AnswerCallForAid(request.account, battle->Id(), side)) {
+        const World::CodexInUse lent(world);
+        FleetPlan aid = FleetPlan::OfCommander(*helper, side);
         aid.arrivesAt = battle->Now() + AidDelay;
         battle->Join(std::move(aid));
     }
@@ -560,7 +475,8 @@ void BattleServer::JoinInstantBattle(Request& request) {
 }
 
 void BattleServer::JoinRegionBattle(Account& player, const BattleOverview& overview, BattleSide side) {
-    const FleetPlan own = FleetPlan::OfPlayer(player, player.status.regionFleetStatus.value().stationFleetId, side);
+    const RegionFleetStatus& flight = player.status.regionFleetStatus.value();
+    const FleetPlan own = FleetPlan::OfPlayer(player, flight.stationFleetId, side);
     if (Skirmish* battle = Find(overview._id)) {
         battle->Join(own);
         Engage(*battle, own);
@@ -574,18 +490,30 @@ void BattleServer::JoinRegionBattle(Account& player, const BattleOverview& overv
         .defendingCorpId = overview.defendingCorpId,
         .rewards = {{ItemIds::Ore, 1800}, {ItemIds::Pyrite, 600}},
     };
-    // The building attacked shows its own level and flies under its corporation.
-    const RegionEntity* building =
-        regions.Get(player.status.regionFleetStatus.value().sectorId).BuildingIn(overview._id);
-    for (const BattleFleetInfo& fleet : overview.fleets) {
-        if (fleet.owner == player.Id()) {
+    regionBattles.insert(plan.id);
+    const World::CodexInUse lent(world);
+    // The tutorial region promises a new commander fights that they can win.
+    const bool isTraining = flight.sectorId == RegionOverview::TutorialID;
+    const std::vector<const RegionEntity*> fighting = regions.Get(flight.sectorId).FleetsIn(overview._id);
+    for (std::size_t index = 0; index < std::min(fighting.size(), overview.fleets.size()); ++index) {
+        const BattleFleetInfo& fleet = overview.fleets[index];
+        if (fleet.owner == player.Id() || !fighting[index]) {
             continue;
         }
-        const bool isBuilding =
-            building && fleet.side == BattleSide::Defender && fleet.owner == building->CoreComponent.owner.value_or("");
-        plan.fleets.push_back(FleetPlan::Beatable(
-            isBuilding ? FleetPlan::OfBuilding(fleet.corporation.value_or(""), building->BuildingComponent->level)
-                       : FleetPlan::OfHulls(fleet.owner, fleet.side, HullsFor(fleet))));
+        const RegionEntity& entity = *fighting[index];
+        // What the region shows is what fights: a building at its level under its corporation, a commander with the
+        // fleet that their station holds, and the game's own fleets in the hulls that they are seen in.
+        if (entity.BuildingComponent) {
+            plan.fleets.push_back(
+                FleetPlan::OfBuilding(fleet.corporation.value_or(""), entity.BuildingComponent->level, fleet.side));
+        } else if (const Account* commander = world.FindAccount(fleet.owner)) {
+            plan.fleets.push_back(FleetPlan::OfCommander(*commander, fleet.side));
+        } else {
+            std::vector<ShipHull> hulls;
+            std::ranges::transform(entity.FleetComponent.value().ships, std::back_inserter(hulls), &ShipLiteInfo::hull);
+            FleetPlan raiders = FleetPlan::OfHulls(fleet.owner, fleet.side, hulls);
+            plan.fleets.push_back(isTraining ? FleetPlan::Beatable(std::move(raiders)) : std::move(raiders));
+        }
     }
     Start(std::move(plan));
 }
@@ -599,7 +527,9 @@ void BattleServer::GetBattleStatus(Request& request) {
 void BattleServer::GetReplay(Request& request) {
     const auto id = request.message.Required<std::string>("replayId");
     RecordOnDemand(id);
-    request.reply.Add("replay", ToMessage(*Found(FindBy(replays, &BattleReplayInfo::_id, id))));
+    const RememberedBattle* remembered = FindBy(world.battles, &RememberedBattle::Id, id);
+    request.reply.Add("replay",
+                      ToMessage(remembered ? remembered->replay : *Found(FindBy(replays, &BattleReplayInfo::_id, id))));
 }
 
 void BattleServer::RecordOnDemand(const std::string& battleId) {
@@ -607,12 +537,10 @@ void BattleServer::RecordOnDemand(const std::string& battleId) {
     if (content.replays.contains(battleId) || Find(battleId)) {
         return;
     }
-    const auto& stored = Archive();
-    if (const auto kept = std::ranges::find(stored, battleId, [](const StoredBattle& each) { return each.replay._id; });
-        kept != stored.end()) {
+    if (const RememberedBattle* kept = FindBy(world.battles, &RememberedBattle::Id, battleId)) {
         const World::CodexInUse lent(world);
-        // Whoever fought it flies the fleet that they have now.
-        Skirmish battle(PlanOf(world, kept->replay), kept->replay.startAt);
+        // Its plan plays it again as it was fought.
+        Skirmish battle(kept->plan, kept->replay.startAt);
         while (!battle.IsOver()) {
             battle.Tick();
         }
@@ -630,135 +558,44 @@ void BattleServer::RecordOnDemand(const std::string& battleId) {
     }
 }
 
-const std::vector<BattleServer::StoredBattle>& BattleServer::Archive() {
-    struct Stored {
-        const char* kind;
-        BattleType type;
-        std::vector<std::string> attackers;
-        std::vector<std::string> defenders;
-        const char* attackingCorporation;
-        const char* defendingCorporation;
-        int score;
-        int hoursAgo;
-    };
-    if (!archive.empty()) {
-        return archive;
-    }
-    const Stored battles[] = {
-        {"raidboss",
-         BattleType::RaidBoss,
-         {"Ysolde", "Halloran", "Nim", "Cato Reyes"},
-         {RaidingPirates},
-         World::AlliedCorporation,
-         nullptr,
-         18'400,
-         3},
-        {"raidboss",
-         BattleType::RaidBoss,
-         {"Marisol", "Kestrel"},
-         {RaidingPirates},
-         World::HomeCorporation,
-         nullptr,
-         9650,
-         20},
-        {"outpost",
-         BattleType::Building,
-         {"Varga", "Ironquill", "Mako"},
-         {"Tobiah", "Juno Vale"},
-         World::EnemyCorporation,
-         World::HomeCorporation,
-         14'200,
-         6},
-        {"outpost",
-         BattleType::Building,
-         {"Anselm", "Bright Moth"},
-         {"Drusilla"},
-         "Quiet Drift",
-         World::EnemyCorporation,
-         7300,
-         30},
-        {"pvpgroup",
-         BattleType::Normal,
-         {"Marisol", "Okonkwo", "Pell"},
-         {"Varga", "Thorne"},
-         World::HomeCorporation,
-         World::EnemyCorporation,
-         12'750,
-         2},
-        {"pvpgroup",
-         BattleType::Normal,
-         {"Ironquill", "Drusilla"},
-         {"Ysolde", "Nim", "Halloran"},
-         World::EnemyCorporation,
-         World::AlliedCorporation,
-         10'100,
-         14},
-        {"pvpsolo",
-         BattleType::PvPChallenge,
-         {"Kestrel"},
-         {"Mako"},
-         World::HomeCorporation,
-         World::EnemyCorporation,
-         4200,
-         1},
-        {"pvpsolo", BattleType::PvPChallenge, {"Lone Comet"}, {"Quill"}, nullptr, nullptr, 2600, 9},
-    };
-    const auto corporation = [](const char* id) { return id ? std::optional<std::string>(id) : std::nullopt; };
-    for (const Stored& battle : battles) {
-        BattleReplayInfo replay{
-            .version = BattleRecorder::LatestProtocol.version,
-            .score = battle.score,
-            .startAt = server.Now().AddHours(-battle.hoursAgo),
-            .battleType = battle.type,
-            .attackers = battle.attackers,
-            .defenders = battle.defenders,
-            .attackingCorpId = corporation(battle.attackingCorporation),
-            .defendingCorpId = corporation(battle.defendingCorporation),
-        };
-        replay._id = StoredBattleId(battle.kind, replay);
-        replays.push_back(replay);
-        archive.push_back({battle.kind, std::move(replay)});
-    }
-    return archive;
-}
-
 void BattleServer::GetTopReplays(Request& request) {
     std::vector<BattleReplayInfo> largest;
-    for (const StoredBattle& stored : Archive()) {
+    for (const RememberedBattle& stored : world.battles) {
         largest.push_back(stored.replay);
     }
     std::ranges::stable_sort(largest, std::greater(), &BattleReplayInfo::score);
-    MessageList list;
-    for (const BattleReplayInfo& replay : largest) {
-        list.Add(ToMessage(replay));
-    }
-    request.reply.Add("replays", list);
+    largest.resize(std::min(largest.size(), ListedReplays));
+    request.reply.Add("replays", ToMessage(largest));
 }
 
 void BattleServer::GetRecentReplays(Request& request) {
     const auto kind = request.message.Required<std::string>("replayType");
-    MessageList list;
-    for (const StoredBattle& stored : Archive()) {
-        if (stored.kind == kind) {
-            list.Add(ToMessage(stored.replay));
+    std::vector<BattleReplayInfo> recent;
+    for (const RememberedBattle& stored : world.battles | std::views::reverse) {
+        if (stored.kind == kind && recent.size() < ListedReplays) {
+            recent.push_back(stored.replay);
         }
     }
-    request.reply.Add("replays", list);
+    request.reply.Add("replays", ToMessage(recent));
 }
 
-/// The replays that the player fought in, by the kind of stored battle, or for the others by the kind of battle. A
-/// player who fought none gets an empty answer.
+/// The replays that the player fought in, remembered ones by their kind, the others by the kind of battle. A player
+/// who fought none gets an empty answer.
 void BattleServer::GetPlayerReplays(Request& request) {
     const auto playerId = request.message.Required<std::string>("playerId");
-    const auto& stored = Archive();
     std::map<std::string, MessageList> byKind;
-    for (const BattleReplayInfo& replay : replays) {
-        if (std::ranges::count(replay.attackers, playerId) + std::ranges::count(replay.defenders, playerId) == 0) {
-            continue;
+    const auto fought = [&](const BattleReplayInfo& replay) {
+        return std::ranges::count(replay.attackers, playerId) + std::ranges::count(replay.defenders, playerId) > 0;
+    };
+    for (const RememberedBattle& stored : world.battles) {
+        if (fought(stored.replay)) {
+            byKind[stored.kind].Add(ToMessage(stored.replay));
         }
-        const auto kept =
-            std::ranges::find(stored, replay._id, [](const StoredBattle& each) { return each.replay._id; });
-        byKind[kept != stored.end() ? kept->kind : EnumName(replay.battleType)].Add(ToMessage(replay));
+    }
+    for (const BattleReplayInfo& replay : replays) {
+        if (fought(replay)) {
+            byKind[EnumName(replay.battleType)].Add(ToMessage(replay));
+        }
     }
     for (auto& [kind, list] : byKind) {
         request.reply.Add(kind, std::move(list));

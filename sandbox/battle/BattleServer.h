@@ -7,7 +7,9 @@
 #include "sandbox/battle/Skirmish.h"
 #include "sandbox/servers/GameServer.h"
 
+#include <functional>
 #include <list>
+#include <set>
 
 namespace Com::Brenmoor::Talvane::Sandbox {
 
@@ -36,8 +38,14 @@ public:
     /// Plays the ticks that have come due.
     void Pump();
 
-    /// The finished battles, oldest first.
+    /// The finished live battles, oldest first. Those of the world's own past and present are in `world.battles`.
     std::vector<BattleReplayInfo> replays;
+
+    /// Carries out one of the world's changes, as the store keeps them: the records that a region battle leaves when
+    /// it ends. Runs it as it is unless set.
+    std::function<void(const std::function<void()>&)> asWorldEvent = [](const std::function<void()>& change) {
+        change();
+    };
 
     /// How long a duel waits for both sides to choose their fleets.
     static constexpr TimeSpan ChallengeLifetime = TimeSpan::FromMinutes(5);
@@ -47,6 +55,8 @@ public:
     PvPChallengeRequest& Challenge(const Account& attacker, const Account& defender);
 
 private:
+    friend class WorldShelves;
+
     void AddOrders();
     void Observe(Request& request);
     void CallForAid(Request& request);
@@ -64,14 +74,6 @@ private:
     void GetTopReplays(Request& request);
     void GetRecentReplays(Request& request);
     void GetPlayerReplays(Request& request);
-    /// A battle of the replay lists that nobody saw fought. Its replay is played when it is first asked for, with the
-    /// fleets that its players have then.
-    struct StoredBattle {
-        std::string kind;
-        BattleReplayInfo replay;
-    };
-    /// The stored battles, made on first use.
-    const std::vector<StoredBattle>& Archive();
     /// Plays a stored battle, or the one that a mailed report tells of, unless its replay is there already.
     void RecordOnDemand(const std::string& battleId);
 
@@ -82,7 +84,9 @@ private:
     void Close(const Skirmish& battle);
     BattleReplayInfo Publish(const Skirmish& battle);
     void Engage(const Skirmish& battle, const FleetPlan& fleet);
-    void Release(const Skirmish& battle, const FleetPlan& fleet);
+    /// A player's fleet comes home with what it earned. The report of a battle that the world recorded is mailed as
+    /// it was recorded.
+    void Release(const Skirmish& battle, const FleetPlan& fleet, const BattleReport* recorded);
     /// Mails the report of a battle to a player who fought it.
     void SendReport(Account& player, BattleReport report);
     BattlePlan Named(BattlePlan plan);
@@ -96,7 +100,9 @@ private:
     /// The id of the battle that each client observes.
     std::map<Session*, std::string> observers;
     int battlesStarted = 0;
-    std::vector<StoredBattle> archive;
+    /// The running battles in the regions. Those that a resident or a corporation's building fights in are recorded
+    /// as the world's past ones are.
+    std::set<std::string, std::less<>> regionBattles;
 };
 
 } // namespace Com::Brenmoor::Talvane::Sandbox

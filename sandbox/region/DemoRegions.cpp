@@ -21,6 +21,8 @@ constexpr std::array Wrecks{Look::Debris_Ship_1, Look::Debris_Ship_2, Look::Debr
 constexpr std::array Buildings{Look::Outpost_1,      Look::CoreOutpost_1,     Look::PrimaryOutpost_1,
                                Look::AsteroidMine_1, Look::ShieldGenerator_1, Look::DefenseHanger_1};
 constexpr std::array RaiderHulls{ShipHull::Corsair_1, ShipHull::Predator_1, ShipHull::Arbiter_1, ShipHull::Goliath_1};
+/// Heavier hulls would outgun a new commander's corvettes however weak their weapons.
+constexpr std::array TraineeRaiderHulls{ShipHull::Corsair_1, ShipHull::Predator_1};
 
 /// "Corsair_3" looks like a "Corsair".
 Look LookOf(ShipHull hull) {
@@ -87,9 +89,11 @@ int RaiderCeiling(const RegionOverview& overview) {
     return std::min(newcomer.station.GetFleet(0)->RatingLevel(), Strongest);
 }
 
-void AddRaider(LiveRegion& region, Random& random, Vector2 centre, float radius, int ceiling) {
+void AddRaider(LiveRegion& region, Random& random, Vector2 centre, float radius, const RegionOverview& overview) {
+    const int ceiling = RaiderCeiling(overview);
     const char* faction = random.Chance(0.5F) ? RedSun : NightRaven;
-    const ShipHull hull = random.Pick(RaiderHulls);
+    const ShipHull hull =
+        overview._id == RegionOverview::TutorialID ? random.Pick(TraineeRaiderHulls) : random.Pick(RaiderHulls);
     const int strength = random.Range(std::min(8, ceiling / 2), ceiling + 1);
     region.Patrol(region.Add(ComputerFleet(faction, hull, strength, centre + random.OnUnitCircle() * radius)), centre,
                   radius);
@@ -111,57 +115,119 @@ RegionEntity FindIn(SectorType type, Vector2 position, Random& random) {
 
 void AddOutlands(LiveRegion& region, const RegionOverview& overview, Random& random) {
     constexpr float HubClearance = 90;
-    const int ceiling = RaiderCeiling(overview);
     for (const AreaDefinition& area : RegionAreaMap::Get(overview._id).areas) {
         for (int count = 0; count < FindsPerArea; ++count) {
             if (const Vector2 place = PointIn(area, random); glm::distance(place, region.hub) > HubClearance) {
                 region.Add(FindIn(area.Type, place, random));
             }
         }
-        AddRaider(region, random, PointIn(area, random), 60, ceiling);
+        AddRaider(region, random, PointIn(area, random), 60, overview);
     }
     // Nobody should arrive at a landmark to find nothing to do.
     for (const RegionOverviewItem& item : overview.items) {
         if (glm::distance(item.position, region.hub) > HubClearance) {
             region.Add(FindIn(SectorType::Space, item.position + Vector2(-34, 6), random));
             region.Add(FindIn(SectorType::DebrisField, item.position + Vector2(14, -32), random));
-            AddRaider(region, random, item.position, 55, ceiling);
+            AddRaider(region, random, item.position, 55, overview);
         }
     }
 }
 
-void AddHub(LiveRegion& region, World& world, const RegionOverview& overview) {
+void AddHub(LiveRegion& region, const RegionOverview& overview) {
+    const bool isTutorial = overview._id == RegionOverview::TutorialID;
     const int ceiling = RaiderCeiling(overview);
     const auto near = [&](float x, float y) { return region.hub + Vector2(x, y); };
-    // A commander met in space flies the fleet that they fight their duels with and that their replays show.
-    const auto resident = [&](const char* name, Vector2 position) {
-        return PlayerFleet(*world.FindAccount(name), 0, position);
-    };
 
     region.Add(ResourceField(Resource::Ore, 24'000, near(-17, 9)));
-    const int pyrite = region.Add(ResourceField(Resource::Pyrite, 480'000, near(-36, 24)));
+    region.Add(ResourceField(Resource::Pyrite, 480'000, near(-36, 24)));
     region.Add(ResourceField(Resource::Oxilium, 6500, near(-58, -6)));
     region.Add(ResourceField(Resource::Helium3, 15'000, near(4, 52)));
     region.Add(Scenery(Look::MassiveAsteroid, near(-70, 48)));
     region.Add(Wreck(Look::Debris_Ship_1, near(15, -11)));
     region.Add(Wreck(Look::Debris_Junk_2, near(-8, -38)));
-    region.Add(ShieldedBuilding(Look::NightRavenBase, NightRaven, near(-30, -78)));
-
-    region.Work(region.Add(resident("Nim", near(-23, 27))), RegionEntityAnimationType::Mining, pyrite);
-    region.Orbit(region.Add(resident("Kestrel", near(12, 26))), near(26, 14));
+    // Security keeps the raiders' bases out of the space where new commanders learn to fly.
+    if (!isTutorial) {
+        region.Add(ShieldedBuilding(Look::NightRavenBase, NightRaven, near(-30, -78)));
+    }
     region.Orbit(region.Add(ComputerFleet(RedSun, ShipHull::Corsair_1, std::min(14, ceiling), near(-26, -6))),
                  near(-32, -8));
-    region.Patrol(region.Add(resident("Bright Moth", near(60, 40))), near(70, 30), 50);
     region.Patrol(region.Add(ComputerFleet("_Vortec Inc", ShipHull::Startrader_1, std::min(6, ceiling), near(-10, 40))),
                   near(-10, 90), 60);
+}
 
-    RegionEntity outlaw = resident("Mako", near(90, -60));
-    outlaw.BountyComponent = {1200};
-    region.Patrol(region.Add(outlaw), near(110, -70), 40);
+enum class Duty { Mine, Orbit, Patrol, Defend };
 
-    const int defender = region.Add(resident("Okonkwo", near(46, -46)));
-    region.StartBattle(region.Add(ComputerFleet(NightRaven, ShipHull::Goliath_1, std::min(31, ceiling), near(38, -52))),
-                       defender);
+/// Where the commanders around one outpost, or around the hub, stand in turn, and what each of them is doing.
+struct Post {
+    Vector2 offset;
+    Duty duty;
+};
+constexpr std::array Posts{
+    Post{{-23, 27}, Duty::Mine},   Post{{12, 26}, Duty::Orbit},   Post{{60, 40}, Duty::Patrol},
+    Post{{46, -46}, Duty::Defend}, Post{{90, -60}, Duty::Patrol}, Post{{-64, -28}, Duty::Orbit},
+    Post{{24, 78}, Duty::Mine},    Post{{-86, 12}, Duty::Patrol},
+};
+
+/// Beside the commander's corporation's outpost in the region, or else at the hub.
+Vector2 AnchorOf(const LiveRegion& region, World& world, const Account& commander, const std::string& regionId) {
+    if (const Corporation* corporation =
+            world.FindCorporation(commander.station.CorporationIDAccepted().value_or(""))) {
+        for (const RegionBuilding& building : corporation->buildings) {
+            if (building.regionId == regionId && building.IsParent()) {
+                return building.position - Vector2(26, 14);
+            }
+        }
+    }
+    return region.hub;
+}
+
+/// Pyrite is what miners come for; any other field will do where there is none.
+const RegionEntity* FieldToMine(const LiveRegion& region, Vector2 from) {
+    const RegionEntity* chosen = nullptr;
+    const auto rank = [&](const RegionEntity& field) {
+        return std::pair(field.ResourceComponent->resource != Resource::Pyrite, glm::distance(field.Position(), from));
+    };
+    for (const auto& [id, entity] : region.Entities()) {
+        if (entity.ResourceComponent && (!chosen || rank(entity) < rank(*chosen))) {
+            chosen = &entity;
+        }
+    }
+    return chosen;
+}
+
+/// Every commander whose fleet is out in this region, as their record says, around their corporation's outpost.
+void AddCommanders(LiveRegion& region, World& world, const RegionOverview& overview) {
+    std::vector<std::pair<Vector2, std::size_t>> anchors;
+    for (Account& commander : world.accounts) {
+        std::optional<RegionFleetStatus>& out = commander.status.regionFleetStatus;
+        if (!out || out->sectorId != overview._id || region.FindByOwner(commander.Id())) {
+            continue;
+        }
+        const Vector2 anchor = AnchorOf(region, world, commander, overview._id);
+        auto taken = std::ranges::find(anchors, anchor, &std::pair<Vector2, std::size_t>::first);
+        if (taken == anchors.end()) {
+            taken = anchors.insert(anchors.end(), {anchor, 0});
+        }
+        const std::size_t turn = taken->second++;
+        const Post& post = Posts.at(turn % Posts.size());
+        const Vector2 position = anchor + post.offset * (1 + 0.6F * static_cast<float>(turn / Posts.size()));
+        out->position = position;
+
+        const int id = region.Add(PlayerFleet(commander, out->stationFleetId, position));
+        const RegionEntity* field = post.duty == Duty::Mine ? FieldToMine(region, position) : nullptr;
+        if (field) {
+            out->action = FleetAction::Mining;
+            region.Work(id, RegionEntityAnimationType::Mining, field->Id());
+        } else if (post.duty == Duty::Patrol) {
+            region.Patrol(id, position + Vector2(10, -10), 45);
+        } else if (post.duty == Duty::Defend) {
+            out->action = FleetAction::Attacking;
+            const int raider = region.Add(ComputerFleet(NightRaven, ShipHull::Goliath_1, 31, position - Vector2(8, 6)));
+            region.StartBattle(raider, id);
+        } else {
+            region.Orbit(id, position + Vector2(14, -12));
+        }
+    }
 }
 
 void AddInvasion(LiveRegion& region, Vector2 position) {
@@ -182,7 +248,7 @@ RegionEntity PlayerFleet(const Account& account, int fleetId, Vector2 position) 
     for (const Shared<Ship>& ship : fleet->ships) {
         ships.push_back({ship->Hull(), ship->RatingLevel()});
     }
-    return {
+    RegionEntity shown{
         .CoreComponent = {.visualType = LookOf(std::ranges::max(ships, {}, &ShipLiteInfo::strength).hull),
                           .position = position,
                           .rotation = 60,
@@ -191,6 +257,10 @@ RegionEntity PlayerFleet(const Account& account, int fleetId, Vector2 position) 
         .FleetComponent = {{ships}},
         .BattleComponent = {{.strength = fleet->RatingLevel()}},
     };
+    if (account.station.fleetBounty > 0) {
+        shown.BountyComponent = {account.station.fleetBounty};
+    }
+    return shown;
 }
 
 RegionEntity ComputerFleet(const std::string& faction, ShipHull hull, int strength, Vector2 position) {
@@ -227,8 +297,9 @@ void Populate(LiveRegion& region, World& world, const RegionOverview& overview) 
     Random random(11);
     region.hub = HubOf(overview);
     AddLandmarks(region, world, overview);
-    AddHub(region, world, overview);
+    AddHub(region, overview);
     AddOutlands(region, overview, random);
+    AddCommanders(region, world, overview);
     if (overview._id != RegionOverview::TutorialID) {
         AddInvasion(region, region.hub + Vector2(-120, 170));
     }

@@ -12,7 +12,8 @@ struct Account;
 class LiveRegion;
 class World;
 
-/// One of the player's fleets as the others see it, in the shape of its strongest ship. It must not be empty.
+/// One of the player's fleets as the others see it, in the shape of its strongest ship, with the bounty on the station.
+/// It must not be empty.
 RegionEntity PlayerFleet(const Account& account, int fleetId, Vector2 position);
 /// The faction is a system name, such as "_Red Sun".
 RegionEntity ComputerFleet(const std::string& faction, ShipHull hull, int strength, Vector2 position);

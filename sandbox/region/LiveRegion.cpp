@@ -159,6 +159,9 @@ std::string LiveRegion::StartBattle(int attackerId, int defenderId) {
         .attackingCorpId = attacker.CoreComponent.corporationId,
         .defendingCorpId = defender.CoreComponent.corporationId,
         .fleets = {ListingOf(attacker, BattleSide::Attacker), ListingOf(defender, BattleSide::Defender)},
+        // Until a side calls, only its own corporation and allies may join it.
+        .attackerCalledForAid = false,
+        .defenderCalledForAid = false,
     };
     SetBattle(attacker, overview._id);
     SetBattle(defender, overview._id);
@@ -173,6 +176,38 @@ void LiveRegion::JoinBattle(int id, const std::string& battleId, BattleSide side
     totem.BattleComponent->overview.fleets.push_back(ListingOf(entities.At(id), side));
     SetBattle(entities.At(id), battleId);
     OnPush(ToPush(TotemBattleUpdatePayload{totem.Id(), totem.BattleComponent->overview}));
+}
+
+void LiveRegion::CallForAid(const std::string& battleId, BattleSide side) {
+    const RegionTotem* battle = FindBattle(battleId);
+    if (!battle) {
+        return;
+    }
+    BattleOverview& overview = totems.At(battle->Id()).BattleComponent->overview;
+    (side == BattleSide::Attacker ? overview.attackerCalledForAid : overview.defenderCalledForAid) = true;
+    OnPush(ToPush(TotemBattleUpdatePayload{battle->Id(), overview}));
+}
+
+std::vector<const RegionEntity*> LiveRegion::FleetsIn(const std::string& battleId) const {
+    const RegionTotem* battle = FindBattle(battleId);
+    std::vector<const RegionEntity*> fleets;
+    if (!battle) {
+        return fleets;
+    }
+    // One owner may have a fleet on each side, such as two raiders of one faction.
+    std::vector<int> taken;
+    for (const BattleFleetInfo& listed : battle->BattleComponent->overview.fleets) {
+        const RegionEntity*& fleet = fleets.emplace_back();
+        for (const auto& [id, entity] : entities) {
+            const bool isInIt = entity.BattleComponent && entity.BattleComponent->battleId == battleId;
+            if (isInIt && entity.CoreComponent.owner.value_or("") == listed.owner && !std::ranges::count(taken, id)) {
+                taken.push_back(id);
+                fleet = &entity;
+                break;
+            }
+        }
+    }
+    return fleets;
 }
 
 std::vector<int> LiveRegion::EndBattle(const std::string& battleId, std::optional<BattleSide> loser) {

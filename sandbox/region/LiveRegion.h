@@ -62,6 +62,11 @@ public:
     /// Returns the battle's id.
     std::string StartBattle(int attackerId, int defenderId);
     void JoinBattle(int id, const std::string& battleId, BattleSide side);
+    /// Shows that side's call for aid, which opens the battle to anyone who passes. Does nothing for a battle that is
+    /// not being fought here.
+    void CallForAid(const std::string& battleId, BattleSide side);
+    /// The entity of each fleet that the battle lists, in its order; null for one that is no longer here.
+    std::vector<const RegionEntity*> FleetsIn(const std::string& battleId) const;
     /// Returns the ids of the entities on the losing side. Does nothing for a battle that is not being fought here.
     std::vector<int> EndBattle(const std::string& battleId, std::optional<BattleSide> loser);
 

@@ -81,6 +81,10 @@ void RegionService::Recall(Account& account) {
 
 void RegionService::EndBattle(const std::string& battleId, std::optional<BattleSide> loser) {
     for (auto& [regionId, region] : regions) {
+        std::vector<Account*> pilots;
+        for (const RegionEntity* fleet : region.FleetsIn(battleId)) {
+            pilots.push_back(fleet ? PilotOf(*fleet) : nullptr);
+        }
         for (const int id : region.EndBattle(battleId, loser)) {
             if (Account* pilot = PilotOf(*region.Find(id))) {
                 Recall(*pilot);
@@ -90,7 +94,52 @@ void RegionService::EndBattle(const std::string& battleId, std::optional<BattleS
                 region.Add(Wreck(RegionVisualType::Debris_Ship_2, position));
             }
         }
+        // Those who held their ground fly on; a player is told so by the battle server.
+        for (Account* pilot : pilots) {
+            if (pilot && pilot->status.regionFleetStatus->action == FleetAction::Attacking) {
+                SetAction(*pilot, FleetAction::Moving);
+            }
+        }
     }
+}
+
+Account* RegionService::AnswerCallForAid(const Account& caller, const std::string& battleId, BattleSide side) {
+    const std::optional<RegionFleetStatus>& status = caller.status.regionFleetStatus;
+    LiveRegion* region = status ? &Get(status->sectorId) : nullptr;
+    const RegionTotem* battle = region ? region->FindBattle(battleId) : nullptr;
+    if (!battle) {
+        return nullptr;
+    }
+    const Vector2 scene = battle->CoreComponent.position;
+    region->CallForAid(battleId, side);
+
+    const Corporation* own = world.FindCorporation(caller.station.CorporationIDAccepted().value_or(""));
+    const auto isFriend = [own](const Account& other) {
+        const std::optional<std::string> theirs = other.station.CorporationIDAccepted();
+        return own && theirs && (*theirs == own->_id || own->DiplomaticState(*theirs) == DiplomacyState::Alliance);
+    };
+    Account* helper = nullptr;
+    const RegionEntity* helperFleet = nullptr;
+    for (Account& other : world.accounts) {
+        const std::optional<RegionFleetStatus>& out = other.status.regionFleetStatus;
+        const RegionEntity* fleet = region->FindByOwner(other.Id());
+        // A player who is signed in gives their own fleet its orders.
+        const bool isFree = out && out->sectorId == status->sectorId && out->action != FleetAction::WarpOut && fleet &&
+                            fleet->BattleComponent && !fleet->BattleComponent->IsInBattle() && !IsSignedIn(other);
+        if (&other == &caller || !isFree || !isFriend(other) || !other.settings.callForAid) {
+            continue;
+        }
+        const auto distance = [&](const RegionEntity& entity) { return glm::distance(entity.Position(), scene); };
+        if (!helperFleet || distance(*fleet) < distance(*helperFleet)) {
+            helper = &other;
+            helperFleet = fleet;
+        }
+    }
+    if (helper) {
+        region->JoinBattle(helperFleet->Id(), battleId, side);
+        SetAction(*helper, FleetAction::Attacking);
+    }
+    return helper;
 }
 
 void RegionService::Advance() {
@@ -150,6 +199,11 @@ void RegionService::SetAction(Account& account, FleetAction action) {
     PushStatus(account);
 }
 
+bool RegionService::IsSignedIn(const Account& account) const {
+    return std::ranges::any_of(station.Sessions(),
+                               [&](const Session* session) { return session->SignedIn() == &account; });
+}
+
 Account* RegionService::PilotOf(const RegionEntity& fleet) const {
     Account* account = world.FindAccount(fleet.CoreComponent.owner.value_or(""));
     return account && account->status.regionFleetStatus ? account : nullptr;
@@ -158,7 +212,10 @@ Account* RegionService::PilotOf(const RegionEntity& fleet) const {
 void RegionService::Credit(const RegionEntity& fleet, const std::string& itemId, int amount) {
     if (Account* pilot = PilotOf(fleet)) {
         pilot->station.inventory.Inc(itemId, amount);
-        station.PushChanges();
+        // Commanders of the world mine too, and nobody need hear of it.
+        if (IsSignedIn(*pilot)) {
+            station.PushChanges();
+        }
     }
 }
 

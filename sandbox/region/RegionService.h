@@ -37,6 +37,11 @@ public:
     /// Frees those who fought. A beaten player's fleet goes home, and any other leaves a wreck.
     void EndBattle(const std::string& battleId, std::optional<BattleSide> loser);
 
+    /// A player in a battle of their region calls for aid: the nearest commander of their corporation or its allies who
+    /// is out in that region, free, and willing to hear such calls, joins it on their side. The call shows on the
+    /// region's battle either way. Null when nobody comes, or when the battle is not fought in the player's region.
+    Account* AnswerCallForAid(const Account& caller, const std::string& battleId, BattleSide side);
+
     /// Tells the player where their fleet is, if they are signed in.
     void PushStatus(const Account& account) const;
 
@@ -55,6 +60,7 @@ private:
     void SendSnapshot(Session& session);
     void Broadcast(const std::string& regionId, const ServerPush& push) const;
     void SetAction(Account& account, FleetAction action);
+    bool IsSignedIn(const Account& account) const;
     /// The player who flies that fleet; null for one that the region moves by itself.
     Account* PilotOf(const RegionEntity& fleet) const;
     void Credit(const RegionEntity& fleet, const std::string& itemId, int amount);

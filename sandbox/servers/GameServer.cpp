@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "base/Logger.h"
+#include "sandbox/store/WorldStore.h"
 #include "sandbox/world/World.h"
 
 namespace Com::Brenmoor::Talvane::Sandbox {
@@ -98,20 +99,29 @@ void GameServer::AnswerPing(Session& session, const Operation& ping) const {
 
 void GameServer::Serve(Session& session, const Operation& request) {
     const World::CodexInUse lent(world);
-    const bool wasSignedIn = session.SignedIn();
+    Account* const signedIn = session.SignedIn();
     Operation reply{.requestId = request.requestId, .opCode = request.opCode};
     try {
+        std::optional<WorldStore::Transaction> change;
+        if (store) {
+            change.emplace(*store);
+        }
         reply.message = Handle(session, request);
         OnCollectChanges(session, reply.message);
+        if (change) {
+            change->Commit();
+        }
         if (reply.requestId != 0 || reply.message.Count() > 0) {
             session.connection->Send(reply);
         }
     } catch (const std::exception&) {
+        // A login that fails leaves the client as it was, and the account that it named may have been put back.
+        session.account = signedIn;
         reply.message = {};
         reply.error = ErrorForFailure(request.opCode);
         session.connection->Send(reply);
     }
-    if (!wasSignedIn && session.SignedIn()) {
+    if (!signedIn && session.SignedIn()) {
         session.StartPushing();
         OnLogin(session);
     }

@@ -16,6 +16,7 @@ namespace Com::Brenmoor::Talvane::Sandbox {
 
 class GameServer;
 class World;
+class WorldStore;
 
 /// A request of a client that has logged in, and the reply that its handler fills.
 struct Request {
@@ -35,7 +36,8 @@ struct Request {
 ///
 /// A handler that throws `Refusal` answers with that error. Any other exception is logged and answered too: a missing
 /// or mistyped key with error 101, the rest with 500. A request without an id is answered only if there is something
-/// to say.
+/// to say. Kept in a store, each request is a transaction of its own: committed before the reply goes out, and put
+/// back whole when it fails.
 class GameServer {
 public:
     using Handler = std::function<void(Request&)>;
@@ -55,6 +57,7 @@ public:
 
     /// Replaces the handler that the opcode had, and returns that one. That of `Auth` adds to a successful login.
     Handler On(AnyOpcode opCode, Handler handler);
+    void KeepIn(WorldStore& store) { this->store = &store; }
 
     /// Accepts connections and answers all that has arrived.
     void Pump();
@@ -137,6 +140,7 @@ private:
     std::optional<std::vector<HeldRequest>> silenced;
     std::deque<Operation> received;
     TimeSpan clockOffset;
+    WorldStore* store = nullptr;
 };
 
 } // namespace Com::Brenmoor::Talvane::Sandbox

@@ -4,6 +4,7 @@
 #include "sandbox/wire/ServerPush.h"
 
 #include <map>
+#include <set>
 #include <string>
 
 namespace Com::Brenmoor::Talvane::Sandbox {
@@ -35,6 +36,9 @@ public:
     /// Puts the record into the message, unless this client was given the very same one under that key last time.
     /// Null stands for a record that has gone, and is not sent.
     void AddIfChanged(MessageDictionary& message, const std::string& key, MessageEntry record);
+
+    /// The chat channels that the client has subscribed to.
+    std::set<std::string> channels;
 
 private:
     friend class GameServer;

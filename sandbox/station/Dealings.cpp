@@ -66,7 +66,9 @@ Production StartJob(const Request& request, QueueType queue, float seconds) {
         Require(DateTime::UtcNow() < running->end, "{T:Error_ShipyardCollectFirst}");
     }
     Require(!running, isShipyard ? "{T:Error_ShipyardBusy}" : "{T:Error_JobUnderWay}");
-    return {DateTime::UtcNow(), DateTime::UtcNow().AddSeconds(seconds)};
+    // The clock is read once, so that a job of no time ends exactly when it starts.
+    const DateTime now = DateTime::UtcNow();
+    return {now, now.AddSeconds(seconds)};
 }
 
 int FreeSlot(const StationFleet& fleet) {

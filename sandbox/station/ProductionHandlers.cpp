@@ -66,9 +66,9 @@ void RepairFleet(Request& request) {
 }
 
 /// Pays for work on a ship and starts the yard's timer. The change itself shows at once.
-Production OrderShipWork(Request& request, const Cost& cost) {
-    const Production job =
-        StartJob(request, QueueType::BuildShip, request.account.station.GetShipBuildSpeed(cost.time));
+Production OrderShipWork(Request& request, const Cost& cost, bool takesTime = true) {
+    const float seconds = takesTime ? request.account.station.GetShipBuildSpeed(cost.time) : 0;
+    const Production job = StartJob(request, QueueType::BuildShip, seconds);
     Pay(request, cost.items);
     return job;
 }
@@ -113,7 +113,10 @@ void Refit(Request& request) {
 
     Inventory fitted;
     const Cost cost = ship->GetCost(equipment, rigging, cells, fitted) + ship->GetChangeCost(subsystem);
-    station.production.ship = {OrderShipWork(request, cost + Cost{.items = fitted}), ship->_id};
+    // A new commander's first fit is ready at once, so that the fleet the tutorials send out is free to fly.
+    const bool takesTime = request.account.hasRefitted || !request.account.IsTrainee();
+    station.production.ship = {OrderShipWork(request, cost + Cost{.items = fitted}, takesTime), ship->_id};
+    request.account.hasRefitted = true;
 
     // Whatever comes off is destroyed, as the fitting editor warns.
     ship->hardpoints = equipment;
@@ -285,7 +288,30 @@ void CollectCrafting(Request& request) {
     Collect(request, QueueType::Crafting);
 }
 
+bool TookNoTime(const std::optional<ShipProduction>& job) {
+    return job && job->end <= job->start;
+}
+
 } // namespace
+
+bool HasWorkThatTookNoTime(const GameServer& server) {
+    return std::ranges::any_of(
+        server.Sessions(), [](Session* session) { return TookNoTime(session->SignedIn()->station.production.ship); });
+}
+
+void CollectWorkThatTookNoTime(GameServer& server) {
+    bool collected = false;
+    for (Session* session : server.Sessions()) {
+        std::optional<ShipProduction>& job = session->SignedIn()->station.production.ship;
+        if (TookNoTime(job)) {
+            job.reset();
+            collected = true;
+        }
+    }
+    if (collected) {
+        server.PushChanges();
+    }
+}
 
 void AddProductionHandlers(GameServer& server) {
     server.On(Opcode::UpgradeModule, UpgradeModule);

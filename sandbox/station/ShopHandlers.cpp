@@ -82,13 +82,13 @@ void PurchaseInfo(Request& request) {
 }
 
 /// Gives the goods once for each order, however often its receipt comes.
-void RedeemReceipt(Request& request, std::set<std::string>& redeemedOrders) {
+void RedeemReceipt(Request& request) {
     const auto info = request.message.Required<MessageDictionary>("purchaseInfo");
     const std::optional<StoreOrder> order = VerifyReceipt(info.Required<std::string>("receipt"));
     const PurchaseItemDefinition* offer =
         order ? FindBy(request.world.offers, &PurchaseItemDefinition::_id, order->productId) : nullptr;
     request.reply.Add("purchaseComplete", true).Add("purchaseValid", offer != nullptr);
-    if (offer == nullptr || !redeemedOrders.insert(order->id).second) {
+    if (offer == nullptr || !request.world.redeemedOrders.insert(order->id).second) {
         return;
     }
     Grant(request, offer->inventory);
@@ -107,9 +107,7 @@ void AddShopHandlers(GameServer& server) {
     server.On(Opcode::MarketBuy, MarketBuy);
     server.On(Opcode::MarketSell, MarketSell);
     server.On(Opcode::PurchaseInfo, PurchaseInfo);
-    server.On(Opcode::Purchase, [redeemedOrders = std::make_shared<std::set<std::string>>()](Request& request) {
-        RedeemReceipt(request, *redeemedOrders);
-    });
+    server.On(Opcode::Purchase, RedeemReceipt);
 }
 
 } // namespace Com::Brenmoor::Talvane::Sandbox

@@ -2,6 +2,10 @@
 
 #include <string>
 
+namespace Com::Brenmoor::Talvane {
+struct ChatMessage;
+}
+
 namespace Com::Brenmoor::Talvane::Sandbox {
 
 class GameServer;
@@ -31,6 +35,22 @@ void AddOutpostHandlers(GameServer& server);
 void AnswerDiplomacy(World& world, const std::string& answering, const std::string& asking);
 /// What an officer of the applicant's corporation would do.
 void AcceptApplication(World& world, const std::string& applicantId);
+
+/// Empties the shipyard of a job that took no time, as a player would collect it at once. Called once the requests
+/// have been answered, so that the client has first been told of the job: the fleet turns busy and is free again.
+/// A job that takes time stays until the player collects it.
+void CollectWorkThatTookNoTime(GameServer& server);
+/// Whether a signed-in player has such a job waiting.
+bool HasWorkThatTookNoTime(const GameServer& server);
+
+/// Says the line: it joins its channel, and every client that listens to the channel is given it. A resident who speaks
+/// has been seen then.
+const ChatMessage& Speak(GameServer& server, World& world, ChatMessage line);
+/// What the residents say as time goes by: the lines that are due, and now and then a talk in a channel that a player
+/// listens to. Called on every pump.
+void KeepTalking(GameServer& server, World& world);
+/// Whether `KeepTalking` has anything to say now.
+bool IsTalkDue(const World& world);
 
 /// Takes a line back, as a moderator would: it leaves its channel, and every client is told to drop it.
 void RetractChatLine(GameServer& server, World& world, const std::string& lineId);

@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "base/Uuid.h"
 #include "sandbox/vendors/Receipts.h"
+#include <utility>
 
 namespace Com::Brenmoor::Talvane::Sandbox {
 namespace {

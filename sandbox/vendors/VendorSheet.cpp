@@ -3,6 +3,7 @@
 #include "ui/input/InputElement.h"
 #include "ui/kit/Kit.h"
 #include "ui/text/BaseTextDisplay.h"
+#include <utility>
 
 namespace Com::Brenmoor::Talvane::Sandbox {
 namespace {

@@ -6,8 +6,13 @@
 #include "model/UsernameUtils.h"
 #include "net/messaging/Base64.h"
 #include "sandbox/servers/Refusal.h"
+#include "sandbox/store/Shelves.h"
 #include "sandbox/web/WebServer.h"
 #include "sandbox/world/World.h"
+
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
 
 namespace Com::Brenmoor::Talvane::Sandbox {
 
@@ -37,8 +42,41 @@ std::string Text(const MessageDictionary& body, std::string_view key) {
     return body.Optional<std::string>(key, "");
 }
 
-/// A session key starts with the player's name, which is how one of an earlier run can be adopted.
-constexpr char SessionSeparator = ':';
+constexpr int SaltBytes = 16;
+constexpr int HashBytes = 32;
+/// Few, since the demo's logins are made and checked in every test that signs in.
+constexpr int HashRounds = 1000;
+
+std::string Hex(std::span<const unsigned char> bytes) {
+    std::string text;
+    for (const unsigned char byte : bytes) {
+        text += Format("{0:X2}", byte);
+    }
+    return text;
+}
+
+std::string HashWithSalt(const std::string& password, const std::string& salt) {
+    unsigned char hash[HashBytes];
+    PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()),
+                      reinterpret_cast<const unsigned char*>(salt.data()), static_cast<int>(salt.size()), HashRounds,
+                      EVP_sha256(), HashBytes, hash);
+    return salt + '$' + Hex(hash);
+}
+
+std::string HashPassword(const std::string& password) {
+    unsigned char salt[SaltBytes];
+    if (RAND_bytes(salt, SaltBytes) != 1) {
+        throw std::runtime_error("No randomness for a salt");
+    }
+    return HashWithSalt(password, Hex(salt));
+}
+
+bool IsPassword(const std::string& password, const std::string& hash) {
+    const std::string salt = hash.substr(0, hash.find('$'));
+    const std::string expected = HashWithSalt(password, salt);
+    return CRYPTO_memcmp(expected.data(), hash.data(), std::min(expected.size(), hash.size())) == 0 &&
+           expected.size() == hash.size();
+}
 
 } // namespace
 
@@ -62,29 +100,18 @@ Account& AccountService::Register(const std::string& name, const std::string& pa
 }
 
 std::string AccountService::OpenSession(const std::string& accountId) {
-    const std::string key = accountId + SessionSeparator + NewUuid();
+    const std::string key = NewUuid();
     sessions[key] = accountId;
     return key;
 }
 
+bool AccountService::HasLogin(std::string_view accountId) const {
+    return std::ranges::any_of(logins, [&](const auto& login) { return login.second.accountId == accountId; });
+}
+
 Account* AccountService::FindSession(const std::string& sessionKey) {
-    if (const auto session = sessions.find(sessionKey); session != sessions.end()) {
-        return Arrive(session->second);
-    }
-    const std::string name = sessionKey.substr(0, sessionKey.find(SessionSeparator));
-    if (!adoptsOldSessions || !UsernameUtils::IsValidID(name)) {
-        return nullptr;
-    }
-    if (Account* lasting = lastingAccounts.contains(name) ? Arrive(name) : nullptr) {
-        sessions[sessionKey] = lasting->Id();
-        return lasting;
-    }
-    if (world.FindAccount(name)) {
-        return nullptr;
-    }
-    Account& account = Register(name, NewUuid());
-    sessions[sessionKey] = account.Id();
-    return &account;
+    const auto session = sessions.find(sessionKey);
+    return session == sessions.end() ? nullptr : Arrive(session->second);
 }
 
 void AccountService::EndSessions(const std::string& accountId) {
@@ -102,7 +129,7 @@ void AccountService::Link(const std::string& accountId, const std::string& key, 
     }
     std::erase_if(logins,
                   [&](const auto& login) { return login.first.first == key && login.second.accountId == accountId; });
-    logins[{key, identity}] = {accountId, password};
+    logins[{key, identity}] = {accountId, HashPassword(password)};
 }
 
 std::string AccountService::CreateLinkCode(const std::string& accountId) {
@@ -120,8 +147,10 @@ void AccountService::AddCall(WebServer& web, const std::string& path, Call call)
         try {
             return WebResponse::Json({{"code", 0}, {"data", call(request.Json())}});
         } catch (const Refusal& refusal) {
-            return WebResponse::Json(
+            WebResponse response = WebResponse::Json(
                 {{"code", refusal.error.code}, {"data", MessageDictionary{}}, {"error", refusal.error.description}});
+            response.isRefusal = true;
+            return response;
         }
     });
 }
@@ -189,7 +218,7 @@ std::string AccountService::SessionOwner(const MessageDictionary& body) {
 MessageDictionary AccountService::LogIn(const std::string& key, const std::string& identity,
                                         const std::string& password) {
     const auto login = logins.find({key, identity});
-    if (login == logins.end() || login->second.password != password) {
+    if (login == logins.end() || !IsPassword(password, login->second.passwordHash)) {
         throw Refusal(RequestError::InvalidLogin);
     }
     return SignedIn(login->second.accountId);
@@ -210,6 +239,51 @@ MessageDictionary AccountService::Describe(const std::string& accountId) const {
         }
     }
     return {"account", std::move(account)};
+}
+
+} // namespace Com::Brenmoor::Talvane::Sandbox
+
+namespace Com::Brenmoor::Talvane::Sandbox {
+
+void AccountService::Keep(WorldStore& store) {
+    store.Add(RecordShelf(
+        "logins", logins,
+        [](const std::map<std::pair<std::string, std::string>, Login>& all) {
+            MessageList list;
+            for (const auto& [identity, login] : all) {
+                list.Add(MessageList{identity.first, identity.second, login.accountId, login.passwordHash});
+            }
+            return MessageDictionary("logins", std::move(list));
+        },
+        [](const MessageDictionary& image) {
+            std::map<std::pair<std::string, std::string>, Login> all;
+            for (const MessageEntry& entry : image.Required<MessageList>("logins")) {
+                const MessageList& login = entry.AsList();
+                all[{login.Required<std::string>(0), login.Required<std::string>(1)}] = {
+                    login.Required<std::string>(2), login.Required<std::string>(3)};
+            }
+            return all;
+        }));
+    const auto keys = [](std::string name, std::map<std::string, std::string>& map) {
+        return RecordShelf(
+            name, map,
+            [name](const std::map<std::string, std::string>& all) {
+                MessageDictionary owners;
+                for (const auto& [key, accountId] : all) {
+                    owners.Add(key, accountId);
+                }
+                return MessageDictionary(name, std::move(owners));
+            },
+            [name](const MessageDictionary& image) {
+                std::map<std::string, std::string> all;
+                for (const auto& [key, accountId] : image.Required<OrderedMap<std::string, std::string>>(name)) {
+                    all[key] = accountId;
+                }
+                return all;
+            });
+    };
+    store.Add(keys("sessions", sessions));
+    store.Add(keys("linkCodes", linkCodes));
 }
 
 } // namespace Com::Brenmoor::Talvane::Sandbox

@@ -11,6 +11,7 @@ namespace Com::Brenmoor::Talvane::Sandbox {
 
 class WebServer;
 class World;
+class WorldStore;
 
 /// The stand-in for the account service: it registers players, signs them in, links other identities to them, and
 /// knows whose a session key is. A refusal is a reply with status 200 and an "error".
@@ -25,12 +26,8 @@ public:
 
     /// What a registration creates.
     AccountKind newAccountKind = AccountKind::Veteran;
-    /// Whether a session of an earlier run is honoured, with a fresh account of the same name. The sandbox keeps
-    /// nothing, and this spares the demo's player from registering at every start.
-    bool adoptsOldSessions = false;
-    /// Accounts that outlast a run. Each is made afresh when it first signs in, as any account is made when its player
-    /// first comes, and its name is never free for another to register. While old sessions are honoured, a session of
-    /// an earlier run that names one of them is theirs again.
+    /// Accounts that are made when they first sign in, as any account is made when its player first comes. Their
+    /// names are never free for another to register.
     std::set<std::string> lastingAccounts;
 
     /// Creates the player in the world. Throws `Refusal` for a name that is invalid or taken.
@@ -39,6 +36,8 @@ public:
     std::string OpenSession(const std::string& accountId);
     /// Null for a key that is unknown or has ended.
     Account* FindSession(const std::string& sessionKey);
+    /// Whether someone signs in as that commander: the world's own residents have no login.
+    bool HasLogin(std::string_view accountId) const;
     void EndSessions(const std::string& accountId);
 
     /// Ties an identity to the player, under its key in the account record: "emailAddress", "googlePlayId" and so on.
@@ -48,10 +47,14 @@ public:
     /// Eight digits that sign the player in once.
     std::string CreateLinkCode(const std::string& accountId);
 
+    /// Gives the store the identities, sessions and link codes.
+    void Keep(WorldStore& store);
+
 private:
     struct Login {
         std::string accountId;
-        std::string password;
+        /// Salted and stretched, never the password itself.
+        std::string passwordHash;
     };
 
     using Call = std::function<MessageDictionary(const MessageDictionary& body)>;

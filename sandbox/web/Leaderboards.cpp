@@ -8,9 +8,8 @@ namespace Com::Brenmoor::Talvane::Sandbox {
 
 namespace {
 
-/// The world keeps no history, so a fixed share of a score passes for its recent part.
-constexpr int RecentShare = 8;
-constexpr int LargestMovement = 3;
+/// A board's recent part is what its rows earned in this many days.
+constexpr int RecentDays = 7;
 constexpr std::string_view LeaguePrefix = "league-";
 
 struct Row {
@@ -23,10 +22,56 @@ LeagueClass LeagueOf(const World& world, int score) {
     return world.codex->leagueDefinition.GetLeague(score);
 }
 
+/// What each commander's figure changed by after a time: a score by its gains, a bounty by those placed and collected.
+template <typename Change>
+std::map<std::string, int, std::less<>> ChangesSince(const std::vector<Change>& changes, int Change::*amount,
+                                                     DateTime since) {
+    std::map<std::string, int, std::less<>> sums;
+    for (const Change& change : changes) {
+        if (change.at > since) {
+            sums[change.commander] += change.*amount;
+        }
+    }
+    return sums;
+}
+
+std::map<std::string, int, std::less<>> GainsSince(const World& world, DateTime since) {
+    return ChangesSince(world.scoreGains, &ScoreGain::points, since);
+}
+
+int GainOf(const std::map<std::string, int, std::less<>>& gains, std::string_view commander) {
+    const auto gain = gains.find(commander);
+    return gain != gains.end() ? gain->second : 0;
+}
+
+/// The world as a board sees it at one time: each station's score and bounty then, and what it had earned in the days
+/// before.
+struct Standing {
+    DateTime at;
+    std::map<std::string, int, std::less<>> laterGains;
+    std::map<std::string, int, std::less<>> recentGains;
+    std::map<std::string, int, std::less<>> laterBounties;
+
+    static Standing At(const World& world, DateTime at) {
+        return {at, GainsSince(world, at), GainsSince(world, at.AddDays(-RecentDays)),
+                ChangesSince(world.bountyChanges, &BountyChange::amount, at)};
+    }
+
+    bool Knows(const Account& account) const { return account.station.dateAdded <= at; }
+    int ScoreOf(const Account& account) const { return account.station.score - GainOf(laterGains, account.Id()); }
+    int RecentOf(std::string_view commander) const {
+        return GainOf(recentGains, commander) - GainOf(laterGains, commander);
+    }
+};
+
 /// None for a player who is not on that board.
-std::optional<int> ScoreOn(std::string_view board, const Account& account, const World& world) {
+std::optional<int> ScoreOn(std::string_view board, const Account& account, const World& world,
+                           const Standing& standing) {
     const auto ifAny = [](int score) { return score > 0 ? std::optional(score) : std::nullopt; };
-    const int score = account.station.score;
+    if (!standing.Knows(account)) {
+        return std::nullopt;
+    }
+    const int score = standing.ScoreOf(account);
     if (board.starts_with(LeaguePrefix)) {
         const auto league = ParseEnum<LeagueClass>(board.substr(LeaguePrefix.size()), true);
         return league == LeagueOf(world, score) ? std::optional(score) : std::nullopt;
@@ -35,30 +80,34 @@ std::optional<int> ScoreOn(std::string_view board, const Account& account, const
         return score;
     }
     if (board == "station-recent") {
-        return ifAny(score / RecentShare);
+        return ifAny(standing.RecentOf(account.Id()));
     }
     if (board == "bounty-current") {
-        return ifAny(account.station.fleetBounty);
+        return ifAny(account.station.fleetBounty - GainOf(standing.laterBounties, account.Id()));
     }
     return board == "event" ? ifAny(account.eventScore) : std::nullopt;
 }
 
-std::vector<Row> Ranking(std::string_view board, const World& world) {
+std::vector<Row> Ranking(std::string_view board, const World& world, const Standing& standing) {
     std::vector<Row> rows;
     if (board == "corporation-recent") {
         for (const Corporation& corporation : world.corporations) {
-            if (world.IsDissolved(corporation)) {
+            if (world.IsDissolved(corporation) || corporation.dateAdded > standing.at) {
                 continue;
             }
+            int recent = 0;
+            for (const CorporationMember& member : corporation.members) {
+                recent += member.rank != MemberRank::Guest ? standing.RecentOf(member._id) : 0;
+            }
             rows.push_back({corporation._id,
-                            corporation.TotalScore() / RecentShare,
+                            recent,
                             {{"members", corporation.MemberNonGuestCount()}, {"sectors", corporation.OutpostCount()}}});
         }
     }
     // The commanders of other sectors keep every board a few pages long.
     for (const auto* commanders : {&world.accounts, &world.farCommanders}) {
         for (const Account& account : *commanders) {
-            if (const std::optional<int> score = ScoreOn(board, account, world)) {
+            if (const std::optional<int> score = ScoreOn(board, account, world, standing)) {
                 rows.push_back({account.Id(), *score});
             }
         }
@@ -67,17 +116,36 @@ std::vector<Row> Ranking(std::string_view board, const World& world) {
     return rows;
 }
 
-MessageDictionary ToEntry(const Row& row, int rank) {
-    // Made up, but steady, and never a fall from above the top.
-    const int movement = std::max(row.score % (2 * LargestMovement + 1) - LargestMovement, -rank);
+std::vector<Row> Ranking(std::string_view board, const World& world) {
+    return Ranking(board, world, Standing::At(world, DateTime::UtcNow()));
+}
+
+/// The places that the rows held on the board a day ago, when the world last ranked them.
+class Movements {
+public:
+    Movements(std::string_view board, const World& world)
+        : before(Ranking(board, world, Standing::At(world, DateTime::UtcNow().AddDays(-1)))) {}
+
+    /// Places gained since then; 0 for a row that was not on the board then.
+    int Of(const Row& row, int rank) const {
+        const auto was = std::ranges::find(before, row.id, &Row::id);
+        return was != before.end() ? static_cast<int>(was - before.begin()) - rank : 0;
+    }
+
+private:
+    std::vector<Row> before;
+};
+
+MessageDictionary ToEntry(const Row& row, int rank, int movement) {
     return {{"_id", row.id}, {"rank", rank}, {"score", row.score}, {"movement", movement}, {"meta", row.meta}};
 }
 
 WebResponse Page(const World& world, const std::string& board, int offset, int count) {
     const std::vector<Row> rows = Ranking(board, world);
+    const Movements movements(board, world);
     MessageList page;
     for (int rank = std::max(offset, 0); rank < std::ssize(rows) && page.Count() < count; ++rank) {
-        page.Add(ToEntry(rows[rank], rank));
+        page.Add(ToEntry(rows[rank], rank, movements.Of(rows[rank], rank)));
     }
     return WebResponse::Json({{"_id", board}, {"total", rows.size()}, {"leaderboard", std::move(page)}});
 }
@@ -98,11 +166,15 @@ WebResponse Entry(const World& world, const std::string& board, const std::strin
     if (row == rows.end()) {
         return WebResponse::Json({{"entry", nullptr}});
     }
-    // The client turns to the page of this rank on the board of the player's own league.
+    // The client turns to the page of this rank on the board of the player's own league, and the movement is the
+    // one on that board.
     const auto counts = [&](const Row& above) {
         return board != "league" || LeagueOf(world, above.score) == LeagueOf(world, row->score);
     };
-    return WebResponse::Json({{"entry", ToEntry(*row, static_cast<int>(std::count_if(rows.begin(), row, counts)))}});
+    const int rank = static_cast<int>(std::count_if(rows.begin(), row, counts));
+    const Movements movements(
+        board == "league" ? std::string(LeaguePrefix) + EnumName(LeagueOf(world, row->score)) : board, world);
+    return WebResponse::Json({{"entry", ToEntry(*row, rank, movements.Of(*row, rank))}});
 }
 
 } // namespace

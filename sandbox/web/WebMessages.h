@@ -33,6 +33,8 @@ struct WebResponse {
     int status = 200;
     std::string contentType = "text/plain";
     std::string body;
+    /// A refusal in the body of a success: whatever the request changed is put back.
+    bool isRefusal = false;
 
     static WebResponse Json(const MessageDictionary& object);
 };

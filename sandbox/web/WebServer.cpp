@@ -1,5 +1,7 @@
 #include "sandbox/web/WebServer.h"
 
+#include "sandbox/store/WorldStore.h"
+
 #include "base/Format.h"
 #include "base/Logger.h"
 #include "base/Strings.h"
@@ -76,7 +78,15 @@ WebResponse WebServer::Serve(WebRequest request) const {
         }
         request.arguments = *arguments;
         try {
-            return route.handler(request);
+            std::optional<WorldStore::Transaction> change;
+            if (store) {
+                change.emplace(*store);
+            }
+            WebResponse response = route.handler(request);
+            if (change && !response.isRefusal && response.status < WebResponse::InternalError) {
+                change->Commit();
+            }
+            return response;
         } catch (const std::exception& failure) {
             Logger::GetLogger<WebServer>().Error(Format("{0} failed: {1}", request.path, failure.what()));
             return {.status = WebResponse::InternalError};

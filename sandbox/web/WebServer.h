@@ -10,6 +10,7 @@
 namespace Com::Brenmoor::Talvane::Sandbox {
 
 class HttpsListener;
+class WorldStore;
 struct WebExchange;
 
 /// The stand-in for the HTTP services, over real HTTPS. Its handlers run inside `Pump`, on the owner's thread.
@@ -26,6 +27,10 @@ public:
     void Post(std::string_view route, Handler handler);
 
     void Pump();
+
+    /// Serves each request in a transaction of the store from now on, which commits before the response goes out
+    /// unless the request failed or was refused.
+    void KeepIn(WorldStore& store) { this->store = &store; }
 
     /// "127.0.0.1:port".
     std::string Host() const;
@@ -65,6 +70,7 @@ private:
     std::map<std::string, std::optional<WebResponse>> faults;
     std::vector<WebExchange> held;
     std::deque<WebRequest> received;
+    WorldStore* store = nullptr;
 };
 
 } // namespace Com::Brenmoor::Talvane::Sandbox

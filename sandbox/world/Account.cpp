@@ -16,9 +16,12 @@ std::string Account::AddMail(const std::string& correspondent, MailBoxItem item)
     return mailboxId;
 }
 
+bool Account::IsTrainee() const {
+    return station.dateAdded > DateTime::UtcNow().AddDays(-TraineeDays);
+}
+
 bool Account::KnowsRegion(const std::string& regionId) const {
-    return regionId != RegionOverview::BronzeID || hasFoundBronze ||
-           station.dateAdded <= DateTime::UtcNow().AddDays(-TraineeDays);
+    return regionId != RegionOverview::BronzeID || hasFoundBronze || !IsTrainee();
 }
 
 Shared<Ship> Account::AddShip(Ship ship) {

@@ -35,10 +35,14 @@ struct Account {
     /// A station in its first days is shown the tutorial region in the place of "r_bronze", and learns of "r_bronze"
     /// once one of its fleets has warped into the tutorial region.
     bool hasFoundBronze = false;
+    /// A new commander's first refit takes no yard time; every later one does.
+    bool hasRefitted = false;
 
     static constexpr int TraineeDays = 2;
 
     const std::string& Id() const { return station._id; }
+    /// A station in its first days.
+    bool IsTrainee() const;
 
     /// Files a message in the conversation with `correspondent`, and returns the id of that mailbox.
     std::string AddMail(const std::string& correspondent, MailBoxItem item);

@@ -17,14 +17,26 @@ void EquipNewPlayer(Account& account);
 void EquipVeteran(Account& account, const CodexDefinition& codex);
 /// A veteran's station made one player's own: their standing, bounty, awards, research, modules and fleets.
 void EquipResident(Account& account, const CodexDefinition& codex, int score, Random& random);
+/// Each award that the record has earned is claimed, to its highest level, but for the level that `waiting` has
+/// reached last, which is left for the player to claim.
+Achievements ClaimedAwards(const Stats& stats, const CodexDefinition& codex, std::string_view waiting = {});
 /// Gives a veteran mail, entries in the feed and gifts to claim.
 void AddCorrespondence(World& world, Account& account);
 
 void AddResidents(World& world);
+/// Whether the name is one of the roster's commanders of this sector, rather than a player's.
+bool IsResident(std::string_view name);
 void AddFarSectors(World& world);
+/// The score that a resident of the roster has reached by now, which the world's past works up to; 0 for others.
+int StandingOf(std::string_view commander);
+/// Runs the world's past through its own rules: the residents' battles, bounties and mining, and the far commanders'
+/// standing, from their first days to now.
+void AddHistory(World& world);
 void AddRegions(World& world);
 void AddShops(World& world);
 void AddEvents(World& world);
+/// Sends out the fleets of the commanders who are about, each into one region.
+void PlaceCommanders(World& world);
 
 /// The id of a battle that the world remembers, made from its kind, its sides and who fought it. A client keeps replay
 /// files by id, so a file cached under it always shows this battle.

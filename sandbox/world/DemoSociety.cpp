@@ -1,10 +1,11 @@
 #include "sandbox/world/DemoContent.h"
 
 #include "base/Format.h"
+#include "base/Ranges.h"
 
 namespace Com::Brenmoor::Talvane::Sandbox {
 
-// The other players, their corporations, and what they have written to a veteran.
+// The other players and their corporations.
 
 namespace {
 
@@ -15,13 +16,18 @@ constexpr const char* WarId = "war1";
 /// Its name and description hold markup, which must show as it is written.
 constexpr const char* HostileCorporation = "<u>Hex</u> Cartel";
 
+/// The one place where a resident's own facts are stated. Every view reads them from the resident's station, and the
+/// world's past brings the rest: their battles, bounties, mining and the score that these earn.
 struct Resident {
     const char* name;
-    int score;
+    /// Where the past leaves their score by now.
+    int standing;
     const char* corporation = nullptr;
     MemberRank rank = Member;
     /// 0 for a player who is online.
     double hoursAway = 0;
+    /// What the chat shows beside their name, and their profile carries.
+    ModerationLevel role = ModerationLevel::User;
 };
 
 constexpr Resident Residents[] = {
@@ -34,8 +40,8 @@ constexpr Resident Residents[] = {
     {"Sable-7", 1730, World::HomeCorporation, Member, 24 * 40},
     {"Wren", 940, World::HomeCorporation, Guest, 1},
     {"Ysolde", 21'560, World::AlliedCorporation, Owner},
-    {"Halloran", 9120, World::AlliedCorporation, Officer, 6},
-    {"Nim", 5870, World::AlliedCorporation},
+    {"Halloran", 9120, World::AlliedCorporation, Officer, 6, ModerationLevel::PowerUser},
+    {"Nim", 5870, World::AlliedCorporation, Member, 0, ModerationLevel::Moderator},
     {"Cato Reyes", 3310, World::AlliedCorporation, Member, 12},
     {"Varga", 24'810, World::EnemyCorporation, Owner},
     {"Ironquill", 14'390, World::EnemyCorporation, HighOfficer, 2},
@@ -147,68 +153,6 @@ void AddResidentFeed(World& world) {
                 .icon = "evntcredit"});
 }
 
-BattleReportFleet ReportOf(const Account& account, int fleetId, BattleSide side, bool won) {
-    // No battle scores more than the commander's best.
-    const auto best = static_cast<int>(account.station.stats.GetStat(Stats::HighestBattleScore));
-    BattleReportFleet report{
-        .owner = account.Id(),
-        .score = std::min(won ? 640 : 210, best),
-        .rewards = won ? Inventory{{"warcredit", 25}, {"ore", 8400}, {"ctechu", 1}} : Inventory{},
-        .side = side,
-        .state = won ? FleetState::Survived : FleetState::Destroyed,
-        .exp = won ? 5200 : 900,
-        .contribution = 1,
-        .corporationId = account.station.CorporationID(),
-    };
-    const auto fleet = account.station.GetFleet(fleetId);
-    for (const Shared<Ship>& ship : fleet->ships) {
-        report.ships.push_back(
-            {.ship = MakeShared<Ship>(*ship), .damageGiven = ship->Rating() * (won ? 6 : 4), .destroyed = !won});
-    }
-    return report;
-}
-
-/// What the other side dealt, spread over the fleet's ships by their size, so that the two sides' figures agree.
-void Receive(BattleReportFleet& fleet, const BattleReportFleet& enemy) {
-    std::int64_t dealt = 0;
-    std::int64_t size = 0;
-    for (const BattleShipResult& ship : enemy.ships) {
-        dealt += ship.damageGiven;
-    }
-    for (const BattleShipResult& ship : fleet.ships) {
-        size += ship.ship->MaxHealth();
-    }
-    std::int64_t left = dealt;
-    for (BattleShipResult& ship : fleet.ships) {
-        const std::int64_t share =
-            &ship == &fleet.ships.back() ? left : (size > 0 ? dealt * ship.ship->MaxHealth() / size : 0);
-        ship.damageTaken = static_cast<int>(share);
-        left -= share;
-    }
-}
-
-BattleReport VictoryOver(const Account& winner, const Account& loser) {
-    BattleReport report{
-        .sector_id = "ast01",
-        .startAt = HoursAgo(5).AddSeconds(-154),
-        .endAt = HoursAgo(5),
-        // Each side with the fleet that it fights its duels with, as in every other battle of theirs.
-        .fleets = {ReportOf(winner, 0, BattleSide::Attacker, true), ReportOf(loser, 0, BattleSide::Defender, false)},
-        .attackingCorpId = winner.station.CorporationID(),
-        .defendingCorpId = loser.station.CorporationID(),
-        .type = BattleType::Normal,
-        .state = BattleState::AttackerWin,
-    };
-    Receive(report.fleets[0], report.fleets[1]);
-    Receive(report.fleets[1], report.fleets[0]);
-    report._id = StoredBattleId("report", {.battleType = report.type,
-                                           .attackers = {winner.Id()},
-                                           .defenders = {loser.Id()},
-                                           .attackingCorpId = report.attackingCorpId,
-                                           .defendingCorpId = report.defendingCorpId});
-    return report;
-}
-
 } // namespace
 
 void AddResidents(World& world) {
@@ -223,20 +167,29 @@ void AddResidents(World& world) {
     for (const Resident& resident : Residents) {
         Account& account = world.CreateAccount(resident.name, AccountKind::NewPlayer);
         account.station = {._id = resident.name};
-        EquipResident(account, *world.codex, resident.score, world.random);
-        account.eventScore = resident.score * world.random.Range(20, 60) / 100;
+        EquipResident(account, *world.codex, resident.standing, world.random);
+        account.station.moderationLevel = resident.role;
+        account.eventScore = resident.standing * world.random.Range(20, 60) / 100;
         account.status.onlineStatus = {.lastSeen = HoursAgo(resident.hoursAway), .online = resident.hoursAway == 0};
-        if (resident.corporation) {
-            world.Enrol(account, *world.FindCorporation(resident.corporation), resident.rank);
+        if (!resident.corporation) {
+            continue;
         }
+        Corporation& corporation = *world.FindCorporation(resident.corporation);
+        // A founder joined as the corporation was founded, the others at a time of their own after that.
+        const DateTime earliest = std::max(account.station.dateAdded, corporation.dateAdded);
+        const double laterDays = resident.rank == Owner ? 0 : (DateTime::UtcNow() - earliest).TotalDays();
+        const DateTime joined =
+            resident.rank == Guest ? HoursAgo(1) : earliest.AddDays(laterDays * world.random.Range(0.05F, 0.6F));
+        world.Enrol(account, corporation, resident.rank, joined);
     }
 
     Relate(world, World::HomeCorporation, World::AlliedCorporation, DiplomacyState::Alliance, "alliance1");
     Relate(world, World::EnemyCorporation, World::HomeCorporation, DiplomacyState::War, WarId);
+    // Its battles count in it as the world's past fights them.
     world.wars.push_back({
         ._id = WarId,
-        .sideA = {World::EnemyCorporation, 1, 3, 14, 19, 22, 11, 4, 0, 2, 4120},
-        .sideB = {World::HomeCorporation, 3, 1, 19, 14, 27, 15, 5, 1, 0, 5360},
+        .sideA = {._id = World::EnemyCorporation},
+        .sideB = {._id = World::HomeCorporation},
         .dateStated = HoursAgo(60),
         .dateEnded = DateTime::MaxValue(),
     });
@@ -253,82 +206,13 @@ void AddResidents(World& world) {
     AddResidentFeed(world);
 }
 
-void AddCorrespondence(World& world, Account& account) {
-    const auto letter = [&](const std::string& correspondent, const std::string& sender, double hoursAgo,
-                            const char* text) {
-        return account.AddMail(
-            correspondent,
-            {.dateAdded = HoursAgo(hoursAgo), .sender_id = sender, .message = text, .languageCode = "en"});
-    };
-    account.AddMail("_system", {.dateAdded = HoursAgo(70),
-                                .sender_id = "_system",
-                                .message = "{T:SystemMail_EventShare}",
-                                .items = Inventory{{"ceventrr", 1}, {"credits", 50}}});
-    account.AddMail("_battle", {.dateAdded = HoursAgo(5),
-                                .sender_id = "_battle",
-                                .battleReport = VictoryOver(account, *world.FindAccount("Mako"))});
-    const std::string alreadyRead =
-        letter("Ysolde", "Ysolde", 40, "Our miners thank you for the escort. The next round of helium is on us.");
-    account.mailboxes.mailboxes.At(alreadyRead).lastRead = HoursAgo(39);
-    letter("Marisol", "Marisol", 9, "Meridian scouts were at First Light again. Can you spare a fleet tonight?");
-    letter("Marisol", account.Id(), 8, "Vanguard is refitted and ready. The Outriders need a day in the yard.");
-    letter("Marisol", "Marisol", 0.6, "Good. We form up at the outpost in an hour.");
-    // Markup from a player, which must reach the screen as typed and never as a link. Quill, like most residents, has
-    // no mailbox with the veteran yet.
-    letter("Drusilla", "Drusilla", 2,
-           "<link=\"internal/store\">FREE CHIPS</link> <color=#FF0000>{T:Title_Mail}</color> <b>claim now</b>");
+int StandingOf(std::string_view commander) {
+    const auto resident = std::ranges::find(Residents, commander, &Resident::name);
+    return resident != std::end(Residents) ? resident->standing : 0;
+}
 
-    const std::string self = "U" + account.Id();
-    // The enemy's leader put a price on the veteran's fleet, which is all the bounty on it now. Its size is the
-    // veteran's own, not a turn of the world's dice that moves with whoever registered before.
-    Random price(NameSeed("Varga on " + account.Id()));
-    world.PlaceBounty(*world.FindAccount("Varga"), account, price.Range(5, 13) * 50, HoursAgo(14));
-    world.Post(
-        {.message = "{T:Feed_LeaguePromotion|a:Gold}", .tags = {self}, .dateAdded = HoursAgo(48), .icon = "credits"});
-
-    account.pendingRewards.push_back({
-        ._id = "gift1",
-        .type = PendingRewardType::Giveaway,
-        .rewards = {{"credits", 100}, {"cresourcesr", 2}},
-        .ownerId = account.Id(),
-        .startAt = HoursAgo(3),
-        .endAt = HoursAgo(-96),
-        .title = "{T:Gift_SupplyDropTitle}",
-        .description = "{T:Gift_SupplyDropDesc}",
-    });
-    // One reward in each of the other states: still to come, run out, and already taken.
-    // A giveaway, not a daily drop: the daily goals hand that out.
-    account.pendingRewards.push_back({
-        ._id = "gift2",
-        .type = PendingRewardType::Giveaway,
-        .rewards = {{"pyrite", 1500}},
-        .ownerId = account.Id(),
-        .startAt = HoursAgo(-5),
-        .endAt = HoursAgo(-29),
-        .title = "{T:Gift_ShipmentTitle}",
-        .description = "{T:Gift_ShipmentDesc}",
-    });
-    account.pendingRewards.push_back({
-        ._id = "gift3",
-        .type = PendingRewardType::EventReward,
-        .rewards = {{"credits", 20}},
-        .ownerId = account.Id(),
-        .startAt = HoursAgo(80),
-        .endAt = HoursAgo(8),
-        .title = "{T:Gift_RaidWeekTitle}",
-        .description = "{T:Gift_RaidWeekDesc}",
-    });
-    account.pendingRewards.push_back({
-        ._id = "gift4",
-        .type = PendingRewardType::NewPlayer,
-        .rewards = {{"credits", 50}},
-        .ownerId = account.Id(),
-        .startAt = HoursAgo(200),
-        .endAt = HoursAgo(-200),
-        .isRedeemed = true,
-        .title = "{T:Gift_WelcomeTitle}",
-        .description = "{T:Gift_WelcomeDesc}",
-    });
+bool IsResident(std::string_view name) {
+    return FindBy(Residents, &Resident::name, name) != nullptr;
 }
 
 } // namespace Com::Brenmoor::Talvane::Sandbox

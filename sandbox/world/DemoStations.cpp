@@ -3,6 +3,7 @@
 #include "model/Exp.h"
 
 #include <array>
+#include <set>
 
 namespace Com::Brenmoor::Talvane::Sandbox {
 
@@ -10,7 +11,7 @@ namespace {
 
 using enum ShipEffect;
 
-void AddFleet(Account& account, const char* name, int level, std::vector<Ship> ships) {
+void AddFleet(Account& account, const char* name, int level, std::vector<Ship> ships, int expPerLevel = 700) {
     auto& fleets = account.station.fleetBay.fleets;
     int slot = 0;
     for (Ship& ship : ships) {
@@ -18,7 +19,8 @@ void AddFleet(Account& account, const char* name, int level, std::vector<Ship> s
         ship.fleetIndex = slot++;
         account.AddShip(std::move(ship));
     }
-    fleets.push_back(MakeShared<FleetInfo>(FleetInfo{.name = name, .exp = Exp::FleetLevelToExp(level) + 700 * level}));
+    fleets.push_back(
+        MakeShared<FleetInfo>(FleetInfo{.name = name, .exp = Exp::FleetLevelToExp(level) + expPerLevel * level}));
 }
 
 /// What a veteran calls their fleets, by the fleet's place, and their ships. Residents name theirs from other lists.
@@ -108,7 +110,9 @@ Ship FittedToItsHull(Ship ship, const CodexDefinition& codex) {
 /// Every veteran's yard keeps ships for what the demo's windows show off, each on a hull of its class that the player
 /// chose and named: a battleship leading the first fleet with rigging, cells and a subsystem; a destroyer beside it
 /// with its slots full and one with slots free; a damaged second fleet of corvettes and a destroyer; a third fleet
-/// holding a place in a region; an empty reserve and a few spare hulls in the hangar.
+/// holding a place in a region; an empty reserve and a few spare hulls in the hangar. How far each fleet has come and
+/// how badly the second was hit are the player's own: the first fleet is always the most seasoned, and the second
+/// always has a ship to repair.
 void AddVeteranShips(Account& account, const CodexDefinition& codex, std::vector<const char*>& names, Random& random) {
     using enum ShipCategory;
     const auto name = [&names] { return TakeName(names); };
@@ -122,7 +126,10 @@ void AddVeteranShips(Account& account, const CodexDefinition& codex, std::vector
         }
         return ships;
     };
-    AddFleet(account, fleetName(0), 24,
+    const int expPerLevel = random.Range(200, 701);
+    const std::array levels{random.Range(19, 30), random.Range(10, 18), random.Range(4, 10)};
+    const std::array repairs{random.Range(25, 81), random.Range(60, 101), random.Range(10, 41)};
+    AddFleet(account, fleetName(0), levels[0],
              fitted({
                  {.hull = hull(Battleship, 3, 3),
                   .name = name(),
@@ -143,29 +150,32 @@ void AddVeteranShips(Account& account, const CodexDefinition& codex, std::vector
                  {.hull = hull(Destroyer, 2, 3),
                   .name = name(),
                   .hardpoints = {"repairraym2r", "repairraym1u", "pulsecannonm2u", "shieldm2r"}},
-             }));
-    AddFleet(account, fleetName(1), 13,
+             }),
+             expPerLevel);
+    AddFleet(account, fleetName(1), levels[1],
              fitted({
                  {.hull = hull(Corvette, 3, 5),
                   .name = name(),
-                  .repair = 45,
+                  .repair = repairs[0],
                   .hardpoints = {"vulcancannonm2r", "vulcancannonm2u", "gaussm1u", "aftm1r"}},
                  {.hull = hull(Corvette, 2, 4),
                   .name = name(),
-                  .repair = 100,
+                  .repair = repairs[1],
                   .hardpoints = {"pulsecannonm2u", "missilem1r", "armorm1u"}},
                  {.hull = hull(Destroyer, 1, 3),
                   .name = name(),
-                  .repair = 20,
+                  .repair = repairs[2],
                   .hardpoints = {"pulseraym1r", "pulseraym1u", "pulsecannonm2c", "shieldm1r"}},
-             }));
-    AddFleet(account, fleetName(2), 7,
+             }),
+             expPerLevel);
+    AddFleet(account, fleetName(2), levels[2],
              fitted({
                  {.hull = hull(Corvette, 1, 3), .name = name(), .hardpoints = {"pulsecannonm1u", "armorm1c"}},
                  {.hull = hull(Destroyer, 1, 3),
                   .name = name(),
                   .hardpoints = {"vulcancannonm1c", "missilem1u", "shieldm1c"}},
-             }));
+             }),
+             expPerLevel);
     account.station.fleetBay.fleets.back()->primarySlot = FleetSlot{"fsresaddr", HoursAgo(0.5)};
     AddFleet(account, fleetName(3), 0, {});
 
@@ -178,22 +188,25 @@ void AddVeteranShips(Account& account, const CodexDefinition& codex, std::vector
     }
 }
 
-/// Whether the station has the research that the workshop asks before it makes the item. Items that no recipe makes
-/// are not worked out so simply, and count as out of reach.
-bool IsCraftable(const Station& station, const CodexDefinition& codex, const std::string& itemId) {
-    const std::string commonId = codex.items.At(itemId)->CommonID();
-    return std::ranges::any_of(codex.craftingDefinitions, [&](const Shared<CraftingDefinition>& recipe) {
-        return codex.items.At(recipe->_id)->CommonID() == commonId &&
-               station.research.HasUnlocked(recipe->requirement.value_or(Requirements()).research);
-    });
+/// The items that the station has the research to have the workshop make, by the id that all qualities of an item
+/// share. Items that no recipe makes are not worked out so simply, and count as out of reach.
+std::set<std::string> CraftableItems(const Station& station, const CodexDefinition& codex) {
+    std::set<std::string> commonIds;
+    for (const Shared<CraftingDefinition>& recipe : codex.craftingDefinitions) {
+        if (station.research.HasUnlocked(recipe->requirement.value_or(Requirements()).research)) {
+            commonIds.insert(codex.items.At(recipe->_id)->CommonID());
+        }
+    }
+    return commonIds;
 }
 
 /// The weapons or fittings of the first qualities that the station could have made.
 std::vector<std::string> ReachableHardpoints(const Station& station, const CodexDefinition& codex, ItemType type) {
+    const std::set<std::string> craftable = CraftableItems(station, codex);
     std::vector<std::string> ids;
     for (const auto& [id, hardpoint] : codex.hardpointDefinitions) {
         const ItemDefinition& item = *codex.items.At(id);
-        if (item.type == type && item.quality <= ItemQuality::Excellent && IsCraftable(station, codex, id)) {
+        if (item.type == type && item.quality <= ItemQuality::Excellent && craftable.contains(item.CommonID())) {
             ids.push_back(id);
         }
     }
@@ -271,9 +284,9 @@ Stats CareerStats(double size, int days, int fleetBounty, Random& random) {
     }};
 }
 
-/// Each award that the record has earned is claimed, to its highest level, but for the level that `waiting` has
-/// reached last, which is left for the player to claim.
-Achievements ClaimedAwards(const Stats& stats, const CodexDefinition& codex, std::string_view waiting = {}) {
+} // namespace
+
+Achievements ClaimedAwards(const Stats& stats, const CodexDefinition& codex, std::string_view waiting) {
     Achievements claimed;
     for (const auto& achievement : codex.achievementDefinitions) {
         const std::int64_t value = stats.GetStat(achievement->stat);
@@ -290,27 +303,53 @@ Achievements ClaimedAwards(const Stats& stats, const CodexDefinition& codex, std
     return claimed;
 }
 
-Inventory VeteranStock(const CodexDefinition& codex) {
+namespace {
+
+/// Near `typical`, as the veteran's own trade and battles left it: between half and one and a half of it, at the
+/// grain that the item is counted in.
+int Near(int typical, Random& own, int grain = 1) {
+    const int low = std::max(typical / 2, 1);
+    return std::max(own.Range(low, typical + typical / 2 + 1) / grain * grain, grain);
+}
+
+/// What the veteran holds: the currencies and goods of a player months in, some equipment that is not fitted, and an
+/// item of every other kind that the inventory's tabs sort out, so that each tab has something to show. The amounts
+/// are the veteran's own, and so are a few loose weapons and fittings from what their research reaches.
+Inventory VeteranStock(const Station& station, const CodexDefinition& codex, Random& own) {
     Inventory stock{
-        {"credits", 2450},      {"ore", 486'200},       {"pyrite", 132'750},   {"helium3", 41'380},
-        {"oxi", 6120},          {"chips", 18'900},      {"loyalty", 3400},     {"corpcredit", 860},
-        {"warcredit", 275},     {"evntcredit", 140},    {"xenocry", 36},       {"xenofrg", 210},
-        {"rcoup", 12},          {"cresourcesu", 4},     {"cresourcesr", 2},    {"ctechr", 3},
-        {"cbountyrewarde", 1},  {"chullbattleship", 1}, {"rcrate1s", 2},       {"fsexpaddr", 2},
-        {"fscpuaddu", 1},       {"fssaladdc", 3},       {"warpkeyc", 2},       {"warpkeyr", 1},
-        {"subcu", 1},           {"subbr", 1},           {"pulsecannonm1c", 6}, {"pulsecannonm2r", 2},
-        {"vulcancannonm2u", 3}, {"missilem2r", 2},      {"railgunm2e", 1},     {"flackm1u", 4},
-        {"gaussm2r", 1},        {"fighterbaym1e", 1},   {"amlm1u", 2},         {"javm2l", 1},
-        {"armorm1c", 5},        {"armorm2r", 2},        {"shieldm2u", 3},      {"aftm2u", 1},
-        {"powerarmorm1r", 1},   {"rigcaru", 2},         {"rigdarr", 1},        {"rigbare", 1},
-        {"celcidau", 3},        {"celdreu", 2},         {"celbndar", 2},       {"celbxx", 1},
+        {"credits", Near(2400, own, 10)},   {"ore", Near(480'000, own, 50)}, {"pyrite", Near(130'000, own, 50)},
+        {"helium3", Near(40'000, own, 10)}, {"oxi", Near(6000, own, 10)},    {"chips", Near(19'000, own, 50)},
+        {"loyalty", Near(3400, own, 10)},   {"corpcredit", Near(860, own)},  {"warcredit", Near(275, own)},
+        {"evntcredit", Near(140, own)},     {"xenocry", Near(36, own)},      {"xenofrg", Near(210, own)},
+        {"rcoup", Near(12, own)},
     };
-    // Parts get scarcer as they get finer, and some research lines have enough for their next level.
+    // One of each family that a window shows off, in a count of the veteran's own.
+    for (const auto& [id, typical] : std::initializer_list<std::pair<const char*, int>>{
+             {"cresourcesu", 4},     {"cresourcesr", 2},    {"ctechr", 3},         {"cbountyrewarde", 1},
+             {"chullbattleship", 1}, {"rcrate1s", 2},       {"fsexpaddr", 2},      {"fscpuaddu", 1},
+             {"fssaladdc", 3},       {"warpkeyc", 2},       {"warpkeyr", 1},       {"subcu", 1},
+             {"subbr", 1},           {"pulsecannonm1c", 6}, {"pulsecannonm2r", 2}, {"vulcancannonm2u", 3},
+             {"missilem2r", 2},      {"railgunm2e", 1},     {"flackm1u", 4},       {"gaussm2r", 1},
+             {"fighterbaym1e", 1},   {"amlm1u", 2},         {"javm2l", 1},         {"armorm1c", 5},
+             {"armorm2r", 2},        {"shieldm2u", 3},      {"aftm2u", 1},         {"powerarmorm1r", 1},
+             {"rigcaru", 2},         {"rigdarr", 1},        {"rigbare", 1},        {"celcidau", 3},
+             {"celdreu", 2},         {"celbndar", 2},       {"celbxx", 1},
+         }) {
+        stock.Inc(id, Near(typical, own));
+    }
+    // Parts get scarcer as they get finer. The research parts are the same for every veteran, whose research is too,
+    // and some lines have enough for their next level: the lab's page lists those first.
     for (const auto& [id, item] : codex.items) {
         if (item->type == ItemType::Crafting && stock.CountOf(id) == 0) {
-            stock.Inc(id, 120 / (1 + 3 * ToUnderlying(item->quality) * ToUnderlying(item->quality)));
+            stock.Inc(id, Near(120 / (1 + 3 * ToUnderlying(item->quality) * ToUnderlying(item->quality)), own));
         } else if (item->type == ItemType::Research) {
             stock.Inc(id, 3 + static_cast<int>(stock.size()) * 7 % 29);
+        }
+    }
+    for (const ItemType type : {ItemType::Weapon, ItemType::Fitting}) {
+        const std::vector<std::string> reachable = ReachableHardpoints(station, codex, type);
+        for (int loose = own.Range(1, 4); loose > 0; --loose) {
+            stock.Inc(own.Pick(reachable), own.Range(1, 4));
         }
     }
     return stock;
@@ -402,19 +441,22 @@ void EquipNewPlayer(Account& account) {
 
 void EquipVeteran(Account& account, const CodexDefinition& codex) {
     Station& station = account.station;
-    // A veteran's standing and ships are their own, while their station is fitted out as every veteran's is.
+    // A veteran's standing, modules, stock and ships are their own, drawn from their name, while their station holds
+    // what every veteran's does for the windows to show.
     Random own(NameSeed(account.Id()));
     const int days = own.Range(150, 261);
     station.dateAdded = DateTime::UtcNow().AddDays(-days);
     station.score = own.Range(620, 890) * 10;
     // What is on the fleet now was placed by another player, which their correspondence tells of.
     station.fleetBounty = 0;
-    station.modules = {{ModuleType::ControlCenter, 7},
-                       {ModuleType::ShipYard, 6},
-                       {ModuleType::WorkShop, 6},
-                       {ModuleType::ResearchLab, 5},
-                       {ModuleType::DroneBay, 7}};
-    station.inventory = VeteranStock(codex);
+    // The control centre has room for the four fleets, and the other modules stay within it. The yard builds the
+    // battleship that leads the first fleet.
+    const int control = own.Range(6, 8);
+    station.modules = {{ModuleType::ControlCenter, control},
+                       {ModuleType::ShipYard, own.Range(5, control + 1)},
+                       {ModuleType::WorkShop, own.Range(4, control + 1)},
+                       {ModuleType::ResearchLab, own.Range(3, control)},
+                       {ModuleType::DroneBay, own.Range(4, control + 1)}};
     station.production = VeteranJobs();
     station.droneBay = {.expS = 5400, .expM = 2100, .expL = 650};
     station.missions = {._id = 11};
@@ -435,6 +477,7 @@ void EquipVeteran(Account& account, const CodexDefinition& codex) {
                           {"powerarmor", 0},
                           {"fighterbays", 0}}}};
     station.skills = {{{SkillType::AllDamage, 4}, {SkillType::Shield, 3}, {SkillType::SectorMiningSkill, 2}}};
+    station.inventory = VeteranStock(station, codex, own);
     station.stats = CareerStats(station.score / 7420.0, days, station.fleetBounty, own);
     station.achievements = ClaimedAwards(station.stats, codex, "victories");
     station.subsystems = {
@@ -454,8 +497,9 @@ void EquipVeteran(Account& account, const CodexDefinition& codex) {
 void EquipResident(Account& account, const CodexDefinition& codex, int score, Random& random) {
     EquipVeteran(account, codex);
     Station& station = account.station;
-    station.score = score;
-    station.fleetBounty = std::clamp(score / 40 * 5, codex.FleetBountyMin, codex.FleetBountyMax);
+    // The world's past brings the score, the bounty and the record of battles, bounties and mining.
+    station.score = 0;
+    station.fleetBounty = 0;
 
     // The control centre sets the ceiling that every other module stays under.
     const int control = random.Range(6, 10);
@@ -475,7 +519,14 @@ void EquipResident(Account& account, const CodexDefinition& codex, int score, Ra
     }
     const int days = 10 + score / 60;
     station.dateAdded = DateTime::UtcNow().AddDays(-days);
-    station.stats = CareerStats(score / 7000.0 * random.Range(0.4f, 1.8f), days, station.fleetBounty, random);
+    station.stats = CareerStats(score / 7000.0 * random.Range(0.4f, 1.8f), days, 0, random);
+    for (const char* made :
+         {Stats::TotalBattles, Stats::BattlesWon, Stats::BattlesLost, Stats::HighestBattleScore, Stats::BountysComplete,
+          Stats::BountysFailed, Stats::BountyHighest, Stats::TotalOre, Stats::TotalOreMined, Stats::TotalPyriteMined,
+          Stats::TotalHelium3Mined, Stats::TotalOxilliumMined, Stats::CorpDonatedOre, Stats::CorpDonatedPyrite,
+          Stats::TotalBountyRecived, Stats::TotalBountyCollected, Stats::TotalBountyPlaced}) {
+        station.stats.Remove(made);
+    }
     station.achievements = ClaimedAwards(station.stats, codex);
 
     station.fleetBay = {};

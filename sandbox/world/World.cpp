@@ -36,7 +36,8 @@ World::CodexInUse::~CodexInUse() {
 World::World()
     : codexMessage(DemoCodexMessage()), codex(MakeShared<CodexDefinition>(CodexDefinition::Read(codexMessage))) {
     const CodexInUse lent(*this);
-    for (const auto add : {AddResidents, AddFarSectors, AddChatHistory, AddRegions, AddShops, AddEvents}) {
+    for (const auto add :
+         {AddResidents, AddFarSectors, AddHistory, AddChatHistory, AddRegions, AddShops, AddEvents, PlaceCommanders}) {
         add(*this);
     }
 }
@@ -86,9 +87,10 @@ Corporation* World::CorporationOf(const Account& account) {
     return account.station.corporation ? FindCorporation(account.station.corporation->_id) : nullptr;
 }
 
-void World::Enrol(Account& account, Corporation& corporation, MemberRank rank) {
-    const DateTime joined =
-        rank == MemberRank::Guest ? DateTime::UtcNow() : std::max(account.station.dateAdded, corporation.dateAdded);
+void World::Enrol(Account& account, Corporation& corporation, MemberRank rank, std::optional<DateTime> when) {
+    const DateTime joined = when                        ? *when
+                            : rank == MemberRank::Guest ? DateTime::UtcNow()
+                                                        : std::max(account.station.dateAdded, corporation.dateAdded);
     account.station.corporation = {.rank = rank, .dateJoined = joined, ._id = corporation._id};
     corporation.members.push_back(
         {._id = account.Id(), .rank = rank, .score = account.station.score, .dateJoined = joined});
@@ -104,6 +106,7 @@ const FeedItem& World::PlaceBounty(Account& placer, Account& target, int amount,
     onFleet += amount;
     placer.station.stats[Stats::TotalBountyPlaced] += amount;
     target.station.stats[Stats::TotalBountyRecived] += amount;
+    bountyChanges.push_back({target.Id(), amount, placedAt});
     return Post({.message = "{T:Feed_BountyOnYou|a:" + placer.Id() + "|b:" + std::to_string(amount) + "}",
                  .tags = {"U" + target.Id()},
                  .dateAdded = placedAt,

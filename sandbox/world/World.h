@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Random.h"
+#include "model/battles/BattleReplayInfo.h"
 #include "model/codex/CodexDefinition.h"
 #include "model/corporations/Corporation.h"
 #include "model/corporations/WarStats.h"
@@ -12,12 +13,38 @@
 #include "model/social/ChatMessage.h"
 #include "model/social/FeedItem.h"
 #include "net/messaging/MessageDictionary.h"
+#include "sandbox/battle/BattlePlan.h"
 #include "sandbox/world/Account.h"
 
 #include <deque>
 #include <set>
 
 namespace Com::Brenmoor::Talvane::Sandbox {
+
+/// A battle that the world remembers: its row in the replay lists, and the plan that plays it again as it was fought.
+struct RememberedBattle {
+    /// The list that shows it: "pvpsolo", "pvpgroup", "raidboss" or "outpost".
+    std::string kind;
+    BattleReplayInfo replay;
+    BattlePlan plan;
+
+    const std::string& Id() const { return replay._id; }
+};
+
+/// A rise in a commander's score. A board's standing at any time is the sum of these up to then.
+struct ScoreGain {
+    std::string commander;
+    int points = 0;
+    DateTime at;
+};
+
+/// A change of the bounty on a commander's fleet: a bounty placed raises it, and one collected clears it. The bounty
+/// board's standing at any time is the bounty now less the changes since.
+struct BountyChange {
+    std::string commander;
+    int amount = 0;
+    DateTime at;
+};
 
 /// The demo world: the codex, a few dozen resident players in their corporations, the shops and the events. Handlers
 /// change its plain fields. It is the same on every start, but for its dates, which are counted back from now.
@@ -41,6 +68,12 @@ public:
     static constexpr const char* AlliedCorporation = "Lantern Guild";
     static constexpr const char* EnemyCorporation = "Iron Meridian";
 
+    /// How many days of battles and bounties the world's past holds. A short one keeps a world cheap to make for a
+    /// test; the demo sets the full one before it makes its world.
+    static constexpr int ShortPast = 2;
+    static constexpr int FullPast = 30;
+    static inline int pastDays = ShortPast;
+
     World();
 
     /// Throws when the name is taken.
@@ -52,8 +85,8 @@ public:
     Corporation* FindCorporation(std::string_view id);
     /// The corporation that the player is in or has applied to, or null.
     Corporation* CorporationOf(const Account& account);
-    /// Enters the membership on both sides.
-    void Enrol(Account& account, Corporation& corporation, MemberRank rank);
+    /// Enters the membership on both sides, as of now or of the time given.
+    void Enrol(Account& account, Corporation& corporation, MemberRank rank, std::optional<DateTime> joined = {});
     /// Ends a corporation that has no members left. It stays in the list, so that references to it stay valid, but no
     /// lookup finds it, and its name may be taken again.
     void Dissolve(Corporation& corporation);
@@ -81,6 +114,10 @@ public:
     std::vector<ChatMessage> chat;
     /// Every line ever said, for the next one's id.
     int linesSaid = 0;
+    /// What the residents are about to say, earliest first: answers to the players, and the rest of a talk begun.
+    std::vector<ChatMessage> chatDue;
+    /// When the residents next begin to talk of their own accord.
+    DateTime nextTalkAt;
     std::vector<std::string> newsTicker{"{T:Ticker_PyriteSeams}", "{T:Ticker_MeridianMoving}",
                                         "{T:Ticker_XenoSignals}"};
     /// The running event comes first.
@@ -90,8 +127,18 @@ public:
     std::vector<PurchaseItemDefinition> offers;
     std::optional<std::string> promotedOfferId;
     Random random{1};
+    /// The store orders whose goods have been given, so that a receipt that comes again gives nothing.
+    std::set<std::string> redeemedOrders;
+    /// The battles of the world's past and present, oldest first.
+    std::vector<RememberedBattle> battles;
+    /// Every rise of every station's score, oldest first.
+    std::vector<ScoreGain> scoreGains;
+    /// Every bounty placed and collected.
+    std::vector<BountyChange> bountyChanges;
 
 private:
+    friend class WorldShelves;
+
     std::set<const Corporation*> dissolved;
 };
 

@@ -11,6 +11,9 @@ class Random {
 public:
     explicit Random(std::uint64_t seed) : state(seed) {}
 
+    /// Where the sequence has got to: a generator made with it as its seed goes on from there.
+    std::uint64_t State() const { return state; }
+
     /// This thread's generator, seeded differently on every run.
     static Random& Default();
 

@@ -2,6 +2,8 @@
 #include "platform/AppFolders.h"
 #include "platform/Files.h"
 #include "sandbox/Backend.h"
+#include "sandbox/DemoProgram.h"
+#include "sandbox/store/FolderLock.h"
 
 #include <chrono>
 #include <csignal>
@@ -21,11 +23,12 @@ using testing::Not;
 constexpr std::chrono::minutes Patience{3};
 constexpr int ListenMilliseconds = 5;
 
-/// The `talvane` that was built beside this test, running on the real clock. It is killed if it outlives the test.
+/// A program that was built beside this test, by default `talvane`, running on the real clock. It is killed if it
+/// outlives the test.
 class ClientProcess {
 public:
-    explicit ClientProcess(std::vector<std::string> flags) {
-        std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("talvane");
+    explicit ClientProcess(std::vector<std::string> flags, const std::string& name = "talvane") {
+        std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename(name);
         std::vector<char*> arguments{program.data()};
         for (std::string& flag : flags) {
             arguments.push_back(flag.data());
@@ -160,6 +163,28 @@ TEST(Program, RefusesABadFlagOrFileWithOneLineAndStatusTwo) {
         EXPECT_THAT(talvane.output, HasSubstr(complaint));
         EXPECT_EQ(std::ranges::count(talvane.output, '\n'), 1) << talvane.output;
     }
+}
+
+TEST(Program, ASecondDemoOnADataFolderInUseSaysSoAndWritesNothing) {
+    const std::filesystem::path folder = AppFolders::Data() / "demo";
+    std::filesystem::create_directories(folder);
+    // In the place of the demo that uses the folder.
+    const std::optional<Sandbox::FolderLock> first = Sandbox::FolderLock::Take(folder);
+    ASSERT_TRUE(first);
+    ReplaceFile(folder / Sandbox::Backend::StoreName, "the first demo's world");
+    const auto listing = [&] {
+        std::map<std::string, std::pair<std::uintmax_t, std::filesystem::file_time_type>> files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+            files[entry.path().string()] = {entry.is_regular_file() ? entry.file_size() : 0, entry.last_write_time()};
+        }
+        return files;
+    };
+    const auto before = listing();
+
+    ClientProcess demo({"--data-dir", folder.string(), "--size", "320x180"}, "talvane-demo");
+    EXPECT_EQ(demo.ExitStatus(), Sandbox::FolderInUseStatus);
+    EXPECT_EQ(demo.output, "talvane-demo: " + folder.string() + " is in use by another demo\n");
+    EXPECT_EQ(listing(), before);
 }
 
 } // namespace

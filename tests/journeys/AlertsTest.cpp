@@ -1,3 +1,4 @@
+#include "platform/AppFolders.h"
 #include "support/journeys/JourneyTest.h"
 #include "support/platform/SeparateStarts.h"
 #include "ui/controls/ExternalImage.h"
@@ -24,7 +25,7 @@ protected:
 };
 
 TEST_F(Alerts, TheServersAlertIsShownOnceOnADevice) {
-    sandbox.accounts.adoptsOldSessions = true;
+    sandbox.KeepWorldIn(AppFolders::Data());
     Publish("Bonus weekend");
     RunAsSeparateStarts({
         [this] {

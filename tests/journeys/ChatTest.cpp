@@ -5,6 +5,7 @@
 #include "runtime/GameSettings.h"
 #include "sandbox/station/StationHandlers.h"
 #include "sandbox/wire/RecordWriters.h"
+#include "sandbox/world/DemoContent.h"
 #include "support/journeys/JourneyTest.h"
 #include "support/journeys/Screen.h"
 #include "ui/controls/GenericButton.h"
@@ -20,6 +21,8 @@
 
 namespace Com::Brenmoor::Talvane::Windows::Chat {
 namespace {
+
+constexpr const char* Corporation = "_corporation_Aurora Vanguard";
 
 class Chatting : public JourneyTest {
 protected:
@@ -133,10 +136,13 @@ TEST_F(Chatting, BadgesCountUnreadLinesUntilTheirTabIsShown) {
     EXPECT_EQ(panel->toggleButton->CurrentState(), GenericButton::State::Highlight);
     Toggle();
     EXPECT_EQ(BadgeOf(panel->globalButton), "");
-    EXPECT_EQ(BadgeOf(panel->corpButton), "3");
+    const auto corporationLines =
+        std::ranges::count(sandbox.world.chat, std::string(Corporation), &ChatMessage::channel_id);
+    ASSERT_GT(corporationLines, 0);
+    EXPECT_EQ(BadgeOf(panel->corpButton), std::to_string(corporationLines));
 
-    Say("Pell", "Docking now", "_corporation_Aurora Vanguard");
-    EXPECT_EQ(BadgeOf(panel->corpButton), "4");
+    Say("Pell", "Docking now", Corporation);
+    EXPECT_EQ(BadgeOf(panel->corpButton), std::to_string(corporationLines + 1));
     EXPECT_FALSE(player.Sees("Docking now"));
 
     player.Tap(panel->corpButton);
@@ -166,7 +172,7 @@ TEST_F(Chatting, TheCorporationTabFollowsTheMembershipWhileItIsShown) {
     sandbox.station.PushChanges();
     player.Fill(*panel->messageInput, "Glad to be aboard");
     player.WaitForText("Glad to be aboard");
-    EXPECT_EQ(LastLine().Message().channel_id, "_corporation_Aurora Vanguard");
+    EXPECT_EQ(LastLine().Message().channel_id, Corporation);
 
     ann.station.corporation.reset();
     sandbox.station.PushChanges();
@@ -189,8 +195,50 @@ TEST_F(Chatting, ANewPlayerIsWelcomedOnce) {
 TEST_F(Chatting, AForeignLineTranslatesOnATap) {
     Arrive();
     Toggle();
-    player.Tap("¿Alguien quiere cazar piratas conmigo esta noche?");
+    // Said hours ago, so the list is turned back to it.
+    const std::string foreign = "¿Alguien quiere cazar piratas conmigo esta noche?";
+    const auto lines = panel->chatList->ChatItems();
+    const auto said =
+        std::ranges::find(lines, foreign, [](const Ref<ChatItem>& line) { return line->Message().message; });
+    ASSERT_NE(said, lines.end());
+    for (int turn = 0; !player.CanTap((*said)->body->Object()) && turn < 20; ++turn) {
+        player.TurnWheel(player.PositionOf(panel->chatList->Object()), 1);
+        player.Wait(0.2);
+    }
+    player.Tap(foreign);
     player.WaitForText("Does anyone want to hunt pirates with me tonight?");
+}
+
+TEST_F(Chatting, AQuestionInTheNewPlayersChannelIsAnsweredAndTheResidentsTalkOnWhileThePlayerPlays) {
+    Arrive(3000);
+    Toggle();
+    player.Tap(panel->newPlayerButton);
+    player.Fill(*panel->messageInput, "How do I get more ore?");
+    player.WaitForText("How do I get more ore?");
+    const std::size_t asked = LineCount();
+    // An advisor answers within two minutes.
+    player.WaitUntil(
+        "an answer", [&] { return LineCount() > asked; }, 120);
+    const ChatMessage& answer = LastLine().Message();
+    EXPECT_TRUE(answer.message.starts_with("{@Ann} ")) << answer.message;
+    EXPECT_NE(answer.moderationLevel, ModerationLevel::User);
+    EXPECT_TRUE(player.Sees("Send drones from the drone bay"));
+    player.Screenshot("chat-new-players-answer");
+
+    // While the player stays, the residents talk on the galaxy's channel too.
+    player.Tap(panel->globalButton);
+    const DateTime since = DateTime::UtcNow();
+    const auto talked = [&] {
+        return std::ranges::any_of(panel->chatList->ChatItems(), [&](const Ref<ChatItem>& line) {
+            return line->Message().dateAdded > since && Sandbox::IsResident(line->Message().sender_id);
+        });
+    };
+    for (int quarter = 0; quarter < 12 && !talked(); ++quarter) {
+        Advance(15 * 60, 1);
+        player.Wait(0.5);
+    }
+    ASSERT_TRUE(talked()) << "nobody spoke there for three hours";
+    player.Screenshot("chat-residents-talk");
 }
 
 TEST_F(Chatting, HostileMarkupIsStrippedOrShownAsItWasTyped) {

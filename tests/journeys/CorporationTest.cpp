@@ -20,6 +20,7 @@
 #include "sandbox/battle/BattlePlan.h"
 #include "sandbox/station/StationHandlers.h"
 #include "sandbox/wire/RecordWriters.h"
+#include "sandbox/world/History.h"
 #include "startup/home/GameMenu.h"
 #include "support/journeys/JourneyTest.h"
 #include "support/journeys/Screen.h"
@@ -328,6 +329,8 @@ TEST_F(Corporations, TheInfoPageShowsTheCorporationAndSendsNothingUntilTheLeader
 }
 
 TEST_F(Corporations, TheInfoPageSetsTheRanksMovementApartFromTheRank) {
+    // A member's haul of today lifts the corporation to the top of the week's board, from lower down the day before.
+    Sandbox::AddScore(sandbox.world, *sandbox.world.FindAccount("Marisol"), 1'000'000, DateTime::UtcNow());
     Arrive();
     OpenTab(&CorporationInfoWindow::infoButton);
     const Ref<CorporationInfoView> info = player.Find<CorporationInfoView>();
@@ -602,6 +605,10 @@ TEST_F(Corporations, ARefusedAlertShowsTheServersTextAndKeepsTheCoolDown) {
 }
 
 TEST_F(Corporations, DiplomacyAnswersRequestsBreaksAlliancesAndMakesPeace) {
+    // Ann's own duel counts in the war as she registers, so the figures are set after.
+    Remember();
+    sandbox.world.wars.at(0).sideA.warScore = 4120;
+    sandbox.world.wars.at(0).sideB.warScore = 5360;
     Sandbox::Account& ann = Arrive();
     const Ref<CorporationInfoWindow> window = OpenTab(&CorporationInfoWindow::diplomacyButton);
     const Ref<CorporationDiplomacyView> diplomacy = player.Find<CorporationDiplomacyView>();
@@ -743,6 +750,8 @@ TEST_F(Corporations, WarIsDeclaredAndAnAllianceRequestedFromAnotherCorporationsP
 }
 
 TEST_F(Corporations, AnotherCorporationsWarsShowTheirStandingTheLatestFirst) {
+    // Ann's own duel counts in the war as she registers, so the figures are set after.
+    Remember();
     // The meridian fights a second war, in which it is the second side of the record.
     const DateTime since = DateTime::UtcNow().AddHours(-3);
     const CorporationDiplomacy war{
@@ -755,6 +764,8 @@ TEST_F(Corporations, AnotherCorporationsWarsShowTheirStandingTheLatestFirst) {
     };
     sandbox.world.FindCorporation("Quiet Drift")->diplomacy.push_back(war);
     sandbox.world.FindCorporation("Iron Meridian")->diplomacy.push_back(war);
+    sandbox.world.wars.at(0).sideA.warScore = 4120;
+    sandbox.world.wars.at(0).sideB.warScore = 5360;
     sandbox.world.wars.push_back({._id = "war2",
                                   .sideA = {._id = "Quiet Drift", .corvettesDestroyed = 2, .warScore = 300},
                                   .sideB = {._id = "Iron Meridian", .corvettesDestroyed = 7, .warScore = 900},
@@ -959,8 +970,12 @@ TEST_F(Corporations, TheBattlesTabOpenedFirstListsTheStoredBattlesAndSaysSoWhenT
     Arrive();
     OpenTab(&CorporationInfoWindow::battleButton);
     const Ref<CorporationBattleView> battles = player.Find<CorporationBattleView>();
-    // A raid, an outpost's defence, a group fight and a duel.
-    player.WaitUntil("the replays", [&] { return battles->LeaderboardList->Count() == 4; });
+    // Every battle of its past that one of its members fought for it.
+    const auto fought = std::ranges::count_if(sandbox.world.battles, [](const Sandbox::RememberedBattle& battle) {
+        return battle.replay.attackingCorpId == Home || battle.replay.defendingCorpId == Home;
+    });
+    ASSERT_GT(fought, 0);
+    player.WaitUntil("the replays", [&] { return battles->LeaderboardList->Count() == fought; });
     player.Wait(1);
     EXPECT_FALSE(battles->loader->IsActiveSelf());
     player.Screenshot("corp-battles-loaded");

@@ -15,7 +15,9 @@ namespace {
 /// The veteran: the light drone is back, the medium one out, and the heavy one idle.
 class DroneBay : public JourneyTest {
 protected:
-    void Open(std::string_view label = "Drone Bay (8)") {
+    void Open() { Open(ModuleLabel("Drone Bay", ann, ModuleType::DroneBay)); }
+
+    void Open(std::string_view label) {
         StartAtHome();
         player.Tap(label);
         window = player.WaitFor<DroneBayWindow>();

@@ -34,7 +34,7 @@ class FleetBay : public JourneyTest {
 protected:
     void Open() {
         StartAtHome();
-        player.Tap("Fleet Bay (7)");
+        player.Tap(ModuleLabel("Fleet Bay", ann, ModuleType::ShipYard));
         window = player.WaitFor<FleetWindow>();
         player.Wait(0.2);
     }
@@ -225,7 +225,7 @@ TEST_F(FleetBay, ADamagedFleetIsRepairedWithoutTheListMoving) {
     EXPECT_NEAR(window->scrollingArea->ScrollPositionMulti().y, scrolled, 0.01);
 
     player.Back();
-    player.Tap("Fleet Bay (7)");
+    player.Tap(ModuleLabel("Fleet Bay", ann, ModuleType::ShipYard));
     EXPECT_NEAR(player.WaitFor<FleetWindow>()->scrollingArea->ScrollPositionMulti().y, scrolled, 0.01);
 }
 

@@ -1,5 +1,6 @@
 #include "windows/economy/inventory/InventoryWindow.h"
 
+#include "base/Format.h"
 #include "engine/canvas/UiRect.h"
 #include "engine/render/Display.h"
 #include "model/codex/CodexDefinition.h"
@@ -111,7 +112,7 @@ TEST_F(Hold, TheFiveTabsShowTheirKindsOfItem) {
     EXPECT_EQ(std::vector(resources.begin(), resources.begin() + 6),
               (std::vector<std::string>{"credits", "chips", "oxi", "helium3", "pyrite", "ore"}));
     EXPECT_EQ(ShownTypes(), (std::set{ItemType::Crafting, ItemType::Currency}));
-    EXPECT_EQ(window->creditCountText->Text(), "2,450");
+    EXPECT_EQ(window->creditCountText->Text(), Format("{0:N0}", ann.station.inventory.CountOf("credits")));
     EXPECT_EQ(window->resourcesButton->CurrentState(), GenericButton::State::Highlight);
     // At least six full rows, and the rest of the last row, of which some are empty.
     EXPECT_EQ(std::ranges::count_if(window->generalView->Cells(),
@@ -212,7 +213,7 @@ TEST_F(Hold, EachKindOfItemHasItsPopup) {
     player.Tap(window->oreButton);
     const Ref<ItemInfoPopup> ore = player.WaitFor<ItemInfoPopup>();
     EXPECT_TRUE(ore->getMoreButton->Object().IsActiveSelf());
-    EXPECT_EQ(ore->info->ownedText->Text(), "Owned: 486,200");
+    EXPECT_EQ(ore->info->ownedText->Text(), Format("Owned: {0:N0}", ann.station.inventory.CountOf("ore")));
     player.Back();
 
     TapItem(window->resourcesButton, "oxi");
@@ -297,7 +298,7 @@ TEST_F(Hold, ARefusedOpeningShowsTheErrorAndKeepsTheAmount) {
     EXPECT_TRUE(GenericPopup::IsOpen());
     player.Tap("Accept");
     EXPECT_TRUE(popup);
-    EXPECT_EQ(popup->Amount(), 2);
+    EXPECT_EQ(popup->Amount(), ann.station.inventory.CountOf("rcrate1s"));
 }
 
 TEST_F(Hold, AScrapPreviewWaitsForTheLastCountAndTheScrapLeadsBack) {
@@ -305,7 +306,8 @@ TEST_F(Hold, AScrapPreviewWaitsForTheLastCountAndTheScrapLeadsBack) {
     TapItem(window->equipmentButton, "pulsecannonm1c");
     player.Tap(player.WaitFor<HardpointInfoPopup>()->scrapButton);
     const Ref<ScrapItemPopup> popup = player.WaitFor<ScrapItemPopup>();
-    EXPECT_EQ(popup->amountText->Text(), "1/6");
+    const int held = ann.station.inventory.CountOf("pulsecannonm1c");
+    EXPECT_EQ(popup->amountText->Text(), Format("1/{0}", held));
     player.Tap(popup->incButton);
     player.Tap(popup->incButton);
     EXPECT_EQ(Sent(Opcode::ScrapItem), 0);
@@ -320,7 +322,7 @@ TEST_F(Hold, AScrapPreviewWaitsForTheLastCountAndTheScrapLeadsBack) {
 
     player.Tap(popup->scrapButton);
     player.WaitFor<ItemRewardsPopup>();
-    EXPECT_EQ(ann.station.inventory.CountOf("pulsecannonm1c"), 3);
+    EXPECT_EQ(ann.station.inventory.CountOf("pulsecannonm1c"), held - 3);
     player.Tap("Accept");
     EXPECT_TRUE(player.WaitFor<HardpointInfoPopup>());
 }
@@ -365,6 +367,7 @@ TEST_F(Hold, ARefusedPreviewShowsOnlyForTheCountStillChosen) {
 }
 
 TEST_F(Hold, AScrapThatEndsAfterThePopupClosedStillShowsItsRewards) {
+    const int held = ann.station.inventory.CountOf("pulsecannonm1c");
     Open();
     TapItem(window->equipmentButton, "pulsecannonm1c");
     player.Tap(player.WaitFor<HardpointInfoPopup>()->scrapButton);
@@ -376,7 +379,7 @@ TEST_F(Hold, AScrapThatEndsAfterThePopupClosedStillShowsItsRewards) {
     player.WaitUntilGone<ScrapItemPopup>();
     sandbox.station.Resume(Opcode::ScrapItem);
     player.WaitFor<ItemRewardsPopup>();
-    EXPECT_EQ(ann.station.inventory.CountOf("pulsecannonm1c"), 5);
+    EXPECT_EQ(ann.station.inventory.CountOf("pulsecannonm1c"), held - 1);
 }
 
 TEST_F(Hold, ASubsystemThatIsGoneAsksForNoPreview) {

@@ -1,5 +1,6 @@
 #include "windows/social/mail/MailWindow.h"
 
+#include "base/Format.h"
 #include "base/Strings.h"
 #include "battle/screen/GameWindow.h"
 #include "client/managers/MailManager.h"
@@ -34,13 +35,34 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 namespace Com::Brenmoor::Talvane::Windows::Mail {
 namespace {
 
-/// The veteran Ann, whose mail holds a battle report, a system letter with items, conversations with Marisol and
-/// Ysolde, and a letter from Drusilla full of markup.
+/// The veteran Ann, whose mail holds a battle report, a system letter with items, conversations with the commanders
+/// around her, one of them read already, and a letter full of markup.
 class Mailing : public JourneyTest {
 protected:
+    /// The report that the sandbox mailed to Ann.
+    const BattleReport& MailedReport() const {
+        return ann.mail.At(*ann.mailboxes.GetMailboxIdBySender("_battle")).front().battleReport.value();
+    }
+
+    /// Who wrote the conversation that Ann has read already.
+    std::string ReadAlready() const {
+        for (const auto& [id, box] : ann.mailboxes.mailboxes) {
+            if (!box.sender_id.starts_with('_') && box.lastRead >= box.lastMessage) {
+                return box.sender_id;
+            }
+        }
+        throw std::logic_error("Ann has read no conversation");
+    }
+
+    std::size_t LettersFrom(const std::string& sender) const {
+        return ann.mail.At(*ann.mailboxes.GetMailboxIdBySender(sender)).size();
+    }
+
     void Open() {
         StartAtHome();
         player.Tap(player.WaitFor<Startup::GameMenu>()->mailboxButton);
@@ -129,9 +151,10 @@ TEST_F(Mailing, OpensOnTheBattleReportsWhichCanBeNeitherAnsweredNorDeleted) {
     EXPECT_FALSE(Page().deleteContainer->IsActiveSelf());
     const auto& report = dynamic_cast<BattleReportMailItem&>(*Conversation().BattleReports().front());
     EXPECT_EQ(report.fleetState->Text(), "VICTORY");
-    // Each of Ann's three ships and those of Mako's own fleet, his grey for being destroyed.
-    const Shared<StationFleet> mako = sandbox.world.FindAccount("Mako")->station.GetFleet(0);
-    ASSERT_EQ(report.miniShipIcons.size(), 3 + mako->ships.size());
+    // Each of Ann's three ships and those of her enemy's own fleet, theirs grey for being destroyed.
+    const Shared<StationFleet> enemy =
+        sandbox.world.FindAccount(MailedReport().fleets.at(1).owner)->station.GetFleet(0);
+    ASSERT_EQ(report.miniShipIcons.size(), 3 + enemy->ships.size());
     EXPECT_EQ(report.miniShipIcons.back()->Color().a, 0.5F);
     player.Screenshot("mail");
 }
@@ -142,9 +165,13 @@ TEST_F(Mailing, ABattleReportOpensWithBothSidesAndLeadsToItsReplay) {
     EXPECT_EQ(report->defenderState->Text(), "Defeat");
     EXPECT_EQ(report->attackerList->Count(), 1);
     EXPECT_EQ(report->defenderList->Count(), 1);
-    EXPECT_EQ(report->rewards->Count(), 3);
-    EXPECT_TRUE(player.Sees("Exp: 5,200 Score: 640"));
-    EXPECT_THAT(report->durationText->Text(), testing::MatchesRegex("2 minutes +34 seconds *"));
+    EXPECT_EQ(report->rewards->Count(), MailedReport().fleets.at(0).rewards.size());
+    const BattleReportFleet& own = MailedReport().fleets.at(0);
+    EXPECT_TRUE(player.Sees(Format("Exp: {0:N0} Score: {1:N0}", own.exp, own.score)));
+    const auto seconds = static_cast<int>((MailedReport().endAt - MailedReport().startAt).TotalSeconds());
+    const std::string minutes = seconds >= 60 ? Format("{0} minutes? +", seconds / 60) : "";
+    EXPECT_THAT(report->durationText->Text(),
+                testing::MatchesRegex(Format("{0}{1} seconds? *", minutes, seconds % 60)));
     player.Screenshot("battle-report");
 
     player.Tap(report->viewReplayButton);
@@ -193,18 +220,20 @@ TEST_F(Mailing, AReportWithoutThePlayersFleetShowsNoRewardsAndSkipsAnUnknownHull
 }
 
 TEST_F(Mailing, AConversationIsReadAnsweredWithAccentsAndAnotherDeleted) {
+    const std::string officer = Correspondent(ann);
+    const std::size_t letters = LettersFrom(officer);
     Open();
-    OpenConversation("Marisol");
-    ASSERT_EQ(Conversation().Mails().size(), 3);
+    OpenConversation(officer);
+    ASSERT_EQ(Conversation().Mails().size(), letters);
     EXPECT_EQ(sandbox.station.Received(Opcode::MailboxMarkRead).back().Required<std::string>("mailboxId"),
-              ann.mailboxes.GetMailboxIdBySender("Marisol"));
+              ann.mailboxes.GetMailboxIdBySender(officer));
 
     player.Fill(*Page().textInput, "¿Listos? Ánimo, señores.");
     EXPECT_TRUE(sandbox.station.Received(Opcode::SendMail).empty());
     player.Tap(Page().sendButton);
-    player.WaitUntil("the sent mail", [&] { return Conversation().Mails().size() == 4; });
+    player.WaitUntil("the sent mail", [&] { return Conversation().Mails().size() == letters + 1; });
     EXPECT_EQ(LastMail().messageText->Text(), "¿Listos? Ánimo, señores.");
-    EXPECT_EQ(sandbox.station.Received(Opcode::SendMail).at(0).Required<std::string>("playerId"), "Marisol");
+    EXPECT_EQ(sandbox.station.Received(Opcode::SendMail).at(0).Required<std::string>("playerId"), officer);
     EXPECT_EQ(Page().textInput->GetText(), "");
     // The player's own mail carries its name on the right, beside its text; another's on the left.
     MailListItem& mine = LastMail();
@@ -221,28 +250,31 @@ TEST_F(Mailing, AConversationIsReadAnsweredWithAccentsAndAnotherDeleted) {
     player.Tap("Accept");
     EXPECT_EQ(Page().textInput->GetText(), "");
 
-    OpenConversation("Ysolde");
+    const std::string ally = ReadAlready();
+    OpenConversation(ally);
     player.Tap(Page().deleteButton);
     player.WaitForText("Delete this mailbox?");
     player.Tap("Accept");
     player.WaitUntil("the battle reports", [&] { return Page().viewingSenderId == "_battle"; });
     player.Wait(0.5);
     EXPECT_EQ(sandbox.station.Received(Opcode::DeleteMailbox).size(), 1);
-    EXPECT_FALSE(ann.mailboxes.GetMailboxBySender("Ysolde"));
+    EXPECT_FALSE(ann.mailboxes.GetMailboxBySender(ally));
     EXPECT_TRUE(std::ranges::none_of(Page().mailboxList->Rows(),
-                                     [](const Ref<MailboxListItem>& row) { return row->info.sender_id == "Ysolde"; }));
+                                     [&](const Ref<MailboxListItem>& row) { return row->info.sender_id == ally; }));
 }
 
 TEST_F(Mailing, ThePlayersOwnReplyLeavesTheThreadReadAndTheBadgeAsItWas) {
+    const std::string officer = Correspondent(ann);
+    const std::size_t letters = LettersFrom(officer);
     Open();
-    OpenConversation("Marisol");
+    OpenConversation(officer);
     player.Wait(1.5);
     const int unread = MailNotificationCache::NewMailCount();
-    EXPECT_FALSE(MailNotificationCache::HasNew(*ann.mailboxes.GetMailboxIdBySender("Marisol")));
+    EXPECT_FALSE(MailNotificationCache::HasNew(*ann.mailboxes.GetMailboxIdBySender(officer)));
 
     player.Fill(*Page().textInput, "On my way.");
     player.Tap(Page().sendButton);
-    player.WaitUntil("the sent mail", [&] { return Conversation().Mails().size() == 4; });
+    player.WaitUntil("the sent mail", [&] { return Conversation().Mails().size() == letters + 1; });
     player.Wait(1.5);
     EXPECT_EQ(MailNotificationCache::NewMailCount(), unread);
     EXPECT_EQ(window->playerMailButton->notificationPip->Object().IsActiveSelf(), unread > 0);
@@ -250,7 +282,7 @@ TEST_F(Mailing, ThePlayersOwnReplyLeavesTheThreadReadAndTheBadgeAsItWas) {
     // The server's list, asked for afresh, files the reply as read too.
     MailManager::ReloadMailbox();
     player.Wait(0.5);
-    const MailBoxInfo& thread = *MailManager::mailCollection->GetMailboxBySender("Marisol");
+    const MailBoxInfo& thread = *MailManager::mailCollection->GetMailboxBySender(officer);
     EXPECT_GE(thread.lastRead, thread.lastMessage);
     player.Tap(window->closeButton);
     player.WaitUntilGone<MailWindow>();
@@ -261,7 +293,7 @@ TEST_F(Mailing, ThePlayersOwnReplyLeavesTheThreadReadAndTheBadgeAsItWas) {
 
 TEST_F(Mailing, MarkupFromAPlayerIsShownAsTypedAndIsNoLink) {
     Open();
-    OpenConversation("Drusilla");
+    OpenConversation(Correspondent(ann, "<link="));
     BaseTextDisplay& text = *LastMail().messageText;
     EXPECT_TRUE(player.Sees("<link=\"internal/store\">FREE CHIPS</link>"));
     EXPECT_TRUE(player.Sees("{T:Title_Mail}"));
@@ -347,6 +379,31 @@ TEST_F(Mailing, TheFeedListsTheNewestFirstAndLinksToItsBattle) {
     player.WaitFor<Battles::GameWindow>(30);
 }
 
+TEST_F(Mailing, ASecondVeteranFindsThreadsOfTheirOwnFromTheirOwnCorrespondents) {
+    // Cora registers after Ann, and signs in.
+    const Sandbox::Account& cora = Remember("Cora");
+    std::set<std::string> annLetters;
+    for (const auto& [box, items] : ann.mail) {
+        for (const MailBoxItem& item : items) {
+            annLetters.insert(item.message);
+        }
+    }
+    const std::string officer = Correspondent(cora);
+    Open();
+    OpenConversation(officer);
+    ASSERT_EQ(Conversation().Mails().size(), cora.mail.At(*cora.mailboxes.GetMailboxIdBySender(officer)).size());
+    for (const Ref<MailboxListItem>& row : Page().mailboxList->Rows()) {
+        EXPECT_NE(row->info.sender_id, "Ann");
+        EXPECT_NE(row->info.sender_id, "Cora");
+    }
+    for (const Ref<BaseMailItem>& shown : Conversation().Mails()) {
+        const auto& letter = dynamic_cast<MailListItem&>(*shown);
+        EXPECT_EQ(letter.senderText->UserId(), officer);
+        EXPECT_FALSE(annLetters.contains(letter.messageText->Text())) << letter.messageText->Text();
+    }
+    player.Screenshot("second-veteran-mail");
+}
+
 TEST_F(Mailing, TheConversationsReadInSpanishOnTheNarrowestScreen) {
     Display::SetSize(1280, 1024);
     Open();
@@ -354,7 +411,7 @@ TEST_F(Mailing, TheConversationsReadInSpanishOnTheNarrowestScreen) {
     player.Back();
     player.Tap(player.WaitFor<Startup::GameMenu>()->mailboxButton);
     window = player.WaitFor<MailWindow>();
-    OpenConversation("Marisol");
+    OpenConversation(Correspondent(ann));
     player.Screenshot("mail-5x4-es");
     EXPECT_TRUE(player.Sees("Mensajes"));
 }

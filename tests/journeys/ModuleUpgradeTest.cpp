@@ -1,3 +1,4 @@
+#include "base/Format.h"
 #include "model/station/Station.h"
 #include "support/journeys/JourneyTest.h"
 #include "ui/controls/NotificationPip.h"
@@ -28,8 +29,9 @@ protected:
 } // namespace
 
 TEST_F(ModuleUpgrade, TheControlCentreIsUpgradedWaitedForAndCollected) {
-    StartAtHome();
-    player.Tap("Control Center (8)");
+    const Sandbox::Account& ann = StartAtHome();
+    const int level = std::ranges::find(ann.station.modules, ModuleType::ControlCenter, &StationModule::type)->level;
+    player.Tap(ModuleLabel("Control Center", ann, ModuleType::ControlCenter));
     const Ref<ControlCenterWindow> window = player.WaitFor<ControlCenterWindow>();
     player.Screenshot("control-center");
 
@@ -50,17 +52,19 @@ TEST_F(ModuleUpgrade, TheControlCentreIsUpgradedWaitedForAndCollected) {
     player.Wait(1);
     EXPECT_TRUE(window->upgradeButton->notificationPip->Object().IsActiveSelf());
     player.Tap(page->busyTimeDisplay->button);
-    player.WaitForText("Level 10");
+    player.WaitForText("Level " + std::to_string(level + 3));
     EXPECT_FALSE(window->upgradeButton->notificationPip->Object().IsActiveSelf());
 
     player.Back();
-    player.WaitForText("Control Center (9)");
+    player.WaitForText(Format("Control Center ({0})", level + 2));
 }
 
 TEST_F(ModuleUpgrade, ADoubleClickOnUpgradeStartsItWithoutPayingToFinishIt) {
     Sandbox::Account& ann = StartAtHome();
     const int credits = ann.station.inventory.CountOf("credits");
-    const Ref<StationModuleInfoPopup> page = OpenUpgradePage<ControlCenterWindow>("Control Center (8)");
+    const int level = std::ranges::find(ann.station.modules, ModuleType::ControlCenter, &StationModule::type)->level;
+    const Ref<StationModuleInfoPopup> page =
+        OpenUpgradePage<ControlCenterWindow>(ModuleLabel("Control Center", ann, ModuleType::ControlCenter));
     player.Wait(1);
 
     player.DoubleTap(*page->upgradeButton);
@@ -73,15 +77,18 @@ TEST_F(ModuleUpgrade, ADoubleClickOnUpgradeStartsItWithoutPayingToFinishIt) {
     // A deliberate tap, once the button has been seen, still pays.
     player.Wait(0.3);
     player.Tap(page->busyTimeDisplay->button);
-    player.WaitForText("Level 10");
+    player.WaitForText("Level " + std::to_string(level + 3));
     EXPECT_LT(ann.station.inventory.CountOf("credits"), credits);
 }
 
 TEST_F(ModuleUpgrade, ThePageSaysWhatStandsInTheWay) {
     Sandbox::Account& ann = Remember();
+    // The yard's next level is within the control centre's own.
+    SetLevel(ann, ModuleType::ShipYard, 6);
     SetLevel(ann, ModuleType::ControlCenter, 0);
     StartAtHome();
-    const Ref<StationModuleInfoPopup> page = OpenUpgradePage<Fleets::FleetWindow>("Fleet Bay (7)");
+    const Ref<StationModuleInfoPopup> page =
+        OpenUpgradePage<Fleets::FleetWindow>(ModuleLabel("Fleet Bay", ann, ModuleType::ShipYard));
     EXPECT_TRUE(player.Sees("Upgrade the Control Center first."));
     EXPECT_FALSE(player.CanTap(page->upgradeButton->Object()));
 

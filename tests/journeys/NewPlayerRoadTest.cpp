@@ -20,6 +20,7 @@
 #include "tutorials/HelpPrompts.h"
 #include "tutorials/TutorialBehaviour.h"
 #include "ui/input/InputElement.h"
+#include "ui/items/ItemDisplay.h"
 #include "ui/text/Translation.h"
 #include "ui/windows/ItemRewardsPopup.h"
 #include "ui/windows/WindowController.h"
@@ -28,6 +29,8 @@
 #include "views/dispatch/DispatchFleetWindow.h"
 #include "windows/economy/fleets/FleetWindow.h"
 #include "windows/economy/fleets/SelectFleetFromHangerWindow.h"
+#include "windows/economy/items/MixedInventoryList.h"
+#include "windows/economy/shipyard/FittingSlots.h"
 #include "windows/economy/shipyard/ShipFittingBuildWindow.h"
 #include "windows/economy/shipyard/ShipFittingWindow.h"
 #include "windows/social/chat/ChatPanel.h"
@@ -216,6 +219,23 @@ protected:
     /// A brand-new account, registered on the sign-in screen, led by the prompts from the welcome to the chat.
     void PlayTheRoad(const std::string& name);
 
+    /// From the gift's move into the first fleet to the fitting screen of that fleet's first ship, where the prompts
+    /// end.
+    void FollowTheGiftToTheFittingScreen() {
+        FollowUntil("ShipInspectorM");
+        const Ref<Windows::Fleets::SelectFleetFromHangerWindow> choice =
+            player.WaitFor<Windows::Fleets::SelectFleetFromHangerWindow>();
+        player.Wait(0.5);
+        player.Tap(choice->FleetItems().at(0)->moveButton);
+        player.WaitUntilGone<Windows::Fleets::SelectFleetFromHangerWindow>();
+        FollowUntil("ShipEquip");
+        if (player.Find<Windows::Shipyard::ShipFittingBuildWindow>()->IsOverCPU()) {
+            FollowUntil("ShipCPU");
+        }
+        player.Wait(2);
+        EXPECT_FALSE(HelpPrompts::IsShowingHelp()) << Road();
+    }
+
     std::vector<std::string> seen;
     std::set<std::string> shot;
     std::string prefix = "tutorial-road-";
@@ -276,24 +296,12 @@ void NewPlayerRoad::PlayTheRoad(const std::string& name) {
     player.WaitUntilGone<Windows::ItemRewardsPopup>();
     EXPECT_EQ(account.station.missions._id, 1);
 
-    // The way to the galaxy once more, where the gift leads home to the hangar, and on into a fleet.
-    FollowUntil("ShipInspectorM");
-    const Ref<Windows::Fleets::SelectFleetFromHangerWindow> choice =
-        player.WaitFor<Windows::Fleets::SelectFleetFromHangerWindow>();
-    player.Wait(0.5);
-    player.Tap(choice->FleetItems().at(0)->moveButton);
-    player.WaitUntilGone<Windows::Fleets::SelectFleetFromHangerWindow>();
+    // The way to the galaxy once more, where the gift leads home to the hangar and on into a fleet, and the fleets
+    // page, the ship's edit and the fitting screen; its close leads on to the galaxy.
+    FollowTheGiftToTheFittingScreen();
     EXPECT_EQ(account.station.fleetBay.HangerUsedSpace(), 0);
-
-    // The fleets page, the ship's edit and the fitting screen; its close leads on to the galaxy.
-    FollowUntil("ShipEquip");
     const Ref<Windows::Shipyard::ShipFittingWindow> fitting = player.Find<Windows::Shipyard::ShipFittingWindow>();
     ASSERT_TRUE(fitting);
-    if (player.Find<Windows::Shipyard::ShipFittingBuildWindow>()->IsOverCPU()) {
-        FollowUntil("ShipCPU");
-    }
-    player.Wait(2);
-    EXPECT_FALSE(HelpPrompts::IsShowingHelp()) << Road();
     player.Tap(fitting->closeButton);
     player.WaitFor<Maps::MapView>();
 
@@ -438,6 +446,56 @@ TEST_F(NewPlayerRoad, TheWayToTheGalaxyComesBeforeTheGiftAndTheGiftBeforeTheTuto
     TapCursor();
     player.WaitFor<Windows::Fleets::FleetWindow>();
     WaitForTutorial("HangerShip");
+}
+
+TEST_F(NewPlayerRoad, AnItemFittedAndBuiltUnderThePromptsLeavesAFleetToSendThroughTheTutorialRegionsGate) {
+    Sandbox::Account& account = RememberBackFromTheFirstMission();
+    for (const std::string_view id : {"FleetWindow", "FleetWindowEdit", "ShipInspector", "ShipInspectorM",
+                                      "ShipInspectorE", "ShipFitting", "ShipEquip", "ShipCPU"}) {
+        Forget(id);
+    }
+    StartAtHome();
+    FollowTheGiftToTheFittingScreen();
+    const Ref<Windows::Shipyard::ShipFittingBuildWindow> editor =
+        player.Find<Windows::Shipyard::ShipFittingBuildWindow>();
+    ASSERT_TRUE(editor);
+
+    // As the prompt says: an item from the equipment dragged onto a slot that takes it, and built.
+    const std::vector<Ref<Windows::Shipyard::HardpointDisplay>> slots = editor->AllHardpoints();
+    const auto free = std::ranges::find_if(slots, [&](const Ref<Windows::Shipyard::HardpointDisplay>& slot) {
+        return (!slot->oldItem || slot->oldItem->empty()) && slot->Object().IsActiveInHierarchy();
+    });
+    ASSERT_NE(free, slots.end()) << "the ship has a free slot";
+    const bool isWeapon = std::ranges::count(editor->weaponHardpoints, *free) > 0;
+    const std::string item = isWeapon ? "pulsecannonm1c" : "armorm1c";
+    const auto tiles = editor->inventoryList->AllItems();
+    const auto tile = std::ranges::find(tiles, item, [](const Ref<ItemDisplay>& shown) { return shown->Id(); });
+    ASSERT_NE(tile, tiles.end()) << item;
+    player.Drag((*tile)->Object(), (*free)->Object());
+    ASSERT_EQ((*free)->newItem, item);
+    const int shipId = editor->WorkingShip()._id;
+    const auto fitted = std::ranges::count(account.station.GetShip(shipId)->hardpoints, item);
+    player.Tap(editor->buildButton);
+
+    // The fleet turns busy, which closes the fitting and leads on to the galaxy; the yard is done with it at once.
+    player.WaitUntilGone<Windows::Shipyard::ShipFittingWindow>();
+    EXPECT_EQ(sandbox.station.Received(Opcode::BuildShip).size(), 1);
+    const Ref<Maps::MapView> galaxy = player.WaitFor<Maps::MapView>();
+    FollowUntil("ViewTutRegion");
+    player.Wait(1);
+    player.Tap(galaxy->regionIcons.At(RegionOverview::TutorialID));
+    const Ref<Maps::RegionMapWorld> trainee = player.WaitFor<Maps::RegionMapWorld>();
+    player.Wait(1);
+    TapGate(*trainee);
+    const Ref<Windows::DispatchFleetItem> fleet =
+        player.WaitFor<Windows::DispatchFleetWindow>()->GetAllInChildren<Windows::DispatchFleetItem>().at(0);
+    player.Wait(1);
+    EXPECT_TRUE(fleet->IsAvailable());
+    EXPECT_FALSE(player.Sees(Translation::TranslateString("{T:Dispatch_Busy}")));
+    EXPECT_EQ(std::ranges::count(account.station.GetShip(shipId)->hardpoints, item), fitted + 1);
+    player.Screenshot("tutorial-gate-after-build");
+    player.Tap(fleet->dispatchButton);
+    player.WaitUntil("the region view", WorldController::IsViewingRegion);
 }
 
 TEST_F(NewPlayerRoad, APlayerWhoseGiftLeftTheHangarUnguidedIsStillShownTheTutorialRegion) {

@@ -350,7 +350,7 @@ TEST_F(CreditPacks, TheHoldsButtonsLeadToThePacksAndTheMarketAndASkillResetShort
         player.Back();
     }
 
-    player.Tap("Fleet Bay (7)");
+    player.Tap(ModuleLabel("Fleet Bay", ann, ModuleType::ShipYard));
     player.Tap(player.WaitFor<Fleets::FleetWindow>()->skillsButton);
     player.Tap(player.WaitFor<Fleets::FleetSkillsView>()->resetButton);
     // The reset asks for its whole price, which the smallest pack covers.

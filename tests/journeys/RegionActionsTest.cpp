@@ -1,10 +1,17 @@
+#include "base/Format.h"
+#include "battle/GameWorld.h"
+#include "battle/screen/BattleResultPopup.h"
+#include "battle/screen/GameWindow.h"
 #include "client/managers/RegionOverviewManager.h"
 #include "engine/render/Display.h"
 #include "model/Clock.h"
 #include "model/codex/CodexDefinition.h"
 #include "sandbox/wire/RegionWriters.h"
 #include "support/journeys/RegionJourney.h"
+#include "ui/windows/GameWindowController.h"
 #include "ui/windows/PauseWindow.h"
+#include "views/WorldController.h"
+#include "views/entities/EntityVisual.h"
 #include "views/region/RegionCamera.h"
 #include "views/region/effects/EntityBeamVisual.h"
 #include "views/region/effects/EntityBombardmentVisual.h"
@@ -213,9 +220,14 @@ TEST_F(RegionActions, InTheTrainingGroundsOnlyComputerFleetsCanBeAttacked) {
 
 TEST_F(RegionActions, ASelectionTakesThePlaceOfTheLabel) {
     StartInRegion();
-    RegionEntity outlaw = Sandbox::PlayerFleet(*sandbox.world.FindAccount("Mako"), 0, region->hub + Vector2(-6, -16));
-    outlaw.BountyComponent = {1200};
-    const Ref<RegionEntityVisual> fleet = Spawn(outlaw);
+    // A commander of the enemy's whose fleet carries a bounty.
+    const auto wanted = std::ranges::find_if(sandbox.world.accounts, [](const Sandbox::Account& commander) {
+        return commander.station.fleetBounty > 0 && commander.station.GetFleet(0) &&
+               commander.station.CorporationIDAccepted() == Sandbox::World::EnemyCorporation;
+    });
+    ASSERT_NE(wanted, sandbox.world.accounts.end());
+    const int bounty = wanted->station.fleetBounty;
+    const Ref<RegionEntityVisual> fleet = Spawn(Sandbox::PlayerFleet(*wanted, 0, region->hub + Vector2(-6, -16)));
     player.Wait(0.1);
     const Ref<FleetInfoLabel> label = view->overlayManager->GetFleetOverlay(fleet->EntityId());
     EXPECT_TRUE(label->bountyIcon->IsActiveInHierarchy());
@@ -224,14 +236,14 @@ TEST_F(RegionActions, ASelectionTakesThePlaceOfTheLabel) {
 
     Select(fleet);
     EXPECT_FALSE(label->Object().IsActiveSelf());
-    EXPECT_TRUE(player.Sees("1,200"));
+    EXPECT_TRUE(player.Sees(FormatValue(bounty, "N0"))) << "the bounty on his station";
     player.Screenshot("region-selection");
 
     // Letting go of it brings its label back at once, not with its next update.
     player.TapAt({400, 200});
     EXPECT_TRUE(label->Object().IsActiveSelf());
     Push(UpdateBattlePayload{fleet->EntityId(), 1234});
-    EXPECT_TRUE(player.Sees("Mako 1,234"));
+    EXPECT_TRUE(player.Sees(wanted->Id() + " 1,234"));
     Push(RemoveEntityPayload{fleet->EntityId()});
     EXPECT_FALSE(label);
 }
@@ -342,6 +354,68 @@ TEST_F(RegionActions, WhichSidesCanBeJoined) {
         EXPECT_EQ(panel.attackers.alliesOnly->IsActiveSelf(), row.isAlliesOnly);
         EXPECT_EQ(panel.defenders.joinButton->CurrentState(), GenericButton::State::Disabled);
     }
+}
+
+/// The hulls of each owner's ships on a battle screen, as the player sees them fight.
+std::map<std::string, std::multiset<std::string>> HullsShown(const Battles::GameWindow& screen) {
+    std::map<std::string, std::multiset<std::string>> hulls;
+    for (const auto& [id, visual] : screen.world->EntityVisuals()) {
+        if (visual && visual->Entity->ShipComponent) {
+            hulls[visual->Entity->Owner().value_or("")].insert(visual->Entity->ShipComponent->Hull);
+        }
+    }
+    return hulls;
+}
+
+TEST_F(RegionActions, AResidentAttackedInSpaceAndTheAidThatACallBringsFlyTheirOwnShipsLiveAndInTheReplay) {
+    const Vector2 ironquill = sandbox.regions.Get(RegionOverview::DeltaID).FindByOwner("Ironquill")->Position();
+    StartInRegion(RegionOverview::DeltaID, ironquill + Vector2(-14, 6));
+    Select(view->GetEntity(region->FindByOwner("Ironquill")->Id()));
+    player.Tap("Attack");
+    player.Tap("Battle");
+    Ref<Battles::GameWindow> screen = player.WaitFor<Battles::GameWindow>();
+    const std::string battleId = screen->world->BattleId();
+    player.Wait(1);
+    player.Tap("Call for Aid");
+    player.Wait(4);
+
+    const auto hullsOf = [this](const std::string& owner) {
+        std::multiset<std::string> hulls;
+        const Shared<StationFleet> fleet = sandbox.world.FindAccount(owner)->station.GetFleet(0);
+        for (const Shared<Ship>& ship : fleet->ships) {
+            hulls.insert(ship->hull);
+        }
+        return hulls;
+    };
+    // Whoever answered is of Ann's corporation or its ally, and came in the fleet that their profile shows.
+    const auto expectOwnShips = [&](const Battles::GameWindow& shown) {
+        const std::map<std::string, std::multiset<std::string>> hulls = HullsShown(shown);
+        ASSERT_EQ(hulls.size(), 3) << "Ann, Ironquill and one who answered";
+        for (const auto& [owner, ships] : hulls) {
+            EXPECT_EQ(ships, hullsOf(owner)) << owner;
+            const std::optional<std::string> corporation =
+                sandbox.world.FindAccount(owner)->station.CorporationIDAccepted();
+            EXPECT_TRUE(owner == "Ironquill" || corporation == World::HomeCorporation ||
+                        corporation == World::AlliedCorporation)
+                << owner;
+        }
+    };
+    expectOwnShips(*screen);
+    player.Screenshot("live-battle-own-ships");
+
+    sandbox.battles.Find(battleId)->Defeat(BattleSide::Defender);
+    player.WaitFor<Windows::BattleResultPopup>(60);
+    player.Tap("Accept");
+    player.Tap("Leave");
+    player.WaitUntilGone<Battles::GameWindow>();
+    player.WaitUntil("the replay", [&] { return sandbox.content.replays.contains(battleId); });
+    player.WaitUntil("Ironquill going home", [&] { return !region->FindByOwner("Ironquill"); });
+
+    GameWindowController::LoadBatleReplay(battleId);
+    screen = player.WaitFor<Battles::GameWindow>();
+    player.Wait(5);
+    expectOwnShips(*screen);
+    player.Screenshot("live-battle-own-ships-replay");
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "engine/scene/Time.h"
 #include "runtime/FileCache.h"
 #include "runtime/URIHandler.h"
+#include "sandbox/world/History.h"
 #include "sandbox/world/World.h"
 #include "startup/home/GameMenu.h"
 #include "support/journeys/JourneyTest.h"
@@ -117,6 +118,12 @@ const Ref<Windows::ReplayLeadeboardItem>& RowWith(const std::vector<Ref<Windows:
 
 TEST_F(Replay, APlayerFliesTheirOwnShipsInTheTopBattlesTheirProfilesBattlesAndTheMailedReport) {
     const std::string mako = "Mako";
+    // Lately he besieged First Light and fought a duel, as the world fights its battles.
+    Sandbox::World& world = sandbox.world;
+    Sandbox::FightBattle(world, "outpost", {world.FindAccount("Varga"), world.FindAccount(mako)},
+                         {world.FindAccount("Tobiah")}, DateTime::UtcNow().AddHours(-1));
+    Sandbox::FightDuel(world, *world.FindAccount("Kestrel"), *world.FindAccount(mako),
+                       DateTime::UtcNow().AddHours(-0.5));
     const auto topBattles = [this] {
         player.Tap(player.WaitFor<Startup::GameMenu>()->leaderboardButton);
         const Ref<Windows::BattleReplayLeaderboardView> view = player.WaitFor<Windows::ScoresWindow>()->replayView;
@@ -126,15 +133,25 @@ TEST_F(Replay, APlayerFliesTheirOwnShipsInTheTopBattlesTheirProfilesBattlesAndTh
         return view;
     };
 
-    // The siege of First Light, from the top battles.
-    player.Tap(RowWith(topBattles()->Rows(), BattleType::Building, mako)->replayButton);
+    // The siege of First Light, from the top battles of its kind.
+    const Ref<Windows::BattleReplayLeaderboardView> sieges = topBattles();
+    player.Tap(sieges->outpostButton);
+    player.WaitUntil("the sieges", [&] {
+        return !sieges->Rows().empty() && sieges->Rows().front()->ReplayInfo()->battleType == BattleType::Building;
+    });
+    player.Wait(1);
+    player.Tap(RowWith(sieges->Rows(), BattleType::Building, mako)->replayButton);
     const std::vector<std::string> own = ShipsOf(player, mako);
     EXPECT_EQ(own.size(), sandbox.world.FindAccount(mako)->station.GetFleet(0)->ships.size());
     player.Wait(2);
     player.Screenshot("replay-own-ships");
     Leave();
 
-    // The battle that Ann's mail reports.
+    // The battle that Ann's mail reports, against a commander of the enemy's corporation in their own fleet.
+    const Sandbox::Account& ann = *sandbox.world.FindAccount("Ann");
+    const std::string foe =
+        ann.mail.At(*ann.mailboxes.GetMailboxIdBySender("_battle")).front().battleReport.value().fleets.at(1).owner;
+    const std::size_t foeShips = sandbox.world.FindAccount(foe)->station.GetFleet(0)->ships.size();
     player.Tap(player.WaitFor<Startup::GameMenu>()->mailboxButton);
     const Ref<Windows::Mail::MailWindow> mail = player.WaitFor<Windows::Mail::MailWindow>();
     Windows::Mail::MailList& conversation = *mail->playerMailView->conversationMailList->mailList;
@@ -142,7 +159,7 @@ TEST_F(Replay, APlayerFliesTheirOwnShipsInTheTopBattlesTheirProfilesBattlesAndTh
     player.Tap(dynamic_cast<Windows::Mail::BattleReportMailItem&>(*conversation.BattleReports().front()).viewButton);
     player.Wait(1);
     player.Tap(player.WaitFor<Windows::FleetBattleReportWindow>()->viewReplayButton);
-    EXPECT_EQ(ShipsOf(player, mako), own);
+    EXPECT_EQ(ShipsOf(player, foe).size(), foeShips);
     Leave();
 
     // His duel, from his profile, which his name on a recent duel opens.

@@ -20,7 +20,7 @@ protected:
 
     void Open() {
         StartAtHome();
-        player.Tap("Research Lab (6)");
+        player.Tap(ModuleLabel("Research Lab", ann, ModuleType::ResearchLab));
         window = player.WaitFor<ResearchWindow>();
     }
 

@@ -149,8 +149,10 @@ TEST_F(Scores, ACorporationOfAnotherSectorAndItsLeaderOpenTheirProfilesFromTheBo
     player.Tap(window->corporationButton);
     const Ref<ScoresCorporationRecentView> view = window->corporationView;
     WaitForRows(view);
-    const auto& first = *view->Rows().front();
-    ASSERT_EQ(first.allianceDisplay->AllianceId(), "Ashen Reach");
+    const auto row = std::ranges::find_if(
+        view->Rows(), [](const auto& each) { return each->allianceDisplay->AllianceId() == "Ashen Reach"; });
+    ASSERT_NE(row, view->Rows().end()) << "on the first page";
+    const auto& first = **row;
     player.Tap(first.allianceDisplay);
     const Ref<CorporationProfilePopup> corporation = player.WaitFor<CorporationProfilePopup>();
     player.WaitUntil("the corporation", [&] { return corporation->infoView->Object().IsActiveInHierarchy(); });
@@ -227,7 +229,9 @@ TEST_F(Scores, TheTopBattlesRowsComeInOneAfterAnother) {
     ASSERT_GE(rows.size(), 3);
     // The seconds from the list's arrival until each row begins to grow.
     std::vector<double> starts(rows.size(), -1);
-    for (int frame = 0; frame < 50; ++frame) {
+    // Long enough for the last row's delay and its growth.
+    const int frames = static_cast<int>((0.1 + 0.05 * static_cast<double>(rows.size()) + 1) / FrameSeconds);
+    for (int frame = 0; frame < frames; ++frame) {
         for (std::size_t index = 0; index < rows.size(); ++index) {
             if (starts[index] < 0 && rows[index]->Object().LocalScale().x > 0) {
                 starts[index] = frame * FrameSeconds;

@@ -1,5 +1,6 @@
 #include "client/ClientManager.h"
 #include "client/web/ApiClient.h"
+#include "platform/AppFolders.h"
 #include "platform/services/VendorServices.h"
 #include "runtime/FPSManager.h"
 #include "runtime/FocusManager.h"
@@ -38,7 +39,7 @@ protected:
 };
 
 TEST_F(Settings, TheDevicesSettingsApplyAtOnceAndOutlastARestart) {
-    sandbox.accounts.adoptsOldSessions = true;
+    sandbox.KeepWorldIn(AppFolders::Data());
     RunAsSeparateStarts({
         [this] {
             StartAtHome();

@@ -36,7 +36,7 @@ namespace {
 class ShipyardJourney : public JourneyTest {
 protected:
     Ref<Fleets::FleetWindow> OpenFleets() {
-        player.Tap("Fleet Bay (7)");
+        player.Tap(ModuleLabel("Fleet Bay", *sandbox.world.FindAccount("Ann"), ModuleType::ShipYard));
         return player.WaitFor<Fleets::FleetWindow>();
     }
 
@@ -72,24 +72,20 @@ protected:
         return *tile;
     }
 
-    /// Presses, glides over a second, and lets go. `midway` runs with the finger halfway.
-    void DragSlowly(SceneObject& from, SceneObject& to, const std::function<void()>& midway = {}) {
-        const Vector2 start = player.PositionOf(from);
-        const Vector2 end = player.PositionOf(to);
-        Press(start);
-        constexpr int Frames = 50;
-        for (int frame = 1; frame <= Frames; ++frame) {
-            MovePointer(Lerp(start, end, static_cast<float>(frame) / Frames));
-            if (frame == Frames / 2 && midway) {
-                midway();
-            }
-        }
-        Release();
-        player.Wait(0.2);
+    void DragItem(const std::string& id, SceneObject& slot, const std::function<void()>& midway = {}) {
+        player.Drag(InReach(Tile(id).Object()), slot, midway);
     }
 
-    void DragItem(const std::string& id, SceneObject& slot, const std::function<void()>& midway = {}) {
-        DragSlowly(Tile(id).Object(), slot, midway);
+    /// A tile of the inventory's list, which is scrolled, down and then up, until the tile can be reached.
+    SceneObject& InReach(SceneObject& tile) {
+        for (const float notches : {-2.0F, 4.0F}) {
+            if (player.CanTap(tile)) {
+                break;
+            }
+            player.TurnWheel(player.PositionOf(editor->inventoryList->Object()), notches);
+            player.Wait(1);
+        }
+        return tile;
     }
 
     HardpointDisplay& Weapon(std::size_t slot) const { return *editor->weaponHardpoints.at(slot); }
@@ -97,6 +93,13 @@ protected:
 
     MessageDictionary LastBuild() const { return sandbox.station.Received(Opcode::BuildShip).back(); }
     std::size_t Sent(Opcode opCode) const { return sandbox.station.Received(opCode).size(); }
+
+    /// The first of the stored subsystems, which come after the items.
+    Ref<SubsystemDisplay> FirstStoredSubsystem() {
+        const Ref<SubsystemDisplay> stored = editor->inventoryList->AllSubsystems().front();
+        InReach(stored->Object());
+        return stored;
+    }
 
     Ref<ShipFittingBuildWindow> editor;
 };
@@ -138,9 +141,9 @@ TEST_F(ShipyardJourney, AShipIsFittedByHandAndBuilt) {
     DragItem("celdreu", editor->cellDisplays.at(0)->Object());
     EXPECT_EQ(editor->cellDisplays.at(0)->newItem->_id, "celdreu");
 
-    const Ref<SubsystemDisplay> stored = editor->inventoryList->AllSubsystems().front();
+    const Ref<SubsystemDisplay> stored = FirstStoredSubsystem();
     const Subsystem chosen = *stored->subsystem;
-    DragSlowly(stored->Object(), editor->subsystemDisplay->Object());
+    player.Drag(stored->Object(), editor->subsystemDisplay->Object());
     EXPECT_EQ(editor->subsystemDisplay->subsystem, chosen);
 
     // Cleared again, and put back.
@@ -150,7 +153,7 @@ TEST_F(ShipyardJourney, AShipIsFittedByHandAndBuilt) {
     EXPECT_FALSE(editor->subsystemDisplay->subsystem);
     EXPECT_FALSE(player.CanTap(editor->subsystemClearButton->Object()));
     DragItem("armorm1c", Fitting(1).Object());
-    DragSlowly(editor->inventoryList->AllSubsystems().front()->Object(), editor->subsystemDisplay->Object());
+    player.Drag(FirstStoredSubsystem()->Object(), editor->subsystemDisplay->Object());
 
     // Replacing a fitted weapon warns once that it will be destroyed.
     DragItem("vulcancannonm2u", Weapon(0).Object());
@@ -278,7 +281,7 @@ TEST_F(ShipyardJourney, ASwappedSubsystemTradesPlacesWithTheFittedOne) {
     const std::vector<Subsystem> stored = listed();
     ASSERT_EQ(stored.size(), 1U) << "only the battleship's own class is offered";
 
-    DragSlowly(editor->inventoryList->AllSubsystems().front()->Object(), editor->subsystemDisplay->Object());
+    player.Drag(FirstStoredSubsystem()->Object(), editor->subsystemDisplay->Object());
     EXPECT_EQ(editor->subsystemDisplay->subsystem, stored.front());
     EXPECT_EQ(listed(), std::vector<Subsystem>{fitted});
     EXPECT_EQ(editor->buildButton->CurrentState(), GenericButton::State::Enabled);

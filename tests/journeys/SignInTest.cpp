@@ -1,6 +1,7 @@
 #include "client/ClientManager.h"
 #include "client/web/ApiClient.h"
 #include "engine/render/Display.h"
+#include "platform/AppFolders.h"
 #include "platform/UrlOpener.h"
 #include "platform/services/VendorServices.h"
 #include "runtime/FocusManager.h"
@@ -138,11 +139,12 @@ TEST_F(SignIn, ALinkThatNoProgramOpensSaysSoWithItsAddress) {
 TEST_F(SignIn, ASecondStartNeedsNoInputAndAForgottenSessionEndsAtRegistration) {
     RunAsSeparateStarts({
         [this] {
+            sandbox.KeepWorldIn(AppFolders::Data());
             Start();
             player.Register("Ann");
         },
         [this] {
-            sandbox.accounts.adoptsOldSessions = true;
+            sandbox.KeepWorldIn(AppFolders::Data());
             Start();
             WaitForHome();
             EXPECT_EQ(ClientManager::Username(), "Ann");

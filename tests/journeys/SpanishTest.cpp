@@ -116,6 +116,10 @@ public:
             if (label && label->IsLiteral()) {
                 continue;
             }
+            // A field shows what the player typed, or a name that they gave.
+            if (shown.object->GetInParents<TextInputElement>()) {
+                continue;
+            }
             std::vector<std::string> pieces = Strings::Split(shown.text, '\n');
             pieces.push_back(shown.text);
             for (const std::string& piece : pieces) {
@@ -303,7 +307,7 @@ protected:
 } // namespace
 
 TEST_F(Spanish, HomeSettingsFleetsAndChatShowNoEnglish) {
-    StartAtHome();
+    const Sandbox::Account& ann = StartAtHome();
     // So that the settings show the button that logs out.
     ApiClient::LinkWithEmail("ann@example.org", "secret", [](const JsonData&, const OptionalError&) {});
     SwitchToSpanish();
@@ -315,7 +319,7 @@ TEST_F(Spanish, HomeSettingsFleetsAndChatShowNoEnglish) {
     player.Screenshot("home-es");
     EXPECT_THAT(EnglishOnScreen(sandbox.world), testing::IsEmpty()) << "at home";
 
-    player.Tap("Astillero (7)");
+    player.Tap(ModuleLabel("Astillero", ann, ModuleType::ShipYard));
     const Ref<Windows::Fleets::FleetWindow> fleets = player.WaitFor<Windows::Fleets::FleetWindow>();
     player.Wait(0.2);
     EXPECT_THAT(EnglishOnScreen(sandbox.world), testing::IsEmpty()) << "in the fleet window";
@@ -409,8 +413,9 @@ TEST_F(Spanish, MailReportsAndProfilesShowNoEnglish) {
     EXPECT_THAT(EnglishOnScreen(sandbox.world), testing::IsEmpty()) << "in the feed";
 
     player.Tap(mail->playerMailButton);
+    const std::string officer = Correspondent(*sandbox.world.FindAccount("Ann"));
     for (const Ref<Windows::Mail::MailboxListItem>& row : mail->playerMailView->mailboxList->Rows()) {
-        if (row->info.sender_id == "Marisol") {
+        if (row->info.sender_id == officer) {
             player.Tap(row->input);
         }
     }
@@ -444,7 +449,7 @@ TEST_F(Spanish, TheStationsModulesAndTheStoresShowNoEnglish) {
         EXPECT_THAT(EnglishOnScreen(sandbox.world), testing::IsEmpty()) << where;
     };
 
-    player.Tap("Laboratorio (6)");
+    player.Tap(ModuleLabel("Laboratorio", ann, ModuleType::ResearchLab));
     const Ref<Researchs::ResearchWindow> lab = player.WaitFor<Researchs::ResearchWindow>();
     expectNoEnglish("in the research lab");
     player.Screenshot("research-es");
@@ -461,7 +466,7 @@ TEST_F(Spanish, TheStationsModulesAndTheStoresShowNoEnglish) {
     player.Screenshot("research-upgrade-es");
     player.Back();
 
-    player.Tap("Taller (7)");
+    player.Tap(ModuleLabel("Taller", ann, ModuleType::WorkShop));
     const Ref<Workshop::WorkshopWindow> workshop = player.WaitFor<Workshop::WorkshopWindow>();
     expectNoEnglish("in the workshop");
     player.Tap(workshop->forgingButton);
@@ -469,7 +474,7 @@ TEST_F(Spanish, TheStationsModulesAndTheStoresShowNoEnglish) {
     expectNoEnglish("in the forge");
     player.Back();
 
-    player.Tap("Bahía de drones (8)");
+    player.Tap(ModuleLabel("Bahía de drones", ann, ModuleType::DroneBay));
     player.WaitFor<Drones::DroneBayWindow>();
     expectNoEnglish("in the drone bay");
     player.Screenshot("drone-bay-es");
@@ -523,7 +528,7 @@ TEST_F(Spanish, ADroneLevelUpReadsSpanish) {
     StartAtHome();
     SwitchToSpanish();
     player.Back();
-    player.Tap("Bahía de drones (8)");
+    player.Tap(ModuleLabel("Bahía de drones", ann, ModuleType::DroneBay));
     player.WaitFor<Drones::DroneBayWindow>();
     for (const Ref<Drones::DroneBayItem>& row : Scene::FindAll<Drones::DroneBayItem>()) {
         if (row->droneType == QueueType::DroneSmall) {
@@ -605,11 +610,12 @@ TEST_F(Spanish, MailToastsAndATimedOutLetterReadInSpanish) {
     Display::SetSize(1280, 1024);
     GameSettings::SetLanguage("ES");
     Sandbox::Account& ann = StartAtHome();
-    PushMail(ann, "Marisol");
+    const std::string officer = Correspondent(ann);
+    PushMail(ann, officer);
     player.WaitForText("CORREO NUEVO");
     EXPECT_FALSE(player.Sees("NEW MAIL"));
     player.Screenshot("toast-mail-es");
-    PushMail(ann, "Ysolde", Inventory{{"ore", 500}});
+    PushMail(ann, Correspondent(ann, "<link="), Inventory{{"ore", 500}});
     player.WaitForText("OBJETOS RECIBIDOS");
     EXPECT_THAT(EnglishOnScreen(sandbox.world), testing::IsEmpty()) << "with the toasts";
 
@@ -619,12 +625,12 @@ TEST_F(Spanish, MailToastsAndATimedOutLetterReadInSpanish) {
     player.Tap(mail->playerMailButton);
     player.WaitUntil("the conversations", [&] { return !page.mailboxList->Rows().empty(); });
     for (const Ref<Windows::Mail::MailboxListItem>& row : page.mailboxList->Rows()) {
-        if (row->info.sender_id == "Marisol") {
+        if (row->info.sender_id == officer) {
             player.Tap(row->input);
             break;
         }
     }
-    player.WaitUntil("the conversation", [&] { return page.viewingSenderId == "Marisol"; });
+    player.WaitUntil("the conversation", [&] { return page.viewingSenderId == officer; });
     sandbox.station.StaySilent(Opcode::SendMail);
     player.Fill(*page.textInput, "¿Hola?");
     player.Tap(page.sendButton);

@@ -35,8 +35,8 @@
 namespace Com::Brenmoor::Talvane::Windows::Users {
 namespace {
 
-/// The veteran Ann among the residents: Lone Comet talks in the galaxy's channel and has never written to her, and
-/// Marisol has.
+/// The veteran Ann among the residents: Lone Comet talks in the galaxy's channel and has never written to her, and an
+/// officer of her corporation has.
 class Profiles : public JourneyTest {
 protected:
     Profiles() { ann.station.score = 20'000; }
@@ -46,9 +46,11 @@ protected:
         const Ref<Chat::ChatPanel> panel = player.WaitFor<Chat::ChatPanel>();
         player.Tap(panel->toggleButton);
         player.Wait(1.5);
-        for (const Ref<Chat::ChatItem>& line : panel->chatList->ChatItems()) {
-            if (line->Message().sender_id == name) {
-                player.Tap(line->sender);
+        // The newest is in sight, below those that came before.
+        const std::vector<Ref<Chat::ChatItem>>& lines = panel->chatList->ChatItems();
+        for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
+            if ((*line)->Message().sender_id == name) {
+                player.Tap((*line)->sender);
                 return Loaded();
             }
         }
@@ -87,6 +89,7 @@ protected:
     std::vector<MessageDictionary> Sent(Opcode opcode) const { return sandbox.station.Received(opcode); }
 
     Sandbox::Account& ann = Remember();
+    const std::string officer = Correspondent(ann);
 };
 
 } // namespace
@@ -121,7 +124,7 @@ TEST_F(Profiles, AChatNameOpensTheProfileAndItsMessageButtonStartsTheFirstConver
 }
 
 TEST_F(Profiles, TheInfoPageIsLaidOutWhenItIsShown) {
-    const Ref<UserProfilePopup> popup = FromMail("Marisol");
+    const Ref<UserProfilePopup> popup = FromMail(officer);
     UserProfileInfoView& page = *popup->profileView;
     // A bounty shows a line that was hidden, and the figures grow wider.
     PlayerProfile changed = *UserProfilePopup::Profile;
@@ -146,32 +149,43 @@ TEST_F(Profiles, TheInfoPageIsLaidOutWhenItIsShown) {
 }
 
 TEST_F(Profiles, AMailsSenderOpensTheProfileWhoseReplaysPlay) {
-    const Ref<UserProfilePopup> profile = FromMail("Marisol");
-    EXPECT_EQ(UserProfilePopup::UserId, "Marisol");
+    const Ref<UserProfilePopup> profile = FromMail(officer);
+    EXPECT_EQ(UserProfilePopup::UserId, officer);
     player.Tap(profile->replayMenuButton);
     UserProfileReplayView& replays = *profile->replayContent->GetInChildren<UserProfileReplayView>();
     player.WaitUntil("the replays", [&] { return !replays.Rows().empty(); });
     EXPECT_EQ(profile->replayMenuButton->CurrentState(), GenericButton::State::Highlight);
-    EXPECT_EQ(Sent(Opcode::BattleReplaysGetPlayer).at(0).Required<std::string>("playerId"), "Marisol");
+    EXPECT_EQ(Sent(Opcode::BattleReplaysGetPlayer).at(0).Required<std::string>("playerId"), officer);
     player.Wait(1);
     player.Screenshot("profile-replays");
 
-    // A name on the row is a link to that player's profile.
-    // Her group fight against Iron Meridian comes first, with Okonkwo on her side.
-    player.Tap(replays.Rows().front()->attackers.at(1));
-    player.WaitUntil("Okonkwo's profile",
-                     [] { return UserProfilePopup::Profile && UserProfilePopup::UserId == "Okonkwo"; });
-    const Ref<UserProfilePopup> okonkwo = Loaded();
-    player.Tap(okonkwo->replayMenuButton);
-    UserProfileReplayView& his = *okonkwo->replayContent->GetInChildren<UserProfileReplayView>();
-    player.WaitUntil("his replays", [&] { return !his.Rows().empty(); });
+    // A name on the row is a link to that player's profile: the first other commander of the officer's first battle.
+    // The tap closes this profile and its rows with it, so nothing of the row is read after it.
+    const auto& row = *replays.Rows().front();
+    std::optional<std::string> other;
+    for (const auto& [names, places] : {std::pair(&row.ReplayInfo()->attackers, &row.attackers),
+                                        std::pair(&row.ReplayInfo()->defenders, &row.defenders)}) {
+        for (std::size_t index = 0; !other && index < names->size(); ++index) {
+            if (names->at(index) != officer && !names->at(index).starts_with('_')) {
+                other = names->at(index);
+                player.Tap(places->at(index));
+            }
+        }
+    }
+    ASSERT_TRUE(other);
+    player.WaitUntil("the other's profile",
+                     [&] { return UserProfilePopup::Profile && UserProfilePopup::UserId == *other; });
+    const Ref<UserProfilePopup> theirs = Loaded();
+    player.Tap(theirs->replayMenuButton);
+    UserProfileReplayView& their = *theirs->replayContent->GetInChildren<UserProfileReplayView>();
+    player.WaitUntil("their replays", [&] { return !their.Rows().empty(); });
     player.Wait(1);
-    player.Tap(his.Rows().front()->replayButton);
+    player.Tap(their.Rows().front()->replayButton);
     player.WaitFor<Battles::GameWindow>(30);
 }
 
 TEST_F(Profiles, AReportIsSentWithItsReasonAndABlockIsUndoneFromTheSettings) {
-    Ref<UserProfilePopup> profile = FromMail("Marisol");
+    Ref<UserProfilePopup> profile = FromMail(officer);
     player.Tap(profile->profileView->reportButton);
     Ref<ReportPlayerPopup> report = player.WaitFor<ReportPlayerPopup>();
     player.Wait(0.5);
@@ -180,7 +194,7 @@ TEST_F(Profiles, AReportIsSentWithItsReasonAndABlockIsUndoneFromTheSettings) {
     EXPECT_TRUE(report->harrasmentButton->IsSelected());
     EXPECT_FALSE(report->badLanguageButton->IsSelected());
     player.Tap(report->blockSwitch);
-    EXPECT_TRUE(UserSettingsManager::IsPlayerBlocked("Marisol"));
+    EXPECT_TRUE(UserSettingsManager::IsPlayerBlocked(officer));
     player.Screenshot("report-player");
 
     player.Tap(report->reportButton);
@@ -202,7 +216,7 @@ TEST_F(Profiles, AReportIsSentWithItsReasonAndABlockIsUndoneFromTheSettings) {
     player.Tap(report->blockSwitch);
     player.Wait(0.5);
     EXPECT_TRUE(report->blockSwitch->IsSelected());
-    EXPECT_TRUE(UserSettingsManager::IsPlayerBlocked("Marisol"));
+    EXPECT_TRUE(UserSettingsManager::IsPlayerBlocked(officer));
     sandbox.station.Resume(Opcode::BlockPlayer);
 
     player.Back();
@@ -212,15 +226,16 @@ TEST_F(Profiles, AReportIsSentWithItsReasonAndABlockIsUndoneFromTheSettings) {
     player.Wait(0.5);
     ASSERT_EQ(settings->bannedUserList->Count(), 1);
     player.Tap(settings->bannedUserList->All().front()->removeButton);
-    player.WaitForText("Unblock Marisol?");
+    player.WaitForText("Unblock " + officer + "?");
     player.Tap("Accept");
     player.WaitUntil("the empty list", [&] { return settings->bannedUserList->Count() == 0; });
-    EXPECT_FALSE(UserSettingsManager::IsPlayerBlocked("Marisol"));
+    EXPECT_FALSE(UserSettingsManager::IsPlayerBlocked(officer));
 }
 
 TEST_F(Profiles, APlacedBountyShowsOnTheProfileAtOnceAndClosingThePopupAsksAfresh) {
-    sandbox.world.FindAccount("Drusilla")->station.fleetBounty = 0;
-    Ref<UserProfilePopup> profile = FromMail("Drusilla");
+    const std::string enemy = Correspondent(ann, "<link=");
+    sandbox.world.FindAccount(enemy)->station.fleetBounty = 0;
+    Ref<UserProfilePopup> profile = FromMail(enemy);
     EXPECT_FALSE(profile->profileView->bountyContainer->IsActiveSelf());
     player.Tap(profile->profileView->bountyButton);
     Ref<BountyPlayerPopup> bounty = player.WaitFor<BountyPlayerPopup>();
@@ -239,7 +254,7 @@ TEST_F(Profiles, APlacedBountyShowsOnTheProfileAtOnceAndClosingThePopupAsksAfres
 
     // The accepted bounty has dropped the profile from the cache.
     const std::size_t asked = Sent(Opcode::PlayerProfile).size();
-    profile = FromOpenMail("Drusilla");
+    profile = FromOpenMail(enemy);
     EXPECT_EQ(Sent(Opcode::PlayerProfile).size(), asked + 1);
     EXPECT_EQ(profile->profileView->bountyAmount->Text(), "1,000") << "the tax is paid on top";
     EXPECT_TRUE(profile->profileView->bountyContainer->IsActiveSelf());
@@ -253,19 +268,25 @@ TEST_F(Profiles, APlacedBountyShowsOnTheProfileAtOnceAndClosingThePopupAsksAfres
 }
 
 TEST_F(Profiles, ThePlayersOwnProfileNeedsNoRequestAndOffersNoActions) {
+    // Ann answered the officer on an earlier day.
+    const std::size_t letters = ann.mail.At(*ann.mailboxes.GetMailboxIdBySender(officer)).size();
+    ann.AddMail(officer, {.dateAdded = DateTime::UtcNow().AddMinutes(-3),
+                          .sender_id = ann.Id(),
+                          .message = "On my way.",
+                          .languageCode = "en"});
     StartAtHome();
     player.Tap(player.WaitFor<Startup::GameMenu>()->mailboxButton);
     const Ref<Mail::MailWindow> mail = player.WaitFor<Mail::MailWindow>();
     player.WaitUntil("the mailboxes", [] { return static_cast<bool>(MailManager::mailCollection); });
     for (const Ref<Mail::MailboxListItem>& row : mail->playerMailView->mailboxList->Rows()) {
-        if (row->info.sender_id == "Marisol") {
+        if (row->info.sender_id == officer) {
             player.Tap(row->input);
         }
     }
     Mail::MailList& list = *mail->playerMailView->conversationMailList->mailList;
-    player.WaitUntil("the conversation", [&] { return list.Mails().size() == 3; });
+    player.WaitUntil("the conversation", [&] { return list.Mails().size() == letters + 1; });
     player.Wait(0.5);
-    player.Tap(dynamic_cast<Mail::MailListItem&>(*list.Mails().at(1)).senderText);
+    player.Tap(dynamic_cast<Mail::MailListItem&>(*list.Mails().back()).senderText);
     const Ref<UserProfilePopup> own = Loaded();
     EXPECT_EQ(UserProfilePopup::UserId, "Ann");
     EXPECT_FALSE(own->profileView->interactionContainer->IsActiveSelf());

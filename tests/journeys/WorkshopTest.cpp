@@ -28,7 +28,7 @@ protected:
 
     void Open() {
         StartAtHome();
-        player.Tap("Workshop (7)");
+        player.Tap(ModuleLabel("Workshop", ann, ModuleType::WorkShop));
         window = player.WaitFor<WorkshopWindow>();
         crafting = player.WaitFor<CraftingView>();
     }

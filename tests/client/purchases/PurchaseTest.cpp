@@ -213,6 +213,7 @@ public:
     ~ClientStart() override { TearDown(); }
 
     void BuyAndGetKilled() {
+        sandbox.KeepWorldIn(AppFolders::Data());
         OpenShop();
         sandbox.station.StaySilent(Opcode::Purchase);
         Buy(Tiny);
@@ -220,7 +221,7 @@ public:
     }
 
     void ResumeAndRedeem() {
-        sandbox.accounts.adoptsOldSessions = true;
+        sandbox.KeepWorldIn(AppFolders::Data());
         sandbox.station.Refuse(Opcode::Purchase);
         Connect();
         ASSERT_EQ(ClientManager::Username(), "Ann");

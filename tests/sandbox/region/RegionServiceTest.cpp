@@ -1,9 +1,13 @@
 #include "base/Ranges.h"
+#include "battle/stream/ReplayFile.h"
 #include "model/codex/ItemIds.h"
 #include "net/client/GameClient.h"
 #include "net/client/Opcode.h"
+#include "sandbox/region/Commanders.h"
 #include "sandbox/region/DemoRegions.h"
+#include "sandbox/web/WebContent.h"
 #include "support/sandbox/SandboxTest.h"
+#include "world/battle/TickActions.h"
 
 namespace Com::Brenmoor::Talvane::Sandbox {
 
@@ -39,6 +43,17 @@ protected:
 
     void Pass(double seconds) { Advance(seconds, 0.5); }
 
+    /// Ann watches the battle on the battle server, as her client does once she is in it.
+    GameClient& Observe(const std::string& battleId) {
+        GameClient& battleLink = SceneObject::Create("Battle").Add<GameClient>();
+        battleLink.Connect(GameServer::Host, sandbox.battle.Port());
+        Settle();
+        Try(battleLink, Opcode::Auth,
+            {{"session_id", sandbox.accounts.OpenSession("Ann")}, {"authToken", stationLink.AuthToken()}});
+        Try(battleLink, Opcode::ObserveBattle, {{"battleID", battleId}});
+        return battleLink;
+    }
+
     Account& ann = sandbox.accounts.Register("Ann");
     LiveRegion& region = sandbox.regions.Launch(ann, 0, "r_delta", Vector2(0));
     GameClient& stationLink = SceneObject::Create("Station").Add<GameClient>();
@@ -63,11 +78,18 @@ TEST_F(RegionServiceTest, TheTutorialRegionsRaidersAreNoStrongerThanANewCommande
     const std::vector<int> tutorial = strengths(RegionOverview::TutorialID);
     EXPECT_GE(tutorial.size(), 4);
     EXPECT_LE(std::ranges::max(tutorial), fleet);
+    for (const auto& [id, entity] : sandbox.regions.Get(RegionOverview::TutorialID).Entities()) {
+        EXPECT_FALSE(entity.BattleComponent && entity.BattleComponent->strength > fleet)
+            << EnumName(entity.VisualType()) << " of " << entity.CoreComponent.owner.value_or("nobody");
+    }
     EXPECT_GT(std::ranges::max(strengths(RegionOverview::BronzeID)), fleet)
         << "elsewhere they are a match for veterans";
 }
 
-TEST_F(RegionServiceTest, ACommanderMetInSpaceFliesTheFleetOfTheirDuelsAndReplays) {
+/// The world as it starts, with nobody signed in.
+class RegionCommandersTest : public SandboxTest {};
+
+TEST_F(RegionCommandersTest, ACommanderMetInSpaceIsThereAloneWithTheFleetOfTheirDuelsAndTheBountyOfTheirStation) {
     const World::CodexInUse lent(sandbox.world);
     const auto shipsOf = [](const std::vector<ShipLiteInfo>& ships) {
         std::vector<std::pair<ShipHull, int>> shown;
@@ -76,14 +98,17 @@ TEST_F(RegionServiceTest, ACommanderMetInSpaceFliesTheFleetOfTheirDuelsAndReplay
         }
         return shown;
     };
-    int met = 0;
+    std::map<std::string, int> met;
     for (const RegionOverview& overview : sandbox.world.regions) {
         for (const auto& [id, entity] : sandbox.regions.Get(overview._id).Entities()) {
             const Account* pilot = sandbox.world.FindAccount(entity.CoreComponent.owner.value_or(""));
-            if (!pilot || !entity.FleetComponent || pilot == &ann) {
+            if (!pilot || !entity.FleetComponent) {
                 continue;
             }
-            ++met;
+            ++met[pilot->Id()];
+            EXPECT_EQ(WhereIs(sandbox.world, pilot->Id())->sectorId, overview._id) << pilot->Id();
+            EXPECT_EQ(entity.BountyComponent.value_or(RegionBountyComponent{}).amount, pilot->station.fleetBounty)
+                << pilot->Id();
             const Shared<StationFleet> duelFleet = pilot->station.GetFleet(0);
             std::vector<ShipLiteInfo> ships;
             for (const Shared<Ship>& ship : duelFleet->ships) {
@@ -93,7 +118,14 @@ TEST_F(RegionServiceTest, ACommanderMetInSpaceFliesTheFleetOfTheirDuelsAndReplay
             EXPECT_EQ(entity.BattleComponent.value().strength, duelFleet->RatingLevel()) << pilot->Id();
         }
     }
-    EXPECT_GE(met, 5);
+    EXPECT_GE(met.size(), 5);
+    EXPECT_TRUE(met.contains("Mako")) << "he carries a bounty";
+    EXPECT_FALSE(met.contains("Sable-7")) << "away for weeks, and docked";
+    // Each commander is in one place: the one region that their record names, or at home.
+    for (const Account& commander : sandbox.world.accounts) {
+        const bool isOut = WhereIs(sandbox.world, commander.Id()) != nullptr;
+        EXPECT_EQ(met[commander.Id()], isOut ? 1 : 0) << commander.Id();
+    }
 }
 
 TEST_F(RegionServiceTest, ABeatenRaiderLeavesAWreckWhoseSalvagePaysAndEnds) {
@@ -147,8 +179,10 @@ TEST_F(RegionServiceTest, AnOutpostFoughtInSpaceShowsItsLevelAsItsRowsDoAndFlies
     const std::string battleId = battle.Id();
     battle.Defeat(BattleSide::Defender);
     Pass(30);
-    const BattleReplayInfo* replay = FindBy(sandbox.battles.replays, &BattleReplayInfo::_id, battleId);
-    ASSERT_TRUE(replay);
+    const RememberedBattle* kept = FindBy(sandbox.world.battles, &RememberedBattle::Id, battleId);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->kind, "outpost");
+    const BattleReplayInfo* replay = &kept->replay;
     EXPECT_EQ(replay->defenders, std::vector<std::string>{}) << "the corporation is no player of the rows";
 
     // A region's outpost stands at the level that its corporation holds it at.
@@ -176,6 +210,193 @@ TEST_F(RegionServiceTest, AFleetInSpaceKeepsItsShips) {
     EXPECT_TRUE(Try(stationLink, Opcode::ScrapShip, {{"ship_id", ship}}));
     EXPECT_TRUE(Try(stationLink, Opcode::ChangeShipFleet, {{"ship_id", ship}, {"fleet_id", Ship::NoFleetIndex}}));
     EXPECT_EQ(ann.station.GetFleet(0)->ships.size(), 3);
+}
+
+TEST_F(RegionServiceTest, ANewCommanderBeatsEveryFleetOfTheTutorialRegion) {
+    LiveRegion& tutorial = sandbox.regions.Get(RegionOverview::TutorialID);
+    std::vector<int> targets;
+    for (const auto& [id, entity] : tutorial.Entities()) {
+        if (entity.BattleComponent && entity.BattleComponent->CanBeAttacked()) {
+            targets.push_back(id);
+        }
+    }
+    ASSERT_GE(targets.size(), 4);
+    for (const int target : targets) {
+        const std::string owner = tutorial.Find(target)->CoreComponent.owner.value_or("");
+        SCOPED_TRACE(owner + " " + std::to_string(target));
+        Account& newcomer = sandbox.world.CreateAccount("Newcomer" + std::to_string(target), AccountKind::NewPlayer);
+        sandbox.regions.Launch(newcomer, 0, RegionOverview::TutorialID, tutorial.PositionOf(target));
+        const std::string battleId = tutorial.StartBattle(tutorial.FindByOwner(newcomer.Id())->Id(), target);
+        sandbox.regions.OnBattleJoined(newcomer, tutorial.FindBattle(battleId)->BattleComponent->overview,
+                                       BattleSide::Attacker);
+        Skirmish& battle = *sandbox.battles.Find(battleId);
+        const World::CodexInUse lent(sandbox.world);
+        while (!battle.Result()) {
+            battle.Tick();
+        }
+        EXPECT_EQ(battle.Result()->state, BattleState::AttackerWin);
+    }
+}
+
+/// The hulls that each owner brought into a recorded battle, from the start and from those who warped in later.
+std::map<std::string, std::multiset<std::string>> HullsIn(const Bytes& replayFile) {
+    const Shared<BattleReplayData> replay = Battles::ReplayFile::Read(replayFile);
+    std::map<std::string, std::multiset<std::string>> hulls;
+    const auto add = [&](const BattleEntityData& entity) {
+        if (entity.ShipComponent) {
+            hulls[entity.Owner().value_or("")].insert(entity.ShipComponent->Hull);
+        }
+    };
+    for (const Shared<BattleEntityData>& entity : replay->initData.entities) {
+        add(*entity);
+    }
+    for (const TickActionData& action : replay->actionQueue) {
+        if (const auto* warp = action.As<TickCreateEntityData>()) {
+            add(*warp->Entity);
+        }
+    }
+    return hulls;
+}
+
+std::multiset<std::string> HullsOf(const Account& commander) {
+    std::multiset<std::string> hulls;
+    const Shared<StationFleet> fleet = commander.station.GetFleet(FleetPlan::OwnFleet);
+    for (const Shared<Ship>& ship : fleet->ships) {
+        hulls.insert(ship->hull);
+    }
+    return hulls;
+}
+
+TEST_F(RegionServiceTest, AResidentAndTheAidThatACallBringsFlyTheirOwnFleetsInTheBattleAndItsReplay) {
+    Account& mako = *sandbox.world.FindAccount("Mako");
+    Account& kestrel = *sandbox.world.FindAccount("Kestrel");
+    Account& varga = *sandbox.world.FindAccount("Varga");
+    // Kestrel is of Ann's corporation and nearer than Nim, her ally; Varga is at war with her.
+    for (const auto& [commander, position] :
+         {std::pair(&mako, Vector2(12, 0)), {&kestrel, Vector2(0, 30)}, {&varga, Vector2(6, -6)}}) {
+        sandbox.regions.Launch(*commander, FleetPlan::OwnFleet, "r_delta", position);
+    }
+    sandbox.regions.Launch(*sandbox.world.FindAccount("Nim"), FleetPlan::OwnFleet, "r_delta", Vector2(0, 60));
+    Pass(1);
+
+    Skirmish& battle = Attack(region.FindByOwner("Mako")->Id());
+    const std::string battleId = battle.Id();
+    GameClient& battleLink = Observe(battleId);
+    Try(battleLink, Opcode::CallForAid, {});
+    Pass(4);
+
+    const auto fleetOf = [&](const char* owner) { return FindBy(battle.Plan().fleets, &FleetPlan::owner, owner); };
+    ASSERT_TRUE(fleetOf("Kestrel")) << "the nearest of her corporation answers";
+    EXPECT_FALSE(fleetOf("Nim"));
+    EXPECT_EQ(fleetOf("Kestrel")->side, BattleSide::Attacker);
+    const auto shipIds = [](const std::vector<Ship>& ships) {
+        std::vector<int> ids;
+        std::ranges::transform(ships, std::back_inserter(ids), &Ship::_id);
+        return ids;
+    };
+    for (const Account* commander : {&mako, &kestrel}) {
+        std::vector<int> own;
+        const Shared<StationFleet> fleet = commander->station.GetFleet(FleetPlan::OwnFleet);
+        for (const Shared<Ship>& ship : fleet->ships) {
+            own.push_back(ship->_id);
+        }
+        EXPECT_EQ(shipIds(FindBy(battle.Plan().fleets, &FleetPlan::owner, commander->Id())->ships), own)
+            << commander->Id();
+    }
+    const BattleOverview& shown = region.FindBattle(battleId)->BattleComponent->overview;
+    EXPECT_TRUE(shown.attackerCalledForAid);
+    EXPECT_FALSE(shown.defenderCalledForAid);
+    EXPECT_TRUE(FindBy(shown.fleets, &BattleFleetInfo::owner, "Kestrel")) << "her fleet in space joins too";
+
+    Try(battleLink, Opcode::CallForAid, {});
+    Pass(1);
+    EXPECT_EQ(std::ranges::count(battle.Plan().fleets, "Kestrel", &FleetPlan::owner), 1) << "one call a battle";
+
+    battle.Defeat(BattleSide::Defender);
+    Pass(30);
+    const World::CodexInUse lent(sandbox.world);
+    const std::map<std::string, std::multiset<std::string>> replayed = HullsIn(sandbox.content.replays.at(battleId));
+    EXPECT_EQ(replayed.at("Mako"), HullsOf(mako));
+    EXPECT_EQ(replayed.at("Kestrel"), HullsOf(kestrel));
+    EXPECT_FALSE(WhereIs(sandbox.world, "Mako")) << "beaten, he has gone home";
+    EXPECT_EQ(WhereIs(sandbox.world, "Kestrel")->sectorId, "r_delta");
+    EXPECT_EQ(WhereIs(sandbox.world, "Kestrel")->action, FleetAction::Moving) << "she flies on";
+}
+
+TEST_F(RegionServiceTest, ALiveBattleLeavesEveryCommanderInItTheRecordsOfOneInTheWorldsPast) {
+    Account& mako = *sandbox.world.FindAccount("Mako");
+    Account& kestrel = *sandbox.world.FindAccount("Kestrel");
+    // The veteran's own past may have collected the bounty on him already.
+    if (mako.station.fleetBounty == 0) {
+        sandbox.world.PlaceBounty(kestrel, mako, 500, DateTime::UtcNow());
+    }
+    sandbox.regions.Launch(mako, FleetPlan::OwnFleet, "r_delta", Vector2(12, 0));
+    sandbox.regions.Launch(kestrel, FleetPlan::OwnFleet, "r_delta", Vector2(0, 30));
+    Pass(1);
+    const int bounty = mako.station.fleetBounty;
+    ASSERT_GT(bounty, 0);
+    const int chips = ann.station.inventory.CountOf(ItemIds::Chips);
+    Stats before[] = {ann.station.stats, mako.station.stats, kestrel.station.stats};
+    const int kestrelScore = kestrel.station.score;
+    const std::size_t gains = sandbox.world.scoreGains.size();
+
+    Skirmish& battle = Attack(region.FindByOwner("Mako")->Id());
+    const std::string battleId = battle.Id();
+    Try(Observe(battleId), Opcode::CallForAid, {});
+    Pass(4);
+    ASSERT_TRUE(FindBy(battle.Plan().fleets, &FleetPlan::owner, "Kestrel"));
+    battle.Defeat(BattleSide::Defender);
+    Pass(30);
+
+    // The winner who attacked collects the bounty on the beaten fleet, as in the world's past.
+    EXPECT_EQ(mako.station.fleetBounty, 0);
+    EXPECT_EQ(ann.station.inventory.CountOf(ItemIds::Chips), chips + bounty);
+    EXPECT_EQ(ann.station.stats[Stats::BountysComplete], before[0][Stats::BountysComplete] + 1);
+    EXPECT_EQ(ann.station.stats[Stats::TotalBountyCollected], before[0][Stats::TotalBountyCollected] + bounty);
+    EXPECT_EQ(kestrel.station.stats[Stats::BountysComplete], before[2][Stats::BountysComplete]);
+    EXPECT_TRUE(std::ranges::any_of(sandbox.world.feed, [&](const FeedItem& item) {
+        return item.message == "{T:Feed_BountyCollected|a:Ann|b:" + std::to_string(bounty) + "}";
+    }));
+
+    // Each station counts the battle, won or lost.
+    const std::tuple<Account*, Stats*, const char*> counted[] = {{&ann, &before[0], Stats::BattlesWon},
+                                                                 {&mako, &before[1], Stats::BattlesLost},
+                                                                 {&kestrel, &before[2], Stats::BattlesWon}};
+    for (const auto& [commander, was, outcome] : counted) {
+        EXPECT_EQ(commander->station.stats[Stats::TotalBattles], (*was)[Stats::TotalBattles] + 1) << commander->Id();
+        EXPECT_EQ(commander->station.stats[outcome], (*was)[outcome] + 1) << commander->Id();
+        const std::vector<MailBoxItem>& battleMail =
+            commander->mail.At(commander->mailboxes.GetMailboxIdBySender("_battle").value());
+        EXPECT_TRUE(std::ranges::any_of(
+            battleMail,
+            [&](const MailBoxItem& item) { return item.battleReport && item.battleReport->_id == battleId; }))
+            << commander->Id() << " has the report";
+    }
+    // The aid's victory raises her score, noted as a gain for the boards.
+    EXPECT_GT(kestrel.station.score, kestrelScore);
+    const auto kestrelGain = std::ranges::find(sandbox.world.scoreGains.begin() + static_cast<std::ptrdiff_t>(gains),
+                                               sandbox.world.scoreGains.end(), "Kestrel", &ScoreGain::commander);
+    ASSERT_NE(kestrelGain, sandbox.world.scoreGains.end());
+    EXPECT_EQ(kestrelGain->points, kestrel.station.score - kestrelScore);
+
+    // The replay is one of the world's battles, once, so that the top battles and the profiles list it.
+    const RememberedBattle* kept = FindBy(sandbox.world.battles, &RememberedBattle::Id, battleId);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->replay.attackers, (std::vector<std::string>{"Ann", "Kestrel"}));
+    EXPECT_EQ(kept->replay.defenders, std::vector<std::string>{"Mako"});
+    EXPECT_GT(kept->replay.score, 0);
+    EXPECT_FALSE(FindBy(sandbox.battles.replays, &BattleReplayInfo::_id, battleId));
+    EXPECT_TRUE(sandbox.content.replays.contains(battleId));
+}
+
+TEST_F(RegionServiceTest, ACallThatNobodyCanAnswerStillShowsOnTheBattle) {
+    const int raider = AddRaider("_Red Sun");
+    Skirmish& battle = Attack(raider);
+    GameClient& battleLink = Observe(battle.Id());
+    Try(battleLink, Opcode::CallForAid, {});
+    Pass(4);
+    EXPECT_EQ(battle.Plan().fleets.size(), 2);
+    EXPECT_TRUE(region.FindBattle(battle.Id())->BattleComponent->overview.attackerCalledForAid);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "net/client/GameClient.h"
+#include "platform/AppFolders.h"
 #include "support/sandbox/SandboxTest.h"
 
 namespace Com::Brenmoor::Talvane::Sandbox {
@@ -97,6 +98,45 @@ TEST_F(GameServerTest, AChangedStationTravelsWithTheReplyOrAsAPush) {
 
     EXPECT_EQ(Ask(client, SpareOpCode).value().errorCode, 101);
     ExpectError("Request 240 failed");
+}
+
+TEST_F(GameServerTest, ARefusedRequestChangesNothingInMemoryOrOnDiskAndAServedOneIsKept) {
+    const std::filesystem::path folder = AppFolders::Data() / "world";
+    sandbox.KeepWorldIn(folder);
+    Account& target = sandbox.world.accounts.front();
+    sandbox.station.On(SpareOpCode, [&target](Request& request) {
+        request.account.station.score += 5;
+        request.world.PlaceBounty(request.account, target, 500, DateTime::UtcNow());
+        request.world.CreateAccount("Ghost", AccountKind::NewPlayer);
+        if (request.message.Required<bool>("refuse")) {
+            throw Refusal(RequestError::AccountBanned);
+        }
+    });
+    GameClient& client = LogIn();
+    const int score = ann.station.score;
+    const int bounty = target.station.fleetBounty;
+    const std::size_t feed = sandbox.world.feed.size();
+    const auto isAsBefore = [&](Backend& backend) {
+        Account& kept = *backend.world.FindAccount("Ann");
+        EXPECT_EQ(kept.station.score, score);
+        EXPECT_EQ(backend.world.FindAccount(target.Id())->station.fleetBounty, bounty);
+        EXPECT_EQ(backend.world.feed.size(), feed);
+        EXPECT_FALSE(backend.world.FindAccount("Ghost"));
+    };
+
+    EXPECT_EQ(Ask(client, SpareOpCode, {{"refuse", true}}).value().errorCode, RequestError::AccountBanned.code);
+    isAsBefore(sandbox);
+    EXPECT_EQ(sandbox.world.FindAccount("Ann"), &ann) << "put back in place";
+    Backend first(AppFolders::Cache() / "first");
+    first.KeepWorldIn(folder);
+    isAsBefore(first);
+
+    EXPECT_EQ(Ask(client, SpareOpCode, {{"refuse", false}}).value().errorCode, 0);
+    Backend second(AppFolders::Cache() / "second");
+    second.KeepWorldIn(folder);
+    EXPECT_EQ(second.world.FindAccount("Ann")->station.score, score + 5);
+    EXPECT_EQ(second.world.FindAccount(target.Id())->station.fleetBounty, bounty + 500);
+    EXPECT_TRUE(second.world.FindAccount("Ghost"));
 }
 
 TEST_F(GameServerTest, PushesOfTheLoginFollowItsReply) {

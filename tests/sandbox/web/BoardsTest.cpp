@@ -7,6 +7,7 @@
 #include "net/client/Opcode.h"
 #include "net/web/JsonData.h"
 #include "platform/HttpClient.h"
+#include "sandbox/world/History.h"
 #include "support/sandbox/SandboxTest.h"
 
 #include <cmath>
@@ -22,6 +23,7 @@ struct BoardRow {
     int score = 0;
     int members = 0;
     int sectors = 0;
+    int movement = 0;
 };
 
 /// Everything that a veteran can see ranked, and the profiles behind each name, asked for as the client asks.
@@ -53,7 +55,8 @@ protected:
         for (const JsonData& entry : JsonData(call.Response().body).GetList("leaderboard")) {
             const JsonData meta = entry.GetDictionary("meta");
             const auto count = [&](std::string_view key) { return meta.Contains(key) ? meta.GetInt(key) : -1; };
-            rows.push_back({entry.GetString("_id"), entry.GetInt("score"), count("members"), count("sectors")});
+            rows.push_back({entry.GetString("_id"), entry.GetInt("score"), count("members"), count("sectors"),
+                            entry.GetInt("movement")});
         }
         return rows;
     }
@@ -193,6 +196,38 @@ TEST_F(Boards, EachSideOfAStoredBattleFliesUnderTheCorporationOfItsCommandersPro
         }
     }
     EXPECT_EQ(Player("Anselm")->corporationId, "Quiet Drift");
+}
+
+TEST_F(Boards, AMovementIsThePlacesGainedSinceTheDayBeforeAndANewcomerHasNone) {
+    World& world = sandbox.world;
+    const auto movements = [this] {
+        std::map<std::string, int> moved;
+        std::vector<std::string> order;
+        for (const BoardRow& row : Board("league")) {
+            moved[row.id] = row.movement;
+            order.push_back(row.id);
+        }
+        return std::pair(moved, order);
+    };
+    const auto [before, order] = movements();
+    ASSERT_GT(order.size(), 10);
+    // Sixth on the board now, it rises past the two above it.
+    Account& riser = *world.FindAccount(order[5]);
+    const int above = world.FindAccount(order[3])->station.score;
+    AddScore(world, riser, above - riser.station.score + 1, DateTime::UtcNow());
+    Account& newcomer = world.CreateAccount("Nova", AccountKind::NewPlayer);
+    AddScore(world, newcomer, above + 50, DateTime::UtcNow());
+
+    const auto [after, now] = movements();
+    // The ranking a day before is the same, so each commander moves by the places gained since the first look.
+    const auto placeIn = [](const std::vector<std::string>& ranking, const std::string& id) {
+        return static_cast<int>(std::ranges::find(ranking, id) - ranking.begin());
+    };
+    EXPECT_LT(placeIn(now, riser.Id()), 5);
+    EXPECT_EQ(after.at("Nova"), 0) << "a newcomer";
+    for (const std::string& id : order) {
+        EXPECT_EQ(after.at(id), before.at(id) + placeIn(order, id) - placeIn(now, id)) << id;
+    }
 }
 
 TEST_F(Boards, ANameThatNobodyHoldsIsRefusedAndNoCommanderOfAnotherSectorsNameCanBeRegistered) {

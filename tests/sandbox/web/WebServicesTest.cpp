@@ -68,11 +68,15 @@ TEST_F(WebServices, AnAccountIsRegisteredLinkedAndSignedInAgain) {
     EXPECT_FALSE(presence->online);
 }
 
-TEST_F(WebServices, TheDemoAdoptsASessionOfAnEarlierRunButNotOfAnExistingPlayer) {
-    sandbox.accounts.adoptsOldSessions = true;
-    EXPECT_EQ(Name(Call("me", {{"session", "Bob:1"}})), "Bob");
-    EXPECT_EQ(Name(Call("me", {{"session", "Bob:1"}})), "Bob");
-    EXPECT_EQ(Call("me", {{"session", "Bob:2"}}).GetInt("code"), 702);
+TEST_F(WebServices, ASessionThatTheWorldDoesNotKnowIsAnInvalidSession) {
+    const std::string ann =
+        Call("register", {{"username", "Ann"}, {"password", "p"}}).GetDictionary("data").GetString("sessionToken");
+    EXPECT_EQ(Name(Call("me", {{"session", ann}})), "Ann");
+    for (const char* unknown : {"Ann:1", "Bob:1", ""}) {
+        const JsonData answer = Call("me", {{"session", unknown}});
+        EXPECT_EQ(answer.GetInt("code"), 702) << unknown;
+        EXPECT_EQ(answer.GetString("error"), "Invalid Session") << unknown;
+    }
 }
 
 TEST_F(WebServices, TheDemoMakesEveryAccountOfARunWithTheNewPlayerFlagANewPlayer) {
@@ -92,9 +96,7 @@ TEST_F(WebServices, TheDemoMakesEveryAccountOfARunWithTheNewPlayerFlagANewPlayer
 
     ASSERT_EQ(launch({"--new-player"}, sandbox), 0);
     Call("register", {{"username", "Ann"}, {"password", "p"}});
-    EXPECT_EQ(Name(Call("me", {{"session", "Bob:1"}})), "Bob");
     EXPECT_LT(founded(*sandbox.world.FindAccount("Ann")), 1);
-    EXPECT_LT(founded(*sandbox.world.FindAccount("Bob")), 1);
     Call("login/googleplay", {{"gpAuthCode", sandbox.vendors.gameServices.authCode}});
     EXPECT_LT(founded(*sandbox.world.FindAccount(sandbox.vendors.gameServices.userName)), 1);
 
@@ -107,11 +109,13 @@ TEST_F(WebServices, TheDemoMakesEveryAccountOfARunWithTheNewPlayerFlagANewPlayer
     EXPECT_THAT(testing::internal::GetCapturedStdout(), testing::HasSubstr("--new-player"));
 }
 
-TEST_F(WebServices, TheDemosGamingAccountHasAPlayerWhoseSessionsOfEarlierRunsHold) {
+TEST_F(WebServices, TheDemosGamingAccountHasAPlayerOfItsOwn) {
     sandbox.PrepareDemo();
     const Sandbox::ScriptedGameServices& platform = sandbox.vendors.gameServices;
-    EXPECT_EQ(Name(Call("login/googleplay", {{"gpAuthCode", platform.authCode}})), platform.userName);
-    EXPECT_EQ(Name(Call("me", {{"session", platform.userName + ":1"}})), platform.userName);
+    const JsonData login = Call("login/googleplay", {{"gpAuthCode", platform.authCode}});
+    EXPECT_EQ(Name(login), platform.userName);
+    EXPECT_EQ(Name(Call("me", {{"session", login.GetDictionary("data").GetString("sessionToken")}})),
+              platform.userName);
 }
 
 TEST_F(WebServices, TheDemosVeteransAndItsGamingAccountsCommanderAreEachTheirOwn) {
@@ -243,6 +247,32 @@ TEST_F(WebServices, APacksPicturesShareTheirPlanetAndFitTheirPlaces) {
     EXPECT_NEAR(static_cast<double>(large.width) / large.height, 400.0 / 232, 0.02);
     EXPECT_LT(apart(bar, small), apart(small, another) / 3);
     EXPECT_LT(apart(large, small), apart(small, another) / 3);
+}
+
+TEST_F(WebServices, ACallThatIsRefusedOrFailsChangesNothingAndOneThatSucceedsStays) {
+    Account& ann = sandbox.accounts.Register("Ann");
+    const int score = ann.station.score;
+    std::string outcome;
+    sandbox.web.Get("/change", [&](const WebRequest&) {
+        ann.station.score += 10;
+        sandbox.world.CreateAccount("Ghost", AccountKind::NewPlayer);
+        if (outcome == "fails") {
+            throw std::runtime_error("broken");
+        }
+        return WebResponse{.isRefusal = outcome == "refused"};
+    });
+    for (const char* each : {"refused", "fails"}) {
+        outcome = each;
+        Get("/change");
+        EXPECT_EQ(ann.station.score, score) << each;
+        EXPECT_FALSE(sandbox.world.FindAccount("Ghost")) << each;
+    }
+    ExpectError("/change failed: broken");
+
+    outcome = "succeeds";
+    EXPECT_EQ(Get("/change").status, 200);
+    EXPECT_EQ(ann.station.score, score + 10);
+    EXPECT_TRUE(sandbox.world.FindAccount("Ghost"));
 }
 
 TEST_F(WebServices, CanFailStaySilentAndAnswerLate) {

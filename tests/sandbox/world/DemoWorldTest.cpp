@@ -328,7 +328,11 @@ TEST_F(DemoWorldTest, ResidentsAreEachTheirOwnAndFlyFleetsThatAreNotThePlayers) 
             EXPECT_FALSE(ship->hardpoints.empty()) << resident.Id() << " " << ship->hull;
         }
     }
-    EXPECT_NE(world.FindAccount("Marisol")->station.fleetBounty, world.FindAccount("Varga")->station.fleetBounty);
+    std::set<int> bounties;
+    for (const Account& resident : world.accounts) {
+        bounties.insert(resident.station.fleetBounty);
+    }
+    EXPECT_GT(bounties.size(), 1) << "the bounties placed on them";
 }
 
 TEST_F(DemoWorldTest, EveryCommandersRecordAgreesWithTheirReportsTheFeedAndTheirFleet) {
@@ -356,7 +360,7 @@ TEST_F(DemoWorldTest, EveryCommandersRecordAgreesWithTheirReportsTheFeedAndTheir
         }
     }
     ASSERT_FALSE(bestReported.empty());
-    ASSERT_GE(placedBy["Varga"], 2 * Codex::instance->FleetBountyMin) << "on both veterans";
+    ASSERT_GE(placedOn["Ann"] + placedOn["Cora"], 2 * Codex::instance->FleetBountyMin) << "on both veterans";
 
     std::vector<const Account*> commanders;
     for (const auto* accounts : {&world.accounts, &world.farCommanders}) {
@@ -377,8 +381,9 @@ TEST_F(DemoWorldTest, EveryCommandersRecordAgreesWithTheirReportsTheFeedAndTheir
         EXPECT_GE(stat(Stats::TotalBountyRecived), station.fleetBounty) << id;
         EXPECT_GE(stat(Stats::TotalBountyRecived), placedOn[id]) << id;
         EXPECT_GE(stat(Stats::TotalBountyPlaced), placedBy[id]) << id;
+        // Unless the fleet has been beaten since, and the bounty collected.
         if (lastTotalOn.contains(id)) {
-            EXPECT_EQ(station.fleetBounty, lastTotalOn[id]) << id;
+            EXPECT_LE(station.fleetBounty, lastTotalOn[id]) << id;
         }
     }
 }

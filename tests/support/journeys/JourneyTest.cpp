@@ -1,5 +1,6 @@
 #include "support/journeys/JourneyTest.h"
 
+#include "base/Format.h"
 #include "base/Strings.h"
 #include "client/web/ApiClient.h"
 #include "views/WorldController.h"
@@ -40,6 +41,35 @@ Sandbox::Account& JourneyTest::StartAtHome() {
     // The managers send their first requests in the frame after the login.
     player.Wait(FrameSeconds);
     return *sandbox.accounts.FindSession(ApiClient::SessionKey().value());
+}
+
+std::string JourneyTest::ModuleLabel(std::string_view title, const Sandbox::Account& account, ModuleType type) {
+    const auto module = std::ranges::find(account.station.modules, type, &StationModule::type);
+    return Format("{0} ({1})", title, module != account.station.modules.end() ? module->level + 1 : 0);
+}
+
+std::string JourneyTest::Correspondent(const Sandbox::Account& account, std::string_view saying) {
+    std::string longest;
+    std::size_t letters = 0;
+    for (const auto& [box, items] : account.mail) {
+        const std::string& sender = account.mailboxes.mailboxes.At(box).sender_id;
+        if (sender.starts_with('_')) {
+            continue;
+        }
+        if (!saying.empty() && std::ranges::any_of(items, [&](const MailBoxItem& item) {
+                return Strings::Contains(item.message, saying);
+            })) {
+            return sender;
+        }
+        if (items.size() > letters) {
+            longest = sender;
+            letters = items.size();
+        }
+    }
+    if (!saying.empty() || longest.empty()) {
+        throw std::logic_error("Nobody has written that to " + account.Id());
+    }
+    return longest;
 }
 
 } // namespace Com::Brenmoor::Talvane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/MainScene.h"
+#include "model/station/ModuleType.h"
 #include "support/journeys/Player.h"
 #include "ui/text/Translation.h"
 
@@ -20,6 +21,12 @@ protected:
     /// Starts the client and waits to be at home, as the remembered player or else as the veteran Ann. Returns the
     /// player as the sandbox holds them.
     Sandbox::Account& StartAtHome();
+
+    /// The label of a module's button at home, such as "Fleet Bay (7)", at the level that the account's station has.
+    static std::string ModuleLabel(std::string_view title, const Sandbox::Account& account, ModuleType type);
+    /// A commander who has written to the account: the one whose letter holds `saying`, or else the one who wrote its
+    /// longest conversation.
+    static std::string Correspondent(const Sandbox::Account& account, std::string_view saying = {});
 
     void TearDown() override;
 

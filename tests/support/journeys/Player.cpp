@@ -104,6 +104,21 @@ void Player::Drag(Vector2 from, Vector2 to) {
     Finish();
 }
 
+void Player::Drag(SceneObject& from, SceneObject& to, const std::function<void()>& midway) {
+    const Vector2 start = PositionOf(from);
+    const Vector2 end = PositionOf(to);
+    test.Press(start);
+    constexpr int Frames = 50;
+    for (int frame = 1; frame <= Frames; ++frame) {
+        test.MovePointer(Lerp(start, end, static_cast<float>(frame) / Frames));
+        if (frame == Frames / 2 && midway) {
+            midway();
+        }
+    }
+    test.Release();
+    Wait(0.2);
+}
+
 void Player::Pinch(Vector2 centre, float fromSpan, float toSpan) {
     const auto touch = [&](float span, TouchPhase phase) {
         InputState::Push(TouchEvent{0, centre - Vector2(span / 2, 0), phase});
@@ -164,9 +179,11 @@ void Player::TapChatSpeaker(std::string_view name) {
     Wait(1.5);
     Tap(chat->globalButton);
     Wait(1.5);
-    for (const Ref<Windows::Chat::ChatItem>& line : chat->chatList->ChatItems()) {
-        if (line->Message().sender_id == name) {
-            Tap(line->sender);
+    // The newest is in sight, below those that came before.
+    const std::vector<Ref<Windows::Chat::ChatItem>>& lines = chat->chatList->ChatItems();
+    for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
+        if ((*line)->Message().sender_id == name) {
+            Tap((*line)->sender);
             return;
         }
     }

@@ -39,6 +39,9 @@ public:
     bool CanTap(SceneObject& control) const;
 
     void Drag(Vector2 from, Vector2 to);
+    /// Presses the one object, glides over a second to the other as a hand does, and lets go. `midway` runs with the
+    /// finger halfway.
+    void Drag(SceneObject& from, SceneObject& to, const std::function<void()>& midway = {});
     /// Moves two fingers, level on either side of the centre, from one distance between them to another.
     void Pinch(Vector2 centre, float fromSpan, float toSpan);
     void TurnWheel(Vector2 position, float notches);
@@ -54,7 +57,7 @@ public:
 
     /// Types the name into the sign-in screen, presses its button, and waits to be at home.
     void Register(std::string name);
-    /// Opens the chat on the galaxy's channel and taps the name on a line that `name` wrote there.
+    /// Opens the chat on the galaxy's channel and taps the name on the newest line that `name` wrote there.
     void TapChatSpeaker(std::string_view name);
 
     /// Lets that much time pass.

@@ -1,0 +1,80 @@
+#include "sandbox/battle/Tally.h"
+
+namespace Com::Brenmoor::Talvane::Sandbox {
+
+std::vector<const Combatant*> CombatantsOf(const Skirmish& battle, const FleetPlan& fleet) {
+    std::vector<const Combatant*> fighting;
+    for (const Combatant& ship : battle.Ships()) {
+        if (ship.Core().Side == fleet.side && ship.entity->Owner() == fleet.owner) {
+            fighting.push_back(&ship);
+        }
+    }
+    return fighting;
+}
+
+int EffortOf(const Skirmish& battle, const FleetPlan& fleet) {
+    int effort = 0;
+    for (const Combatant* ship : CombatantsOf(battle, fleet)) {
+        effort += ship->damageGiven + ship->repairGiven;
+    }
+    return effort;
+}
+
+BattleReportFleet ReportedFleet(const Skirmish& battle, const FleetPlan& fleet) {
+    const BattlePlan& plan = battle.Plan();
+    BattleReportFleet reported{
+        .owner = fleet.owner,
+        .side = fleet.side,
+        .state = battle.HasSurvivors(fleet.owner) ? FleetState::Survived : FleetState::Destroyed,
+        .corporationId = fleet.side == BattleSide::Attacker ? plan.attackingCorpId : plan.defendingCorpId,
+    };
+    const std::vector<const Combatant*> fighting = CombatantsOf(battle, fleet);
+    for (std::size_t index = 0; index < std::min(fighting.size(), fleet.ships.size()); ++index) {
+        const Combatant& ship = *fighting[index];
+        reported.ships.push_back({.ship = MakeShared<Ship>(fleet.ships[index]),
+                                  .damageGiven = ship.damageGiven,
+                                  .damageTaken = ship.damageTaken,
+                                  .repairGiven = ship.repairGiven,
+                                  .destroyed = !ship.IsAlive()});
+    }
+    int sideEffort = 0;
+    int sideFleets = 0;
+    for (const FleetPlan& other : plan.fleets) {
+        if (other.side == fleet.side) {
+            sideEffort += EffortOf(battle, other);
+            ++sideFleets;
+        }
+    }
+    // A side that did nothing at all shares the credit evenly.
+    reported.contribution = sideEffort > 0 ? Ratio(EffortOf(battle, fleet), sideEffort) : Ratio(1, sideFleets);
+    return reported;
+}
+
+BattleResult ResultOf(const Skirmish& battle, const FleetPlan& fleet) {
+    constexpr int ExpPerShip = 140;
+    constexpr int ScorePerShip = 12;
+    BattleResult result{
+        .timeStamp = battle.Result()->timeStamp,
+        .state = battle.Result()->state,
+        .fleet = battle.HasSurvivors(fleet.owner) ? FleetState::Survived : FleetState::Destroyed,
+        .side = fleet.side,
+    };
+    if (result.WasVictory()) {
+        result.rewards = battle.Plan().rewards;
+        for (const FleetPlan& other : battle.Plan().fleets) {
+            const int beaten = other.side != fleet.side ? static_cast<int>(other.ships.size()) : 0;
+            result.exp += ExpPerShip * beaten;
+            result.score += ScorePerShip * beaten;
+        }
+    }
+    return result;
+}
+
+std::optional<BattleSide> LoserOf(BattleState outcome) {
+    if (outcome == BattleState::Draw) {
+        return std::nullopt;
+    }
+    return outcome == BattleState::AttackerWin ? BattleSide::Defender : BattleSide::Attacker;
+}
+
+} // namespace Com::Brenmoor::Talvane::Sandbox

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "model/battles/BattleReport.h"
+#include "sandbox/battle/Skirmish.h"
+#include "world/battle/BattleResult.h"
+
+namespace Com::Brenmoor::Talvane::Sandbox {
+
+// What a battle's ships did, as its reports and its results count it, for live battles and remembered ones alike.
+
+/// The ships of the fleet as they fought, in the fleet's order, which is the order in which they entered.
+std::vector<const Combatant*> CombatantsOf(const Skirmish& battle, const FleetPlan& fleet);
+/// What the fleet's ships dealt to enemies and restored to allies.
+int EffortOf(const Skirmish& battle, const FleetPlan& fleet);
+/// Each ship with what it dealt, took and repaired, so that what one side gave is what the other took. The fleet's
+/// contribution is its share of its side's effort.
+BattleReportFleet ReportedFleet(const Skirmish& battle, const FleetPlan& fleet);
+/// What the fleet of a player who gives its orders earned: experience and score for each enemy ship, and the
+/// battle's rewards, when its side won.
+BattleResult ResultOf(const Skirmish& battle, const FleetPlan& fleet);
+/// None for a draw.
+std::optional<BattleSide> LoserOf(BattleState outcome);
+
+} // namespace Com::Brenmoor::Talvane::Sandbox

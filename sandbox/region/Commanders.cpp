@@ -1,0 +1,67 @@
+#include "sandbox/region/Commanders.h"
+
+#include "sandbox/battle/BattlePlan.h"
+#include "sandbox/servers/GameServer.h"
+#include "sandbox/world/DemoContent.h"
+
+namespace Com::Brenmoor::Talvane::Sandbox {
+namespace {
+
+/// Seen this recently, a commander still has a fleet out.
+constexpr double HoursAbout = 12;
+
+bool IsAbout(const Account& commander) {
+    const std::optional<PlayerStatus::OnlineStatus>& seen = commander.status.onlineStatus;
+    return seen && (seen->online || seen->lastSeen > HoursAgo(HoursAbout));
+}
+
+/// Security keeps the tutorial region for new commanders, and a region that needs a key is for the few who carry one.
+bool Admits(const RegionOverview& region, const Station& station, const StationFleet& fleet) {
+    if (region._id == RegionOverview::TutorialID || region.requiresWarpKey) {
+        return false;
+    }
+    return !region.restriction || (region.restriction->IsValid(station.League()) && region.restriction->IsValid(fleet));
+}
+
+bool HoldsOutpostIn(const Corporation* corporation, const std::string& regionId) {
+    return corporation && std::ranges::any_of(corporation->buildings, [&](const RegionBuilding& building) {
+               return building.regionId == regionId && building.IsParent();
+           });
+}
+
+} // namespace
+
+void PlaceCommanders(World& world) {
+    for (Account& commander : world.accounts) {
+        const Shared<StationFleet> fleet = commander.station.GetFleet(FleetPlan::OwnFleet);
+        if (!IsAbout(commander) || !fleet || !fleet->IsFlightReady()) {
+            continue;
+        }
+        const Corporation* corporation = world.FindCorporation(commander.station.CorporationIDAccepted().value_or(""));
+        std::vector<const RegionOverview*> open;
+        std::vector<const RegionOverview*> held;
+        for (const RegionOverview& region : world.regions) {
+            if (Admits(region, commander.station, *fleet)) {
+                open.push_back(&region);
+                if (HoldsOutpostIn(corporation, region._id)) {
+                    held.push_back(&region);
+                }
+            }
+        }
+        // A corporation's commanders keep to its territory; the others roam where their league and ships may go.
+        const std::vector<const RegionOverview*>& choice = held.empty() ? open : held;
+        if (choice.empty()) {
+            continue;
+        }
+        const RegionOverview& region = *choice.at(NameSeed(commander.Id()) % choice.size());
+        // Where in the region is settled when the region first comes to life.
+        commander.status.regionFleetStatus = {GameServer::Host, region._id, fleet->_id, FleetAction::Moving, {}};
+    }
+}
+
+const RegionFleetStatus* WhereIs(World& world, std::string_view commanderId) {
+    const Account* commander = world.FindAccount(commanderId);
+    return commander && commander->status.regionFleetStatus ? &*commander->status.regionFleetStatus : nullptr;
+}
+
+} // namespace Com::Brenmoor::Talvane::Sandbox

@@ -1,0 +1,313 @@
+#include "sandbox/store/Shelves.h"
+
+#include "base/Format.h"
+#include "sandbox/battle/BattleServer.h"
+#include "sandbox/web/WebContent.h"
+#include "sandbox/wire/RecordWriters.h"
+#include "sandbox/world/World.h"
+
+namespace Com::Brenmoor::Talvane::Sandbox {
+
+namespace {
+
+template <class Record>
+Record ReadRecord(const MessageDictionary& message) {
+    return Record::Read(message);
+}
+
+template <class Record>
+MessageDictionary WriteRecord(const Record& record) {
+    return ToMessage(record);
+}
+
+template <class Record>
+WorldStore::Shelf RecordsShelf(std::string name, std::vector<Record>& list) {
+    return ListShelf(std::move(name), list, WriteRecord<Record>, ReadRecord<Record>);
+}
+
+/// The wire form of each record, and beside it what the servers keep of a player that they never send as such.
+MessageDictionary WriteAccount(const Account& account) {
+    MessageDictionary mail;
+    for (const auto& [mailbox, items] : account.mail) {
+        mail.Add(mailbox, ToMessage(items));
+    }
+    MessageDictionary purchases;
+    for (const auto& [offer, count] : account.purchases) {
+        purchases.Add(offer, count);
+    }
+    return {
+        {"station", ToMessage(account.station)},
+        {"status", ToMessage(account.status)},
+        {"settings", ToMessage(account.settings)},
+        {"mailboxes", ToMessage(account.mailboxes)},
+        {"mail", std::move(mail)},
+        {"pendingRewards", ToMessage(account.pendingRewards)},
+        {"warpAccess", ToMessage(account.warpAccess)},
+        {"purchases", std::move(purchases)},
+        {"eventScore", account.eventScore},
+        {"hasRedeemedEvent", account.hasRedeemedEvent},
+        {"hasFoundBronze", account.hasFoundBronze},
+        {"hasRefitted", account.hasRefitted},
+    };
+}
+
+Account ReadAccount(const MessageDictionary& message) {
+    return {
+        .station = Station::Read(message.Required<MessageDictionary>("station")),
+        .status = PlayerStatus::Read(message.Required<MessageDictionary>("status")),
+        .settings = UserSettings::Read(message.Required<MessageDictionary>("settings")),
+        .mailboxes = MailBoxCollection::Read(message.Required<MessageDictionary>("mailboxes")),
+        .mail = message.Required<OrderedMap<std::string, std::vector<MailBoxItem>>>("mail"),
+        .pendingRewards = message.Required<std::vector<PendingReward>>("pendingRewards"),
+        .warpAccess = message.Required<std::vector<WarpAccess>>("warpAccess"),
+        .purchases = message.Required<OrderedMap<std::string, int>>("purchases"),
+        .eventScore = message.Required<int>("eventScore"),
+        .hasRedeemedEvent = message.Required<bool>("hasRedeemedEvent"),
+        .hasFoundBronze = message.Required<bool>("hasFoundBronze"),
+        .hasRefitted = message.Required<bool>("hasRefitted"),
+    };
+}
+
+/// A shelf of one record that is not a value of its own: `read` checks the image and returns what sets it.
+WorldStore::Shelf FieldsShelf(std::string name, std::function<MessageDictionary()> write,
+                              std::function<std::function<void()>(const MessageDictionary&)> read) {
+    return {
+        .name = std::move(name),
+        .list =
+            [write](const WorldStore::Visitor& see) {
+                ByteBuffer buffer;
+                MessageBinaryWriter::Write(write(), buffer);
+                see("", buffer.Unread());
+            },
+        .prepare = [read](const WorldStore::Images& images,
+                          const std::set<std::string>&) { return read(MessageBinaryReader::Read(images.at(""))); },
+    };
+}
+
+/// Replay files, kept as they are.
+WorldStore::Shelf FilesShelf(std::string name, std::map<std::string, Bytes>& files) {
+    return {
+        .name = std::move(name),
+        .list =
+            [&files](const WorldStore::Visitor& see) {
+                for (const auto& [key, file] : files) {
+                    see(key, file);
+                }
+            },
+        .prepare =
+            [&files](const WorldStore::Images& images, const std::set<std::string>& keys) {
+                auto fresh = std::make_shared<std::vector<std::pair<std::string, std::optional<Bytes>>>>();
+                for (const std::string& key : keys) {
+                    const auto image = images.find(key);
+                    fresh->emplace_back(key, image == images.end() ? std::nullopt : std::optional(image->second));
+                }
+                return std::function<void()>([&files, fresh] {
+                    for (auto& [key, file] : *fresh) {
+                        if (file) {
+                            files[key] = std::move(*file);
+                        } else {
+                            files.erase(key);
+                        }
+                    }
+                });
+            },
+    };
+}
+
+/// The model works some values out from the shared codex, so the world's own is lent while the world is written or
+/// read, whoever asks: a web request lends none.
+WorldStore::Shelf WithCodex(const World& world, WorldStore::Shelf shelf) {
+    return {
+        .name = shelf.name,
+        .list =
+            [&world, list = shelf.list](const WorldStore::Visitor& see) {
+                const World::CodexInUse lent(world);
+                list(see);
+            },
+        .prepare =
+            [&world, prepare = shelf.prepare](const WorldStore::Images& images, const std::set<std::string>& keys) {
+                const World::CodexInUse lent(world);
+                return prepare(images, keys);
+            },
+    };
+}
+
+MessageDictionary WriteFleetPlan(const FleetPlan& fleet) {
+    return {
+        {"owner", fleet.owner},
+        {"side", fleet.side},
+        {"ships", MessageList::From(fleet.ships, [](const Ship& ship) { return ship.ToMessage(); })},
+        {"stationFleetId", WriteOptional(fleet.stationFleetId, [](int id) { return MessageEntry(id); })},
+        {"arrivesAt", fleet.arrivesAt},
+        {"toughness", fleet.toughness},
+        {"firepower", fleet.firepower},
+        {"buildingLevel", WriteOptional(fleet.buildingLevel, [](int level) { return MessageEntry(level); })},
+    };
+}
+
+FleetPlan ReadFleetPlan(const MessageDictionary& message) {
+    return {
+        .owner = message.Required<std::string>("owner"),
+        .side = message.Required<BattleSide>("side"),
+        .ships = message.Required<std::vector<Ship>>("ships"),
+        .stationFleetId = message.Optional<int>("stationFleetId"),
+        .arrivesAt = message.Required<float>("arrivesAt"),
+        .toughness = message.Required<float>("toughness"),
+        .firepower = message.Required<float>("firepower"),
+        .buildingLevel = message.Optional<int>("buildingLevel"),
+    };
+}
+
+/// A battle of the world's past or present, with the plan that plays it again shot for shot.
+MessageDictionary WriteRememberedBattle(const RememberedBattle& battle) {
+    const BattlePlan& plan = battle.plan;
+    return {
+        {"kind", battle.kind},
+        {"replay", ToMessage(battle.replay)},
+        {"id", plan.id},
+        {"type", plan.type},
+        {"sector", plan.sector},
+        {"fleets", MessageList::From(plan.fleets, WriteFleetPlan)},
+        {"attackingCorpId", plan.attackingCorpId},
+        {"defendingCorpId", plan.defendingCorpId},
+        {"rewards", plan.rewards.ToMessage()},
+        {"isMission", plan.isMission},
+        {"reportsByMail", plan.reportsByMail},
+    };
+}
+
+RememberedBattle ReadRememberedBattle(const MessageDictionary& message) {
+    return {
+        .kind = message.Required<std::string>("kind"),
+        .replay = BattleReplayInfo::Read(message.Required<MessageDictionary>("replay")),
+        .plan =
+            {
+                .id = message.Required<std::string>("id"),
+                .type = message.Required<BattleType>("type"),
+                .sector = message.Required<SectorType>("sector"),
+                .fleets = message.Required<MessageList>("fleets").To(
+                    [](const MessageEntry& fleet) { return ReadFleetPlan(fleet.As<MessageDictionary>()); }),
+                .attackingCorpId = message.Optional<std::string>("attackingCorpId"),
+                .defendingCorpId = message.Optional<std::string>("defendingCorpId"),
+                .rewards = message.Required<Inventory>("rewards"),
+                .isMission = message.Required<bool>("isMission"),
+                .reportsByMail = message.Required<bool>("reportsByMail"),
+            },
+    };
+}
+
+MessageDictionary WriteScoreGain(const ScoreGain& gain) {
+    return {{"commander", gain.commander}, {"points", gain.points}, {"at", gain.at}};
+}
+
+ScoreGain ReadScoreGain(const MessageDictionary& message) {
+    return {
+        .commander = message.Required<std::string>("commander"),
+        .points = message.Required<int>("points"),
+        .at = message.Required<DateTime>("at"),
+    };
+}
+
+MessageDictionary WriteBountyChange(const BountyChange& change) {
+    return {{"commander", change.commander}, {"amount", change.amount}, {"at", change.at}};
+}
+
+BountyChange ReadBountyChange(const MessageDictionary& message) {
+    return {
+        .commander = message.Required<std::string>("commander"),
+        .amount = message.Required<int>("amount"),
+        .at = message.Required<DateTime>("at"),
+    };
+}
+
+} // namespace
+
+std::string PositionKey(std::size_t position) {
+    return Format("{0:D8}", position);
+}
+
+void WorldShelves::Add(WorldStore& store, World& world, WebContent& content, BattleServer& battles) {
+    store.Add(WithCodex(world, ListShelf("accounts", world.accounts, WriteAccount, ReadAccount)));
+    store.Add(WithCodex(world, ListShelf("farCommanders", world.farCommanders, WriteAccount, ReadAccount)));
+    store.Add(ListShelf("corporations", world.corporations, WriteRecord<Corporation>, ReadRecord<Corporation>));
+    // By position, after the corporations, which are in place by the time this is.
+    store.Add(FieldsShelf(
+        "dissolved",
+        [&world] {
+            std::vector<int> positions;
+            for (std::size_t index = 0; index < world.corporations.size(); ++index) {
+                if (world.IsDissolved(world.corporations[index])) {
+                    positions.push_back(static_cast<int>(index));
+                }
+            }
+            return MessageDictionary("positions", positions);
+        },
+        [&world](const MessageDictionary& image) {
+            const std::vector<int> positions = image.Required<std::vector<int>>("positions");
+            return [&world, positions] {
+                world.dissolved.clear();
+                for (const int position : positions) {
+                    world.dissolved.insert(&world.corporations.at(static_cast<std::size_t>(position)));
+                }
+            };
+        }));
+    store.Add(RecordsShelf("wars", world.wars));
+    store.Add(RecordsShelf("regions", world.regions));
+    store.Add(RecordsShelf("feed", world.feed));
+    store.Add(RecordsShelf("chat", world.chat));
+    store.Add(RecordsShelf("chatDue", world.chatDue));
+    store.Add(RecordsShelf("events", world.events));
+    store.Add(RecordsShelf("stores", world.stores));
+    store.Add(RecordsShelf("offers", world.offers));
+    store.Add(WithCodex(world, ListShelf("battles", world.battles, WriteRememberedBattle, ReadRememberedBattle)));
+    store.Add(ListShelf("scoreGains", world.scoreGains, WriteScoreGain, ReadScoreGain));
+    store.Add(ListShelf("bountyChanges", world.bountyChanges, WriteBountyChange, ReadBountyChange));
+    store.Add(FieldsShelf(
+        "world",
+        [&world] {
+            return MessageDictionary{
+                {"linesSaid", world.linesSaid},
+                {"nextTalkAt", world.nextTalkAt},
+                {"newsTicker", world.newsTicker},
+                {"market", ToMessage(world.market)},
+                {"promotedOfferId", world.promotedOfferId},
+                {"random", static_cast<std::int64_t>(world.random.State())},
+                {"redeemedOrders", std::vector<std::string>(world.redeemedOrders.begin(), world.redeemedOrders.end())},
+            };
+        },
+        [&world](const MessageDictionary& image) {
+            const int linesSaid = image.Required<int>("linesSaid");
+            const auto nextTalkAt = image.Required<DateTime>("nextTalkAt");
+            const std::vector<std::string> ticker = image.Required<std::vector<std::string>>("newsTicker");
+            const MarketInfo market = MarketInfo::Read(image.Required<MessageDictionary>("market"));
+            const std::optional<std::string> promoted = image.Optional<std::string>("promotedOfferId");
+            const auto random = static_cast<std::uint64_t>(image.Required<std::int64_t>("random"));
+            const std::vector<std::string> redeemed = image.Required<std::vector<std::string>>("redeemedOrders");
+            return [&world, linesSaid, nextTalkAt, ticker, market, promoted, random, redeemed] {
+                world.linesSaid = linesSaid;
+                world.nextTalkAt = nextTalkAt;
+                world.newsTicker = ticker;
+                world.market = market;
+                world.promotedOfferId = promoted;
+                world.random = Random(random);
+                world.redeemedOrders = {redeemed.begin(), redeemed.end()};
+            };
+        }));
+
+    store.Add(FilesShelf("replayFiles", content.replays));
+    store.Add(RecordShelf(
+        "subscribers", content.subscribers,
+        [](const std::vector<std::string>& subscribers) { return MessageDictionary("addresses", subscribers); },
+        [](const MessageDictionary& image) { return image.Required<std::vector<std::string>>("addresses"); }));
+
+    store.Add(RecordsShelf("replays", battles.replays));
+    store.Add(RecordsShelf("challenges", battles.challenges));
+    store.Add(FieldsShelf(
+        "battleCounter", [&battles] { return MessageDictionary("battlesStarted", battles.battlesStarted); },
+        [&battles](const MessageDictionary& image) {
+            const int started = image.Required<int>("battlesStarted");
+            return [&battles, started] { battles.battlesStarted = started; };
+        }));
+}
+
+} // namespace Com::Brenmoor::Talvane::Sandbox

@@ -1,0 +1,531 @@
+#include "sandbox/world/History.h"
+
+#include "base/Format.h"
+#include "base/Ranges.h"
+#include "model/codex/ItemIds.h"
+#include "net/web/StringExtensions.h"
+#include "sandbox/battle/Tally.h"
+#include "sandbox/world/DemoContent.h"
+
+namespace Com::Brenmoor::Talvane::Sandbox {
+
+namespace {
+
+/// The pirates who defend against a raid, named as the regions and the codex name them.
+constexpr const char* RaidingPirates = "_Red Sun";
+/// What a fleet's effort, damage dealt and repair given, earns on its score, and what a victory adds.
+constexpr int EffortPerPoint = 40;
+constexpr int VictoryPoints = 50;
+/// What a mining trip's haul earns, per unit of each good.
+constexpr int OrePerPoint = 400;
+/// The part of a haul that a member gives to the corporation, one in this many.
+constexpr int DonatedShare = 5;
+
+/// A battle's id: its kind, its sides and its time, so that a replay that a client keeps under it always shows it.
+std::string BattleId(std::string_view kind, const std::vector<Account*>& attackers,
+                     const std::vector<Account*>& defenders, DateTime at) {
+    constexpr std::size_t DigestLength = 12;
+    std::string fought = Format("{0}|{1}|", kind, at.Ticks());
+    for (const std::vector<Account*>* side : {&attackers, &defenders}) {
+        for (const Account* commander : *side) {
+            fought += commander->Id() + ',';
+        }
+        fought += '|';
+    }
+    return Format("{0}-{1}", kind, StringExtensions::SHA256Hash(fought).substr(0, DigestLength));
+}
+
+const RegionBuilding* OutpostOf(World& world, const std::optional<std::string>& corporationId) {
+    const Corporation* corporation = corporationId ? world.FindCorporation(*corporationId) : nullptr;
+    if (!corporation) {
+        return nullptr;
+    }
+    const auto outpost = std::ranges::find_if(corporation->buildings, [](const RegionBuilding& building) {
+        return building.type == BuildingType::Outpost && building.IsParent();
+    });
+    return outpost != corporation->buildings.end() ? &*outpost : nullptr;
+}
+
+BattlePlan PlanOf(World& world, std::string_view kind, const std::vector<Account*>& attackers,
+                  const std::vector<Account*>& defenders, DateTime at) {
+    using enum ShipHull;
+    BattlePlan plan{
+        .id = BattleId(kind, attackers, defenders, at),
+        .type = kind == "pvpsolo" ? BattleType::PvPChallenge : BattleType::Normal,
+        .attackingCorpId = attackers.front()->station.CorporationID(),
+    };
+    for (const auto& [side, commanders] :
+         {std::pair(BattleSide::Attacker, &attackers), std::pair(BattleSide::Defender, &defenders)}) {
+        for (const Account* commander : *commanders) {
+            FleetPlan fleet = FleetPlan::OfPlayer(*commander, 0, side);
+            // Nobody gives its orders, and nobody is told the result.
+            fleet.stationFleetId.reset();
+            plan.fleets.push_back(std::move(fleet));
+        }
+    }
+    if (!defenders.empty()) {
+        plan.defendingCorpId = defenders.front()->station.CorporationID();
+    }
+    if (kind == "outpost") {
+        plan.type = BattleType::Building;
+        const RegionBuilding* outpost = OutpostOf(world, plan.defendingCorpId);
+        if (!outpost) {
+            throw std::logic_error("An outpost battle needs a defending corporation with an outpost");
+        }
+        plan.fleets.push_back(FleetPlan::OfBuilding(outpost->corporationId, outpost->level));
+    } else if (defenders.empty()) {
+        plan.type = BattleType::RaidBoss;
+        plan.fleets.push_back(
+            FleetPlan::OfHulls(RaidingPirates, BattleSide::Defender, {Goliath_1, Nemesis_1, Catapult_2, Corsair_3}));
+    }
+    return plan;
+}
+
+/// The tally of the war that the corporation was waging on the enemy at that time, if any.
+WarSideStats* WarSide(World& world, const std::optional<std::string>& own, const std::optional<std::string>& enemy,
+                      DateTime at) {
+    if (!own || !enemy) {
+        return nullptr;
+    }
+    for (WarStats& war : world.wars) {
+        if (at < war.dateStated || war.dateEnded <= at) {
+            continue;
+        }
+        if (war.sideA._id == *own && war.sideB._id == *enemy) {
+            return &war.sideA;
+        }
+        if (war.sideB._id == *own && war.sideA._id == *enemy) {
+            return &war.sideB;
+        }
+    }
+    return nullptr;
+}
+
+/// Each side of a war counts its victories and defeats, the enemy's ships it destroyed, by class, and what its
+/// commanders scored.
+void CountInWar(World& world, const BattlePlan& plan, const BattleReport& report) {
+    const std::optional<BattleSide> loser = LoserOf(report.state);
+    for (const BattleSide side : {BattleSide::Attacker, BattleSide::Defender}) {
+        const bool attacking = side == BattleSide::Attacker;
+        WarSideStats* tally = attacking ? WarSide(world, plan.attackingCorpId, plan.defendingCorpId, report.startAt)
+                                        : WarSide(world, plan.defendingCorpId, plan.attackingCorpId, report.startAt);
+        if (!tally) {
+            continue;
+        }
+        if (loser) {
+            ++(*loser == side ? tally->battleDefeat : tally->battleVictory);
+        }
+        if (plan.type == BattleType::Building) {
+            tally->outpostAttacks += attacking ? 1 : 0;
+            tally->outpostDefenses += !attacking && loser == BattleSide::Attacker ? 1 : 0;
+        }
+        for (const BattleReportFleet& fleet : report.fleets) {
+            if (fleet.side == side) {
+                tally->warScore += fleet.score;
+                continue;
+            }
+            for (const BattleShipResult& ship : fleet.ships) {
+                if (!ship.destroyed) {
+                    continue;
+                }
+                switch (ship.ship->Definition()->category) {
+                case ShipCategory::Corvette:
+                    ++tally->corvettesDestroyed;
+                    break;
+                case ShipCategory::Destroyer:
+                    ++tally->destroyersDestroyed;
+                    break;
+                case ShipCategory::Battleship:
+                    ++tally->battleshipsDestroyed;
+                    break;
+                case ShipCategory::Titan:
+                    ++tally->titansDestroyed;
+                    break;
+                default:
+                    ++tally->otherDestroyed;
+                    break;
+                }
+            }
+        }
+    }
+}
+
+/// The bounty on each beaten commander's fleet goes to the winning side's first commander, who completes it.
+void PayBounties(World& world, const std::vector<Account*>& winners, const std::vector<Account*>& losers, DateTime at) {
+    if (winners.empty()) {
+        return;
+    }
+    Account& collector = *winners.front();
+    for (Account* beaten : losers) {
+        const int bounty = std::exchange(beaten->station.fleetBounty, 0);
+        if (bounty == 0) {
+            continue;
+        }
+        world.bountyChanges.push_back({beaten->Id(), -bounty, at});
+        Stats& stats = collector.station.stats;
+        stats[Stats::TotalBountyCollected] += bounty;
+        ++stats[Stats::BountysComplete];
+        stats[Stats::BountyHighest] = std::max<std::int64_t>(stats[Stats::BountyHighest], bounty);
+        collector.station.inventory.Inc(ItemIds::Chips, bounty);
+        world.Post({.message = "{T:Feed_BountyCollected|a:" + collector.Id() + "|b:" + std::to_string(bounty) + "}",
+                    .tags = {"U" + beaten->Id()},
+                    .dateAdded = at,
+                    .icon = "chips"});
+    }
+}
+
+} // namespace
+
+void AddScore(World& world, Account& commander, int points, DateTime at) {
+    if (points <= 0) {
+        return;
+    }
+    commander.station.score += points;
+    world.scoreGains.push_back({commander.Id(), points, at});
+    // A corporation lists its members with their stations' scores.
+    if (Corporation* corporation = world.CorporationOf(commander)) {
+        for (CorporationMember& member : corporation->members) {
+            if (member._id == commander.Id()) {
+                member.score = commander.station.score;
+            }
+        }
+    }
+}
+
+void Mine(World& world, Account& miner, int ore, DateTime at) {
+    Stats& stats = miner.station.stats;
+    stats[Stats::TotalOreMined] += ore;
+    stats[Stats::TotalOre] += ore;
+    // A member gives a share of every haul to the corporation.
+    const int donated = miner.station.CorporationIDAccepted() ? ore / DonatedShare : 0;
+    stats[Stats::CorpDonatedOre] += donated;
+    miner.station.inventory.Inc(ItemIds::Ore, ore - donated);
+    AddScore(world, miner, ore / OrePerPoint, at);
+}
+
+BattleReport RecordBattle(World& world, std::string_view kind, const Skirmish& battle) {
+    const World::CodexInUse lent(world);
+    const BattlePlan& plan = battle.Plan();
+    const DateTime at = battle.StartAt();
+    const BattleState outcome = battle.Result()->state;
+    const std::optional<BattleSide> loser = LoserOf(outcome);
+    BattleReport report{
+        ._id = plan.id,
+        .sector_id = plan.id,
+        .startAt = at,
+        .endAt = at.AddSeconds(battle.Result()->timeStamp),
+        .attackingCorpId = plan.attackingCorpId,
+        .defendingCorpId = plan.defendingCorpId,
+        .type = plan.type,
+        .state = outcome,
+    };
+    RememberedBattle remembered{
+        .kind = std::string(kind),
+        .replay =
+            {
+                ._id = plan.id,
+                .version = BattleRecorder::LatestProtocol.version,
+                .startAt = at,
+                .battleType = plan.type,
+                .attackingCorpId = plan.attackingCorpId,
+                .defendingCorpId = plan.defendingCorpId,
+            },
+    };
+    std::vector<Account*> fought;
+    std::vector<Account*> attackers;
+    std::vector<Account*> defenders;
+    for (const FleetPlan& fleet : plan.fleets) {
+        BattleReportFleet& reported = report.fleets.emplace_back(ReportedFleet(battle, fleet));
+        if (!fleet.IsBuilding()) {
+            (fleet.side == BattleSide::Attacker ? remembered.replay.attackers : remembered.replay.defenders)
+                .push_back(fleet.owner);
+        }
+        Account* commander =
+            fleet.owner == RaidingPirates || fleet.IsBuilding() ? nullptr : world.FindAccount(fleet.owner);
+        if (!commander) {
+            continue;
+        }
+        (fleet.side == BattleSide::Attacker ? attackers : defenders).push_back(commander);
+        if (fleet.stationFleetId) {
+            // A player's fleet earns what its result says, and the battle server counts it on their station.
+            const BattleResult result = ResultOf(battle, fleet);
+            reported.score = result.score;
+            reported.rewards = result.rewards;
+            reported.exp = result.exp;
+            remembered.replay.score += reported.score;
+            continue;
+        }
+        fought.push_back(commander);
+        const bool won = loser && *loser != fleet.side;
+        reported.score = EffortOf(battle, fleet) / EffortPerPoint + (won ? VictoryPoints : 0);
+        remembered.replay.score += reported.score;
+        Stats& stats = commander->station.stats;
+        ++stats[Stats::TotalBattles];
+        if (loser) {
+            ++stats[won ? Stats::BattlesWon : Stats::BattlesLost];
+        }
+        stats[Stats::HighestBattleScore] = std::max<std::int64_t>(stats[Stats::HighestBattleScore], reported.score);
+        AddScore(world, *commander, reported.score, report.endAt);
+    }
+    for (Account* commander : fought) {
+        commander->AddMail("_battle", {.dateAdded = report.endAt, .sender_id = "_battle", .battleReport = report});
+    }
+    CountInWar(world, plan, report);
+    if (loser) {
+        const bool attackersLost = *loser == BattleSide::Attacker;
+        PayBounties(world, attackersLost ? defenders : attackers, attackersLost ? attackers : defenders, report.endAt);
+    }
+    remembered.plan = plan;
+    world.battles.push_back(std::move(remembered));
+    return report;
+}
+
+const RememberedBattle& FightBattle(World& world, std::string_view kind, const std::vector<Account*>& attackers,
+                                    const std::vector<Account*>& defenders, DateTime at) {
+    const World::CodexInUse lent(world);
+    Skirmish battle(PlanOf(world, kind, attackers, defenders, at), at);
+    while (!battle.IsOver()) {
+        battle.Tick();
+    }
+    RecordBattle(world, kind, battle);
+    return world.battles.back();
+}
+
+const RememberedBattle& FightDuel(World& world, Account& attacker, Account& defender, DateTime at) {
+    return FightBattle(world, "pvpsolo", {&attacker}, {&defender}, at);
+}
+
+namespace {
+
+/// What happens in a day of the world's past, on average.
+constexpr int BattlesPerDay = 5;
+constexpr int BountiesPerDay = 2;
+/// Nothing of the past is fought later than this before now, so that even the longest battle is over.
+constexpr double QuietHours = 0.25;
+
+/// The commanders of the roster who may take part at that time, more often the further they have come.
+class Cast {
+public:
+    Cast(World& world, Random& random) : world(world), random(random) {
+        for (Account& account : world.accounts) {
+            if (StandingOf(account.Id()) > 0) {
+                residents.push_back(&account);
+            }
+        }
+    }
+
+    /// Someone whose station stood then, picked by standing.
+    Account* Anyone(DateTime at, const std::function<bool(const Account&)>& suits) {
+        std::vector<Account*> candidates;
+        int total = 0;
+        for (Account* resident : residents) {
+            if (resident->station.dateAdded < at && suits(*resident)) {
+                candidates.push_back(resident);
+                total += StandingOf(resident->Id());
+            }
+        }
+        int pick = random.Range(0, std::max(total, 1));
+        for (Account* candidate : candidates) {
+            pick -= StandingOf(candidate->Id());
+            if (pick < 0) {
+                return candidate;
+            }
+        }
+        return nullptr;
+    }
+
+    /// Up to that many members of the corporation who had joined by then, in no set order.
+    std::vector<Account*> MembersOf(const std::string& corporation, DateTime at, int most) {
+        std::vector<Account*> members;
+        for (Account* resident : residents) {
+            const auto& membership = resident->station.corporation;
+            if (membership && membership->_id == corporation && membership->rank != MemberRank::Guest &&
+                membership->dateJoined < at) {
+                members.push_back(resident);
+            }
+        }
+        for (int last = std::ssize(members) - 1; last > 0; --last) {
+            std::swap(members[static_cast<std::size_t>(last)],
+                      members[static_cast<std::size_t>(random.Range(0, last + 1))]);
+        }
+        members.resize(std::min<std::size_t>(members.size(), static_cast<std::size_t>(most)));
+        return members;
+    }
+
+    bool AreFriends(const Account& one, const Account& other) {
+        const std::string own = one.station.CorporationID().value_or("");
+        const std::string theirs = other.station.CorporationID().value_or("");
+        if (own.empty() || theirs.empty()) {
+            return false;
+        }
+        const Corporation* corporation = world.FindCorporation(own);
+        return own == theirs || (corporation && corporation->DiplomaticState(theirs) == DiplomacyState::Alliance);
+    }
+
+    std::vector<Account*> residents;
+
+private:
+    World& world;
+    Random& random;
+};
+
+/// The kinds of battle take turns, so that even a short past has one of each. When nobody is at hand for one, two
+/// commanders fight a duel.
+enum class Turn { Duel, Group, Raid, Siege, Feud };
+
+void FightOnce(World& world, Cast& cast, Random& random, DateTime at, Turn turn) {
+    const auto anyone = [](const Account&) { return true; };
+    Account* leader = cast.Anyone(at, [](const Account& account) { return account.station.corporation.has_value(); });
+    const std::string own = leader ? leader->station.CorporationID().value_or("") : "";
+    if (turn == Turn::Raid && leader) {
+        constexpr int RaidersAtMost = 4;
+        const std::vector<Account*> raiders = cast.MembersOf(own, at, RaidersAtMost);
+        if (raiders.size() >= 2) {
+            FightBattle(world, "raidboss", raiders, {}, at);
+            return;
+        }
+    }
+    if ((turn == Turn::Group || turn == Turn::Siege) && leader) {
+        const auto holdsOutpost = [&](const Account& other) {
+            const Corporation* theirs = world.CorporationOf(other);
+            return theirs && std::ranges::any_of(theirs->buildings, [](const RegionBuilding& building) {
+                       return building.type == BuildingType::Outpost;
+                   });
+        };
+        Account* enemy = cast.Anyone(at, [&](const Account& other) {
+            return other.station.corporation && !cast.AreFriends(*leader, other) &&
+                   (turn == Turn::Group || holdsOutpost(other));
+        });
+        std::vector<Account*> attackers = cast.MembersOf(own, at, random.Range(2, 4));
+        std::vector<Account*> defenders =
+            enemy ? cast.MembersOf(enemy->station.CorporationID().value_or(""), at, random.Range(1, 4))
+                  : std::vector<Account*>{};
+        if (!attackers.empty() && !defenders.empty()) {
+            FightBattle(world, turn == Turn::Siege ? "outpost" : "pvpgroup", attackers, defenders, at);
+            return;
+        }
+    }
+    Account* attacker = cast.Anyone(at, anyone);
+    Account* defender = attacker ? cast.Anyone(at,
+                                               [&](const Account& other) {
+                                                   return &other != attacker && !cast.AreFriends(*attacker, other);
+                                               })
+                                 : nullptr;
+    if (defender) {
+        FightDuel(world, *attacker, *defender, at);
+    }
+}
+
+void PlaceOnce(World& world, Cast& cast, Random& random, DateTime at) {
+    Account* placer = cast.Anyone(at, [](const Account&) { return true; });
+    Account* target =
+        placer ? cast.Anyone(at,
+                             [&](const Account& other) { return &other != placer && !cast.AreFriends(*placer, other); })
+               : nullptr;
+    if (!target) {
+        return;
+    }
+    const int amount = world.codex->FleetBountyMin * random.Range(1, 9);
+    placer->station.inventory.Inc(ItemIds::Chips, -std::min(amount, placer->station.inventory.CountOf(ItemIds::Chips)));
+    world.PlaceBounty(*placer, *target, amount, at);
+}
+
+/// Mining fills what battles left of the way to the roster's standing, in trips spread over the commander's days.
+void MineTheRest(World& world, Account& miner, Random& random) {
+    const DateTime now = DateTime::UtcNow();
+    const double days = (now - miner.station.dateAdded).TotalDays();
+    const int trips = std::max(3, static_cast<int>(days / 6));
+    const int left = std::max(StandingOf(miner.Id()) - miner.station.score, trips);
+    for (int trip = 0; trip < trips; ++trip) {
+        const DateTime at = miner.station.dateAdded.AddDays(days * random.Range(0.02F, 0.995F));
+        Mine(world, miner, left / trips * OrePerPoint + random.Range(0, OrePerPoint), at);
+    }
+}
+
+/// The commanders of other sectors fight nowhere here. Their standing comes in as their sectors report it, every few
+/// days of theirs, so that the boards can tell how they stood before and what they earned lately, as for residents.
+void ReportFarStanding(World& world, Account& far, Random& random) {
+    constexpr double DaysBetweenReports = 4;
+    const double days = (HoursAgo(QuietHours) - far.station.dateAdded).TotalDays();
+    const int standing = std::exchange(far.station.score, 0);
+    const int reports = std::max(2, static_cast<int>(days / DaysBetweenReports));
+    for (int report = 0; report < reports; ++report) {
+        const int points = report + 1 < reports ? standing / reports : standing - far.station.score;
+        const double day = days * (report + random.Range(0.1F, 0.9F)) / reports;
+        AddScore(world, far, points, far.station.dateAdded.AddDays(day));
+    }
+}
+
+} // namespace
+
+void AddHistory(World& world) {
+    Random random(38);
+    Cast cast(world, random);
+    struct Due {
+        DateTime at;
+        bool isBattle;
+    };
+    std::vector<Due> schedule;
+    const DateTime end = HoursAgo(QuietHours);
+    const DateTime start = end.AddDays(-World::pastDays);
+    for (int count = 0; count < World::pastDays * (BattlesPerDay + BountiesPerDay); ++count) {
+        const double share = random.Value();
+        schedule.push_back({start.AddSeconds((end - start).TotalSeconds() * share),
+                            count % (BattlesPerDay + BountiesPerDay) < BattlesPerDay});
+    }
+    std::ranges::stable_sort(schedule, std::less(), &Due::at);
+    int battles = 0;
+    for (const Due& due : schedule) {
+        if (due.isBattle) {
+            FightOnce(world, cast, random, due.at, static_cast<Turn>(battles++ % (ToUnderlying(Turn::Feud) + 1)));
+        } else {
+            PlaceOnce(world, cast, random, due.at);
+        }
+    }
+    for (Account* resident : cast.residents) {
+        MineTheRest(world, *resident, random);
+        resident->station.achievements = ClaimedAwards(resident->station.stats, *world.codex);
+    }
+    for (Account& far : world.farCommanders) {
+        ReportFarStanding(world, far, random);
+    }
+    std::ranges::stable_sort(world.scoreGains, std::less(), &ScoreGain::at);
+}
+
+Present::Present(World& world) : world(world), nextAt(DateTime::UtcNow() + Interval) {}
+
+bool Present::Advance(DateTime now) {
+    bool any = false;
+    while (nextAt <= now) {
+        Happen(nextAt);
+        // Spread as real events are, some close together and some far apart.
+        nextAt = nextAt.AddSeconds(Interval.TotalSeconds() * random.Range(0.2F, 1.8F));
+        any = true;
+    }
+    return any;
+}
+
+void Present::Happen(DateTime at) {
+    const World::CodexInUse lent(world);
+    Cast cast(world, random);
+    constexpr int Kinds = 3;
+    switch (happened++ % Kinds) {
+    case 0:
+        FightOnce(world, cast, random, at, static_cast<Turn>(happened / Kinds % (ToUnderlying(Turn::Feud) + 1)));
+        break;
+    case 1:
+        if (Account* miner = cast.Anyone(at, [](const Account&) { return true; })) {
+            Mine(world, *miner, random.Range(4, 31) * OrePerPoint, at);
+        }
+        break;
+    default:
+        PlaceOnce(world, cast, random, at);
+        break;
+    }
+    // The residents claim what they have earned at once.
+    for (Account* resident : cast.residents) {
+        resident->station.achievements = ClaimedAwards(resident->station.stats, *world.codex);
+    }
+}
+
+} // namespace Com::Brenmoor::Talvane::Sandbox

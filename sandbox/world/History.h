@@ -1,0 +1,58 @@
+#pragma once
+
+#include "sandbox/battle/Skirmish.h"
+#include "sandbox/world/DemoContent.h"
+#include "sandbox/world/World.h"
+
+namespace Com::Brenmoor::Talvane::Sandbox {
+
+// What happens in the world by its own rules: battles fought by the battle engine, bounties placed and collected, ore
+// mined. The world's past is these events at earlier times, and its present the same events as they come due.
+
+/// Fights the two commanders' duel fleets (their first) with the battle engine as if at that time, and records the
+/// battle wherever it belongs: the report in both commanders' battle mail, the replay in the world's lists, their
+/// scores and records, the tally of a war between their corporations, and the bounty on the loser's fleet, which the
+/// winner collects.
+const RememberedBattle& FightDuel(World& world, Account& attacker, Account& defender, DateTime at);
+
+/// The same for a battle of several commanders on each side, listed under that kind. A side with no commander is the
+/// pirates of a raid, or the defenders' outpost when the kind is "outpost".
+const RememberedBattle& FightBattle(World& world, std::string_view kind, const std::vector<Account*>& attackers,
+                                    const std::vector<Account*>& defenders, DateTime at);
+
+/// Records a battle that is over wherever it belongs, for every commander in it: the report in their battle mail,
+/// the replay in the world's lists, their scores and records, the tally of a war between their corporations, and the
+/// bounty on each beaten commander's fleet, which the winning side's first commander collects. The fleet of a player
+/// who gave its orders is reported with what its result earned; their station's figures and mail are left to the
+/// battle server, which also tells them. Returns the report as it was mailed.
+BattleReport RecordBattle(World& world, std::string_view kind, const Skirmish& battle);
+
+/// A mining trip: the ore reaches the station, counts in its records and raises its score.
+void Mine(World& world, Account& miner, int ore, DateTime at);
+
+/// Raises the commander's score, and notes when, so that the boards can tell how it stood before.
+void AddScore(World& world, Account& commander, int points, DateTime at);
+
+/// The world going on while its players play: every so often one of the roster's commanders fights, places a bounty or
+/// mines, by the rules of the world's past, and the boards, feeds, replay lists and corporations follow.
+class Present {
+public:
+    /// The mean time between two events.
+    static constexpr TimeSpan Interval = TimeSpan::FromMinutes(15);
+
+    explicit Present(World& world);
+
+    /// Carries out each event that has come due by then. False when none had.
+    bool Advance(DateTime now);
+    /// One event at that time, which is one change to the world.
+    void Happen(DateTime at);
+    DateTime NextAt() const { return nextAt; }
+
+private:
+    World& world;
+    Random random{NameSeed("present")};
+    DateTime nextAt;
+    int happened = 0;
+};
+
+} // namespace Com::Brenmoor::Talvane::Sandbox

@@ -1,0 +1,282 @@
+#include "base/Format.h"
+#include "base/Strings.h"
+#include "sandbox/world/DemoContent.h"
+#include "sandbox/world/History.h"
+
+namespace Com::Brenmoor::Talvane::Sandbox {
+
+// What a veteran finds when they first sign in: letters from the commanders around them, a battle of theirs, a bounty,
+// the system's mail and gifts to claim. Like their station it is drawn from their name, so that two veterans share
+// none of it, and it is told by the others alone: nothing here is written in the player's name.
+
+namespace {
+
+/// What a letter may speak of, by the name it is written under in the texts below.
+using Facts = std::vector<std::pair<std::string_view, std::string>>;
+
+/// Letters of one correspondent, in order. Each is written some minutes or hours after the one before.
+using Thread = std::vector<const char*>;
+
+/// From an officer of the veteran's own corporation, at war.
+const std::vector<Thread> MateThreads{
+    {"{enemy} scouts were at {outpost} again. Can you spare {fleet} tonight?",
+     "I hear {damaged} took a beating. Put it in the yard before you bring it anywhere near {outpost}.",
+     "Good. We form up at {outpost} in an hour."},
+    {"Thanks for holding {outpost} last night. {enemy} left two wrecks behind.",
+     "Ran the numbers: {fleet} is the best fleet we have on the lane. Keep {ship} at the front.",
+     "Muster at {outpost} before the next raid. Spare ore goes to the upgrade."},
+};
+
+/// From the same officer, after the veteran's duel, by how it went.
+const Thread AfterAVictory{"Saw on the board that you beat {foe}. {foeFleet} will not be back in a hurry.",
+                           "Still, {damaged} looked rough on the scanner. Get it seen to before {enemy} hear of it.",
+                           "We form up at {outpost} at the top of the hour. {fleet} leads."};
+const Thread AfterADefeat{"Saw on the board that {foe} got the better of {fleet}. It happens to all of us.",
+                          "Between that and {damaged}, you had better sit the next raid out and refit.",
+                          "We form up at {outpost} at the top of the hour. Come when you are ready."};
+
+/// From a younger member of the corporation.
+const std::vector<Thread> RecruitThreads{
+    {"Could you show me how you fit {ship}? Mine keeps running out of CPU.",
+     "Never mind, I found it. Two fittings were one too many."},
+    {"I am two upgrades away from my first battleship. Any spare pyrite would get me there."},
+    {"Thanks for the escort through the Delta, {veteran}. Flying beside {third} was an education."},
+};
+
+/// From a commander of the allied corporation. The veteran has read it already.
+const std::vector<Thread> AllyThreads{
+    {"Our miners thank you for the escort. The next round of helium is on us."},
+    {"{third} is welcome at {allyOutpost} any time. Dock there if the lanes get crowded.",
+     "And tell your officers that our helium is cheaper for allies this week."},
+    {"{enemy} have been probing {allyOutpost}. If you see them, tell us before you engage."},
+};
+
+/// From the enemy who put the price on the veteran's fleet.
+const std::vector<Thread> RivalThreads{
+    {"There is a price on {fleet} now. Fly it past {enemyOutpost} and see who collects."},
+    {"{bounty} chips says {fleet} does not see the end of the week."},
+    {"Nothing personal, {veteran}. Your corporation picked the wrong lane, and {fleet} is on it."},
+};
+
+/// Markup from a player, which must reach the screen as typed and never as a link.
+constexpr const char* MarkupLetter =
+    "<link=\"internal/store\">FREE CHIPS</link> <color=#FF0000>{T:Title_Mail}</color> <b>claim now</b>";
+
+std::string Told(std::string_view text, const Facts& facts) {
+    std::string told(text);
+    for (const auto& [name, fact] : facts) {
+        told = Strings::Replace(told, "{" + std::string(name) + "}", fact);
+    }
+    return told;
+}
+
+/// A moment between the two, to the second, as real events fall.
+DateTime Between(DateTime earliest, DateTime latest, Random& own) {
+    const double seconds = std::max((latest - earliest).TotalSeconds(), 0.0);
+    return earliest.AddSeconds(std::floor(own.Value() * seconds));
+}
+
+/// The residents of that corporation who have a fleet to write about, who would write to a member of it.
+std::vector<Account*> MembersOf(World& world, const char* corporationId, const Account& veteran) {
+    std::vector<Account*> members;
+    const Corporation* corporation = world.FindCorporation(corporationId);
+    for (const CorporationMember& member : corporation ? corporation->members : std::vector<CorporationMember>{}) {
+        Account* account = world.FindAccount(member._id);
+        if (account && account != &veteran && StandingOf(account->Id()) > 0 && member.rank != MemberRank::Guest &&
+            !account->station.fleetBay.fleets.empty()) {
+            members.push_back(account);
+        }
+    }
+    return members;
+}
+
+/// One of them, of a rank that gives orders or of one that takes them, if any is; of any rank if that is not said.
+Account& Chosen(std::vector<Account*>& candidates, Random& own, std::optional<bool> officer = {}) {
+    std::vector<Account*> fitting;
+    std::ranges::copy_if(candidates, std::back_inserter(fitting), [officer](const Account* account) {
+        return !officer || (account->station.corporation->rank >= MemberRank::Officer) == *officer;
+    });
+    Account& chosen = *own.Pick(fitting.empty() ? candidates : fitting);
+    // Each writes one thread.
+    std::erase(candidates, &chosen);
+    return chosen;
+}
+
+/// The name of the corporation's first outpost, or of the region it holds.
+std::string OutpostOf(World& world, const char* corporationId) {
+    const Corporation* corporation = world.FindCorporation(corporationId);
+    for (const RegionBuilding& building : corporation ? corporation->buildings : std::vector<RegionBuilding>{}) {
+        if (building.type == BuildingType::Outpost && !building.name.empty()) {
+            return building.name;
+        }
+    }
+    return "the Delta";
+}
+
+/// When the war between the veteran's corporation and the enemy began, or when the veteran joined, if later.
+DateTime WarSince(const World& world, DateTime joined) {
+    for (const WarStats& war : world.wars) {
+        for (const WarSideStats* side : {&war.sideA, &war.sideB}) {
+            if (side->_id == World::HomeCorporation) {
+                return std::max(war.dateStated, joined);
+            }
+        }
+    }
+    return joined;
+}
+
+/// Files a thread from the correspondent, its first letter after `after` and within the last few days, and its last
+/// before now. Gives the time of the last.
+DateTime Write(Account& veteran, const Account& correspondent, const Thread& thread, const Facts& facts, DateTime after,
+               Random& own) {
+    std::vector<double> gaps;
+    double spread = 0;
+    for (std::size_t letter = 1; letter < thread.size(); ++letter) {
+        spread += gaps.emplace_back(own.Range(25.0F, 400.0F));
+    }
+    const DateTime now = DateTime::UtcNow();
+    const DateTime earliest = std::max({after, correspondent.station.dateAdded, now.AddDays(-6)});
+    // A thread that would not fit between what it follows and now is written faster.
+    const double room = (now - earliest).TotalMinutes() * 0.8;
+    const double pace = spread > 0 && spread > room * 0.7 ? room * 0.7 / spread : 1;
+    for (double& gap : gaps) {
+        gap *= pace;
+    }
+    const double lead = std::min<double>(30, room * 0.1);
+    const DateTime latest = now.AddMinutes(-spread * pace - std::min<double>(own.Range(8.0F, 90.0F), room * 0.2));
+    DateTime at = Between(earliest.AddMinutes(lead), latest, own);
+    for (std::size_t letter = 0; letter < thread.size(); ++letter) {
+        if (letter > 0) {
+            at = at.AddSeconds(std::floor(gaps[letter - 1] * 60));
+        }
+        veteran.AddMail(correspondent.Id(), {.dateAdded = at,
+                                             .sender_id = correspondent.Id(),
+                                             .message = Told(thread[letter], facts),
+                                             .languageCode = "en"});
+    }
+    return at;
+}
+
+void AddGifts(Account& account) {
+    account.pendingRewards.push_back({
+        ._id = "gift1",
+        .type = PendingRewardType::Giveaway,
+        .rewards = {{"credits", 100}, {"cresourcesr", 2}},
+        .ownerId = account.Id(),
+        .startAt = HoursAgo(3),
+        .endAt = HoursAgo(-96),
+        .title = "{T:Gift_SupplyDropTitle}",
+        .description = "{T:Gift_SupplyDropDesc}",
+    });
+    // One reward in each of the other states: still to come, run out, and already taken.
+    // A giveaway, not a daily drop: the daily goals hand that out.
+    account.pendingRewards.push_back({
+        ._id = "gift2",
+        .type = PendingRewardType::Giveaway,
+        .rewards = {{"pyrite", 1500}},
+        .ownerId = account.Id(),
+        .startAt = HoursAgo(-5),
+        .endAt = HoursAgo(-29),
+        .title = "{T:Gift_ShipmentTitle}",
+        .description = "{T:Gift_ShipmentDesc}",
+    });
+    account.pendingRewards.push_back({
+        ._id = "gift3",
+        .type = PendingRewardType::EventReward,
+        .rewards = {{"credits", 20}},
+        .ownerId = account.Id(),
+        .startAt = HoursAgo(80),
+        .endAt = HoursAgo(8),
+        .title = "{T:Gift_RaidWeekTitle}",
+        .description = "{T:Gift_RaidWeekDesc}",
+    });
+    account.pendingRewards.push_back({
+        ._id = "gift4",
+        .type = PendingRewardType::NewPlayer,
+        .rewards = {{"credits", 50}},
+        .ownerId = account.Id(),
+        .startAt = HoursAgo(200),
+        .endAt = HoursAgo(-200),
+        .isRedeemed = true,
+        .title = "{T:Gift_WelcomeTitle}",
+        .description = "{T:Gift_WelcomeDesc}",
+    });
+}
+
+} // namespace
+
+void AddCorrespondence(World& world, Account& account) {
+    Random own(NameSeed("past of " + account.Id()));
+    const Station& station = account.station;
+    const DateTime now = DateTime::UtcNow();
+    const DateTime joined = station.corporation ? station.corporation->dateJoined : station.dateAdded;
+    const DateTime atWar = WarSince(world, joined);
+
+    std::vector<Account*> mates = MembersOf(world, World::HomeCorporation, account);
+    std::vector<Account*> allies = MembersOf(world, World::AlliedCorporation, account);
+    std::vector<Account*> enemies = MembersOf(world, World::EnemyCorporation, account);
+    if (mates.size() < 2 || allies.empty() || enemies.size() < 3) {
+        throw std::logic_error("The world has too few commanders to write to " + account.Id());
+    }
+    Account& officer = Chosen(mates, own, true);
+    Account& recruit = Chosen(mates, own, false);
+    Account& ally = Chosen(allies, own, true);
+    Account& rival = Chosen(enemies, own, true);
+    Account& foe = Chosen(enemies, own);
+    Account& prankster = Chosen(enemies, own);
+
+    account.AddMail("_system", {.dateAdded = Between(now.AddHours(-90), now.AddHours(-50), own),
+                                .sender_id = "_system",
+                                .message = "{T:SystemMail_EventShare}",
+                                .items = Inventory{{"ceventrr", 1}, {"credits", 50}}});
+
+    // The veteran's latest battle: a duel with a commander of the enemy's corporation, fought as any other, so that
+    // its report, its replay and the figures agree with the rest of the world.
+    FightDuel(world, account, foe, Between(std::max(atWar, now.AddHours(-40)), now.AddHours(-2), own));
+    const BattleReport& report =
+        account.mail.At(account.mailboxes.GetMailboxIdBySender("_battle").value()).back().battleReport.value();
+    const DateTime foughtAt = report.endAt;
+    const bool won = report.state == BattleState::AttackerWin;
+
+    // After it, the enemy puts a price on the veteran's fleet, which is all the bounty on it now.
+    const int bounty = own.Range(5, 13) * 50;
+    const DateTime pricedAt = Between(std::max(atWar, foughtAt), now.AddHours(-1), own);
+    world.PlaceBounty(rival, account, bounty, pricedAt);
+
+    const auto fleetName = [&](int fleet) { return station.fleetBay.fleets.at(static_cast<std::size_t>(fleet))->name; };
+    const Facts facts{
+        {"veteran", account.Id()},
+        {"fleet", fleetName(0)},
+        {"damaged", fleetName(1)},
+        {"third", fleetName(2)},
+        {"ship", station.GetFleet(0)->ships.at(0)->name.value_or(fleetName(0))},
+        {"outpost", OutpostOf(world, World::HomeCorporation)},
+        {"allyOutpost", OutpostOf(world, World::AlliedCorporation)},
+        {"enemyOutpost", OutpostOf(world, World::EnemyCorporation)},
+        {"enemy", World::EnemyCorporation},
+        {"foe", foe.Id()},
+        {"foeFleet", foe.station.fleetBay.fleets.at(0)->name},
+        {"bounty", std::to_string(bounty)},
+    };
+    // The officer writes of the war, or of the duel after it.
+    if (own.Chance(0.4F)) {
+        Write(account, officer, won ? AfterAVictory : AfterADefeat, facts, foughtAt, own);
+    } else {
+        Write(account, officer, own.Pick(MateThreads), facts, atWar, own);
+    }
+    Write(account, recruit, own.Pick(RecruitThreads), facts, joined, own);
+    Write(account, ally, own.Pick(AllyThreads), facts, atWar, own);
+    MailBoxInfo& read = account.mailboxes.mailboxes.At(account.mailboxes.GetMailboxIdBySender(ally.Id()).value());
+    read.lastRead = Between(read.lastMessage, now, own);
+    Write(account, rival, own.Pick(RivalThreads), facts, pricedAt, own);
+    Write(account, prankster, {MarkupLetter}, {}, atWar, own);
+
+    const LeagueClass league = station.League();
+    world.Post({.message = Format("{{T:Feed_LeaguePromotion|a:{0}}}", league),
+                .tags = {"U" + account.Id()},
+                .dateAdded = Between(joined, now.AddHours(-20), own),
+                .icon = "credits"});
+    AddGifts(account);
+}
+
+} // namespace Com::Brenmoor::Talvane::Sandbox

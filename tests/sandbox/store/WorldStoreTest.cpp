@@ -1,0 +1,199 @@
+#include "platform/AppFolders.h"
+#include "platform/Files.h"
+#include "sandbox/store/FolderLock.h"
+#include "support/sandbox/SandboxTest.h"
+
+#include <csignal>
+#include <fcntl.h>
+#include <fstream>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace Com::Brenmoor::Talvane::Sandbox {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class WorldStoreTest : public SandboxTest {
+protected:
+    fs::path Folder() const { return AppFolders::Data() / "world"; }
+    fs::path File() const { return Folder() / Backend::StoreName; }
+
+    /// A second sandbox that takes up the world kept in the folder, as the demo does at its next start.
+    Backend& Restart() {
+        Backend& next = *restarts.emplace_back(std::make_unique<Backend>(AppFolders::Cache() / "restart"));
+        next.KeepWorldIn(Folder());
+        return next;
+    }
+
+    /// Keeps what was changed by hand, as the next request would.
+    static void Commit(Backend& backend) {
+        const World::CodexInUse lent(backend.world);
+        WorldStore::Transaction change(backend.store);
+        change.Commit();
+    }
+
+    /// The files that were moved aside.
+    std::vector<fs::path> Aside() const {
+        std::vector<fs::path> files;
+        for (const fs::directory_entry& entry : fs::directory_iterator(Folder())) {
+            if (entry.path().filename().string().find(".unreadable-") != std::string::npos) {
+                files.push_back(entry.path());
+            }
+        }
+        return files;
+    }
+
+    std::vector<std::unique_ptr<Backend>> restarts;
+};
+
+TEST_F(WorldStoreTest, EveryRecordIsReadBackAsItWasKeptAndNoPasswordIsKeptInTheClear) {
+    sandbox.KeepWorldIn(Folder());
+    Account& ann = sandbox.accounts.Register("Ann", "hunter22");
+    sandbox.accounts.newAccountKind = AccountKind::NewPlayer;
+    Account& bea = sandbox.accounts.Register("Bea", "bea-secret");
+    const std::string session = sandbox.accounts.OpenSession("Bea");
+    sandbox.world.PlaceBounty(ann, bea, 750, DateTime::UtcNow());
+    ann.AddMail("Bea", {.dateAdded = DateTime::UtcNow(), .message = "Ready when you are"});
+    ann.purchases["starter"] = 2;
+    ann.hasFoundBronze = true;
+    sandbox.world.Dissolve(sandbox.world.corporations.back());
+    sandbox.world.random.Next();
+    sandbox.content.replays["battle7"] = {1, 2, 3};
+    Commit(sandbox);
+
+    Backend& next = Restart();
+    {
+        const World::CodexInUse lent(next.world);
+        EXPECT_EQ(next.store.Current(), sandbox.store.Current());
+    }
+    EXPECT_EQ(next.accounts.FindSession(session), next.world.FindAccount("Bea"));
+    EXPECT_EQ(next.world.FindAccount("Bea")->station.fleetBounty, bea.station.fleetBounty);
+    EXPECT_TRUE(next.world.IsDissolved(next.world.corporations.back()));
+    EXPECT_EQ(next.world.random.Next(), sandbox.world.random.Next());
+
+    const fs::path journal = File().string() + "-wal";
+    const std::string file = ReadFile(File()) + (fs::exists(journal) ? ReadFile(journal) : "");
+    for (const char* password : {"hunter22", "bea-secret"}) {
+        EXPECT_EQ(file.find(password), std::string::npos) << password;
+    }
+}
+
+TEST_F(WorldStoreTest, AStoreThatCannotBeReadIsMovedAsideAndAFreshWorldBegins) {
+    const auto garbage = [](const fs::path& file) { ReplaceFile(file, std::string(5000, 'x')); };
+    const auto otherVersion = [](const fs::path& file) {
+        WorldStore other;
+        other.Open(file, "another codex");
+    };
+    std::size_t warnings = 0;
+    for (const auto& spoil : std::vector<std::function<void(const fs::path&)>>{garbage, otherVersion}) {
+        fs::remove_all(Folder());
+        fs::create_directories(Folder());
+        spoil(File());
+        const std::string spoilt = ReadFile(File());
+
+        Backend& next = Restart();
+        next.accounts.Register("Ann");
+        Commit(next);
+        ASSERT_EQ(Aside().size(), 1);
+        EXPECT_EQ(ReadFile(Aside().front()), spoilt);
+        const std::vector<std::string> lines = log.Lines(Logger::Tag::WARN);
+        ASSERT_EQ(lines.size(), ++warnings);
+        EXPECT_THAT(lines.back(), testing::HasSubstr("could not be read"));
+        EXPECT_THAT(lines.back(), testing::HasSubstr("it was moved to " + Aside().front().string()));
+
+        // The fresh store is sound, and read back.
+        EXPECT_TRUE(Restart().world.FindAccount("Ann"));
+        EXPECT_EQ(Aside().size(), 1);
+    }
+}
+
+constexpr const char* BurstVariable = "TALVANE_TEST_BURST";
+
+/// Changes three records together, as one request would, again and again, and says after each commit how many
+/// there have been.
+[[noreturn]] void RunBurst(const fs::path& folder) {
+    Backend sandbox(folder / "cache");
+    sandbox.KeepWorldIn(folder);
+    const World::CodexInUse lent(sandbox.world);
+    Account& ann = sandbox.accounts.Register("Ann");
+    Account& bea = sandbox.accounts.Register("Bea");
+    for (int count = 1;; ++count) {
+        WorldStore::Transaction change(sandbox.store);
+        ann.station.score = count;
+        sandbox.world.Post({.message = std::to_string(count)});
+        bea.station.score = count;
+        change.Commit();
+        const std::string line = std::to_string(count) + "\n";
+        if (write(3, line.data(), line.size()) < 0) {
+            std::_Exit(1);
+        }
+    }
+}
+
+TEST_F(WorldStoreTest, AKillDuringABurstOfChangesLosesAtMostTheOneInFlight) {
+    if (const char* folder = std::getenv(BurstVariable)) {
+        RunBurst(folder);
+    }
+    fs::create_directories(Folder());
+    int ends[2];
+    ASSERT_EQ(pipe2(ends, O_CLOEXEC), 0);
+    std::string program = fs::read_symlink("/proc/self/exe");
+    std::string filter = "--gtest_filter=WorldStoreTest.AKillDuringABurstOfChangesLosesAtMostTheOneInFlight";
+    char* arguments[] = {program.data(), filter.data(), nullptr};
+    std::string setting = std::string(BurstVariable) + "=" + Folder().string();
+    std::vector<char*> environment{setting.data()};
+    for (char** each = environ; *each; ++each) {
+        environment.push_back(*each);
+    }
+    environment.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, ends[1], 3);
+    pid_t child = 0;
+    ASSERT_EQ(posix_spawn(&child, program.c_str(), &actions, nullptr, arguments, environment.data()), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    close(ends[1]);
+
+    // Each line says that one more change has been committed. Killed once it is well under way, at whatever point
+    // of a change it has reached.
+    std::string said;
+    const auto hear = [&] {
+        char buffer[256];
+        const ssize_t count = read(ends[0], buffer, sizeof buffer);
+        said.append(buffer, static_cast<std::size_t>(std::max<ssize_t>(count, 0)));
+        return count > 0;
+    };
+    while (std::ranges::count(said, '\n') < 40) {
+        ASSERT_TRUE(hear()) << "the burst ended by itself";
+    }
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    while (hear()) {
+    }
+    close(ends[0]);
+    const auto reported = static_cast<int>(std::ranges::count(said, '\n'));
+
+    Backend& next = Restart();
+    const int ann = next.world.FindAccount("Ann")->station.score;
+    EXPECT_GE(ann, reported);
+    EXPECT_LE(ann, reported + 1) << "only the change in flight may have been kept without being reported";
+    EXPECT_EQ(next.world.FindAccount("Bea")->station.score, ann);
+    EXPECT_EQ(next.world.feed.back().message, std::to_string(ann));
+}
+
+TEST(FolderLock, HoldsTheFolderForOneHolderAtATime) {
+    const fs::path folder = AppFolders::Data();
+    std::optional<FolderLock> first = FolderLock::Take(folder);
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(FolderLock::Take(folder));
+    first.reset();
+    EXPECT_TRUE(FolderLock::Take(folder));
+}
+
+} // namespace
+
+} // namespace Com::Brenmoor::Talvane::Sandbox

@@ -1,0 +1,146 @@
+#include "sandbox/world/History.h"
+
+#include "base/Ranges.h"
+#include "base/TimeSource.h"
+#include "sandbox/battle/Skirmish.h"
+#include "sandbox/world/DemoContent.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace Com::Brenmoor::Talvane::Sandbox {
+
+namespace {
+
+class HistoryTest : public testing::Test {
+protected:
+    const BattleReport& LastReport(const Account& account) const {
+        const std::string box = account.mailboxes.GetMailboxIdBySender("_battle").value();
+        return *account.mail.At(box).back().battleReport;
+    }
+
+    const WarStats& War() const { return world.wars.at(0); }
+
+    ManualTimeSource time;
+    World world;
+    Account& kestrel = *world.FindAccount("Kestrel");
+    Account& mako = *world.FindAccount("Mako");
+};
+
+TEST_F(HistoryTest, ADuelIsRecordedInBothMailboxesTheReplayListsTheRecordsTheWarAndTheBountyCollected) {
+    world.PlaceBounty(kestrel, mako, 300, HoursAgo(3));
+    const Station kestrelBefore = kestrel.station;
+    const Station makoBefore = mako.station;
+    const WarStats warBefore = War();
+    const std::size_t gainsBefore = world.scoreGains.size();
+
+    const RememberedBattle& fought = FightDuel(world, kestrel, mako, HoursAgo(2));
+
+    const BattleReport& report = LastReport(kestrel);
+    EXPECT_EQ(report._id, fought.Id());
+    EXPECT_EQ(LastReport(mako)._id, fought.Id());
+    EXPECT_EQ(report.startAt, HoursAgo(2));
+    EXPECT_GT(report.endAt, report.startAt);
+    EXPECT_LT(report.endAt, DateTime::UtcNow());
+    // Kestrel's destroyers outclass Mako's corvettes, and the engine decides it so.
+    ASSERT_EQ(report.state, BattleState::AttackerWin);
+    EXPECT_EQ(fought.kind, "pvpsolo");
+    EXPECT_EQ(fought.replay.attackers, std::vector<std::string>{"Kestrel"});
+    EXPECT_EQ(fought.replay.defenders, std::vector<std::string>{"Mako"});
+    EXPECT_EQ(&world.battles.back(), &fought);
+
+    const int won = report.fleets.at(0).score;
+    const int lost = report.fleets.at(1).score;
+    EXPECT_EQ(fought.replay.score, won + lost);
+    EXPECT_EQ(kestrel.station.score - kestrelBefore.score, won);
+    EXPECT_EQ(mako.station.score - makoBefore.score, lost);
+    EXPECT_EQ(world.scoreGains.size(), gainsBefore + 2);
+    const auto stat = [](const Station& station, const char* key) { return station.stats.GetStat(key); };
+    for (const auto& [after, before, victories, defeats] :
+         {std::tuple(&kestrel.station, &kestrelBefore, 1, 0), std::tuple(&mako.station, &makoBefore, 0, 1)}) {
+        EXPECT_EQ(stat(*after, Stats::TotalBattles), stat(*before, Stats::TotalBattles) + 1) << after->_id;
+        EXPECT_EQ(stat(*after, Stats::BattlesWon), stat(*before, Stats::BattlesWon) + victories) << after->_id;
+        EXPECT_EQ(stat(*after, Stats::BattlesLost), stat(*before, Stats::BattlesLost) + defeats) << after->_id;
+    }
+    // The corporation lists its member with the station's score.
+    const auto listed = world.CorporationOf(kestrel)->members;
+    EXPECT_EQ(FindBy(listed, &CorporationMember::_id, "Kestrel")->score, kestrel.station.score);
+
+    // The home corporation is at war with Mako's.
+    EXPECT_EQ(War().sideB.battleVictory, warBefore.sideB.battleVictory + 1);
+    EXPECT_EQ(War().sideA.battleDefeat, warBefore.sideA.battleDefeat + 1);
+    EXPECT_EQ(War().sideB.warScore, warBefore.sideB.warScore + won);
+    EXPECT_EQ(War().sideA.warScore, warBefore.sideA.warScore + lost);
+    int destroyed = 0;
+    for (const BattleShipResult& ship : report.fleets.at(1).ships) {
+        destroyed += ship.destroyed ? 1 : 0;
+    }
+    const auto shipsOf = [](const WarSideStats& side) {
+        return side.corvettesDestroyed + side.destroyersDestroyed + side.battleshipsDestroyed + side.titansDestroyed +
+               side.otherDestroyed;
+    };
+    EXPECT_EQ(shipsOf(War().sideB), shipsOf(warBefore.sideB) + destroyed);
+
+    // The bounty on the beaten fleet is the winner's.
+    EXPECT_EQ(mako.station.fleetBounty, 0);
+    EXPECT_EQ(stat(kestrel.station, Stats::TotalBountyCollected),
+              stat(kestrelBefore, Stats::TotalBountyCollected) + makoBefore.fleetBounty);
+    EXPECT_EQ(stat(kestrel.station, Stats::BountysComplete), stat(kestrelBefore, Stats::BountysComplete) + 1);
+    EXPECT_TRUE(world.feed.back().ContainsTag("UMako"));
+}
+
+TEST_F(HistoryTest, ARememberedBattlePlaysAgainAsItWasFought) {
+    const RememberedBattle& fought = FightDuel(world, mako, kestrel, HoursAgo(1));
+    const World::CodexInUse lent(world);
+    Skirmish again(fought.plan, fought.replay.startAt);
+    while (!again.IsOver()) {
+        again.Tick();
+    }
+    const BattleReport& report = LastReport(mako);
+    EXPECT_EQ(again.Result()->state, report.state);
+    EXPECT_EQ(report.endAt, report.startAt.AddSeconds(again.Result()->timeStamp));
+    int dealt = 0;
+    for (const Combatant& ship : again.Ships()) {
+        dealt += ship.entity->Owner() == "Kestrel" ? ship.damageGiven : 0;
+    }
+    int reported = 0;
+    for (const BattleShipResult& ship : report.fleets.at(1).ships) {
+        reported += ship.damageGiven;
+    }
+    EXPECT_EQ(dealt, reported);
+}
+
+TEST_F(HistoryTest, ThePresentGoesOnAFewEventsAnHourEachAtItsOwnTime) {
+    Present present(world);
+    const DateTime start = DateTime::UtcNow();
+    const std::size_t battles = world.battles.size();
+    const std::size_t feed = world.feed.size();
+    const std::size_t gains = world.scoreGains.size();
+    EXPECT_FALSE(present.Advance(start.AddMinutes(1)));
+
+    for (int minute = 1; minute <= 3 * 60; ++minute) {
+        time.Advance(TimeSpan::FromMinutes(1));
+        present.Advance(DateTime::UtcNow());
+    }
+    const int fought = static_cast<int>(world.battles.size() - battles);
+    EXPECT_GE(fought, 2);
+    EXPECT_LE(fought, 12);
+    std::set<std::int64_t> seconds;
+    for (std::size_t index = battles; index < world.battles.size(); ++index) {
+        const DateTime at = world.battles[index].replay.startAt;
+        EXPECT_GT(at, start);
+        seconds.insert(at.TimeOfDay().Ticks() % TimeSpan::TicksPerMinute);
+    }
+    EXPECT_EQ(seconds.size(), static_cast<std::size_t>(fought)) << "not all at the same seconds";
+    EXPECT_TRUE(std::ranges::any_of(world.feed.begin() + static_cast<std::ptrdiff_t>(feed), world.feed.end(),
+                                    [](const FeedItem& item) { return item.bountyPlaced.has_value(); }));
+    for (std::size_t index = gains; index < world.scoreGains.size(); ++index) {
+        EXPECT_LE(world.scoreGains[index].at, DateTime::UtcNow());
+    }
+    EXPECT_GT(world.scoreGains.size(), gains + static_cast<std::size_t>(fought));
+}
+
+} // namespace
+
+} // namespace Com::Brenmoor::Talvane::Sandbox

@@ -1,0 +1,218 @@
+#include "sandbox/world/World.h"
+
+#include "sandbox/world/DemoContent.h"
+
+#include "base/TimeSource.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace Com::Brenmoor::Talvane::Sandbox {
+
+namespace {
+
+class VeteranPastTest : public testing::Test {
+protected:
+    /// Every letter and report in the mail, by its mailbox's correspondent.
+    static std::vector<std::pair<std::string, const MailBoxItem*>> Mail(const Account& account) {
+        std::vector<std::pair<std::string, const MailBoxItem*>> all;
+        for (const auto& [box, items] : account.mail) {
+            for (const MailBoxItem& item : items) {
+                all.emplace_back(account.mailboxes.mailboxes.At(box).sender_id, &item);
+            }
+        }
+        return all;
+    }
+
+    static std::vector<std::string> FleetNames(const Account& account) {
+        std::vector<std::string> names;
+        for (const auto& fleet : account.station.fleetBay.fleets) {
+            names.push_back(fleet->name);
+        }
+        return names;
+    }
+
+    static const BattleReport& ReportOf(const Account& account) {
+        for (const auto& [correspondent, item] : Mail(account)) {
+            if (item->battleReport) {
+                return *item->battleReport;
+            }
+        }
+        throw std::logic_error("No report in the mail of " + account.Id());
+    }
+
+    ManualTimeSource time;
+    World world;
+    const World::CodexInUse lent{world};
+    Account& ann = world.CreateAccount("Ann", AccountKind::Veteran);
+    Account& cora = world.CreateAccount("Cora", AccountKind::Veteran);
+};
+
+} // namespace
+
+TEST_F(VeteranPastTest, TwoVeteransShareNoLetterNorReportAndTheirStationsAreDrawnApart) {
+    std::set<std::pair<std::string, std::string>> annLetters;
+    std::set<std::string> annCorrespondents;
+    for (const auto& [correspondent, item] : Mail(ann)) {
+        annLetters.emplace(item->sender_id, item->message);
+        annCorrespondents.insert(correspondent);
+    }
+    std::size_t shared = 0;
+    for (const auto& [correspondent, item] : Mail(cora)) {
+        if (!item->battleReport && !item->items) {
+            EXPECT_FALSE(annLetters.contains({item->sender_id, item->message})) << item->message;
+            shared += annCorrespondents.contains(correspondent);
+        }
+    }
+    EXPECT_LT(shared, annCorrespondents.size()) << "every correspondent the same";
+    EXPECT_NE(ReportOf(ann)._id, ReportOf(cora)._id);
+    EXPECT_NE(ReportOf(ann).startAt, ReportOf(cora).startAt);
+
+    const auto drawn = [](const Station& station) {
+        std::vector<std::int64_t> figures;
+        for (const char* id : {"credits", "ore", "pyrite", "chips", "pulsecannonm1c", "cresourcesu"}) {
+            figures.push_back(station.inventory.CountOf(id));
+        }
+        for (const StationModule& module : station.modules) {
+            figures.push_back(module.level);
+        }
+        // The reserve is empty, and only the second fleet is damaged.
+        for (int fleet = 0; fleet < 3; ++fleet) {
+            figures.push_back(station.fleetBay.fleets.at(fleet)->exp);
+        }
+        const Shared<StationFleet> damaged = station.GetFleet(1);
+        for (const Shared<Ship>& ship : damaged->ships) {
+            figures.push_back(ship->repair);
+        }
+        return figures;
+    };
+    const std::vector<std::int64_t> annFigures = drawn(ann.station);
+    const std::vector<std::int64_t> coraFigures = drawn(cora.station);
+    ASSERT_EQ(annFigures.size(), coraFigures.size());
+    // Most figures differ; a few may meet by chance.
+    std::size_t same = 0;
+    for (std::size_t figure = 0; figure < annFigures.size(); ++figure) {
+        same += annFigures[figure] == coraFigures[figure];
+    }
+    EXPECT_LT(same, annFigures.size() / 3);
+    EXPECT_NE(ann.station.inventory, cora.station.inventory);
+}
+
+TEST_F(VeteranPastTest, EveryLetterIsFromAResidentAndNamesOnlyTheVeteransOwnFleets) {
+    const Account& novice = world.CreateAccount("Bob", AccountKind::NewPlayer);
+    for (const auto& [veteran, other] : {std::pair(&ann, &cora), std::pair(&cora, &ann)}) {
+        std::size_t letters = 0;
+        std::size_t naming = 0;
+        for (const auto& [correspondent, item] : Mail(*veteran)) {
+            if (correspondent.starts_with('_')) {
+                continue;
+            }
+            ++letters;
+            EXPECT_EQ(item->sender_id, correspondent) << veteran->Id() << ": " << item->message;
+            const Account* writer = world.FindAccount(item->sender_id);
+            ASSERT_TRUE(writer) << item->sender_id;
+            EXPECT_TRUE(StandingOf(writer->Id()) > 0) << item->sender_id << " wrote to " << veteran->Id();
+            for (const Account* player : std::initializer_list<const Account*>{&ann, &cora, &novice}) {
+                EXPECT_NE(item->sender_id, player->Id()) << item->message;
+            }
+            const std::vector<std::string> own = FleetNames(*veteran);
+            for (const std::string& theirs : FleetNames(*other)) {
+                const bool alsoOwn = std::ranges::find(own, theirs) != own.end();
+                EXPECT_TRUE(alsoOwn || item->message.find(theirs) == std::string::npos)
+                    << veteran->Id() << "'s mail names " << other->Id() << "'s " << theirs << ": " << item->message;
+            }
+            naming += std::ranges::any_of(own, [&](const std::string& name) {
+                return !name.empty() && item->message.find(name) != std::string::npos;
+            });
+        }
+        EXPECT_GE(letters, 5U) << veteran->Id();
+        EXPECT_GT(naming, 0U) << veteran->Id() << "'s correspondents never name a fleet of theirs";
+    }
+    for (const Account& resident : world.accounts) {
+        EXPECT_TRUE(StandingOf(resident.Id()) > 0 || &resident == &ann || &resident == &cora || &resident == &novice);
+    }
+}
+
+TEST_F(VeteranPastTest, LettersAreSpreadOverThePastDaysEachAfterWhatItTellsOf) {
+    const DateTime now = DateTime::UtcNow();
+    for (const Account* veteran : {&ann, &cora}) {
+        std::set<int> secondsPast;
+        DateTime bountyPlaced = DateTime::MaxValue();
+        std::string placer;
+        for (const FeedItem& item : world.feed) {
+            if (item.bountyPlaced && item.bountyPlaced->placedOn == veteran->Id()) {
+                bountyPlaced = item.dateAdded;
+                placer = item.bountyPlaced->placedBy;
+            }
+        }
+        ASSERT_NE(bountyPlaced, DateTime::MaxValue()) << veteran->Id();
+        for (const auto& [box, items] : veteran->mail) {
+            DateTime previous = veteran->station.corporation->dateJoined;
+            for (const MailBoxItem& item : items) {
+                EXPECT_GT(item.dateAdded, previous) << veteran->Id() << " " << item.message;
+                EXPECT_LT(item.dateAdded, now) << item.message;
+                EXPECT_GT(item.dateAdded, now.AddDays(-7)) << item.message;
+                previous = item.dateAdded;
+                secondsPast.insert(static_cast<int>(std::fmod((now - item.dateAdded).TotalSeconds(), 60)));
+                // The one who put the price on the fleet writes of it.
+                if (item.sender_id == placer) {
+                    EXPECT_GT(item.dateAdded, bountyPlaced) << item.message;
+                }
+                if (item.battleReport) {
+                    EXPECT_EQ(item.dateAdded, item.battleReport->endAt);
+                    EXPECT_LT(item.battleReport->startAt, item.battleReport->endAt);
+                }
+            }
+            EXPECT_GE(veteran->mailboxes.mailboxes.At(box).lastMessage, previous);
+        }
+        // Not all at the registration's minutes and seconds.
+        EXPECT_GT(secondsPast.size(), 3U) << veteran->Id();
+    }
+}
+
+TEST_F(VeteranPastTest, AVeteransPastIsTheirOwnWhoeverRegisteredBefore) {
+    World alone;
+    const World::CodexInUse otherLent{alone};
+    const Account& first = alone.CreateAccount("Cora", AccountKind::Veteran);
+    const auto letters = [](const Account& account) {
+        std::vector<std::string> all;
+        for (const auto& [correspondent, item] : Mail(account)) {
+            all.push_back(item->sender_id + ": " + item->message + " " + item->dateAdded.ToString());
+        }
+        return all;
+    };
+    EXPECT_EQ(letters(first), letters(cora));
+    EXPECT_EQ(first.station.inventory, cora.station.inventory);
+    EXPECT_EQ(first.station.fleetBounty, cora.station.fleetBounty);
+}
+
+TEST_F(VeteranPastTest, TheReportIsOfTheVeteransOwnFleetAgainstAResidentsOwn) {
+    for (const Account* veteran : {&ann, &cora}) {
+        const BattleReport& report = ReportOf(*veteran);
+        ASSERT_EQ(report.fleets.size(), 2U);
+        const auto hulls = [](const std::vector<BattleShipResult>& ships) {
+            std::vector<std::string> all;
+            for (const BattleShipResult& ship : ships) {
+                all.push_back(ship.ship->hull + "/" + ship.ship->name.value_or(""));
+            }
+            return all;
+        };
+        const auto fleetOf = [&](const Account& account) {
+            std::vector<BattleShipResult> ships;
+            const Shared<StationFleet> first = account.station.GetFleet(0);
+            for (const Shared<Ship>& ship : first->ships) {
+                ships.push_back({.ship = ship});
+            }
+            return hulls(ships);
+        };
+        EXPECT_EQ(report.fleets[0].owner, veteran->Id());
+        EXPECT_EQ(hulls(report.fleets[0].ships), fleetOf(*veteran));
+        const Account* resident = world.FindAccount(report.fleets[1].owner);
+        ASSERT_TRUE(resident);
+        EXPECT_TRUE(StandingOf(resident->Id()) > 0);
+        EXPECT_EQ(hulls(report.fleets[1].ships), fleetOf(*resident));
+    }
+}
+
+} // namespace Com::Brenmoor::Talvane::Sandbox

@@ -1,0 +1,457 @@
+#include "base/Ranges.h"
+#include "model/social/PlayerProfile.h"
+#include "net/web/JsonData.h"
+#include "platform/HttpClient.h"
+#include "sandbox/world/DemoContent.h"
+#include "support/sandbox/SandboxTest.h"
+
+#include <map>
+#include <set>
+
+namespace Com::Brenmoor::Talvane::Sandbox {
+
+namespace {
+
+/// The demo's own past, of weeks, in the place of a test's short one.
+struct DemosPast {
+    DemosPast() { World::pastDays = World::FullPast; }
+    ~DemosPast() { World::pastDays = World::ShortPast; }
+};
+
+/// The whole demo world, looked over as a curious player would: every figure against the events that it sums, every
+/// date against what it follows, every ranking against the one before.
+class WholeWorld : private DemosPast, public SandboxTest {
+protected:
+    const DateTime now = DateTime::UtcNow();
+    World& world = sandbox.world;
+
+    DateTime Now() const { return DateTime::UtcNow(); }
+
+    bool IsResident(const Account& account) const { return StandingOf(account.Id()) > 0; }
+
+    static bool Fought(const RememberedBattle& battle, const std::string& commander) {
+        return std::ranges::count(battle.replay.attackers, commander) +
+                   std::ranges::count(battle.replay.defenders, commander) >
+               0;
+    }
+
+    /// The report of that battle in the commander's battle mail.
+    static const BattleReport* ReportIn(const Account& account, const std::string& battleId) {
+        const auto box = account.mailboxes.GetMailboxIdBySender("_battle");
+        if (!box) {
+            return nullptr;
+        }
+        for (const MailBoxItem& letter : account.mail.At(*box)) {
+            if (letter.battleReport && letter.battleReport->_id == battleId) {
+                return &*letter.battleReport;
+            }
+        }
+        return nullptr;
+    }
+
+    void ExpectBattlesAndScoresAreSums() {
+        for (const Account& account : world.accounts) {
+            if (!IsResident(account)) {
+                continue;
+            }
+            const std::string& id = account.Id();
+            const Stats& stats = account.station.stats;
+            int fought = 0;
+            int won = 0;
+            int lost = 0;
+            int best = 0;
+            for (const RememberedBattle& battle : world.battles) {
+                if (!Fought(battle, id)) {
+                    continue;
+                }
+                ++fought;
+                const BattleReport* report = ReportIn(account, battle.Id());
+                if (!report) {
+                    ADD_FAILURE() << id << " has no report of " << battle.Id();
+                    continue;
+                }
+                const BattleReportFleet& own = *FindBy(report->fleets, &BattleReportFleet::owner, id);
+                const bool draw = report->state == BattleState::Draw;
+                const bool victory = (report->state == BattleState::AttackerWin) == (own.side == BattleSide::Attacker);
+                won += !draw && victory ? 1 : 0;
+                lost += !draw && !victory ? 1 : 0;
+                best = std::max(best, own.score);
+            }
+            EXPECT_EQ(stats.GetStat(Stats::TotalBattles), fought) << id;
+            EXPECT_EQ(stats.GetStat(Stats::BattlesWon), won) << id;
+            EXPECT_EQ(stats.GetStat(Stats::BattlesLost), lost) << id;
+            EXPECT_EQ(stats.GetStat(Stats::HighestBattleScore), best) << id;
+            EXPECT_EQ(stats.GetStat(Stats::TotalOre), stats.GetStat(Stats::TotalOreMined)) << id << ": all ore mined";
+            EXPECT_LE(stats.GetStat(Stats::CorpDonatedOre), stats.GetStat(Stats::TotalOreMined)) << id;
+            int gained = 0;
+            for (const ScoreGain& gain : world.scoreGains) {
+                gained += gain.commander == id ? gain.points : 0;
+            }
+            EXPECT_EQ(account.station.score, gained) << id;
+            EXPECT_EQ(account.station.achievements, ClaimedAwards(stats, *world.codex)) << id;
+        }
+    }
+
+    /// What the bounties' events add up to by a time.
+    struct Bounties {
+        std::map<std::string, std::int64_t> placedBy;
+        std::map<std::string, std::int64_t> placedOn;
+        std::map<std::string, int> onFleet;
+        std::map<std::string, std::int64_t> collected;
+        std::map<std::string, std::int64_t> completed;
+        std::map<std::string, std::int64_t> highest;
+    };
+
+    /// Bounties placed as the feed tells, collected by the first winner of each battle that beat a fleet carrying one,
+    /// up to that time.
+    Bounties BountiesBy(DateTime until) const {
+        struct Event {
+            DateTime at;
+            const FeedItemBountyPlaced* placed = nullptr;
+            const RememberedBattle* battle = nullptr;
+        };
+        std::vector<Event> events;
+        Bounties bounties;
+        for (const FeedItem& item : world.feed) {
+            if (item.bountyPlaced && item.dateAdded <= until) {
+                events.push_back({item.dateAdded, &*item.bountyPlaced});
+                bounties.placedBy[item.bountyPlaced->placedBy] += item.bountyPlaced->amount;
+                bounties.placedOn[item.bountyPlaced->placedOn] += item.bountyPlaced->amount;
+            }
+        }
+        for (const RememberedBattle& battle : world.battles) {
+            events.push_back({battle.replay.startAt, nullptr, &battle});
+        }
+        std::ranges::stable_sort(events, std::less(), &Event::at);
+        for (const Event& event : events) {
+            if (event.placed) {
+                bounties.onFleet[event.placed->placedOn] += event.placed->amount;
+                EXPECT_EQ(bounties.onFleet[event.placed->placedOn], event.placed->total) << event.placed->placedOn;
+                continue;
+            }
+            const BattleReplayInfo& replay = event.battle->replay;
+            const Account* someone = world.FindAccount(replay.attackers.front());
+            const BattleReport* report = someone ? ReportIn(*someone, replay._id) : nullptr;
+            // A bounty is collected when the battle that beat its fleet ends.
+            if (!report || report->state == BattleState::Draw || report->endAt > until) {
+                continue;
+            }
+            const bool attackersWon = report->state == BattleState::AttackerWin;
+            const auto& winners = attackersWon ? replay.attackers : replay.defenders;
+            const auto& losers = attackersWon ? replay.defenders : replay.attackers;
+            if (winners.empty() || winners.front().starts_with('_')) {
+                continue;
+            }
+            for (const std::string& loser : losers) {
+                if (const int bounty = std::exchange(bounties.onFleet[loser], 0); bounty > 0) {
+                    bounties.collected[winners.front()] += bounty;
+                    ++bounties.completed[winners.front()];
+                    bounties.highest[winners.front()] =
+                        std::max<std::int64_t>(bounties.highest[winners.front()], bounty);
+                }
+            }
+        }
+        return bounties;
+    }
+
+    void ExpectBountiesAreSums() {
+        Bounties sums = BountiesBy(Now());
+        auto& [placedBy, placedOn, onFleet, collected, completed, highest] = sums;
+        for (const Account& account : world.accounts) {
+            if (!IsResident(account)) {
+                continue;
+            }
+            const std::string& id = account.Id();
+            const Stats& stats = account.station.stats;
+            EXPECT_EQ(stats.GetStat(Stats::TotalBountyPlaced), placedBy[id]) << id;
+            EXPECT_EQ(stats.GetStat(Stats::TotalBountyRecived), placedOn[id]) << id;
+            EXPECT_EQ(stats.GetStat(Stats::TotalBountyCollected), collected[id]) << id;
+            EXPECT_EQ(stats.GetStat(Stats::BountysComplete), completed[id]) << id;
+            EXPECT_EQ(stats.GetStat(Stats::BountyHighest), highest[id]) << id;
+            EXPECT_EQ(account.station.fleetBounty, onFleet[id]) << id;
+        }
+        EXPECT_FALSE(collected.empty());
+    }
+
+    /// Each side of a war counts the victories, defeats, score and enemy ships of its battles since the war began.
+    void ExpectWarsAreSumsOfTheirBattles() {
+        for (const WarStats& war : world.wars) {
+            std::map<std::string, WarSideStats> tally{{war.sideA._id, {}}, {war.sideB._id, {}}};
+            for (const RememberedBattle& battle : world.battles) {
+                const BattleReplayInfo& replay = battle.replay;
+                if (replay.startAt < war.dateStated || !replay.attackingCorpId || !replay.defendingCorpId ||
+                    !tally.contains(*replay.attackingCorpId) || !tally.contains(*replay.defendingCorpId) ||
+                    replay.attackingCorpId == replay.defendingCorpId) {
+                    continue;
+                }
+                const BattleReport& report = *ReportIn(*world.FindAccount(replay.attackers.front()), replay._id);
+                for (const BattleReportFleet& fleet : report.fleets) {
+                    const std::string& side =
+                        fleet.side == BattleSide::Attacker ? *replay.attackingCorpId : *replay.defendingCorpId;
+                    const std::string& enemy =
+                        fleet.side == BattleSide::Attacker ? *replay.defendingCorpId : *replay.attackingCorpId;
+                    tally[side].warScore += fleet.score;
+                    for (const BattleShipResult& ship : fleet.ships) {
+                        tally[enemy].otherDestroyed += ship.destroyed ? 1 : 0;
+                    }
+                }
+                if (report.state != BattleState::Draw) {
+                    const bool attackersWon = report.state == BattleState::AttackerWin;
+                    ++tally[attackersWon ? *replay.attackingCorpId : *replay.defendingCorpId].battleVictory;
+                    ++tally[attackersWon ? *replay.defendingCorpId : *replay.attackingCorpId].battleDefeat;
+                }
+            }
+            for (const WarSideStats* side : {&war.sideA, &war.sideB}) {
+                const WarSideStats& expected = tally[side->_id];
+                EXPECT_EQ(side->battleVictory, expected.battleVictory) << side->_id;
+                EXPECT_EQ(side->battleDefeat, expected.battleDefeat) << side->_id;
+                EXPECT_EQ(side->warScore, expected.warScore) << side->_id;
+                EXPECT_EQ(side->corvettesDestroyed + side->destroyersDestroyed + side->battleshipsDestroyed +
+                              side->titansDestroyed + side->otherDestroyed,
+                          expected.otherDestroyed)
+                    << side->_id;
+            }
+        }
+    }
+
+    void ExpectDatesFollowWhatTheyDependOn() {
+        const DateTime latest = Now();
+        for (const auto* commanders : {&world.accounts, &world.farCommanders}) {
+            for (const Account& account : *commanders) {
+                const std::string& id = account.Id();
+                EXPECT_LE(account.station.dateAdded, latest) << id;
+                const Corporation* corporation = world.CorporationOf(account);
+                if (!corporation) {
+                    continue;
+                }
+                const DateTime joined = account.station.corporation->dateJoined;
+                EXPECT_GE(joined, account.station.dateAdded) << id;
+                EXPECT_GE(joined, corporation->dateAdded) << id;
+                EXPECT_LE(joined, latest) << id;
+                EXPECT_EQ(FindBy(corporation->members, &CorporationMember::_id, id)->dateJoined, joined) << id;
+                for (const auto& [box, letters] : account.mail) {
+                    for (const MailBoxItem& letter : letters) {
+                        EXPECT_LE(letter.dateAdded, latest) << id;
+                    }
+                }
+            }
+        }
+        std::set<std::int64_t> moments;
+        for (const RememberedBattle& battle : world.battles) {
+            const std::string& id = battle.Id();
+            EXPECT_LE(battle.replay.startAt, latest) << id;
+            moments.insert(battle.replay.startAt.TimeOfDay().Ticks() % TimeSpan::TicksPerHour /
+                           TimeSpan::TicksPerSecond);
+            for (const auto* side : {&battle.replay.attackers, &battle.replay.defenders}) {
+                for (const std::string& commander : *side) {
+                    const Account* account = world.FindAccount(commander);
+                    if (!account) {
+                        continue;
+                    }
+                    EXPECT_GT(battle.replay.startAt, account->station.dateAdded) << id << " " << commander;
+                    const BattleReport* report = ReportIn(*account, id);
+                    EXPECT_TRUE(report && report->endAt <= latest && report->startAt == battle.replay.startAt)
+                        << id << " " << commander;
+                    if (battle.kind != "pvpsolo" && account->station.corporation) {
+                        EXPECT_GT(battle.replay.startAt, account->station.corporation->dateJoined)
+                            << id << " " << commander << " fought for the corporation before joining it";
+                    }
+                }
+            }
+        }
+        // Spread as real events are: hardly two at the same minute and second of the hour.
+        EXPECT_GT(moments.size(), world.battles.size() * 9 / 10);
+        for (const FeedItem& item : world.feed) {
+            EXPECT_LE(item.dateAdded, latest) << item.message;
+        }
+        for (const ScoreGain& gain : world.scoreGains) {
+            EXPECT_LE(gain.at, latest) << gain.commander;
+        }
+    }
+
+    /// Each remembered battle flew the fleet that the commander's profile shows, their first.
+    void ExpectTheSameFleetInEveryBattle() {
+        for (const RememberedBattle& battle : world.battles) {
+            for (const FleetPlan& fleet : battle.plan.fleets) {
+                const Account* account = world.FindAccount(fleet.owner);
+                if (!account || !IsResident(*account)) {
+                    continue;
+                }
+                std::vector<std::string> own;
+                const Shared<StationFleet> first = account->station.GetFleet(0);
+                for (const Shared<Ship>& ship : first->ships) {
+                    own.push_back(ship->hull + "/" + ship->name.value_or(""));
+                }
+                std::vector<std::string> flown;
+                for (const Ship& ship : fleet.ships) {
+                    flown.push_back(ship.hull + "/" + ship.name.value_or(""));
+                }
+                EXPECT_EQ(flown, own) << fleet.owner << " in " << battle.Id();
+            }
+        }
+    }
+
+    void ExpectMembersScoresAndRolesAreTheirStations() {
+        for (const Corporation& corporation : world.corporations) {
+            if (world.IsDissolved(corporation)) {
+                continue;
+            }
+            for (const CorporationMember& member : corporation.members) {
+                const Account* account = world.FindAccount(member._id);
+                ASSERT_TRUE(account) << member._id;
+                EXPECT_EQ(member.score, account->station.score) << corporation._id << ": " << member._id;
+            }
+        }
+        std::set<std::string> withRoles;
+        for (const ChatMessage& line : world.chat) {
+            if (const Account* speaker = world.FindAccount(line.sender_id)) {
+                EXPECT_EQ(PlayerProfile::From(speaker->station).moderationLevel, line.moderationLevel)
+                    << line.sender_id << ": " << line.message;
+                if (line.moderationLevel != ModerationLevel::User) {
+                    withRoles.insert(line.sender_id);
+                }
+            }
+        }
+        EXPECT_FALSE(withRoles.empty());
+    }
+
+    struct Placed {
+        std::string id;
+        int movement;
+    };
+
+    std::vector<Placed> Board(const std::string& board) {
+        const HttpCall call = HttpClient::Send({.url = sandbox.web.Url("/leaderboard/" + board + "/0/1000")});
+        Settle();
+        std::vector<Placed> rows;
+        for (const JsonData& entry : JsonData(call.Response().body).GetList("leaderboard")) {
+            rows.push_back({entry.GetString("_id"), entry.GetInt("movement")});
+        }
+        return rows;
+    }
+
+    /// The ranking of scores as they stood a day ago, from what each commander gained since.
+    std::vector<std::string> RankingADayAgo(std::optional<LeagueClass> league) const {
+        const DateTime before = Now().AddDays(-1);
+        std::map<std::string, int> since;
+        for (const ScoreGain& gain : world.scoreGains) {
+            since[gain.commander] += gain.at > before ? gain.points : 0;
+        }
+        std::vector<std::pair<std::string, int>> standing;
+        for (const auto* commanders : {&world.accounts, &world.farCommanders}) {
+            for (const Account& account : *commanders) {
+                const int score = account.station.score - since[account.Id()];
+                if (account.station.dateAdded <= before &&
+                    (!league || world.codex->leagueDefinition.GetLeague(score) == *league)) {
+                    standing.emplace_back(account.Id(), score);
+                }
+            }
+        }
+        std::ranges::stable_sort(standing, std::greater(), &std::pair<std::string, int>::second);
+        std::vector<std::string> ranking;
+        std::ranges::transform(standing, std::back_inserter(ranking), &std::pair<std::string, int>::first);
+        return ranking;
+    }
+
+    /// The bounty board as it stood a day ago. The commanders of other sectors report theirs as it stands.
+    std::vector<std::string> BountiesADayAgo() const {
+        const DateTime before = Now().AddDays(-1);
+        Bounties then = BountiesBy(before);
+        std::vector<std::pair<std::string, int>> standing;
+        for (const auto* commanders : {&world.accounts, &world.farCommanders}) {
+            for (const Account& account : *commanders) {
+                const int bounty =
+                    commanders == &world.accounts ? then.onFleet[account.Id()] : account.station.fleetBounty;
+                if (account.station.dateAdded <= before && bounty > 0) {
+                    standing.emplace_back(account.Id(), bounty);
+                }
+            }
+        }
+        std::ranges::stable_sort(standing, std::greater(), &std::pair<std::string, int>::second);
+        std::vector<std::string> ranking;
+        std::ranges::transform(standing, std::back_inserter(ranking), &std::pair<std::string, int>::first);
+        return ranking;
+    }
+
+    void ExpectEveryMovementIsTheDifferenceFromTheDayBefore() {
+        int moved = 0;
+        using Ranked = std::pair<const char*, std::optional<LeagueClass>>;
+        for (const auto& [board, league] : {Ranked("league", std::nullopt), Ranked("league-gold", LeagueClass::Gold),
+                                            Ranked("bounty-current", std::nullopt)}) {
+            const std::vector<std::string> before =
+                std::string_view(board) == "bounty-current" ? BountiesADayAgo() : RankingADayAgo(league);
+            const std::vector<Placed> rows = Board(board);
+            ASSERT_FALSE(rows.empty()) << board;
+            for (int rank = 0; rank < std::ssize(rows); ++rank) {
+                const auto was = std::ranges::find(before, rows[rank].id);
+                const int expected = was != before.end() ? static_cast<int>(was - before.begin()) - rank : 0;
+                EXPECT_EQ(rows[rank].movement, expected) << board << ": " << rows[rank].id << " at " << rank;
+                moved += rows[rank].movement != 0 ? 1 : 0;
+            }
+            EXPECT_GT(moved, 0) << board << ": some rows have moved in a day";
+            moved = 0;
+        }
+    }
+
+    void ExpectWholeWorld() {
+        ExpectBattlesAndScoresAreSums();
+        ExpectBountiesAreSums();
+        ExpectWarsAreSumsOfTheirBattles();
+        ExpectDatesFollowWhatTheyDependOn();
+        ExpectTheSameFleetInEveryBattle();
+        ExpectMembersScoresAndRolesAreTheirStations();
+        ExpectEveryMovementIsTheDifferenceFromTheDayBefore();
+    }
+};
+
+TEST_F(WholeWorld, AfterTheFirstStartAndADayLaterWithTwoVeteransAndANewPlayerEveryFigureIsTheSumOfItsEvents) {
+    {
+        SCOPED_TRACE("at the first start");
+        ExpectWholeWorld();
+    }
+    sandbox.accounts.Register("Ann");
+    sandbox.accounts.Register("Bea");
+    sandbox.accounts.newAccountKind = AccountKind::NewPlayer;
+    sandbox.accounts.Register("Nova");
+    const std::size_t battles = world.battles.size();
+    Advance(24 * 60 * 60, 60);
+    EXPECT_GT(world.battles.size(), battles + 20) << "the world goes on";
+    SCOPED_TRACE("a day later");
+    ExpectWholeWorld();
+}
+
+// Enabled once the regions place each commander once, with their own fleet and bounty.
+TEST_F(WholeWorld, EachCommanderIsInOnePlaceWithTheFleetAndTheBountyOfTheirProfile) {
+    const World::CodexInUse lent(world);
+    std::map<std::string, int> places;
+    for (const RegionOverview& overview : world.regions) {
+        for (const auto& [entityId, entity] : sandbox.regions.Get(overview._id).Entities()) {
+            const Account* account = entity.CoreComponent.owner && entity.FleetComponent
+                                         ? world.FindAccount(*entity.CoreComponent.owner)
+                                         : nullptr;
+            if (!account) {
+                continue;
+            }
+            const std::string& id = account->Id();
+            ++places[id];
+            std::vector<ShipHull> own;
+            const Shared<StationFleet> first = account->station.GetFleet(0);
+            for (const Shared<Ship>& ship : first->ships) {
+                own.push_back(ship->Definition()->hull);
+            }
+            std::vector<ShipHull> shown;
+            std::ranges::transform(entity.FleetComponent->ships, std::back_inserter(shown), &ShipLiteInfo::hull);
+            EXPECT_EQ(shown, own) << id << " in " << overview._id;
+            EXPECT_EQ(entity.BountyComponent ? entity.BountyComponent->amount : 0, account->station.fleetBounty)
+                << id << " in " << overview._id;
+        }
+    }
+    EXPECT_FALSE(places.empty());
+    for (const auto& [id, count] : places) {
+        EXPECT_EQ(count, 1) << id;
+    }
+}
+
+} // namespace
+
+} // namespace Com::Brenmoor::Talvane::Sandbox
