@@ -46,12 +46,14 @@ Backend::Backend(const std::filesystem::path& folder)
     station.On(Opcode::Auth, Welcome);
     station.OnCollectChanges.Add(this, &Backend::AddChangedRecords);
 
-    WorldShelves::Add(store, world, content, battles);
-    battles.asWorldEvent = [this](const std::function<void()>& change) {
+    WorldShelves::Add(store, world, present, content, battles);
+    const auto asWorldEvent = [this](const std::function<void()>& change) {
         WorldStore::Transaction kept(store);
         change();
         kept.Commit();
     };
+    battles.asWorldEvent = asWorldEvent;
+    regions.asWorldEvent = asWorldEvent;
     accounts.Keep(store);
     for (GameServer* server : {&station, &region, &battle}) {
         server->KeepIn(store);

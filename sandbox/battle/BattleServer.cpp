@@ -349,12 +349,14 @@ void BattleServer::AnnounceResult(const Skirmish& battle) {
 }
 
 void BattleServer::Close(const Skirmish& battle) {
-    if (regionBattles.erase(battle.Id()) > 0) {
-        // Its replay is listed among the world's battles already.
-        content.replays[battle.Id()] = battle.ReplayFile();
-    } else {
-        Publish(battle);
-    }
+    asWorldEvent([&] {
+        if (regionBattles.erase(battle.Id()) > 0) {
+            // Its replay is listed among the world's battles already.
+            content.replays[battle.Id()] = battle.ReplayFile();
+        } else {
+            Publish(battle);
+        }
+    });
     Broadcast(battle, BattleExitPush());
     std::erase_if(observers, [&](const auto& observer) { return observer.second == battle.Id(); });
 }

@@ -42,7 +42,7 @@ public:
     std::vector<BattleReplayInfo> replays;
 
     /// Carries out one of the world's changes, as the store keeps them: the records that a region battle leaves when
-    /// it ends. Runs it as it is unless set.
+    /// it ends, and the replay that it leaves once it closes. Runs it as it is unless set.
     std::function<void(const std::function<void()>&)> asWorldEvent = [](const std::function<void()>& change) {
         change();
     };

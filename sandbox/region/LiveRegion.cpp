@@ -250,6 +250,16 @@ void LiveRegion::Advance() {
     }
 }
 
+void LiveRegion::ShowBounty(int id, int amount) {
+    RegionEntity& entity = entities.At(id);
+    if (amount <= 0) {
+        Drop(entity, RegionEntityComponentType::Bounty);
+    } else if (!entity.BountyComponent || entity.BountyComponent->amount != amount) {
+        entity.BountyComponent = {amount};
+        OnPush(ToPush(UpdateBountyPayload{id, amount}));
+    }
+}
+
 void LiveRegion::Halt(RegionEntity& entity) {
     EndActivity(entity);
     entity.SetPosition(PositionOf(entity.Id()));

@@ -58,6 +58,8 @@ public:
     /// Mines, salvages or bombards, circling the target once it is near.
     void Work(int id, RegionEntityAnimationType activity, int targetId);
     void StartWarping(int id);
+    /// Shows that bounty on the fleet, or none when it is 0, and tells the region if that changes what it sees.
+    void ShowBounty(int id, int amount);
 
     /// Returns the battle's id.
     std::string StartBattle(int attackerId, int defenderId);

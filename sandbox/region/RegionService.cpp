@@ -5,6 +5,7 @@
 #include "sandbox/servers/GameServer.h"
 #include "sandbox/station/Dealings.h"
 #include "sandbox/wire/RecordWriters.h"
+#include "sandbox/world/DemoContent.h"
 #include "sandbox/world/World.h"
 
 namespace Com::Brenmoor::Talvane::Sandbox {
@@ -144,10 +145,18 @@ Account* RegionService::AnswerCallForAid(const Account& caller, const std::strin
 
 void RegionService::Advance() {
     while (!schedule.empty() && schedule.begin()->first <= server.Now()) {
-        schedule.extract(schedule.begin()).mapped()();
+        asWorldEvent(schedule.extract(schedule.begin()).mapped());
     }
     for (auto& [id, region] : regions) {
         region.Advance();
+        // A bounty is the station's, placed or collected wherever that happens.
+        for (const auto& [entityId, entity] : region.Entities()) {
+            const Account* owner =
+                entity.FleetComponent ? world.FindAccount(entity.CoreComponent.owner.value_or("")) : nullptr;
+            if (owner && owner->station.fleetBounty != (entity.BountyComponent ? entity.BountyComponent->amount : 0)) {
+                region.ShowBounty(entityId, owner->station.fleetBounty);
+            }
+        }
     }
 }
 
@@ -211,7 +220,7 @@ Account* RegionService::PilotOf(const RegionEntity& fleet) const {
 
 void RegionService::Credit(const RegionEntity& fleet, const std::string& itemId, int amount) {
     if (Account* pilot = PilotOf(fleet)) {
-        pilot->station.inventory.Inc(itemId, amount);
+        AsPlayersEvent(*pilot, [&] { pilot->station.inventory.Inc(itemId, amount); });
         // Commanders of the world mine too, and nobody need hear of it.
         if (IsSignedIn(*pilot)) {
             station.PushChanges();
@@ -221,7 +230,17 @@ void RegionService::Credit(const RegionEntity& fleet, const std::string& itemId,
 
 void RegionService::Rest(const RegionEntity& fleet) {
     if (Account* pilot = PilotOf(fleet)) {
-        SetAction(*pilot, FleetAction::Moving);
+        AsPlayersEvent(*pilot, [&] { SetAction(*pilot, FleetAction::Moving); });
+    }
+}
+
+void RegionService::AsPlayersEvent(const Account& pilot, const std::function<void()>& change) const {
+    // Each is a change of the whole world's image, too dear for every round of the residents' own work, which the
+    // next change keeps along with its own.
+    if (StandingOf(pilot.Id()) == 0) {
+        asWorldEvent(change);
+    } else {
+        change();
     }
 }
 

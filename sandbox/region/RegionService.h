@@ -47,6 +47,13 @@ public:
 
     void Advance();
 
+    /// Carries out one of the world's changes that come with time, as the store keeps them: what a player's fleet
+    /// mines or salvages, its orders when its work is done, and a fleet's return home once it has warped out. Runs it
+    /// as it is unless set.
+    std::function<void(const std::function<void()>&)> asWorldEvent = [](const std::function<void()>& change) {
+        change();
+    };
+
 private:
     /// A player's fleet in its region.
     struct Flight {
@@ -54,6 +61,8 @@ private:
         int id;
     };
 
+    /// A change to a player's records as a world event of its own; a resident's is made as it is.
+    void AsPlayersEvent(const Account& pilot, const std::function<void()>& change) const;
     /// Refuses a fleet that is not in space, or not free to take an order.
     Flight FlightOf(const Account& account);
     std::optional<Vector2> ArrivalAt(const std::string& regionId, int landmarkId) const;

@@ -4,6 +4,7 @@
 #include "sandbox/battle/BattleServer.h"
 #include "sandbox/web/WebContent.h"
 #include "sandbox/wire/RecordWriters.h"
+#include "sandbox/world/History.h"
 #include "sandbox/world/World.h"
 
 namespace Com::Brenmoor::Talvane::Sandbox {
@@ -23,6 +24,13 @@ MessageDictionary WriteRecord(const Record& record) {
 template <class Record>
 WorldStore::Shelf RecordsShelf(std::string name, std::vector<Record>& list) {
     return ListShelf(std::move(name), list, WriteRecord<Record>, ReadRecord<Record>);
+}
+
+/// The client reads a line's id from beside the line, so the store reads it back itself.
+ChatMessage ReadChatLine(const MessageDictionary& message) {
+    ChatMessage line = ChatMessage::Read(message);
+    line._id = message.Optional<std::string>("i");
+    return line;
 }
 
 /// The wire form of each record, and beside it what the servers keep of a player that they never send as such.
@@ -226,7 +234,7 @@ std::string PositionKey(std::size_t position) {
     return Format("{0:D8}", position);
 }
 
-void WorldShelves::Add(WorldStore& store, World& world, WebContent& content, BattleServer& battles) {
+void WorldShelves::Add(WorldStore& store, World& world, Present& present, WebContent& content, BattleServer& battles) {
     store.Add(WithCodex(world, ListShelf("accounts", world.accounts, WriteAccount, ReadAccount)));
     store.Add(WithCodex(world, ListShelf("farCommanders", world.farCommanders, WriteAccount, ReadAccount)));
     store.Add(ListShelf("corporations", world.corporations, WriteRecord<Corporation>, ReadRecord<Corporation>));
@@ -254,7 +262,7 @@ void WorldShelves::Add(WorldStore& store, World& world, WebContent& content, Bat
     store.Add(RecordsShelf("wars", world.wars));
     store.Add(RecordsShelf("regions", world.regions));
     store.Add(RecordsShelf("feed", world.feed));
-    store.Add(RecordsShelf("chat", world.chat));
+    store.Add(ListShelf("chat", world.chat, WriteRecord<ChatMessage>, ReadChatLine));
     store.Add(RecordsShelf("chatDue", world.chatDue));
     store.Add(RecordsShelf("events", world.events));
     store.Add(RecordsShelf("stores", world.stores));
@@ -293,6 +301,35 @@ void WorldShelves::Add(WorldStore& store, World& world, WebContent& content, Bat
                 world.redeemedOrders = {redeemed.begin(), redeemed.end()};
             };
         }));
+
+    // A store written before the present was kept has none, and its present starts afresh.
+    store.Add({
+        .name = "present",
+        .list =
+            [&present](const WorldStore::Visitor& see) {
+                const Present::Standing standing = present.Stands();
+                ByteBuffer buffer;
+                MessageBinaryWriter::Write(MessageDictionary{{"draw", static_cast<std::int64_t>(standing.draw)},
+                                                             {"nextAt", standing.nextAt},
+                                                             {"happened", standing.happened}},
+                                           buffer);
+                see("", buffer.Unread());
+            },
+        .prepare =
+            [&present](const WorldStore::Images& images, const std::set<std::string>&) {
+                const auto image = images.find("");
+                if (image == images.end()) {
+                    return std::function<void()>([] {});
+                }
+                const MessageDictionary message = MessageBinaryReader::Read(image->second);
+                const Present::Standing standing{
+                    .draw = static_cast<std::uint64_t>(message.Required<std::int64_t>("draw")),
+                    .nextAt = message.Required<DateTime>("nextAt"),
+                    .happened = message.Required<int>("happened"),
+                };
+                return std::function<void()>([&present, standing] { present.GoOnFrom(standing, DateTime::UtcNow()); });
+            },
+    });
 
     store.Add(FilesShelf("replayFiles", content.replays));
     store.Add(RecordShelf(

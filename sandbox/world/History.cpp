@@ -505,6 +505,12 @@ bool Present::Advance(DateTime now) {
     return any;
 }
 
+void Present::GoOnFrom(const Standing& standing, DateTime now) {
+    random = Random(standing.draw);
+    nextAt = standing.nextAt > now ? standing.nextAt : now + Interval;
+    happened = standing.happened;
+}
+
 void Present::Happen(DateTime at) {
     const World::CodexInUse lent(world);
     Cast cast(world, random);

@@ -48,6 +48,18 @@ public:
     void Happen(DateTime at);
     DateTime NextAt() const { return nextAt; }
 
+    /// Where it stands, which the store keeps so that the next run goes on from there rather than drawing its first
+    /// events again.
+    struct Standing {
+        std::uint64_t draw;
+        DateTime nextAt;
+        int happened;
+    };
+    Standing Stands() const { return {random.State(), nextAt, happened}; }
+    /// Goes on from there. The world rests while nobody plays, so an event that fell due meanwhile comes an interval
+    /// after `now` instead of all of them at once.
+    void GoOnFrom(const Standing& standing, DateTime now);
+
 private:
     World& world;
     Random random{NameSeed("present")};

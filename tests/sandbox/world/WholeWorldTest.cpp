@@ -264,6 +264,23 @@ protected:
         for (const FeedItem& item : world.feed) {
             EXPECT_LE(item.dateAdded, latest) << item.message;
         }
+        for (const ChatMessage& line : world.chat) {
+            EXPECT_LE(line.dateAdded, latest) << line.sender_id << ": " << line.message;
+            if (const Account* speaker = world.FindAccount(line.sender_id)) {
+                EXPECT_GE(line.dateAdded, speaker->station.dateAdded) << line.sender_id << ": " << line.message;
+            }
+        }
+        for (const Corporation& corporation : world.corporations) {
+            EXPECT_LE(corporation.dateAdded, latest) << corporation._id;
+        }
+        for (const WarStats& war : world.wars) {
+            EXPECT_LE(war.dateStated, latest) << war.sideA._id << " against " << war.sideB._id;
+            for (const WarSideStats* side : {&war.sideA, &war.sideB}) {
+                if (const Corporation* corporation = world.FindCorporation(side->_id)) {
+                    EXPECT_GE(war.dateStated, corporation->dateAdded) << side->_id;
+                }
+            }
+        }
         for (const ScoreGain& gain : world.scoreGains) {
             EXPECT_LE(gain.at, latest) << gain.commander;
         }
@@ -393,6 +410,38 @@ protected:
         }
     }
 
+    /// Each commander met in space is there once, with the fleet and the bounty of their profile.
+    void ExpectEachCommanderInOnePlace() {
+        const World::CodexInUse lent(world);
+        std::map<std::string, int> places;
+        for (const RegionOverview& overview : world.regions) {
+            for (const auto& [entityId, entity] : sandbox.regions.Get(overview._id).Entities()) {
+                const Account* account = entity.CoreComponent.owner && entity.FleetComponent
+                                             ? world.FindAccount(*entity.CoreComponent.owner)
+                                             : nullptr;
+                if (!account) {
+                    continue;
+                }
+                const std::string& id = account->Id();
+                ++places[id];
+                std::vector<ShipHull> own;
+                const Shared<StationFleet> first = account->station.GetFleet(0);
+                for (const Shared<Ship>& ship : first->ships) {
+                    own.push_back(ship->Definition()->hull);
+                }
+                std::vector<ShipHull> shown;
+                std::ranges::transform(entity.FleetComponent->ships, std::back_inserter(shown), &ShipLiteInfo::hull);
+                EXPECT_EQ(shown, own) << id << " in " << overview._id;
+                EXPECT_EQ(entity.BountyComponent ? entity.BountyComponent->amount : 0, account->station.fleetBounty)
+                    << id << " in " << overview._id;
+            }
+        }
+        EXPECT_FALSE(places.empty());
+        for (const auto& [id, count] : places) {
+            EXPECT_EQ(count, 1) << id;
+        }
+    }
+
     void ExpectWholeWorld() {
         ExpectBattlesAndScoresAreSums();
         ExpectBountiesAreSums();
@@ -401,6 +450,8 @@ protected:
         ExpectTheSameFleetInEveryBattle();
         ExpectMembersScoresAndRolesAreTheirStations();
         ExpectEveryMovementIsTheDifferenceFromTheDayBefore();
+        // The regions come to life at the first look, and stay alive while the day goes on.
+        ExpectEachCommanderInOnePlace();
     }
 };
 
@@ -418,38 +469,6 @@ TEST_F(WholeWorld, AfterTheFirstStartAndADayLaterWithTwoVeteransAndANewPlayerEve
     EXPECT_GT(world.battles.size(), battles + 20) << "the world goes on";
     SCOPED_TRACE("a day later");
     ExpectWholeWorld();
-}
-
-// Enabled once the regions place each commander once, with their own fleet and bounty.
-TEST_F(WholeWorld, EachCommanderIsInOnePlaceWithTheFleetAndTheBountyOfTheirProfile) {
-    const World::CodexInUse lent(world);
-    std::map<std::string, int> places;
-    for (const RegionOverview& overview : world.regions) {
-        for (const auto& [entityId, entity] : sandbox.regions.Get(overview._id).Entities()) {
-            const Account* account = entity.CoreComponent.owner && entity.FleetComponent
-                                         ? world.FindAccount(*entity.CoreComponent.owner)
-                                         : nullptr;
-            if (!account) {
-                continue;
-            }
-            const std::string& id = account->Id();
-            ++places[id];
-            std::vector<ShipHull> own;
-            const Shared<StationFleet> first = account->station.GetFleet(0);
-            for (const Shared<Ship>& ship : first->ships) {
-                own.push_back(ship->Definition()->hull);
-            }
-            std::vector<ShipHull> shown;
-            std::ranges::transform(entity.FleetComponent->ships, std::back_inserter(shown), &ShipLiteInfo::hull);
-            EXPECT_EQ(shown, own) << id << " in " << overview._id;
-            EXPECT_EQ(entity.BountyComponent ? entity.BountyComponent->amount : 0, account->station.fleetBounty)
-                << id << " in " << overview._id;
-        }
-    }
-    EXPECT_FALSE(places.empty());
-    for (const auto& [id, count] : places) {
-        EXPECT_EQ(count, 1) << id;
-    }
 }
 
 } // namespace
