@@ -55,7 +55,7 @@ foreach(folder IN LISTS upper_folders)
 endforeach()
 foreach(folder IN LISTS upper_folders)
   add_test_program(${folder} "${whole_client}")
-  add_fuzzers(${folder} "${game_folders}")
+  add_fuzzers(${folder} "${game_folders};sandbox")
 endforeach()
 
 # Some of these tests start the programs themselves.

@@ -7,6 +7,9 @@
 #include "sandbox/world/History.h"
 #include "sandbox/world/World.h"
 
+#include <charconv>
+#include <stdexcept>
+
 namespace Com::Brenmoor::Talvane::Sandbox {
 
 namespace {
@@ -234,14 +237,54 @@ std::string PositionKey(std::size_t position) {
     return Format("{0:D8}", position);
 }
 
+std::optional<std::size_t> ReadPositionKey(const std::string& key) {
+    std::size_t position = 0;
+    const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), position);
+    if (error != std::errc() || end != key.data() + key.size() || PositionKey(position) != key) {
+        return std::nullopt;
+    }
+    return position;
+}
+
+std::size_t CheckPositions(const WorldStore::Images& images, const std::set<std::string>& keys) {
+    for (const std::string& key : keys) {
+        if (images.contains(key) && !ReadPositionKey(key)) {
+            throw std::runtime_error("a list holds a record under " + key);
+        }
+    }
+    // Distinct positions that sort as their keys do, the last of which is one less than their count, are every
+    // position from the first.
+    if (!images.empty() && ReadPositionKey(images.rbegin()->first) != images.size() - 1) {
+        throw std::runtime_error("a list's records have gaps: the last of them is " + images.rbegin()->first);
+    }
+    return images.size();
+}
+
 void WorldShelves::Add(WorldStore& store, World& world, Present& present, WebContent& content, BattleServer& battles) {
     store.Add(WithCodex(world, ListShelf("accounts", world.accounts, WriteAccount, ReadAccount)));
     store.Add(WithCodex(world, ListShelf("farCommanders", world.farCommanders, WriteAccount, ReadAccount)));
-    store.Add(ListShelf("corporations", world.corporations, WriteRecord<Corporation>, ReadRecord<Corporation>));
+    // How many corporations there will be once those being read back are in place, which the dissolved ones are
+    // checked against. Reading back lists every shelf before it reads any, and the dissolved ones then forget what a
+    // reading back that failed may have left.
+    auto corporationsComing = std::make_shared<std::optional<std::size_t>>();
+    WorldStore::Shelf corporations =
+        ListShelf("corporations", world.corporations, WriteRecord<Corporation>, ReadRecord<Corporation>);
+    store.Add({
+        .name = corporations.name,
+        .list = corporations.list,
+        .prepare =
+            [corporationsComing, prepare = corporations.prepare](const WorldStore::Images& images,
+                                                                 const std::set<std::string>& keys) {
+                auto putInPlace = prepare(images, keys);
+                *corporationsComing = images.size();
+                return putInPlace;
+            },
+    });
     // By position, after the corporations, which are in place by the time this is.
     store.Add(FieldsShelf(
         "dissolved",
-        [&world] {
+        [&world, corporationsComing] {
+            corporationsComing->reset();
             std::vector<int> positions;
             for (std::size_t index = 0; index < world.corporations.size(); ++index) {
                 if (world.IsDissolved(world.corporations[index])) {
@@ -250,8 +293,14 @@ void WorldShelves::Add(WorldStore& store, World& world, Present& present, WebCon
             }
             return MessageDictionary("positions", positions);
         },
-        [&world](const MessageDictionary& image) {
+        [&world, corporationsComing](const MessageDictionary& image) {
             const std::vector<int> positions = image.Required<std::vector<int>>("positions");
+            const std::size_t count = corporationsComing->value_or(world.corporations.size());
+            for (const int position : positions) {
+                if (position < 0 || static_cast<std::size_t>(position) >= count) {
+                    throw std::runtime_error(Format("there is no corporation {0} to have been dissolved", position));
+                }
+            }
             return [&world, positions] {
                 world.dissolved.clear();
                 for (const int position : positions) {

@@ -7,6 +7,7 @@
 #include "sandbox/store/WorldStore.h"
 
 #include <memory>
+#include <optional>
 
 namespace Com::Brenmoor::Talvane::Sandbox {
 
@@ -24,6 +25,12 @@ public:
 
 /// The key of a list's item, which sorts as the positions do.
 std::string PositionKey(std::size_t position);
+/// The position that the key stands for, if it is one that `PositionKey` makes.
+std::optional<std::size_t> ReadPositionKey(const std::string& key);
+/// Checks that the list's images are those of one run of positions from the first, as `PositionKey` makes them, and
+/// returns how many there are. Only the listed keys need be checked one by one: the others are those of records that
+/// stand now, which are.
+std::size_t CheckPositions(const WorldStore::Images& images, const std::set<std::string>& keys);
 
 /// Calls the visitor with the image of a record, the dictionary that `write` makes of it.
 template <class Record, class Writer>
@@ -53,13 +60,13 @@ WorldStore::Shelf ListShelf(std::string name, List& list, Writer write, Reader r
             },
         .prepare =
             [&list, read](const WorldStore::Images& images, const std::set<std::string>& keys) mutable {
+                const std::size_t count = CheckPositions(images, keys);
                 auto fresh = std::make_shared<std::vector<std::pair<std::size_t, Record>>>();
                 for (const std::string& key : keys) {
                     if (const auto image = images.find(key); image != images.end()) {
-                        fresh->emplace_back(std::stoul(key), ReadImage<Record>(image->second, read));
+                        fresh->emplace_back(*ReadPositionKey(key), ReadImage<Record>(image->second, read));
                     }
                 }
-                const std::size_t count = images.size();
                 return std::function<void()>([&list, fresh, count] {
                     while (list.size() > count) {
                         list.pop_back();

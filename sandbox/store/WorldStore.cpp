@@ -349,6 +349,14 @@ std::map<std::string, WorldStore::Images> WorldStore::Current() const {
     return all;
 }
 
+std::vector<WorldStore::Shelf> WorldStore::Shelves() const {
+    std::vector<Shelf> all;
+    for (const Kept& kept : shelves) {
+        all.push_back(kept.shelf);
+    }
+    return all;
+}
+
 void WorldStore::Execute(const char* statement) {
     char* error = nullptr;
     if (sqlite3_exec(database, statement, nullptr, nullptr, &error) != SQLITE_OK) {

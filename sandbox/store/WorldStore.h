@@ -78,6 +78,8 @@ public:
 
     /// The images of the records as they stand, by shelf.
     std::map<std::string, Images> Current() const;
+    /// The kinds of record, in the order that they are read back in.
+    std::vector<Shelf> Shelves() const;
 
 private:
     struct Kept {

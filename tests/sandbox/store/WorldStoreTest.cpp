@@ -10,6 +10,7 @@
 #include <fstream>
 #include <poll.h>
 #include <spawn.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -121,6 +122,44 @@ TEST_F(WorldStoreTest, AStoreThatCannotBeReadIsMovedAsideAndAFreshWorldBegins) {
         // The fresh store is sound, and read back.
         EXPECT_TRUE(Restart().world.FindAccount("Ann"));
         EXPECT_EQ(Aside().size(), 1);
+    }
+}
+
+/// Edits the kept world as a hand or a fault in the disk might.
+void Edit(const fs::path& file, const char* statement) {
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(database, statement, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
+    EXPECT_GT(sqlite3_changes(database), 0) << statement;
+    sqlite3_close(database);
+}
+
+TEST_F(WorldStoreTest, AStoreWhoseRecordsDoNotHangTogetherIsMovedAsideBeforeAnyOfItIsTakenUp) {
+    const std::vector<const char*> edits{
+        "DELETE FROM records WHERE shelf = 'feed' AND key = '00000001'",
+        "UPDATE records SET key = '99999999' WHERE shelf = 'feed' AND key = (SELECT max(key) FROM records WHERE "
+        "shelf = 'feed')",
+        "UPDATE records SET key = '-1' WHERE shelf = 'feed' AND key = '00000000'",
+        // The last corporation, which has been dissolved.
+        "DELETE FROM records WHERE shelf = 'corporations' AND key = (SELECT max(key) FROM records WHERE "
+        "shelf = 'corporations')",
+    };
+    for (const char* edit : edits) {
+        SCOPED_TRACE(edit);
+        fs::remove_all(Folder());
+        restarts.clear();
+        Backend& first = Restart();
+        first.accounts.Register("Ann");
+        first.world.Dissolve(first.world.corporations.back());
+        Commit(first);
+        restarts.clear();
+        Edit(File(), edit);
+
+        // The world that begins is the fresh one, with nothing of the one that could not be read.
+        Backend& next = Restart();
+        EXPECT_EQ(Aside().size(), 1);
+        EXPECT_FALSE(next.world.FindAccount("Ann"));
+        EXPECT_FALSE(next.world.IsDissolved(next.world.corporations.back()));
     }
 }
 
