@@ -204,6 +204,10 @@ TEST_F(GoalEvents, ACommanderOfAnotherSectorOnTheLadderOpensTheirProfile) {
 
 TEST_F(GoalEvents, TheMembersOfTheCorporationAreListedByWhatTheyAdded) {
     sandbox.world.events.front().participant = GoalEventParticipant::Corporation;
+    // Two of the veteran's corporation raided the Red Sun a few hours ago.
+    Sandbox::World& world = sandbox.world;
+    Sandbox::FightBattle(world, "raidboss", {world.FindAccount("Kestrel"), world.FindAccount("Marisol")}, {},
+                         DateTime::UtcNow().AddHours(-3));
     StartAtHome();
     const Ref<GoalEventWindow> window = Open();
     player.Tap(window->contributionButton);
@@ -218,6 +222,8 @@ TEST_F(GoalEvents, TheMembersOfTheCorporationAreListedByWhatTheyAdded) {
         scores.push_back(std::stoi(Strings::Replace(row->scoreText->Text(), ",", "")));
     }
     EXPECT_TRUE(std::ranges::is_sorted(scores, std::ranges::greater()));
+    EXPECT_EQ(scores[0], std::max(Sandbox::EventScoreOf(world, "Kestrel"), Sandbox::EventScoreOf(world, "Marisol")));
+    EXPECT_GT(scores[1], 0);
     EXPECT_EQ(sandbox.station.Received(Opcode::EventContribution).size(), 1);
 }
 
