@@ -488,13 +488,11 @@ void MineTheRest(World& world, Account& miner, Random& random) {
 
 /// The commanders of other sectors fight nowhere here. Their standing comes in as their sectors report it, every few
 /// days of theirs, so that the boards can tell how they stood before and what they earned lately, as for residents.
-/// A report tells what they earned since the last one by each kind of deed, each commander in a measure of their own,
-/// so that an event counts in what they earned in it as it does for residents; some never hunt the Red Sun.
+/// A report tells apart what they earned by hunting the Red Sun, each in a measure of their own, so that the event of
+/// that hunt counts what they earned in it since it began; some never hunt it.
 void ReportFarStanding(World& world, Account& far, Random& random) {
     constexpr double DaysBetweenReports = 4;
     const int hunting = random.Chance(0.65F) ? random.Range(15, 60) : 0;
-    const int mining = random.Range(10, 25);
-    const int duelling = random.Range(5, 15);
     const double days = (HoursAgo(QuietHours) - far.station.dateAdded).TotalDays();
     const int standing = std::exchange(far.station.score, 0);
     const int reports = std::max(2, static_cast<int>(days / DaysBetweenReports));
@@ -502,14 +500,9 @@ void ReportFarStanding(World& world, Account& far, Random& random) {
         const int points = report + 1 < reports ? standing / reports : standing - far.station.score;
         const double day = days * (report + random.Range(0.1F, 0.9F)) / reports;
         const DateTime at = far.station.dateAdded.AddDays(day);
-        int left = points;
-        for (const auto& [percent, deed] : {std::pair(hunting, Deed::RedSunFight), std::pair(mining, Deed::Mining),
-                                            std::pair(duelling, Deed::Duel)}) {
-            const int part = points * percent / 100;
-            AddScore(world, far, part, at, deed);
-            left -= part;
-        }
-        AddScore(world, far, left, at, Deed::Battle);
+        const int hunted = points * hunting / 100;
+        AddScore(world, far, hunted, at, Deed::RedSunFight);
+        AddScore(world, far, points - hunted, at, Deed::Battle);
     }
 }
 
