@@ -20,8 +20,6 @@ namespace {
 constexpr float AidDelay = 2;
 /// The longest list of replays that one answer holds.
 constexpr std::size_t ListedReplays = 20;
-/// The pirates who defend against a raid, named as the regions and the codex name them.
-constexpr const char* RaidingPirates = "_Red Sun";
 /// Long enough for a player to try the orders.
 constexpr float InstantBattleSeconds = 120;
 
@@ -75,25 +73,9 @@ void BringHomeDamaged(const Skirmish& battle, const FleetPlan& fleet, Station& h
     }
 }
 
-/// Whether a running event of that kind counts the battle: every battle for a race of battle scores, a fight with
-/// the Red Sun for the hunt of them, and a duel for a tournament of duels.
-bool EventCounts(GoalEventType type, const Skirmish& battle) {
-    switch (type) {
-    case GoalEventType::BattleScore:
-        return true;
-    case GoalEventType::DestroyRedSun:
-        return std::ranges::any_of(battle.Plan().fleets,
-                                   [](const FleetPlan& fleet) { return fleet.owner == RaidingPirates; });
-    case GoalEventType::PvPBattles:
-        return battle.Plan().type == BattleType::PvPChallenge;
-    default:
-        return false;
-    }
-}
-
-/// The player's battle counts in the station's stats, in a daily goal that counts battles, and in a running event.
-void Count(Account& player, const std::vector<GoalEvent>& events, const Skirmish& battle, const FleetPlan& fleet,
-           const BattleResult& result) {
+/// The player's battle counts in the station's stats and in a daily goal that counts battles. What it earned counts
+/// in a running event by the score it adds.
+void Count(Account& player, const Skirmish& battle, const FleetPlan& fleet, const BattleResult& result) {
     Stats& stats = player.station.stats;
     ++stats[Stats::TotalBattles];
     ++stats[result.WasVictory() ? Stats::BattlesWon : Stats::BattlesLost];
@@ -119,12 +101,6 @@ void Count(Account& player, const std::vector<GoalEvent>& events, const Skirmish
             break;
         default:
             break;
-        }
-    }
-
-    for (const GoalEvent& event : events) {
-        if (event.IsRunning() && EventCounts(event.type, battle)) {
-            player.eventScore += result.score;
         }
     }
 }
@@ -400,11 +376,11 @@ void BattleServer::Release(const Skirmish& battle, const FleetPlan& fleet, const
     {
         // The daily goal's kind is in the codex.
         const World::CodexInUse lent(world);
-        Count(*player, world.events, battle, fleet, result);
+        Count(*player, battle, fleet, result);
     }
     Station& home = player->station;
     home.inventory = home.inventory + result.rewards;
-    AddScore(world, *player, result.score, server.Now());
+    AddScore(world, *player, result.score, server.Now(), DeedOf(battle.Plan()));
     home.fleetBay.fleets.at(*fleet.stationFleetId)->exp += result.exp;
     home.missions.complete |= battle.Plan().isMission && result.WasVictory();
     if (battle.Plan().reportsByMail) {

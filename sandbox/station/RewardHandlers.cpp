@@ -5,6 +5,7 @@
 #include "sandbox/station/Dealings.h"
 #include "sandbox/web/Leaderboards.h"
 #include "sandbox/wire/RecordWriters.h"
+#include "sandbox/world/History.h"
 
 namespace Com::Brenmoor::Talvane::Sandbox {
 
@@ -111,15 +112,16 @@ int EventRank(const Request& request) {
 bool CanRedeemEvent(const Request& request) {
     const auto& events = request.world.events;
     // Prizes wait from the event's end until its store closes.
-    return !events.empty() && events.front().IsStoreOpen() && request.account.eventScore > 0 &&
+    return !events.empty() && events.front().IsStoreOpen() && EventScoreOf(request.world, request.account.Id()) > 0 &&
            !request.account.hasRedeemedEvent;
 }
 
 void GetEventScore(Request& request) {
     const Account& account = request.account;
-    GoalEventEntry entry{.canRedeem = CanRedeemEvent(request), .contribution = account.eventScore};
-    if (account.eventScore > 0) {
-        entry.score = {._id = account.Id(), .score = account.eventScore, .rank = EventRank(request)};
+    const int score = EventScoreOf(request.world, account.Id());
+    GoalEventEntry entry{.canRedeem = CanRedeemEvent(request), .contribution = score};
+    if (score > 0) {
+        entry.score = {._id = account.Id(), .score = score, .rank = EventRank(request)};
     }
     request.reply.Add("eventEntry", ToMessage(entry));
 }
@@ -128,8 +130,8 @@ void ClaimEventReward(Request& request) {
     Require(CanRedeemEvent(request), NotEarned);
     const GoalEvent& event = request.world.events.front();
     Inventory rewards;
-    for (const auto* tier :
-         {event.GetScoreReward(request.account.eventScore), event.GetRankReward(EventRank(request))}) {
+    for (const auto* tier : {event.GetScoreReward(EventScoreOf(request.world, request.account.Id())),
+                             event.GetRankReward(EventRank(request))}) {
         if (tier) {
             rewards = rewards + tier->reward;
         }
@@ -141,8 +143,10 @@ void ClaimEventReward(Request& request) {
 void EventContribution(Request& request) {
     const Corporation& corporation = *Found(request.world.CorporationOf(request.account));
     GoalEventContribution shares{._id = corporation._id};
+    const auto scores = RunningEventScores(request.world, DateTime::UtcNow());
     for (const CorporationMember& member : corporation.members) {
-        shares.contributions.Add(member._id, Found(request.world.FindAccount(member._id))->eventScore);
+        const auto score = scores.find(member._id);
+        shares.contributions.Add(member._id, score != scores.end() ? score->second : 0);
     }
     request.reply.Add("contributions", ToMessage(shares));
 }

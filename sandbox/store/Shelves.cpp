@@ -55,7 +55,6 @@ MessageDictionary WriteAccount(const Account& account) {
         {"pendingRewards", ToMessage(account.pendingRewards)},
         {"warpAccess", ToMessage(account.warpAccess)},
         {"purchases", std::move(purchases)},
-        {"eventScore", account.eventScore},
         {"hasRedeemedEvent", account.hasRedeemedEvent},
         {"hasFoundBronze", account.hasFoundBronze},
         {"hasRefitted", account.hasRefitted},
@@ -72,7 +71,6 @@ Account ReadAccount(const MessageDictionary& message) {
         .pendingRewards = message.Required<std::vector<PendingReward>>("pendingRewards"),
         .warpAccess = message.Required<std::vector<WarpAccess>>("warpAccess"),
         .purchases = message.Required<OrderedMap<std::string, int>>("purchases"),
-        .eventScore = message.Required<int>("eventScore"),
         .hasRedeemedEvent = message.Required<bool>("hasRedeemedEvent"),
         .hasFoundBronze = message.Required<bool>("hasFoundBronze"),
         .hasRefitted = message.Required<bool>("hasRefitted"),
@@ -208,7 +206,7 @@ RememberedBattle ReadRememberedBattle(const MessageDictionary& message) {
 }
 
 MessageDictionary WriteScoreGain(const ScoreGain& gain) {
-    return {{"commander", gain.commander}, {"points", gain.points}, {"at", gain.at}};
+    return {{"commander", gain.commander}, {"points", gain.points}, {"at", gain.at}, {"deed", gain.deed}};
 }
 
 ScoreGain ReadScoreGain(const MessageDictionary& message) {
@@ -216,6 +214,7 @@ ScoreGain ReadScoreGain(const MessageDictionary& message) {
         .commander = message.Required<std::string>("commander"),
         .points = message.Required<int>("points"),
         .at = message.Required<DateTime>("at"),
+        .deed = message.Required<Deed>("deed"),
     };
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/Strings.h"
 #include "sandbox/web/WebServer.h"
+#include "sandbox/world/History.h"
 #include "sandbox/world/World.h"
 
 namespace Com::Brenmoor::Talvane::Sandbox {
@@ -44,17 +45,18 @@ int GainOf(const std::map<std::string, int, std::less<>>& gains, std::string_vie
     return gain != gains.end() ? gain->second : 0;
 }
 
-/// The world as a board sees it at one time: each station's score and bounty then, and what it had earned in the days
-/// before.
+/// The world as a board sees it at one time: each station's score and bounty then, what it had earned in the days
+/// before, and its score in the running event.
 struct Standing {
     DateTime at;
     std::map<std::string, int, std::less<>> laterGains;
     std::map<std::string, int, std::less<>> recentGains;
     std::map<std::string, int, std::less<>> laterBounties;
+    std::map<std::string, int, std::less<>> eventScores;
 
     static Standing At(const World& world, DateTime at) {
         return {at, GainsSince(world, at), GainsSince(world, at.AddDays(-RecentDays)),
-                ChangesSince(world.bountyChanges, &BountyChange::amount, at)};
+                ChangesSince(world.bountyChanges, &BountyChange::amount, at), RunningEventScores(world, at)};
     }
 
     bool Knows(const Account& account) const { return account.station.dateAdded <= at; }
@@ -85,7 +87,7 @@ std::optional<int> ScoreOn(std::string_view board, const Account& account, const
     if (board == "bounty-current") {
         return ifAny(account.station.fleetBounty - GainOf(standing.laterBounties, account.Id()));
     }
-    return board == "event" ? ifAny(account.eventScore) : std::nullopt;
+    return board == "event" ? ifAny(GainOf(standing.eventScores, account.Id())) : std::nullopt;
 }
 
 std::vector<Row> Ranking(std::string_view board, const World& world, const Standing& standing) {

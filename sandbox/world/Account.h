@@ -29,8 +29,7 @@ struct Account {
     std::vector<WarpAccess> warpAccess;
     /// How often each offer has been bought.
     OrderedMap<std::string, int> purchases;
-    /// In the running event.
-    int eventScore = 0;
+    /// The prizes of the running event have been collected.
     bool hasRedeemedEvent = false;
     /// A station in its first days is shown the tutorial region in the place of "r_bronze", and learns of "r_bronze"
     /// once one of its fleets has warped into the tutorial region.

@@ -180,8 +180,10 @@ void AddFarSectors(World& world) {
         station.fleetBounty = far.bounty;
         station.dateAdded = DateTime::UtcNow().AddDays(-25 - far.score / 45 - random.Range(0, 30));
         station.stats = FarStats(far, random);
-        // Some of them sit this event out.
-        account.eventScore = random.Chance(0.65F) ? far.score * random.Range(15, 60) / 100 : 0;
+        // Spent on a figure that their reports now sum, and kept so that the commanders after this one stay as drawn.
+        if (random.Chance(0.65F)) {
+            random.Range(15, 60);
+        }
         const bool online = random.Chance(0.2F);
         account.status.onlineStatus = {.lastSeen = HoursAgo(online ? 0 : random.Range(0.5F, 120.0F)), .online = online};
         if (far.corporation) {

@@ -169,7 +169,8 @@ void AddResidents(World& world) {
         account.station = {._id = resident.name};
         EquipResident(account, *world.codex, resident.standing, world.random);
         account.station.moderationLevel = resident.role;
-        account.eventScore = resident.standing * world.random.Range(20, 60) / 100;
+        // Spent on a figure that the history now sums, and kept so that the residents after this one stay as drawn.
+        world.random.Range(20, 60);
         account.status.onlineStatus = {.lastSeen = HoursAgo(resident.hoursAway), .online = resident.hoursAway == 0};
         if (!resident.corporation) {
             continue;

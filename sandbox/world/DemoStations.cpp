@@ -491,7 +491,6 @@ void EquipVeteran(Account& account, const CodexDefinition& codex) {
     std::vector<const char*> shipNames = Drawn(VeteranShipNames, own);
     AddVeteranShips(account, codex, shipNames, own);
     account.AddShip(ShipUnderCpuLimit(station, codex, TakeName(shipNames)));
-    account.eventScore = station.score * own.Range(35, 50) / 100;
 }
 
 void EquipResident(Account& account, const CodexDefinition& codex, int score, Random& random) {

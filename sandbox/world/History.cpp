@@ -176,12 +176,12 @@ void PayBounties(World& world, const std::vector<Account*>& winners, const std::
 
 } // namespace
 
-void AddScore(World& world, Account& commander, int points, DateTime at) {
+void AddScore(World& world, Account& commander, int points, DateTime at, Deed deed) {
     if (points <= 0) {
         return;
     }
     commander.station.score += points;
-    world.scoreGains.push_back({commander.Id(), points, at});
+    world.scoreGains.push_back({commander.Id(), points, at, deed});
     // A corporation lists its members with their stations' scores.
     if (Corporation* corporation = world.CorporationOf(commander)) {
         for (CorporationMember& member : corporation->members) {
@@ -200,7 +200,51 @@ void Mine(World& world, Account& miner, int ore, DateTime at) {
     const int donated = miner.station.CorporationIDAccepted() ? ore / DonatedShare : 0;
     stats[Stats::CorpDonatedOre] += donated;
     miner.station.inventory.Inc(ItemIds::Ore, ore - donated);
-    AddScore(world, miner, ore / OrePerPoint, at);
+    AddScore(world, miner, ore / OrePerPoint, at, Deed::Mining);
+}
+
+Deed DeedOf(const BattlePlan& plan) {
+    if (std::ranges::any_of(plan.fleets, [](const FleetPlan& fleet) { return fleet.owner == RaidingPirates; })) {
+        return Deed::RedSunFight;
+    }
+    return plan.type == BattleType::PvPChallenge ? Deed::Duel : Deed::Battle;
+}
+
+bool EventCounts(GoalEventType type, Deed deed) {
+    switch (type) {
+    case GoalEventType::BattleScore:
+        return deed != Deed::Mining;
+    case GoalEventType::DestroyRedSun:
+        return deed == Deed::RedSunFight;
+    case GoalEventType::PvPBattles:
+        return deed == Deed::Duel;
+    case GoalEventType::OreCollection:
+        return deed == Deed::Mining;
+    default:
+        // Invasions and the like: nothing in this world fights them.
+        return false;
+    }
+}
+
+std::map<std::string, int, std::less<>> EventScores(const World& world, const GoalEvent& event, DateTime by) {
+    std::map<std::string, int, std::less<>> scores;
+    for (const ScoreGain& gain : world.scoreGains) {
+        if (event.startAt <= gain.at && gain.at < event.endAt && gain.at <= by && EventCounts(event.type, gain.deed)) {
+            scores[gain.commander] += gain.points;
+        }
+    }
+    return scores;
+}
+
+std::map<std::string, int, std::less<>> RunningEventScores(const World& world, DateTime by) {
+    return world.events.empty() ? std::map<std::string, int, std::less<>>{}
+                                : EventScores(world, world.events.front(), by);
+}
+
+int EventScoreOf(const World& world, std::string_view commander) {
+    const auto scores = RunningEventScores(world, DateTime::UtcNow());
+    const auto score = scores.find(commander);
+    return score != scores.end() ? score->second : 0;
 }
 
 BattleReport RecordBattle(World& world, std::string_view kind, const Skirmish& battle) {
@@ -265,7 +309,7 @@ BattleReport RecordBattle(World& world, std::string_view kind, const Skirmish& b
             ++stats[won ? Stats::BattlesWon : Stats::BattlesLost];
         }
         stats[Stats::HighestBattleScore] = std::max<std::int64_t>(stats[Stats::HighestBattleScore], reported.score);
-        AddScore(world, *commander, reported.score, report.endAt);
+        AddScore(world, *commander, reported.score, report.endAt, DeedOf(plan));
     }
     for (Account* commander : fought) {
         commander->AddMail("_battle", {.dateAdded = report.endAt, .sender_id = "_battle", .battleReport = report});
@@ -444,15 +488,21 @@ void MineTheRest(World& world, Account& miner, Random& random) {
 
 /// The commanders of other sectors fight nowhere here. Their standing comes in as their sectors report it, every few
 /// days of theirs, so that the boards can tell how they stood before and what they earned lately, as for residents.
+/// A report tells apart what they earned by hunting the Red Sun, each in a measure of their own, so that the event of
+/// that hunt counts what they earned in it since it began; some never hunt it.
 void ReportFarStanding(World& world, Account& far, Random& random) {
     constexpr double DaysBetweenReports = 4;
+    const int hunting = random.Chance(0.65F) ? random.Range(15, 60) : 0;
     const double days = (HoursAgo(QuietHours) - far.station.dateAdded).TotalDays();
     const int standing = std::exchange(far.station.score, 0);
     const int reports = std::max(2, static_cast<int>(days / DaysBetweenReports));
     for (int report = 0; report < reports; ++report) {
         const int points = report + 1 < reports ? standing / reports : standing - far.station.score;
         const double day = days * (report + random.Range(0.1F, 0.9F)) / reports;
-        AddScore(world, far, points, far.station.dateAdded.AddDays(day));
+        const DateTime at = far.station.dateAdded.AddDays(day);
+        const int hunted = points * hunting / 100;
+        AddScore(world, far, hunted, at, Deed::RedSunFight);
+        AddScore(world, far, points - hunted, at, Deed::Battle);
     }
 }
 

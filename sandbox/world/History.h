@@ -4,6 +4,8 @@
 #include "sandbox/world/DemoContent.h"
 #include "sandbox/world/World.h"
 
+#include <map>
+
 namespace Com::Brenmoor::Talvane::Sandbox {
 
 // What happens in the world by its own rules: battles fought by the battle engine, bounties placed and collected, ore
@@ -30,8 +32,26 @@ BattleReport RecordBattle(World& world, std::string_view kind, const Skirmish& b
 /// A mining trip: the ore reaches the station, counts in its records and raises its score.
 void Mine(World& world, Account& miner, int ore, DateTime at);
 
-/// Raises the commander's score, and notes when, so that the boards can tell how it stood before.
-void AddScore(World& world, Account& commander, int points, DateTime at);
+/// Raises the commander's score, and notes when and by what, so that the boards can tell how it stood before and the
+/// events what counts in them.
+void AddScore(World& world, Account& commander, int points, DateTime at, Deed deed);
+
+/// What the commanders of a battle of that plan earn their scores by: a fight with the Red Sun when its pirates are in
+/// it, a duel, or another battle.
+Deed DeedOf(const BattlePlan& plan);
+
+/// Whether a goal event of that kind counts what a deed earned: every battle in a race of battle scores, a fight with
+/// the Red Sun in the hunt of them, a duel in a tournament of duels, and a mining trip in a collection of ore.
+bool EventCounts(GoalEventType type, Deed deed);
+
+/// Each commander's score in the event as it stood at that time: what the deeds that it counts earned them from its
+/// start until its end. Commanders with none are left out.
+std::map<std::string, int, std::less<>> EventScores(const World& world, const GoalEvent& event, DateTime by);
+
+/// The same for the running event, the world's first; none when there is no event.
+std::map<std::string, int, std::less<>> RunningEventScores(const World& world, DateTime by);
+/// The commander's score in the running event as it stands now; 0 when there is no event.
+int EventScoreOf(const World& world, std::string_view commander);
 
 /// The world going on while its players play: every so often one of the roster's commanders fights, places a bounty or
 /// mines, by the rules of the world's past, and the boards, feeds, replay lists and corporations follow.

@@ -31,11 +31,25 @@ struct RememberedBattle {
     const std::string& Id() const { return replay._id; }
 };
 
-/// A rise in a commander's score. A board's standing at any time is the sum of these up to then.
+/// What earned a commander a rise in score, as far as the goal events tell deeds apart.
+enum class Deed : std::uint8_t {
+    /// A battle of corporations, on an outpost, or with the game's own, but for the Red Sun.
+    Battle,
+    /// A duel of two commanders.
+    Duel,
+    /// A fight with the Red Sun's pirates.
+    RedSunFight,
+    /// A mining trip.
+    Mining,
+};
+
+/// A rise in a commander's score. A board's standing at any time is the sum of these up to then, and an event's the
+/// sum of those that it counts since it began.
 struct ScoreGain {
     std::string commander;
     int points = 0;
     DateTime at;
+    Deed deed = Deed::Battle;
 };
 
 /// A change of the bounty on a commander's fleet: a bounty placed raises it, and one collected clears it. The bounty

@@ -330,7 +330,8 @@ TEST_F(Corporations, TheInfoPageShowsTheCorporationAndSendsNothingUntilTheLeader
 
 TEST_F(Corporations, TheInfoPageSetsTheRanksMovementApartFromTheRank) {
     // A member's haul of today lifts the corporation to the top of the week's board, from lower down the day before.
-    Sandbox::AddScore(sandbox.world, *sandbox.world.FindAccount("Marisol"), 1'000'000, DateTime::UtcNow());
+    Sandbox::AddScore(sandbox.world, *sandbox.world.FindAccount("Marisol"), 1'000'000, DateTime::UtcNow(),
+                      Sandbox::Deed::Battle);
     Arrive();
     OpenTab(&CorporationInfoWindow::infoButton);
     const Ref<CorporationInfoView> info = player.Find<CorporationInfoView>();

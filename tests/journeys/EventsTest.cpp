@@ -4,6 +4,7 @@
 #include "base/Strings.h"
 #include "engine/render/Display.h"
 #include "net/client/Opcode.h"
+#include "sandbox/world/History.h"
 #include "support/journeys/JourneyTest.h"
 #include "ui/alerts/StaticAlertManager.h"
 #include "ui/controls/GenericButton.h"
@@ -36,6 +37,12 @@ protected:
         event.closeAt = event.startAt.AddDays(5);
     }
 
+    /// The player's fights with the Red Sun while the first event ran earned them that many points in it.
+    void Hunted(int points) {
+        Sandbox::AddScore(sandbox.world, Remember(), points, sandbox.world.events.front().startAt.AddHours(5),
+                          Sandbox::Deed::RedSunFight);
+    }
+
     Ref<GoalEventWindow> Open() {
         player.Tap(Scene::FindAll<StaticAlertManager>().at(0)->gameEventAlert->Object());
         return player.WaitFor<GoalEventWindow>();
@@ -46,12 +53,13 @@ protected:
 
 TEST_F(GoalEvents, TheTiersMarkTheStandingAndThePrizeIsClaimedOnce) {
     EndFirstEvent();
+    Hunted(3150);
     StartAtHome();
     const Ref<GoalEventWindow> window = Open();
     player.WaitUntil("the standing", [] { return Info() && Info()->loadedContainer->IsActiveSelf(); });
     player.Screenshot("event");
 
-    // 3,150 points reach the tier of 2,000, and the veteran leads the residents in this one.
+    // 3,150 points reach the tier of 2,000.
     const auto scoreRows = Info()->scoreRewardList->All();
     ASSERT_EQ(scoreRows.size(), 4);
     EXPECT_TRUE(scoreRows[1]->currentContainer->IsActiveSelf());
@@ -92,15 +100,16 @@ TEST_F(GoalEvents, TheTiersMarkTheStandingAndThePrizeIsClaimedOnce) {
 
 TEST_F(GoalEvents, TheRankShownIsTheOwnRowOfTheLadderAndThePrizeFollowsIt) {
     EndFirstEvent();
+    Hunted(40);
     StartAtHome();
     const Ref<GoalEventWindow> window = Open();
     player.WaitUntil("the standing", [] { return Info() && Info()->loadedContainer->IsActiveSelf(); });
     const auto digits = [](const std::string& text) {
         return std::stoi(text.substr(text.find_first_of("0123456789")));
     };
-    // The commanders of other sectors outscore the veteran several times over.
+    // Residents and commanders of other sectors who hunted more stand above the veteran.
     const int shown = digits(Player::Find<GoalEventHeader>()->rankText->Text());
-    ASSERT_GT(shown, 8);
+    ASSERT_GT(shown, 2);
 
     player.Tap(window->leaderboardButton);
     const Ref<GoalEventLeaderboardView> leaders = player.WaitFor<GoalEventLeaderboardView>();
@@ -110,12 +119,13 @@ TEST_F(GoalEvents, TheRankShownIsTheOwnRowOfTheLadderAndThePrizeFollowsIt) {
         std::ranges::find_if(rows, [](const auto& row) { return row->usernameDisplay->UserId() == "Ann"; });
     ASSERT_NE(own, rows.end());
     EXPECT_EQ(digits((*own)->rankText->Text()), shown);
-    EXPECT_EQ((*own)->scoreText->Text(), Format("{0:N0}", sandbox.world.FindAccount("Ann")->eventScore));
+    EXPECT_EQ((*own)->scoreText->Text(), Format("{0:N0}", Sandbox::EventScoreOf(sandbox.world, "Ann")));
     player.Drag({640, 150}, {640, 450});
     player.Wait(1);
     player.Screenshot("event-ladder-own");
 
-    // The rank tier marked and paid is the one that holds that place: ranks 3 to 11, or else 12 to 101.
+    // The rank tier marked and paid is the one that holds that place: ranks 3 to 11, or else 12 to 101. The score
+    // reaches no tier.
     player.Tap(window->infoButton);
     player.WaitUntil("the standing", [] { return Info() && Info()->loadedContainer->IsActiveSelf(); });
     const GoalEvent& event = sandbox.world.events.front();
@@ -128,14 +138,18 @@ TEST_F(GoalEvents, TheRankShownIsTheOwnRowOfTheLadderAndThePrizeFollowsIt) {
     player.Tap(Info()->collectView->collectButton);
     player.WaitFor<ItemRewardsPopup>();
     const Inventory gained = sandbox.world.FindAccount("Ann")->station.inventory - before;
-    for (const auto& [id, amount] : event.scoreRewards[1].reward + event.rankRewards[tier].reward) {
+    for (const auto& [id, amount] : event.rankRewards[tier].reward) {
         EXPECT_EQ(gained.CountOf(id), amount) << id;
     }
 }
 
 TEST_F(GoalEvents, ThePrizeWaitsOnlyForThoseWhoScored) {
     EndFirstEvent();
-    Remember().eventScore = 0;
+    // A veteran who never fought the Red Sun while the event ran.
+    Remember();
+    std::erase_if(sandbox.world.scoreGains, [](const Sandbox::ScoreGain& gain) {
+        return gain.commander == "Ann" && gain.deed == Sandbox::Deed::RedSunFight;
+    });
     StartAtHome();
     Open();
     player.WaitUntil("the standing", [] { return Info() && Info()->loadedContainer->IsActiveSelf(); });
@@ -190,6 +204,10 @@ TEST_F(GoalEvents, ACommanderOfAnotherSectorOnTheLadderOpensTheirProfile) {
 
 TEST_F(GoalEvents, TheMembersOfTheCorporationAreListedByWhatTheyAdded) {
     sandbox.world.events.front().participant = GoalEventParticipant::Corporation;
+    // Two of the veteran's corporation raided the Red Sun a few hours ago.
+    Sandbox::World& world = sandbox.world;
+    Sandbox::FightBattle(world, "raidboss", {world.FindAccount("Kestrel"), world.FindAccount("Marisol")}, {},
+                         DateTime::UtcNow().AddHours(-3));
     StartAtHome();
     const Ref<GoalEventWindow> window = Open();
     player.Tap(window->contributionButton);
@@ -204,6 +222,8 @@ TEST_F(GoalEvents, TheMembersOfTheCorporationAreListedByWhatTheyAdded) {
         scores.push_back(std::stoi(Strings::Replace(row->scoreText->Text(), ",", "")));
     }
     EXPECT_TRUE(std::ranges::is_sorted(scores, std::ranges::greater()));
+    EXPECT_EQ(scores[0], std::max(Sandbox::EventScoreOf(world, "Kestrel"), Sandbox::EventScoreOf(world, "Marisol")));
+    EXPECT_GT(scores[1], 0);
     EXPECT_EQ(sandbox.station.Received(Opcode::EventContribution).size(), 1);
 }
 

@@ -3,6 +3,7 @@
 #include "net/client/Opcode.h"
 #include "sandbox/wire/RecordWriters.h"
 #include "sandbox/world/DemoContent.h"
+#include "sandbox/world/History.h"
 #include "sandbox/world/ShopControl.h"
 #include "support/sandbox/SandboxTest.h"
 
@@ -39,6 +40,7 @@ protected:
         return Ask(opCode, std::move(message)).Required<Inventory>("rewards");
     }
     void Collect(QueueType queue) { Ask(Opcode::CollectProduction, {{"queueId", queue}}); }
+    int EventScore() { return Ask(Opcode::GetEventScore).Required<GoalEventEntry>("eventEntry").contribution; }
     FleetPlan Enemy(std::string owner, const std::vector<ShipHull>& hulls) const {
         const World::CodexInUse lent(sandbox.world);
         return FleetPlan::Beatable(FleetPlan::OfHulls(std::move(owner), BattleSide::Defender, hulls));
@@ -61,7 +63,7 @@ TEST_F(StationHandlersTest, AnswersWhatAClientAsksForByItself) {
     EXPECT_EQ(MailBoxCollection::Read(Ask(Opcode::GetMailBox)).mailboxes.size(), 7);
     EXPECT_FALSE(Ask(Opcode::StoreList).Required<std::vector<StoreGroup>>("storeGroups").empty());
     EXPECT_TRUE(Ask(Opcode::ListEvents).Required<std::vector<GoalEvent>>("goalEvents").at(0).IsRunning());
-    EXPECT_TRUE(Ask(Opcode::GetEventScore).Required<GoalEventEntry>("eventEntry").score);
+    EXPECT_EQ(Ask(Opcode::GetEventScore).Required<GoalEventEntry>("eventEntry").canRedeem, false);
     EXPECT_FALSE(Ask(Opcode::PurchaseInfo).Required<std::vector<PurchaseItemDefinition>>("items").empty());
     EXPECT_EQ(Ask(Opcode::MapControlDetails).Required<RegionControlInfo>("r_delta").topCorps.size(), 3);
     Ask(Opcode::OnlineStatus, {{"users", MessageList{"Marisol", "Nobody"}}});
@@ -316,10 +318,10 @@ TEST_F(StationHandlersTest, APendingRewardIsClaimedOnlyWhileItsWindowIsOpen) {
 
 TEST_F(StationHandlersTest, TheEventPrizeWaitsOnlyUntilTheEventCloses) {
     GoalEvent& event = sandbox.world.events.front();
-    ASSERT_GT(ann.eventScore, 0);
     event.startAt = DateTime::UtcNow().AddDays(-6);
     event.endAt = event.startAt.AddDays(3);
     event.closeAt = event.startAt.AddDays(5);
+    AddScore(sandbox.world, ann, 900, event.startAt.AddDays(1), Deed::RedSunFight);
     EXPECT_FALSE(Ask(Opcode::GetEventScore).Required<GoalEventEntry>("eventEntry").canRedeem);
     EXPECT_NE(Try(Opcode::ClaimEventReward), std::nullopt);
 
@@ -582,7 +584,7 @@ TEST_F(StationHandlersTest, AWonAndALostBattleOfEachKindCountInTheStatsTheDailyG
     for (const Case& each : cases) {
         SCOPED_TRACE(std::string(each.kind) + (each.won ? " won" : " lost"));
         const Stats before = station.stats;
-        const int eventScore = ann.eventScore;
+        const int eventScore = EventScore();
         Skirmish& battle = sandbox.battles.Start({
             .type = each.type,
             .fleets = {FleetPlan::OfPlayer(ann, 0), Enemy("_Red Sun", {ShipHull::Corsair_1})},
@@ -600,7 +602,7 @@ TEST_F(StationHandlersTest, AWonAndALostBattleOfEachKindCountInTheStatsTheDailyG
         EXPECT_EQ(station.stats.GetStat(Stats::BattlesLost), before.GetStat(Stats::BattlesLost) + (each.won ? 0 : 1));
         EXPECT_EQ(station.dailyMissions.goalProgress, battles);
         // Twelve points for the one ship beaten, and none for a defeat.
-        EXPECT_EQ(ann.eventScore, eventScore + (each.won ? 12 : 0));
+        EXPECT_EQ(EventScore(), eventScore + (each.won ? 12 : 0));
         // Home again, and mended for the next fight.
         const auto fleet = station.GetFleet(0);
         for (const Shared<Ship>& ship : fleet->ships) {

@@ -214,9 +214,9 @@ TEST_F(Boards, AMovementIsThePlacesGainedSinceTheDayBeforeAndANewcomerHasNone) {
     // Sixth on the board now, it rises past the two above it.
     Account& riser = *world.FindAccount(order[5]);
     const int above = world.FindAccount(order[3])->station.score;
-    AddScore(world, riser, above - riser.station.score + 1, DateTime::UtcNow());
+    AddScore(world, riser, above - riser.station.score + 1, DateTime::UtcNow(), Deed::Battle);
     Account& newcomer = world.CreateAccount("Nova", AccountKind::NewPlayer);
-    AddScore(world, newcomer, above + 50, DateTime::UtcNow());
+    AddScore(world, newcomer, above + 50, DateTime::UtcNow(), Deed::Battle);
 
     const auto [after, now] = movements();
     // The ranking a day before is the same, so each commander moves by the places gained since the first look.

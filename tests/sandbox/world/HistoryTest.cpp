@@ -111,6 +111,44 @@ TEST_F(HistoryTest, ARememberedBattlePlaysAgainAsItWasFought) {
     EXPECT_EQ(dealt, reported);
 }
 
+TEST_F(HistoryTest, AnEventCountsWhatTheDeedsOfItsKindEarnedWhileItRan) {
+    GoalEvent event{.startAt = HoursAgo(10), .endAt = HoursAgo(2)};
+    const auto scoreOf = [&](GoalEventType type, DateTime by) {
+        event.type = type;
+        const auto scores = EventScores(world, event, by);
+        return scores.contains("Kestrel") ? scores.at("Kestrel") : 0;
+    };
+    const GoalEventType types[] = {GoalEventType::BattleScore, GoalEventType::DestroyRedSun, GoalEventType::PvPBattles,
+                                   GoalEventType::OreCollection, GoalEventType::XenoInvasion};
+    std::map<GoalEventType, int> before;
+    for (const GoalEventType type : types) {
+        before[type] = scoreOf(type, DateTime::UtcNow());
+    }
+    const auto earned = [&](const std::function<void()>& deed) {
+        const int score = kestrel.station.score;
+        deed();
+        EXPECT_GT(kestrel.station.score, score);
+        return kestrel.station.score - score;
+    };
+    const int duel = earned([&] { FightDuel(world, kestrel, mako, HoursAgo(8)); });
+    const int raid = earned([&] { FightBattle(world, "raidboss", {&kestrel}, {}, HoursAgo(6)); });
+    const int ore = earned([&] { Mine(world, kestrel, 8000, HoursAgo(4)); });
+    // Before the event began, and after it ended.
+    earned([&] { FightBattle(world, "raidboss", {&kestrel}, {}, HoursAgo(11)); });
+    earned([&] { FightBattle(world, "raidboss", {&kestrel}, {}, HoursAgo(1.5)); });
+
+    const std::map<GoalEventType, int> counted = {
+        {GoalEventType::BattleScore, duel + raid}, {GoalEventType::DestroyRedSun, raid},
+        {GoalEventType::PvPBattles, duel},         {GoalEventType::OreCollection, ore},
+        {GoalEventType::XenoInvasion, 0},
+    };
+    for (const GoalEventType type : types) {
+        EXPECT_EQ(scoreOf(type, DateTime::UtcNow()) - before[type], counted.at(type)) << EnumName(type);
+    }
+    // As it stood before the raid.
+    EXPECT_EQ(scoreOf(GoalEventType::DestroyRedSun, HoursAgo(7)) - before[GoalEventType::DestroyRedSun], 0);
+}
+
 TEST_F(HistoryTest, ThePresentGoesOnAFewEventsAnHourEachAtItsOwnTime) {
     Present present(world);
     const DateTime start = DateTime::UtcNow();

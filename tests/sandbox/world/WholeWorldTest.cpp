@@ -335,6 +335,7 @@ protected:
     struct Placed {
         std::string id;
         int movement;
+        int score;
     };
 
     std::vector<Placed> Board(const std::string& board) {
@@ -342,7 +343,7 @@ protected:
         Settle();
         std::vector<Placed> rows;
         for (const JsonData& entry : JsonData(call.Response().body).GetList("leaderboard")) {
-            rows.push_back({entry.GetString("_id"), entry.GetInt("movement")});
+            rows.push_back({entry.GetString("_id"), entry.GetInt("movement"), entry.GetInt("score")});
         }
         return rows;
     }
@@ -390,13 +391,79 @@ protected:
         return ranking;
     }
 
+    /// What each commander had earned in the running event by then, from the deeds that it counts: the fights with the
+    /// Red Sun since it began, by their reports in the commander's mail, and for the commanders of other sectors, what
+    /// their sectors reported of theirs.
+    std::map<std::string, int> EventScoresBy(DateTime until) const {
+        const GoalEvent& event = world.events.front();
+        const auto counts = [&](DateTime at) { return event.startAt <= at && at < event.endAt && at <= until; };
+        std::map<std::string, int> scores;
+        for (const RememberedBattle& battle : world.battles) {
+            if (!Fought(battle, "_Red Sun")) {
+                continue;
+            }
+            for (const auto* side : {&battle.replay.attackers, &battle.replay.defenders}) {
+                for (const std::string& commander : *side) {
+                    const Account* account = world.FindAccount(commander);
+                    const BattleReport* report = account ? ReportIn(*account, battle.Id()) : nullptr;
+                    if (report && counts(report->endAt)) {
+                        scores[commander] += FindBy(report->fleets, &BattleReportFleet::owner, commander)->score;
+                    }
+                }
+            }
+        }
+        for (const ScoreGain& gain : world.scoreGains) {
+            const bool isFar = std::ranges::count(world.farCommanders, gain.commander, &Account::Id) > 0;
+            if (isFar && gain.deed == Deed::RedSunFight && counts(gain.at)) {
+                scores[gain.commander] += gain.points;
+            }
+        }
+        std::erase_if(scores, [](const auto& score) { return score.second == 0; });
+        return scores;
+    }
+
+    /// The event's board ranks every commander who has earned something in it, by what they earned.
+    void ExpectEventScoresAreSumsOfTheirDeeds() {
+        ASSERT_EQ(world.events.front().type, GoalEventType::DestroyRedSun) << "the hunt of the Red Sun runs";
+        const std::map<std::string, int> expected = EventScoresBy(Now());
+        std::map<std::string, int> shown;
+        for (const Placed& row : Board("event")) {
+            shown[row.id] = row.score;
+        }
+        EXPECT_EQ(shown, expected);
+        EXPECT_TRUE(std::ranges::any_of(expected, [&](const auto& score) {
+            return std::ranges::count(world.farCommanders, score.first, &Account::Id) == 0;
+        })) << "some residents hunt the Red Sun too";
+    }
+
+    /// The event's board as it stood a day ago.
+    std::vector<std::string> EventADayAgo() const {
+        const DateTime before = Now().AddDays(-1);
+        const std::map<std::string, int> scores = EventScoresBy(before);
+        std::vector<std::pair<std::string, int>> standing;
+        for (const auto* commanders : {&world.accounts, &world.farCommanders}) {
+            for (const Account& account : *commanders) {
+                if (account.station.dateAdded <= before && scores.contains(account.Id())) {
+                    standing.emplace_back(account.Id(), scores.at(account.Id()));
+                }
+            }
+        }
+        std::ranges::stable_sort(standing, std::greater(), &std::pair<std::string, int>::second);
+        std::vector<std::string> ranking;
+        std::ranges::transform(standing, std::back_inserter(ranking), &std::pair<std::string, int>::first);
+        return ranking;
+    }
+
     void ExpectEveryMovementIsTheDifferenceFromTheDayBefore() {
         int moved = 0;
-        using Ranked = std::pair<const char*, std::optional<LeagueClass>>;
-        for (const auto& [board, league] : {Ranked("league", std::nullopt), Ranked("league-gold", LeagueClass::Gold),
-                                            Ranked("bounty-current", std::nullopt)}) {
-            const std::vector<std::string> before =
-                std::string_view(board) == "bounty-current" ? BountiesADayAgo() : RankingADayAgo(league);
+        const std::pair<const char*, std::function<std::vector<std::string>()>> boards[] = {
+            {"league", [&] { return RankingADayAgo(std::nullopt); }},
+            {"league-gold", [&] { return RankingADayAgo(LeagueClass::Gold); }},
+            {"bounty-current", [&] { return BountiesADayAgo(); }},
+            {"event", [&] { return EventADayAgo(); }},
+        };
+        for (const auto& [board, rankingADayAgo] : boards) {
+            const std::vector<std::string> before = rankingADayAgo();
             const std::vector<Placed> rows = Board(board);
             ASSERT_FALSE(rows.empty()) << board;
             for (int rank = 0; rank < std::ssize(rows); ++rank) {
@@ -405,7 +472,8 @@ protected:
                 EXPECT_EQ(rows[rank].movement, expected) << board << ": " << rows[rank].id << " at " << rank;
                 moved += rows[rank].movement != 0 ? 1 : 0;
             }
-            EXPECT_GT(moved, 0) << board << ": some rows have moved in a day";
+            // The event began only a day or so ago, when hardly anyone stood on its board.
+            EXPECT_TRUE(moved > 0 || std::string_view(board) == "event") << board << ": some rows have moved in a day";
             moved = 0;
         }
     }
@@ -449,6 +517,7 @@ protected:
         ExpectDatesFollowWhatTheyDependOn();
         ExpectTheSameFleetInEveryBattle();
         ExpectMembersScoresAndRolesAreTheirStations();
+        ExpectEventScoresAreSumsOfTheirDeeds();
         ExpectEveryMovementIsTheDifferenceFromTheDayBefore();
         // The regions come to life at the first look, and stay alive while the day goes on.
         ExpectEachCommanderInOnePlace();
