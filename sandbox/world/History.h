@@ -12,8 +12,8 @@ namespace Com::Brenmoor::Talvane::Sandbox {
 // mined. The world's past is these events at earlier times, and its present the same events as they come due.
 
 /// Plays a battle of several commanders on each side through with the battle engine, as if at that time, and leaves
-/// it unrecorded, so that what is worked out from its result can come before the record (`RecordBattle`). A side with no
-/// commander is the pirates of a raid, or the defenders' outpost when the kind is "outpost".
+/// it unrecorded, so that what is worked out from its result can come before the record (`RecordBattle`). A side with
+/// no commander is the pirates of a raid, or the defenders' outpost when the kind is "outpost".
 std::unique_ptr<Skirmish> Fight(World& world, std::string_view kind, const std::vector<Account*>& attackers,
                                 const std::vector<Account*>& defenders, DateTime at);
 

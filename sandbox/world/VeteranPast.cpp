@@ -186,6 +186,11 @@ bool BountyChangedBetween(const World& world, const Account& commander, DateTime
     });
 }
 
+/// The placer pays for a bounty in chips, as far as they have them.
+void Pay(Account& placer, int amount) {
+    placer.station.inventory.Inc(ItemIds::Chips, -std::min(amount, placer.station.inventory.CountOf(ItemIds::Chips)));
+}
+
 /// The veteran's months before their latest battle, run by the world's rules in the order they happened: duels with
 /// the roster's commanders, hunts for a bounty that a friend put on an enemy, battles and raids beside their
 /// corporation's members, prices put on their own fleet, and the mining trips that bring them the rest of the way to
@@ -214,11 +219,10 @@ public:
         };
         const DateTime from = veteran.station.corporation->dateJoined.AddDays(1);
         std::vector<Due> schedule;
-        for (const auto& [deed, count] : {std::pair(Deed::Duel, random.Range(8, 13)),
-                                          std::pair(Deed::Hunt, random.Range(1, 4)),
-                                          std::pair(Deed::Group, random.Range(1, 3)),
-                                          std::pair(Deed::Raid, random.Range(1, 3)),
-                                          std::pair(Deed::Priced, random.Range(2, 5))}) {
+        for (const auto& [deed, count] :
+             {std::pair(Deed::Duel, random.Range(8, 13)), std::pair(Deed::Hunt, random.Range(1, 4)),
+              std::pair(Deed::Group, random.Range(1, 3)), std::pair(Deed::Raid, random.Range(1, 3)),
+              std::pair(Deed::Priced, random.Range(2, 5))}) {
             for (int each = 0; each < count; ++each) {
                 schedule.push_back({Between(from, until, random), deed});
             }
@@ -392,10 +396,6 @@ private:
         }
     }
 
-    static void Pay(Account& placer, int amount) {
-        placer.station.inventory.Inc(ItemIds::Chips, -std::min(amount, placer.station.inventory.CountOf(ItemIds::Chips)));
-    }
-
     World& world;
     Account& veteran;
     Random random;
@@ -496,12 +496,13 @@ void AddVeteranPast(World& world, Account& account) {
     // After it, the enemy puts a price on the veteran's fleet.
     const int bounty = own.Range(5, 13) * 50;
     const DateTime pricedAt = Between(std::max(atWar, foughtAt), now.AddHours(-1), own);
-    rival.station.inventory.Inc(ItemIds::Chips, -std::min(bounty, rival.station.inventory.CountOf(ItemIds::Chips)));
+    Pay(rival, bounty);
     world.PlaceBounty(rival, account, bounty, pricedAt);
     // And the veteran answers with one on the rival's, after whatever the rival's fleet has been through since.
     const int answer = own.Range(2, 9) * world.codex->FleetBountyMin;
-    const DateTime answeredAt = std::min(std::max(pricedAt, LastBountyChange(world, rival)).AddMinutes(own.Range(2.0F, 40.0F)), now);
-    station.inventory.Inc(ItemIds::Chips, -std::min(answer, station.inventory.CountOf(ItemIds::Chips)));
+    const DateTime answeredAt =
+        std::min(std::max(pricedAt, LastBountyChange(world, rival)).AddMinutes(own.Range(2.0F, 40.0F)), now);
+    Pay(account, answer);
     world.PlaceBounty(account, rival, answer, answeredAt);
 
     const auto fleetName = [&](int fleet) { return station.fleetBay.fleets.at(static_cast<std::size_t>(fleet))->name; };
@@ -547,7 +548,8 @@ void AddVeteranPast(World& world, Account& account) {
     }
     station.achievements = ClaimedAwards(station.stats, *world.codex, "victories");
     // What was fitted in among the world's past takes its place there by its time.
-    std::ranges::stable_sort(world.battles, std::less(), [](const RememberedBattle& battle) { return battle.replay.startAt; });
+    std::ranges::stable_sort(world.battles, std::less(),
+                             [](const RememberedBattle& battle) { return battle.replay.startAt; });
     std::ranges::stable_sort(world.scoreGains, std::less(), &ScoreGain::at);
     std::ranges::stable_sort(world.feed, std::less(), &FeedItem::dateAdded);
 }
