@@ -467,13 +467,7 @@ void AddVeteranPast(World& world, Account& account) {
     Account& recruit = Chosen(mates, own, false);
     Account& ally = Chosen(allies, own, true);
     Account& rival = Chosen(enemies, own, true);
-    // The latest battle is with an enemy whose fleet carried no bounty then, as in the rest of the veteran's past.
-    const DateTime duelAt = Between(std::max(atWar, now.AddHours(-40)), now.AddHours(-2), own);
-    std::vector<Account*> unburdened;
-    std::ranges::copy_if(enemies, std::back_inserter(unburdened),
-                         [&](const Account* enemy) { return BountyAt(world, *enemy, duelAt) == 0; });
-    Account& foe = Chosen(unburdened.empty() ? enemies : unburdened, own);
-    std::erase(enemies, &foe);
+    Account* foe = &Chosen(enemies, own);
     Account& prankster = Chosen(enemies, own);
 
     account.AddMail("_system", {.dateAdded = Between(now.AddHours(-90), now.AddHours(-50), own),
@@ -481,13 +475,21 @@ void AddVeteranPast(World& world, Account& account) {
                                 .message = "{T:SystemMail_EventShare}",
                                 .items = Inventory{{"ceventrr", 1}, {"credits", 50}}});
 
+    // The latest battle is with an enemy whose fleet carried no bounty then, as in the rest of the veteran's past.
+    const DateTime duelAt = Between(std::max(atWar, now.AddHours(-40)), now.AddHours(-2), own);
+    if (BountyAt(world, *foe, duelAt) != 0) {
+        const auto unburdened =
+            std::ranges::find_if(enemies, [&](const Account* enemy) { return BountyAt(world, *enemy, duelAt) == 0; });
+        foe = unburdened != enemies.end() ? *unburdened : foe;
+    }
+
     LivedPast(world, account).Live(duelAt.AddHours(-1), std::exchange(station.score, 0));
 
     // The veteran's latest battle: a duel with a commander of the enemy's corporation, fought as any other, so that
     // its report, its replay and the figures agree with the rest of the world.
-    const int foeBounty = std::exchange(foe.station.fleetBounty, 0);
-    FightDuel(world, account, foe, duelAt);
-    foe.station.fleetBounty += foeBounty;
+    const int foeBounty = std::exchange(foe->station.fleetBounty, 0);
+    FightDuel(world, account, *foe, duelAt);
+    foe->station.fleetBounty += foeBounty;
     const BattleReport& report =
         account.mail.At(account.mailboxes.GetMailboxIdBySender("_battle").value()).back().battleReport.value();
     const DateTime foughtAt = report.endAt;
@@ -498,13 +500,6 @@ void AddVeteranPast(World& world, Account& account) {
     const DateTime pricedAt = Between(std::max(atWar, foughtAt), now.AddHours(-1), own);
     Pay(rival, bounty);
     world.PlaceBounty(rival, account, bounty, pricedAt);
-    // And the veteran answers with one on the rival's, after whatever the rival's fleet has been through since.
-    const int answer = own.Range(2, 9) * world.codex->FleetBountyMin;
-    const DateTime answeredAt =
-        std::min(std::max(pricedAt, LastBountyChange(world, rival)).AddMinutes(own.Range(2.0F, 40.0F)), now);
-    Pay(account, answer);
-    world.PlaceBounty(account, rival, answer, answeredAt);
-
     const auto fleetName = [&](int fleet) { return station.fleetBay.fleets.at(static_cast<std::size_t>(fleet))->name; };
     const Facts facts{
         {"veteran", account.Id()},
@@ -516,8 +511,8 @@ void AddVeteranPast(World& world, Account& account) {
         {"allyOutpost", OutpostOf(world, World::AlliedCorporation)},
         {"enemyOutpost", OutpostOf(world, World::EnemyCorporation)},
         {"enemy", World::EnemyCorporation},
-        {"foe", foe.Id()},
-        {"foeFleet", foe.station.fleetBay.fleets.at(0)->name},
+        {"foe", foe->Id()},
+        {"foeFleet", foe->station.fleetBay.fleets.at(0)->name},
         {"bounty", std::to_string(bounty)},
     };
     // The officer writes of the war, or of the duel after it.
@@ -539,6 +534,13 @@ void AddVeteranPast(World& world, Account& account) {
                 .dateAdded = Between(joined, now.AddHours(-20), own),
                 .icon = "credits"});
     AddGifts(account);
+
+    // The veteran answers the rival's price with one on the rival's fleet, after whatever it has been through since.
+    const int answer = own.Range(2, 9) * world.codex->FleetBountyMin;
+    const DateTime answeredAt =
+        std::min(std::max(pricedAt, LastBountyChange(world, rival)).AddMinutes(own.Range(2.0F, 40.0F)), now);
+    Pay(account, answer);
+    world.PlaceBounty(account, rival, answer, answeredAt);
 
     // The residents claim what the veteran's battles earned them, as the veteran has, but for the latest victories.
     for (Account& resident : world.accounts) {
