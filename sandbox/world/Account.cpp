@@ -2,6 +2,8 @@
 
 #include "model/regions/RegionOverview.h"
 
+#include <algorithm>
+
 namespace Com::Brenmoor::Talvane::Sandbox {
 
 std::string Account::AddMail(const std::string& correspondent, MailBoxItem item) {
@@ -10,9 +12,13 @@ std::string Account::AddMail(const std::string& correspondent, MailBoxItem item)
     if (!mailboxes.mailboxes.Contains(mailboxId)) {
         mailboxes.mailboxes.Add(mailboxId, {.sender_id = correspondent, .lastRead = station.dateAdded});
     }
-    mailboxes.mailboxes.At(mailboxId).lastMessage = item.dateAdded;
+    DateTime& lastMessage = mailboxes.mailboxes.At(mailboxId).lastMessage;
+    lastMessage = std::max(lastMessage, item.dateAdded);
     item._id = "mail" + serial;
-    mail[mailboxId].push_back(std::move(item));
+    // A battle of the past may be told of after later ones, and still takes its place among them by its time.
+    std::vector<MailBoxItem>& items = mail[mailboxId];
+    items.insert(std::ranges::upper_bound(items, item.dateAdded, std::less(), &MailBoxItem::dateAdded),
+                 std::move(item));
     return mailboxId;
 }
 

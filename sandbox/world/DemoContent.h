@@ -20,8 +20,10 @@ void EquipResident(Account& account, const CodexDefinition& codex, int score, Ra
 /// Each award that the record has earned is claimed, to its highest level, but for the level that `waiting` has
 /// reached last, which is left for the player to claim.
 Achievements ClaimedAwards(const Stats& stats, const CodexDefinition& codex, std::string_view waiting = {});
-/// Gives a veteran mail, entries in the feed and gifts to claim.
-void AddCorrespondence(World& world, Account& account);
+/// Runs a veteran's own past by the world's rules, seeded by their name: their battles, bounties and mining from their
+/// first days to their latest duel, which the score, the record and the awards of their station sum. Then gives them
+/// mail, entries in the feed and gifts to claim.
+void AddVeteranPast(World& world, Account& account);
 
 void AddResidents(World& world);
 /// Whether the name is one of the roster's commanders of this sector, rather than a player's.

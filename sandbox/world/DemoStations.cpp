@@ -242,11 +242,10 @@ Ship ShipUnderCpuLimit(const Station& station, const CodexDefinition& codex, std
     throw std::logic_error("No equipment comes to the CPU of " + ship.hull);
 }
 
-/// A player's lifetime figures, in proportion to `size` (1 for a typical veteran), made to hang together: the battles
-/// won and lost are among those fought, the ore mined is part of the ore collected, a daily reward is collected at
-/// most once a day, and the bounty now on the fleet is part of all the bounty it has drawn. No battle report shows a
-/// score above the highest battle score.
-Stats CareerStats(double size, int days, int fleetBounty, Random& random) {
+/// A player's lifetime figures, in proportion to `size` (1 for a typical veteran), made to hang together: a daily
+/// reward is collected at most once a day. The figures of battles, bounties and mining are left out: they count what
+/// the world's past has the commander do.
+Stats CareerStats(double size, int days, Random& random) {
     const auto scaled = [&](double typical, float low = 0.6f, float high = 1.6f) {
         return static_cast<std::int64_t>(typical * size * random.Range(low, high));
     };
@@ -255,7 +254,7 @@ Stats CareerStats(double size, int days, int fleetBounty, Random& random) {
     const std::int64_t drawn = random.Range(0, static_cast<int>(fought / 40) + 1);
     const std::int64_t mined = scaled(2'140'000);
     const std::int64_t drops = std::min<std::int64_t>(scaled(142), days);
-    return {{
+    Stats stats{{
         {Stats::TotalBattles, fought},
         {Stats::BattlesWon, won},
         {Stats::BattlesLost, std::max<std::int64_t>(fought - won - drawn, 0)},
@@ -278,10 +277,18 @@ Stats CareerStats(double size, int days, int fleetBounty, Random& random) {
         {Stats::ItemsCollectedLegendary, scaled(3, 0.3f, 1.7f)},
         {Stats::HangerMaxStrength, scaled(27, 0.8f, 1.2f)},
         {Stats::CorpDonatedOre, scaled(380'000)},
-        {Stats::TotalBountyRecived, fleetBounty + scaled(900, 0.2f, 1.8f) / 50 * 50},
+        {Stats::TotalBountyRecived, scaled(900, 0.2f, 1.8f) / 50 * 50},
         {Stats::TotalBountyCollected, scaled(1200, 0.2f, 1.8f) / 50 * 50},
         {Stats::TotalBountyPlaced, scaled(600, 0.2f, 1.8f) / 50 * 50},
     }};
+    for (const char* counted :
+         {Stats::TotalBattles, Stats::BattlesWon, Stats::BattlesLost, Stats::HighestBattleScore, Stats::BountysComplete,
+          Stats::BountysFailed, Stats::BountyHighest, Stats::TotalOre, Stats::TotalOreMined, Stats::TotalPyriteMined,
+          Stats::TotalHelium3Mined, Stats::TotalOxilliumMined, Stats::CorpDonatedOre, Stats::CorpDonatedPyrite,
+          Stats::TotalBountyRecived, Stats::TotalBountyCollected, Stats::TotalBountyPlaced}) {
+        stats.Remove(counted);
+    }
+    return stats;
 }
 
 } // namespace
@@ -446,8 +453,9 @@ void EquipVeteran(Account& account, const CodexDefinition& codex) {
     Random own(NameSeed(account.Id()));
     const int days = own.Range(150, 261);
     station.dateAdded = DateTime::UtcNow().AddDays(-days);
+    // The standing that their past works up to.
     station.score = own.Range(620, 890) * 10;
-    // What is on the fleet now was placed by another player, which their correspondence tells of.
+    // Bounties come as their past places them.
     station.fleetBounty = 0;
     // The control centre has room for the four fleets, and the other modules stay within it. The yard builds the
     // battleship that leads the first fleet.
@@ -478,8 +486,7 @@ void EquipVeteran(Account& account, const CodexDefinition& codex) {
                           {"fighterbays", 0}}}};
     station.skills = {{{SkillType::AllDamage, 4}, {SkillType::Shield, 3}, {SkillType::SectorMiningSkill, 2}}};
     station.inventory = VeteranStock(station, codex, own);
-    station.stats = CareerStats(station.score / 7420.0, days, station.fleetBounty, own);
-    station.achievements = ClaimedAwards(station.stats, codex, "victories");
+    station.stats = CareerStats(station.score / 7420.0, days, own);
     station.subsystems = {
         {SubsystemId::Corvette_ECM_Good, {{{DamageBoostPercent, 4}, {SectorSpeed, 7}}}},
         {SubsystemId::Corvette_ECM_Good, {{{ShieldBoostPercent, 6}, {RangeBoostPercent, 3}}}},
@@ -518,14 +525,7 @@ void EquipResident(Account& account, const CodexDefinition& codex, int score, Ra
     }
     const int days = 10 + score / 60;
     station.dateAdded = DateTime::UtcNow().AddDays(-days);
-    station.stats = CareerStats(score / 7000.0 * random.Range(0.4f, 1.8f), days, 0, random);
-    for (const char* made :
-         {Stats::TotalBattles, Stats::BattlesWon, Stats::BattlesLost, Stats::HighestBattleScore, Stats::BountysComplete,
-          Stats::BountysFailed, Stats::BountyHighest, Stats::TotalOre, Stats::TotalOreMined, Stats::TotalPyriteMined,
-          Stats::TotalHelium3Mined, Stats::TotalOxilliumMined, Stats::CorpDonatedOre, Stats::CorpDonatedPyrite,
-          Stats::TotalBountyRecived, Stats::TotalBountyCollected, Stats::TotalBountyPlaced}) {
-        station.stats.Remove(made);
-    }
+    station.stats = CareerStats(score / 7000.0 * random.Range(0.4f, 1.8f), days, random);
     station.achievements = ClaimedAwards(station.stats, codex);
 
     station.fleetBay = {};

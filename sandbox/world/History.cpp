@@ -16,8 +16,6 @@ constexpr const char* RaidingPirates = "_Red Sun";
 /// What a fleet's effort, damage dealt and repair given, earns on its score, and what a victory adds.
 constexpr int EffortPerPoint = 40;
 constexpr int VictoryPoints = 50;
-/// What a mining trip's haul earns, per unit of each good.
-constexpr int OrePerPoint = 400;
 /// The part of a haul that a member gives to the corporation, one in this many.
 constexpr int DonatedShare = 5;
 
@@ -192,15 +190,33 @@ void AddScore(World& world, Account& commander, int points, DateTime at, Deed de
     }
 }
 
-void Mine(World& world, Account& miner, int ore, DateTime at) {
+void Mine(World& world, Account& miner, Haul haul, DateTime at) {
     Stats& stats = miner.station.stats;
-    stats[Stats::TotalOreMined] += ore;
-    stats[Stats::TotalOre] += ore;
-    // A member gives a share of every haul to the corporation.
-    const int donated = miner.station.CorporationIDAccepted() ? ore / DonatedShare : 0;
-    stats[Stats::CorpDonatedOre] += donated;
-    miner.station.inventory.Inc(ItemIds::Ore, ore - donated);
-    AddScore(world, miner, ore / OrePerPoint, at, Deed::Mining);
+    stats[Stats::TotalOreMined] += haul.ore;
+    stats[Stats::TotalOre] += haul.ore;
+    stats[Stats::TotalPyriteMined] += haul.pyrite;
+    stats[Stats::TotalHelium3Mined] += haul.helium3;
+    // A member gives a share of every haul to the corporation, from the day they joined.
+    const auto& membership = miner.station.corporation;
+    const bool member = miner.station.CorporationIDAccepted() && membership->dateJoined <= at;
+    const int donatedOre = member ? haul.ore / DonatedShare : 0;
+    const int donatedPyrite = member ? haul.pyrite / DonatedShare : 0;
+    stats[Stats::CorpDonatedOre] += donatedOre;
+    stats[Stats::CorpDonatedPyrite] += donatedPyrite;
+    miner.station.inventory.Inc(ItemIds::Ore, haul.ore - donatedOre);
+    miner.station.inventory.Inc(ItemIds::Pyrite, haul.pyrite - donatedPyrite);
+    miner.station.inventory.Inc(ItemIds::Helium3, haul.helium3);
+    AddScore(world, miner, haul.ore / OrePerPoint, at, Deed::Mining);
+}
+
+bool AreFriends(World& world, const Account& one, const Account& other) {
+    const std::string own = one.station.CorporationID().value_or("");
+    const std::string theirs = other.station.CorporationID().value_or("");
+    if (own.empty() || theirs.empty()) {
+        return false;
+    }
+    const Corporation* corporation = world.FindCorporation(own);
+    return own == theirs || (corporation && corporation->DiplomaticState(theirs) == DiplomacyState::Alliance);
 }
 
 Deed DeedOf(const BattlePlan& plan) {
@@ -324,14 +340,19 @@ BattleReport RecordBattle(World& world, std::string_view kind, const Skirmish& b
     return report;
 }
 
+std::unique_ptr<Skirmish> Fight(World& world, std::string_view kind, const std::vector<Account*>& attackers,
+                                const std::vector<Account*>& defenders, DateTime at) {
+    const World::CodexInUse lent(world);
+    auto battle = std::make_unique<Skirmish>(PlanOf(world, kind, attackers, defenders, at), at);
+    while (!battle->IsOver()) {
+        battle->Tick();
+    }
+    return battle;
+}
+
 const RememberedBattle& FightBattle(World& world, std::string_view kind, const std::vector<Account*>& attackers,
                                     const std::vector<Account*>& defenders, DateTime at) {
-    const World::CodexInUse lent(world);
-    Skirmish battle(PlanOf(world, kind, attackers, defenders, at), at);
-    while (!battle.IsOver()) {
-        battle.Tick();
-    }
-    RecordBattle(world, kind, battle);
+    RecordBattle(world, kind, *Fight(world, kind, attackers, defenders, at));
     return world.battles.back();
 }
 
@@ -396,15 +417,7 @@ public:
         return members;
     }
 
-    bool AreFriends(const Account& one, const Account& other) {
-        const std::string own = one.station.CorporationID().value_or("");
-        const std::string theirs = other.station.CorporationID().value_or("");
-        if (own.empty() || theirs.empty()) {
-            return false;
-        }
-        const Corporation* corporation = world.FindCorporation(own);
-        return own == theirs || (corporation && corporation->DiplomaticState(theirs) == DiplomacyState::Alliance);
-    }
+    bool AreFriends(const Account& one, const Account& other) { return Sandbox::AreFriends(world, one, other); }
 
     std::vector<Account*> residents;
 
@@ -482,7 +495,7 @@ void MineTheRest(World& world, Account& miner, Random& random) {
     const int left = std::max(StandingOf(miner.Id()) - miner.station.score, trips);
     for (int trip = 0; trip < trips; ++trip) {
         const DateTime at = miner.station.dateAdded.AddDays(days * random.Range(0.02F, 0.995F));
-        Mine(world, miner, left / trips * OrePerPoint + random.Range(0, OrePerPoint), at);
+        Mine(world, miner, {.ore = left / trips * OrePerPoint + random.Range(0, OrePerPoint)}, at);
     }
 }
 
@@ -571,7 +584,7 @@ void Present::Happen(DateTime at) {
         break;
     case 1:
         if (Account* miner = cast.Anyone(at, [](const Account&) { return true; })) {
-            Mine(world, *miner, random.Range(4, 31) * OrePerPoint, at);
+            Mine(world, *miner, {.ore = random.Range(4, 31) * OrePerPoint}, at);
         }
         break;
     default:

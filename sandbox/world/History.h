@@ -5,11 +5,18 @@
 #include "sandbox/world/World.h"
 
 #include <map>
+#include <memory>
 
 namespace Com::Brenmoor::Talvane::Sandbox {
 
 // What happens in the world by its own rules: battles fought by the battle engine, bounties placed and collected, ore
 // mined. The world's past is these events at earlier times, and its present the same events as they come due.
+
+/// Plays a battle of several commanders on each side through with the battle engine, as if at that time, and leaves
+/// it unrecorded, so that what is worked out from its result can come before the record (`RecordBattle`). A side with
+/// no commander is the pirates of a raid, or the defenders' outpost when the kind is "outpost".
+std::unique_ptr<Skirmish> Fight(World& world, std::string_view kind, const std::vector<Account*>& attackers,
+                                const std::vector<Account*>& defenders, DateTime at);
 
 /// Fights the two commanders' duel fleets (their first) with the battle engine as if at that time, and records the
 /// battle wherever it belongs: the report in both commanders' battle mail, the replay in the world's lists, their
@@ -29,8 +36,22 @@ const RememberedBattle& FightBattle(World& world, std::string_view kind, const s
 /// battle server, which also tells them. Returns the report as it was mailed.
 BattleReport RecordBattle(World& world, std::string_view kind, const Skirmish& battle);
 
-/// A mining trip: the ore reaches the station, counts in its records and raises its score.
-void Mine(World& world, Account& miner, int ore, DateTime at);
+/// A mining trip's ore earns a point of score for this many units.
+inline constexpr int OrePerPoint = 400;
+
+/// What a mining trip brings home.
+struct Haul {
+    int ore = 0;
+    int pyrite = 0;
+    int helium3 = 0;
+};
+
+/// A mining trip: the goods reach the station and count in its records, and the ore raises its score. A member gives a
+/// share of the ore and pyrite to their corporation.
+void Mine(World& world, Account& miner, Haul haul, DateTime at);
+
+/// Whether the two fight on the same side: members of one corporation, or of two allied ones.
+bool AreFriends(World& world, const Account& one, const Account& other);
 
 /// Raises the commander's score, and notes when and by what, so that the boards can tell how it stood before and the
 /// events what counts in them.

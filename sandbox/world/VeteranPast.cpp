@@ -1,13 +1,16 @@
 #include "base/Format.h"
 #include "base/Strings.h"
+#include "model/codex/ItemIds.h"
 #include "sandbox/world/DemoContent.h"
 #include "sandbox/world/History.h"
 
 namespace Com::Brenmoor::Talvane::Sandbox {
 
-// What a veteran finds when they first sign in: letters from the commanders around them, a battle of theirs, a bounty,
-// the system's mail and gifts to claim. Like their station it is drawn from their name, so that two veterans share
-// none of it, and it is told by the others alone: nothing here is written in the player's name.
+// What a veteran finds when they first sign in: the record of the months they served, letters from the commanders
+// around them, their latest battle, a bounty, the system's mail and gifts to claim. Their past runs by the world's own
+// rules: battles fought by the battle engine against the roster's commanders, bounties placed and collected, mining
+// trips. Like their station it is drawn from their name, so that two veterans share none of it, and it is told by the
+// others alone: nothing here is written in the player's name.
 
 namespace {
 
@@ -157,6 +160,248 @@ DateTime Write(Account& veteran, const Account& correspondent, const Thread& thr
     return at;
 }
 
+/// The bounty on the commander's fleet as it stood at that time: the bounty now, less what was placed and collected
+/// since.
+int BountyAt(const World& world, const Account& commander, DateTime at) {
+    int bounty = commander.station.fleetBounty;
+    for (const BountyChange& change : world.bountyChanges) {
+        bounty -= change.commander == commander.Id() && change.at > at ? change.amount : 0;
+    }
+    return bounty;
+}
+
+/// When the bounty on the commander's fleet last changed, or the earliest time if it never has.
+DateTime LastBountyChange(const World& world, const Account& commander) {
+    DateTime last = DateTime::MinValue();
+    for (const BountyChange& change : world.bountyChanges) {
+        last = change.commander == commander.Id() ? std::max(last, change.at) : last;
+    }
+    return last;
+}
+
+/// Whether the bounty on the commander's fleet changed between the two times.
+bool BountyChangedBetween(const World& world, const Account& commander, DateTime from, DateTime to) {
+    return std::ranges::any_of(world.bountyChanges, [&](const BountyChange& change) {
+        return change.commander == commander.Id() && change.at >= from && change.at <= to;
+    });
+}
+
+/// The placer pays for a bounty in chips, as far as they have them.
+void Pay(Account& placer, int amount) {
+    placer.station.inventory.Inc(ItemIds::Chips, -std::min(amount, placer.station.inventory.CountOf(ItemIds::Chips)));
+}
+
+/// The veteran's months before their latest battle, run by the world's rules in the order they happened: duels with
+/// the roster's commanders, hunts for a bounty that a friend put on an enemy, battles and raids beside their
+/// corporation's members, prices put on their own fleet, and the mining trips that bring them the rest of the way to
+/// their standing.
+///
+/// The world's past has settled what became of every resident's bounty, and whatever is fitted in among it leaves that
+/// as it was: a resident takes part only at a time when no bounty was on their fleet, and one that a hunt places is
+/// collected in the same hour. So a veteran's past is also the same whoever registered before them.
+class LivedPast {
+public:
+    LivedPast(World& world, Account& veteran)
+        : world(world), veteran(veteran), random(NameSeed("battles of " + veteran.Id())) {
+        for (Account& account : world.accounts) {
+            if (StandingOf(account.Id()) > 0 && !account.station.fleetBay.fleets.empty()) {
+                residents.push_back(&account);
+            }
+        }
+    }
+
+    /// From their first days in the corporation to `until`, working up to the standing.
+    void Live(DateTime until, int standing) {
+        enum class Deed { Duel, Hunt, Group, Raid, Priced };
+        struct Due {
+            DateTime at;
+            Deed deed;
+        };
+        const DateTime from = veteran.station.corporation->dateJoined.AddDays(1);
+        std::vector<Due> schedule;
+        for (const auto& [deed, count] :
+             {std::pair(Deed::Duel, random.Range(8, 13)), std::pair(Deed::Hunt, random.Range(1, 4)),
+              std::pair(Deed::Group, random.Range(1, 3)), std::pair(Deed::Raid, random.Range(1, 3)),
+              std::pair(Deed::Priced, random.Range(2, 5))}) {
+            for (int each = 0; each < count; ++each) {
+                schedule.push_back({Between(from, until, random), deed});
+            }
+        }
+        std::ranges::stable_sort(schedule, std::less(), &Due::at);
+        for (const Due& due : schedule) {
+            switch (due.deed) {
+            case Deed::Duel:
+                Duel(due.at);
+                break;
+            case Deed::Hunt:
+                Hunt(due.at);
+                break;
+            case Deed::Group:
+                Group(due.at);
+                break;
+            case Deed::Raid:
+                Raid(due.at);
+                break;
+            case Deed::Priced:
+                PricedAt(due.at);
+                break;
+            }
+        }
+        MineUpTo(standing, until);
+    }
+
+private:
+    /// A resident whose station stood at that time, who suits, and whose fleet carried no bounty then; null if none.
+    Account* Anyone(DateTime at, const std::function<bool(const Account&)>& suits) {
+        std::vector<Account*> candidates;
+        for (Account* resident : residents) {
+            if (resident->station.dateAdded < at && suits(*resident) && BountyAt(world, *resident, at) == 0) {
+                candidates.push_back(resident);
+            }
+        }
+        return candidates.empty() ? nullptr : random.Pick(candidates);
+    }
+
+    bool IsEnemy(const Account& other) { return !AreFriends(world, veteran, other); }
+
+    /// Up to that many members of the corporation who had joined by then, with no bounty on their fleets.
+    std::vector<Account*> MembersOf(const std::string& corporation, DateTime at, int most) {
+        std::vector<Account*> members;
+        for (int pick = 0; pick < most; ++pick) {
+            Account* member = Anyone(at, [&](const Account& other) {
+                const auto& membership = other.station.corporation;
+                return membership && membership->_id == corporation && membership->rank != MemberRank::Guest &&
+                       membership->dateJoined < at && std::ranges::find(members, &other) == members.end();
+            });
+            if (!member) {
+                break;
+            }
+            members.push_back(member);
+        }
+        return members;
+    }
+
+    /// Fights the battle as the world's own are fought. A bounty that the residents' fleets carry now was placed after
+    /// it, so it is not theirs to lose in it; it is set aside for the battle, and `meanwhile` may place one that the
+    /// battle then collects.
+    void FightAndRecord(std::string_view kind, const std::vector<Account*>& attackers,
+                        const std::vector<Account*>& defenders, DateTime at,
+                        const std::function<void(const Skirmish&)>& meanwhile = {}) {
+        std::vector<std::pair<Account*, int>> setAside;
+        for (const std::vector<Account*>* side : {&attackers, &defenders}) {
+            for (Account* commander : *side) {
+                if (commander != &veteran) {
+                    setAside.emplace_back(commander, std::exchange(commander->station.fleetBounty, 0));
+                }
+            }
+        }
+        const std::unique_ptr<Skirmish> battle = Fight(world, kind, attackers, defenders, at);
+        if (meanwhile) {
+            meanwhile(*battle);
+        }
+        RecordBattle(world, kind, *battle);
+        for (const auto& [commander, bounty] : setAside) {
+            commander->station.fleetBounty += bounty;
+        }
+    }
+
+    void Duel(DateTime at) {
+        Account* other = Anyone(at, [&](const Account& candidate) { return IsEnemy(candidate); });
+        if (!other) {
+            return;
+        }
+        // They challenge as often as they are challenged.
+        if (random.Chance(0.5F)) {
+            FightAndRecord("pvpsolo", {&veteran}, {other}, at);
+        } else {
+            FightAndRecord("pvpsolo", {other}, {&veteran}, at);
+        }
+    }
+
+    /// A friend puts a price on an enemy's fleet, and the veteran goes after it within the hour. Only a hunt that
+    /// succeeds is told of: one that fails is a duel like any other.
+    void Hunt(DateTime at) {
+        const DateTime placedAt = at.AddMinutes(-random.Range(10.0F, 60.0F));
+        Account* target = Anyone(at, [&](const Account& candidate) {
+            return IsEnemy(candidate) && !BountyChangedBetween(world, candidate, placedAt, at);
+        });
+        Account* placer = Anyone(placedAt, [&](const Account& candidate) {
+            return &candidate != target && AreFriends(world, veteran, candidate);
+        });
+        if (!target || !placer) {
+            return Duel(at);
+        }
+        const int amount = world.codex->FleetBountyMin * random.Range(1, 7);
+        FightAndRecord("pvpsolo", {&veteran}, {target}, at, [&](const Skirmish& battle) {
+            if (battle.Result()->state == BattleState::AttackerWin) {
+                Pay(*placer, amount);
+                world.PlaceBounty(*placer, *target, amount, placedAt);
+            }
+        });
+    }
+
+    /// A battle of the corporation's members, the veteran leading, against members of a corporation that is not a
+    /// friend.
+    void Group(DateTime at) {
+        const std::string own = veteran.station.CorporationID().value_or("");
+        Account* enemy = Anyone(at, [&](const Account& candidate) {
+            return candidate.station.corporation && candidate.station.corporation->dateJoined < at &&
+                   IsEnemy(candidate);
+        });
+        std::vector<Account*> attackers = MembersOf(own, at, random.Range(1, 3));
+        const std::vector<Account*> defenders =
+            enemy ? MembersOf(enemy->station.CorporationID().value_or(""), at, random.Range(1, 4))
+                  : std::vector<Account*>{};
+        if (attackers.empty() || defenders.empty()) {
+            return Duel(at);
+        }
+        attackers.insert(attackers.begin(), &veteran);
+        FightAndRecord("pvpgroup", attackers, defenders, at);
+    }
+
+    /// A raid on the pirates with members of the corporation.
+    void Raid(DateTime at) {
+        std::vector<Account*> raiders = MembersOf(veteran.station.CorporationID().value_or(""), at, random.Range(1, 4));
+        if (raiders.empty()) {
+            return Duel(at);
+        }
+        raiders.insert(raiders.begin(), &veteran);
+        FightAndRecord("raidboss", raiders, {}, at);
+    }
+
+    /// An enemy puts a price on the veteran's fleet.
+    void PricedAt(DateTime at) {
+        Account* placer = Anyone(at, [&](const Account& candidate) { return IsEnemy(candidate); });
+        if (!placer) {
+            return;
+        }
+        const int amount = world.codex->FleetBountyMin * random.Range(1, 9);
+        Pay(*placer, amount);
+        world.PlaceBounty(*placer, veteran, amount, at);
+    }
+
+    /// Mining fills what battles left of the way to the standing, in trips spread over the veteran's days, each
+    /// bringing pyrite and helium with the ore.
+    void MineUpTo(int standing, DateTime until) {
+        const DateTime start = veteran.station.dateAdded;
+        const int trips = std::max(6, static_cast<int>((until - start).TotalDays() / 20));
+        const int left = std::max(standing - veteran.station.score, trips);
+        for (int trip = 0; trip < trips; ++trip) {
+            const int ore = left / trips * OrePerPoint + random.Range(0, OrePerPoint);
+            Mine(world, veteran,
+                 {.ore = ore,
+                  .pyrite = static_cast<int>(ore * random.Range(0.15F, 0.35F)) / 10 * 10,
+                  .helium3 = static_cast<int>(ore * random.Range(0.04F, 0.1F)) / 10 * 10},
+                 Between(start, until, random));
+        }
+    }
+
+    World& world;
+    Account& veteran;
+    Random random;
+    std::vector<Account*> residents;
+};
+
 void AddGifts(Account& account) {
     account.pendingRewards.push_back({
         ._id = "gift1",
@@ -205,9 +450,9 @@ void AddGifts(Account& account) {
 
 } // namespace
 
-void AddCorrespondence(World& world, Account& account) {
+void AddVeteranPast(World& world, Account& account) {
     Random own(NameSeed("past of " + account.Id()));
-    const Station& station = account.station;
+    Station& station = account.station;
     const DateTime now = DateTime::UtcNow();
     const DateTime joined = station.corporation ? station.corporation->dateJoined : station.dateAdded;
     const DateTime atWar = WarSince(world, joined);
@@ -222,7 +467,7 @@ void AddCorrespondence(World& world, Account& account) {
     Account& recruit = Chosen(mates, own, false);
     Account& ally = Chosen(allies, own, true);
     Account& rival = Chosen(enemies, own, true);
-    Account& foe = Chosen(enemies, own);
+    Account* foe = &Chosen(enemies, own);
     Account& prankster = Chosen(enemies, own);
 
     account.AddMail("_system", {.dateAdded = Between(now.AddHours(-90), now.AddHours(-50), own),
@@ -230,19 +475,31 @@ void AddCorrespondence(World& world, Account& account) {
                                 .message = "{T:SystemMail_EventShare}",
                                 .items = Inventory{{"ceventrr", 1}, {"credits", 50}}});
 
+    // The latest battle is with an enemy whose fleet carried no bounty then, as in the rest of the veteran's past.
+    const DateTime duelAt = Between(std::max(atWar, now.AddHours(-40)), now.AddHours(-2), own);
+    if (BountyAt(world, *foe, duelAt) != 0) {
+        const auto unburdened =
+            std::ranges::find_if(enemies, [&](const Account* enemy) { return BountyAt(world, *enemy, duelAt) == 0; });
+        foe = unburdened != enemies.end() ? *unburdened : foe;
+    }
+
+    LivedPast(world, account).Live(duelAt.AddHours(-1), std::exchange(station.score, 0));
+
     // The veteran's latest battle: a duel with a commander of the enemy's corporation, fought as any other, so that
     // its report, its replay and the figures agree with the rest of the world.
-    FightDuel(world, account, foe, Between(std::max(atWar, now.AddHours(-40)), now.AddHours(-2), own));
+    const int foeBounty = std::exchange(foe->station.fleetBounty, 0);
+    FightDuel(world, account, *foe, duelAt);
+    foe->station.fleetBounty += foeBounty;
     const BattleReport& report =
         account.mail.At(account.mailboxes.GetMailboxIdBySender("_battle").value()).back().battleReport.value();
     const DateTime foughtAt = report.endAt;
     const bool won = report.state == BattleState::AttackerWin;
 
-    // After it, the enemy puts a price on the veteran's fleet, which is all the bounty on it now.
+    // After it, the enemy puts a price on the veteran's fleet.
     const int bounty = own.Range(5, 13) * 50;
     const DateTime pricedAt = Between(std::max(atWar, foughtAt), now.AddHours(-1), own);
+    Pay(rival, bounty);
     world.PlaceBounty(rival, account, bounty, pricedAt);
-
     const auto fleetName = [&](int fleet) { return station.fleetBay.fleets.at(static_cast<std::size_t>(fleet))->name; };
     const Facts facts{
         {"veteran", account.Id()},
@@ -254,8 +511,8 @@ void AddCorrespondence(World& world, Account& account) {
         {"allyOutpost", OutpostOf(world, World::AlliedCorporation)},
         {"enemyOutpost", OutpostOf(world, World::EnemyCorporation)},
         {"enemy", World::EnemyCorporation},
-        {"foe", foe.Id()},
-        {"foeFleet", foe.station.fleetBay.fleets.at(0)->name},
+        {"foe", foe->Id()},
+        {"foeFleet", foe->station.fleetBay.fleets.at(0)->name},
         {"bounty", std::to_string(bounty)},
     };
     // The officer writes of the war, or of the duel after it.
@@ -277,6 +534,26 @@ void AddCorrespondence(World& world, Account& account) {
                 .dateAdded = Between(joined, now.AddHours(-20), own),
                 .icon = "credits"});
     AddGifts(account);
+
+    // The veteran answers the rival's price with one on the rival's fleet, after whatever it has been through since.
+    const int answer = own.Range(2, 9) * world.codex->FleetBountyMin;
+    const DateTime answeredAt =
+        std::min(std::max(pricedAt, LastBountyChange(world, rival)).AddMinutes(own.Range(2.0F, 40.0F)), now);
+    Pay(account, answer);
+    world.PlaceBounty(account, rival, answer, answeredAt);
+
+    // The residents claim what the veteran's battles earned them, as the veteran has, but for the latest victories.
+    for (Account& resident : world.accounts) {
+        if (StandingOf(resident.Id()) > 0) {
+            resident.station.achievements = ClaimedAwards(resident.station.stats, *world.codex);
+        }
+    }
+    station.achievements = ClaimedAwards(station.stats, *world.codex, "victories");
+    // What was fitted in among the world's past takes its place there by its time.
+    std::ranges::stable_sort(world.battles, std::less(),
+                             [](const RememberedBattle& battle) { return battle.replay.startAt; });
+    std::ranges::stable_sort(world.scoreGains, std::less(), &ScoreGain::at);
+    std::ranges::stable_sort(world.feed, std::less(), &FeedItem::dateAdded);
 }
 
 } // namespace Com::Brenmoor::Talvane::Sandbox

@@ -55,7 +55,7 @@ Account& World::CreateAccount(const std::string& name, AccountKind kind) {
     } else {
         EquipVeteran(account, *codex);
         JoinHomeCorporation(*this, account);
-        AddCorrespondence(*this, account);
+        AddVeteranPast(*this, account);
     }
     return account;
 }

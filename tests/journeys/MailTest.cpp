@@ -44,10 +44,13 @@ namespace {
 /// around her, one of them read already, and a letter full of markup.
 class Mailing : public JourneyTest {
 protected:
-    /// The report that the sandbox mailed to Ann.
-    const BattleReport& MailedReport() const {
-        return ann.mail.At(*ann.mailboxes.GetMailboxIdBySender("_battle")).front().battleReport.value();
+    /// The reports of Ann's battles, oldest first, as the mail lists them.
+    const std::vector<MailBoxItem>& Reports() const {
+        return ann.mail.At(*ann.mailboxes.GetMailboxIdBySender("_battle"));
     }
+
+    /// The report of Ann's latest battle, the duel that her letters speak of.
+    const BattleReport& MailedReport() const { return Reports().back().battleReport.value(); }
 
     /// Who wrote the conversation that Ann has read already.
     std::string ReadAlready() const {
@@ -129,8 +132,9 @@ protected:
     /// The report that the veteran finds in the mail.
     Ref<FleetBattleReportWindow> OpenTheReport() {
         Open();
-        player.WaitUntil("the battle report", [&] { return Conversation().BattleReports().size() == 1; });
-        player.Tap(dynamic_cast<BattleReportMailItem&>(*Conversation().BattleReports().front()).viewButton);
+        player.WaitUntil("the battle reports",
+                         [&] { return Conversation().BattleReports().size() == Reports().size(); });
+        player.Tap(dynamic_cast<BattleReportMailItem&>(*Conversation().BattleReports().back()).viewButton);
         const Ref<FleetBattleReportWindow> report = player.WaitFor<FleetBattleReportWindow>();
         player.Wait(1);
         return report;
@@ -144,12 +148,12 @@ protected:
 
 TEST_F(Mailing, OpensOnTheBattleReportsWhichCanBeNeitherAnsweredNorDeleted) {
     Open();
-    player.WaitUntil("the battle report", [&] { return Conversation().BattleReports().size() == 1; });
+    player.WaitUntil("the battle reports", [&] { return Conversation().BattleReports().size() == Reports().size(); });
     player.Wait(1);
     EXPECT_EQ(Page().viewingSenderId, "_battle");
     EXPECT_FALSE(Page().chatContainer->IsActiveSelf());
     EXPECT_FALSE(Page().deleteContainer->IsActiveSelf());
-    const auto& report = dynamic_cast<BattleReportMailItem&>(*Conversation().BattleReports().front());
+    const auto& report = dynamic_cast<BattleReportMailItem&>(*Conversation().BattleReports().back());
     EXPECT_EQ(report.fleetState->Text(), "VICTORY");
     // Each of Ann's three ships and those of her enemy's own fleet, theirs grey for being destroyed.
     const Shared<StationFleet> enemy =
@@ -205,7 +209,7 @@ TEST_F(Mailing, WhatOneSideOfTheReportDealtTheOtherSideTook) {
 TEST_F(Mailing, AReportWithoutThePlayersFleetShowsNoRewardsAndSkipsAnUnknownHull) {
     FileReportWithoutAnn();
     Open();
-    player.WaitUntil("both reports", [&] { return Conversation().BattleReports().size() == 2; });
+    player.WaitUntil("every report", [&] { return Conversation().BattleReports().size() == Reports().size(); });
     const auto& row = dynamic_cast<BattleReportMailItem&>(*Conversation().BattleReports().back());
     EXPECT_EQ(row.fleetState->Text(), "DEFEAT");
     EXPECT_EQ(row.miniShipIcons.size(), 3);
@@ -366,7 +370,12 @@ TEST_F(Mailing, TheFeedListsTheNewestFirstAndLinksToItsBattle) {
     Open();
     NotificationFlags::FeedPersonalFlag.Alert();
     player.Tap(window->feedButton);
-    player.WaitUntil("the feed", [&] { return FeedPage().Rows().size() == 4; });
+    // The world's news, and Ann's own lines: what her past put on her fleet, her promotion, and the duel.
+    const auto lines = std::ranges::count_if(sandbox.world.feed, [](const FeedItem& item) {
+        return item.ContainsTag(FeedItem::TAG_GLOBAL) || item.ContainsTag("UAnn");
+    });
+    ASSERT_GE(lines, 4);
+    player.WaitUntil("the feed", [&] { return std::ssize(FeedPage().Rows()) == lines; });
     EXPECT_EQ(NotificationFlags::FeedPersonalFlag.Count(), 0);
     const PersonalFeedItem& newest = *FeedPage().Rows().back();
     EXPECT_EQ(newest.Object().SiblingIndex(), FeedPage().feedItemTemplate->Object().SiblingIndex() + 1);

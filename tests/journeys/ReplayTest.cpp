@@ -149,14 +149,14 @@ TEST_F(Replay, APlayerFliesTheirOwnShipsInTheTopBattlesTheirProfilesBattlesAndTh
 
     // The battle that Ann's mail reports, against a commander of the enemy's corporation in their own fleet.
     const Sandbox::Account& ann = *sandbox.world.FindAccount("Ann");
-    const std::string foe =
-        ann.mail.At(*ann.mailboxes.GetMailboxIdBySender("_battle")).front().battleReport.value().fleets.at(1).owner;
+    const auto& reports = ann.mail.At(*ann.mailboxes.GetMailboxIdBySender("_battle"));
+    const std::string foe = reports.back().battleReport.value().fleets.at(1).owner;
     const std::size_t foeShips = sandbox.world.FindAccount(foe)->station.GetFleet(0)->ships.size();
     player.Tap(player.WaitFor<Startup::GameMenu>()->mailboxButton);
     const Ref<Windows::Mail::MailWindow> mail = player.WaitFor<Windows::Mail::MailWindow>();
     Windows::Mail::MailList& conversation = *mail->playerMailView->conversationMailList->mailList;
-    player.WaitUntil("the battle report", [&] { return conversation.BattleReports().size() == 1; });
-    player.Tap(dynamic_cast<Windows::Mail::BattleReportMailItem&>(*conversation.BattleReports().front()).viewButton);
+    player.WaitUntil("the battle reports", [&] { return conversation.BattleReports().size() == reports.size(); });
+    player.Tap(dynamic_cast<Windows::Mail::BattleReportMailItem&>(*conversation.BattleReports().back()).viewButton);
     player.Wait(1);
     player.Tap(player.WaitFor<Windows::FleetBattleReportWindow>()->viewReplayButton);
     EXPECT_EQ(ShipsOf(player, foe).size(), foeShips);

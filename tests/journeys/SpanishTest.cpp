@@ -399,7 +399,7 @@ TEST_F(Spanish, MailReportsAndProfilesShowNoEnglish) {
     player.WaitUntil("the battle report", [&] { return !list.BattleReports().empty(); });
     player.Wait(0.5);
     EXPECT_THAT(EnglishOnScreen(sandbox.world), testing::IsEmpty()) << "in the battle reports";
-    player.Tap(dynamic_cast<Windows::Mail::BattleReportMailItem&>(*list.BattleReports().front()).viewButton);
+    player.Tap(dynamic_cast<Windows::Mail::BattleReportMailItem&>(*list.BattleReports().back()).viewButton);
     player.WaitFor<Windows::FleetBattleReportWindow>();
     player.Wait(0.5);
     EXPECT_THAT(EnglishOnScreen(sandbox.world), testing::IsEmpty()) << "in the battle report";

@@ -58,7 +58,9 @@ protected:
 
 TEST_F(StationHandlersTest, AnswersWhatAClientAsksForByItself) {
     EXPECT_EQ(reply.Required<std::vector<PendingReward>>("pendingRewards").size(), 4);
-    EXPECT_EQ(Ask(Opcode::GetFeed).Required<std::vector<FeedItem>>("feed").size(), 6);
+    // Four lines of the world and the corporation, the veteran's promotion, and the prices that their past and their
+    // rival put on their fleet.
+    EXPECT_EQ(Ask(Opcode::GetFeed).Required<std::vector<FeedItem>>("feed").size(), 9);
     // The system's, the battle reports, and five correspondents': two of the corporation, an ally and two enemies.
     EXPECT_EQ(MailBoxCollection::Read(Ask(Opcode::GetMailBox)).mailboxes.size(), 7);
     EXPECT_FALSE(Ask(Opcode::StoreList).Required<std::vector<StoreGroup>>("storeGroups").empty());
@@ -526,7 +528,12 @@ TEST_F(StationHandlersTest, InEveryStoredReplayEachPlayerFliesTheFleetOfTheirPro
             }
         }
     }
-    EXPECT_EQ(replaysFlown["Ann"], 1);
+    // The veteran flew in the mailed battle and in each top one of theirs.
+    const auto theirs = std::ranges::count_if(rows, [&](const BattleReplayInfo& row) {
+        return row._id != ids.front() &&
+               (std::ranges::count(row.attackers, ann.Id()) > 0 || std::ranges::count(row.defenders, ann.Id()) > 0);
+    });
+    EXPECT_EQ(replaysFlown["Ann"], 1 + theirs);
 }
 
 TEST_F(StationHandlersTest, ASiegesOutpostShowsItsRowsLevelUnderItsCorporation) {

@@ -33,13 +33,18 @@ protected:
         return names;
     }
 
+    /// The report of their latest battle.
     static const BattleReport& ReportOf(const Account& account) {
+        const BattleReport* latest = nullptr;
         for (const auto& [correspondent, item] : Mail(account)) {
-            if (item->battleReport) {
-                return *item->battleReport;
+            if (item->battleReport && (!latest || item->battleReport->startAt > latest->startAt)) {
+                latest = &*item->battleReport;
             }
         }
-        throw std::logic_error("No report in the mail of " + account.Id());
+        if (!latest) {
+            throw std::logic_error("No report in the mail of " + account.Id());
+        }
+        return *latest;
     }
 
     ManualTimeSource time;
@@ -152,7 +157,10 @@ TEST_F(VeteranPastTest, LettersAreSpreadOverThePastDaysEachAfterWhatItTellsOf) {
             for (const MailBoxItem& item : items) {
                 EXPECT_GT(item.dateAdded, previous) << veteran->Id() << " " << item.message;
                 EXPECT_LT(item.dateAdded, now) << item.message;
-                EXPECT_GT(item.dateAdded, now.AddDays(-7)) << item.message;
+                // The reports of their battles go back over the months they served, their letters a few days.
+                if (!item.battleReport) {
+                    EXPECT_GT(item.dateAdded, now.AddDays(-7)) << item.message;
+                }
                 previous = item.dateAdded;
                 secondsPast.insert(static_cast<int>(std::fmod((now - item.dateAdded).TotalSeconds(), 60)));
                 // The one who put the price on the fleet writes of it.

@@ -27,7 +27,9 @@ protected:
 
     DateTime Now() const { return DateTime::UtcNow(); }
 
-    bool IsResident(const Account& account) const { return StandingOf(account.Id()) > 0; }
+    /// The veterans who register, whose pasts are summed like the residents', as is the new player's lack of one.
+    const std::set<std::string> veterans{"Ann", "Bea"};
+    bool IsVeteran(const Account& account) const { return veterans.contains(account.Id()); }
 
     static bool Fought(const RememberedBattle& battle, const std::string& commander) {
         return std::ranges::count(battle.replay.attackers, commander) +
@@ -51,9 +53,6 @@ protected:
 
     void ExpectBattlesAndScoresAreSums() {
         for (const Account& account : world.accounts) {
-            if (!IsResident(account)) {
-                continue;
-            }
             const std::string& id = account.Id();
             const Stats& stats = account.station.stats;
             int fought = 0;
@@ -88,7 +87,10 @@ protected:
                 gained += gain.commander == id ? gain.points : 0;
             }
             EXPECT_EQ(account.station.score, gained) << id;
-            EXPECT_EQ(account.station.achievements, ClaimedAwards(stats, *world.codex)) << id;
+            // A veteran's latest level of victories waits for them to claim it.
+            EXPECT_EQ(account.station.achievements,
+                      ClaimedAwards(stats, *world.codex, IsVeteran(account) ? "victories" : ""))
+                << id;
         }
     }
 
@@ -158,9 +160,6 @@ protected:
         Bounties sums = BountiesBy(Now());
         auto& [placedBy, placedOn, onFleet, collected, completed, highest] = sums;
         for (const Account& account : world.accounts) {
-            if (!IsResident(account)) {
-                continue;
-            }
             const std::string& id = account.Id();
             const Stats& stats = account.station.stats;
             EXPECT_EQ(stats.GetStat(Stats::TotalBountyPlaced), placedBy[id]) << id;
@@ -291,7 +290,7 @@ protected:
         for (const RememberedBattle& battle : world.battles) {
             for (const FleetPlan& fleet : battle.plan.fleets) {
                 const Account* account = world.FindAccount(fleet.owner);
-                if (!account || !IsResident(*account)) {
+                if (!account) {
                     continue;
                 }
                 std::vector<std::string> own;
@@ -529,8 +528,11 @@ TEST_F(WholeWorld, AfterTheFirstStartAndADayLaterWithTwoVeteransAndANewPlayerEve
         SCOPED_TRACE("at the first start");
         ExpectWholeWorld();
     }
-    sandbox.accounts.Register("Ann");
-    sandbox.accounts.Register("Bea");
+    for (const std::string& veteran : veterans) {
+        sandbox.accounts.Register(veteran);
+        // A past of months, not their latest duel alone.
+        EXPECT_GT(world.FindAccount(veteran)->station.stats.GetStat(Stats::TotalBattles), 5) << veteran;
+    }
     sandbox.accounts.newAccountKind = AccountKind::NewPlayer;
     sandbox.accounts.Register("Nova");
     const std::size_t battles = world.battles.size();
