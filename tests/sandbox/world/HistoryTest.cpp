@@ -132,7 +132,7 @@ TEST_F(HistoryTest, AnEventCountsWhatTheDeedsOfItsKindEarnedWhileItRan) {
     };
     const int duel = earned([&] { FightDuel(world, kestrel, mako, HoursAgo(8)); });
     const int raid = earned([&] { FightBattle(world, "raidboss", {&kestrel}, {}, HoursAgo(6)); });
-    const int ore = earned([&] { Mine(world, kestrel, 8000, HoursAgo(4)); });
+    const int ore = earned([&] { Mine(world, kestrel, {.ore = 8000}, HoursAgo(4)); });
     // Before the event began, and after it ended.
     earned([&] { FightBattle(world, "raidboss", {&kestrel}, {}, HoursAgo(11)); });
     earned([&] { FightBattle(world, "raidboss", {&kestrel}, {}, HoursAgo(1.5)); });
