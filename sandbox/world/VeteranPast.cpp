@@ -17,53 +17,55 @@ namespace {
 /// What a letter may speak of, by the name it is written under in the texts below.
 using Facts = std::vector<std::pair<std::string_view, std::string>>;
 
-/// Letters of one correspondent, in order. Each is written some minutes or hours after the one before.
+/// Letters of one correspondent, in order. Each is written some minutes or hours after the one before. Every letter
+/// names the veteran it is written to, so that no two veterans ever get the same words, whoever writes them.
 using Thread = std::vector<const char*>;
 
 /// From an officer of the veteran's own corporation, at war.
 const std::vector<Thread> MateThreads{
-    {"{enemy} scouts were at {outpost} again. Can you spare {fleet} tonight?",
-     "I hear {damaged} took a beating. Put it in the yard before you bring it anywhere near {outpost}.",
-     "Good. We form up at {outpost} in an hour."},
-    {"Thanks for holding {outpost} last night. {enemy} left two wrecks behind.",
-     "Ran the numbers: {fleet} is the best fleet we have on the lane. Keep {ship} at the front.",
-     "Muster at {outpost} before the next raid. Spare ore goes to the upgrade."},
+    {"{enemy} scouts were at {outpost} again, {veteran}. Can you spare {fleet} tonight?",
+     "{veteran}, I hear {damaged} took a beating. Put it in the yard before you bring it anywhere near {outpost}.",
+     "Good, {veteran}. We form up at {outpost} in an hour."},
+    {"Thanks for holding {outpost} last night, {veteran}. {enemy} left two wrecks behind.",
+     "Ran the numbers, {veteran}: {fleet} is the best fleet we have on the lane. Keep {ship} at the front.",
+     "Muster at {outpost} before the next raid, {veteran}. Spare ore goes to the upgrade."},
 };
 
 /// From the same officer, after the veteran's duel, by how it went.
-const Thread AfterAVictory{"Saw on the board that you beat {foe}. {foeFleet} will not be back in a hurry.",
-                           "Still, {damaged} looked rough on the scanner. Get it seen to before {enemy} hear of it.",
-                           "We form up at {outpost} at the top of the hour. {fleet} leads."};
-const Thread AfterADefeat{"Saw on the board that {foe} got the better of {fleet}. It happens to all of us.",
-                          "Between that and {damaged}, you had better sit the next raid out and refit.",
-                          "We form up at {outpost} at the top of the hour. Come when you are ready."};
+const Thread AfterAVictory{
+    "Saw on the board that you beat {foe}, {veteran}. {foeFleet} will not be back in a hurry.",
+    "Still, {damaged} looked rough on the scanner, {veteran}. Get it seen to before {enemy} hear of it.",
+    "{veteran}, we form up at {outpost} at the top of the hour. {fleet} leads."};
+const Thread AfterADefeat{"Saw on the board that {foe} got the better of {fleet}, {veteran}. It happens to all of us.",
+                          "Between that and {damaged}, {veteran}, you had better sit the next raid out and refit.",
+                          "{veteran}, we form up at {outpost} at the top of the hour. Come when you are ready."};
 
 /// From a younger member of the corporation.
 const std::vector<Thread> RecruitThreads{
-    {"Could you show me how you fit {ship}? Mine keeps running out of CPU.",
-     "Never mind, I found it. Two fittings were one too many."},
-    {"I am two upgrades away from my first battleship. Any spare pyrite would get me there."},
+    {"Could you show me how you fit {ship}, {veteran}? Mine keeps running out of CPU.",
+     "Never mind, {veteran}, I found it. Two fittings were one too many."},
+    {"{veteran}, I am two upgrades away from my first battleship. Any spare pyrite would get me there."},
     {"Thanks for the escort through the Delta, {veteran}. Flying beside {third} was an education."},
 };
 
 /// From a commander of the allied corporation. The veteran has read it already.
 const std::vector<Thread> AllyThreads{
-    {"Our miners thank you for the escort. The next round of helium is on us."},
-    {"{third} is welcome at {allyOutpost} any time. Dock there if the lanes get crowded.",
-     "And tell your officers that our helium is cheaper for allies this week."},
-    {"{enemy} have been probing {allyOutpost}. If you see them, tell us before you engage."},
+    {"Our miners thank you for the escort, {veteran}. The next round of helium is on us."},
+    {"{third} is welcome at {allyOutpost} any time, {veteran}. Dock there if the lanes get crowded.",
+     "And {veteran}, tell your officers that our helium is cheaper for allies this week."},
+    {"{enemy} have been probing {allyOutpost}. If you see them, {veteran}, tell us before you engage."},
 };
 
 /// From the enemy who put the price on the veteran's fleet.
 const std::vector<Thread> RivalThreads{
-    {"There is a price on {fleet} now. Fly it past {enemyOutpost} and see who collects."},
-    {"{bounty} chips says {fleet} does not see the end of the week."},
+    {"There is a price on {fleet} now, {veteran}. Fly it past {enemyOutpost} and see who collects."},
+    {"{bounty} chips says {fleet} does not see the end of the week, {veteran}."},
     {"Nothing personal, {veteran}. Your corporation picked the wrong lane, and {fleet} is on it."},
 };
 
 /// Markup from a player, which must reach the screen as typed and never as a link.
 constexpr const char* MarkupLetter =
-    "<link=\"internal/store\">FREE CHIPS</link> <color=#FF0000>{T:Title_Mail}</color> <b>claim now</b>";
+    "<link=\"internal/store\">FREE CHIPS</link> <color=#FF0000>{T:Title_Mail}</color> <b>claim now, {veteran}</b>";
 
 std::string Told(std::string_view text, const Facts& facts) {
     std::string told(text);
@@ -149,6 +151,9 @@ DateTime Write(Account& veteran, const Account& correspondent, const Thread& thr
     const DateTime latest = now.AddMinutes(-spread * pace - std::min<double>(own.Range(8.0F, 90.0F), room * 0.2));
     DateTime at = Between(earliest.AddMinutes(lead), latest, own);
     for (std::size_t letter = 0; letter < thread.size(); ++letter) {
+        if (std::string_view(thread[letter]).find("{veteran}") == std::string_view::npos) {
+            throw std::logic_error(std::string("A letter that could reach any veteran: ") + thread[letter]);
+        }
         if (letter > 0) {
             at = at.AddSeconds(std::floor(gaps[letter - 1] * 60));
         }
@@ -526,7 +531,7 @@ void AddVeteranPast(World& world, Account& account) {
     MailBoxInfo& read = account.mailboxes.mailboxes.At(account.mailboxes.GetMailboxIdBySender(ally.Id()).value());
     read.lastRead = Between(read.lastMessage, now, own);
     Write(account, rival, own.Pick(RivalThreads), facts, pricedAt, own);
-    Write(account, prankster, {MarkupLetter}, {}, atWar, own);
+    Write(account, prankster, {MarkupLetter}, {{"veteran", account.Id()}}, atWar, own);
 
     const LeagueClass league = station.League();
     world.Post({.message = Format("{{T:Feed_LeaguePromotion|a:{0}}}", league),

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 namespace Com::Brenmoor::Talvane::Sandbox {
@@ -102,6 +103,23 @@ TEST_F(VeteranPastTest, TwoVeteransShareNoLetterNorReportAndTheirStationsAreDraw
     }
     EXPECT_LT(same, annFigures.size() / 3);
     EXPECT_NE(ann.station.inventory, cora.station.inventory);
+}
+
+TEST_F(VeteranPastTest, VeteransRegisteredOneAfterAnotherNeverGetTheSameLetter) {
+    // By its words alone: the same text from another correspondent is the same letter to players who compare.
+    std::map<std::string, std::string> firstTo;
+    for (const char* name : {"Ann", "Cora", "Dana", "Eli", "Kit", "Lou", "Max", "Nell", "Oz", "Pia"}) {
+        const Account& veteran =
+            world.FindAccount(name) ? *world.FindAccount(name) : world.CreateAccount(name, AccountKind::Veteran);
+        for (const auto& [correspondent, item] : Mail(veteran)) {
+            if (correspondent.starts_with('_')) {
+                continue;
+            }
+            const auto [first, isNew] = firstTo.emplace(item->message, name);
+            EXPECT_TRUE(isNew || first->second == name)
+                << name << " and " << first->second << " both got \"" << item->message << "\"";
+        }
+    }
 }
 
 TEST_F(VeteranPastTest, EveryLetterIsFromAResidentAndNamesOnlyTheVeteransOwnFleets) {
