@@ -262,6 +262,14 @@ protected:
         EXPECT_GT(moments.size(), world.battles.size() * 9 / 10);
         for (const FeedItem& item : world.feed) {
             EXPECT_LE(item.dateAdded, latest) << item.message;
+            // A price is put on a fleet that exists, by a commander who does.
+            for (const std::string* commander :
+                 item.bountyPlaced ? std::vector{&item.bountyPlaced->placedBy, &item.bountyPlaced->placedOn}
+                                   : std::vector<const std::string*>{}) {
+                if (const Account* account = world.FindAccount(*commander)) {
+                    EXPECT_GE(item.dateAdded, account->station.dateAdded) << item.message << " " << *commander;
+                }
+            }
         }
         for (const ChatMessage& line : world.chat) {
             EXPECT_LE(line.dateAdded, latest) << line.sender_id << ": " << line.message;
