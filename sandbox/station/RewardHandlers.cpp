@@ -104,36 +104,49 @@ void ListEvents(Request& request) {
     request.reply.Add("goalEvents", ToMessage(request.world.events));
 }
 
-/// The player's row on the event's board, which ranks the commanders of other sectors too. Counted from 0.
-int EventRank(const Request& request) {
-    return RankOn(request.world, "event", request.account.Id()).value_or(0);
-}
+/// The player's standing in the event that the client shows: the row of the event's board that stands for them (their
+/// own, or their corporation's when the event ranks corporations), and the points they earned in it themselves.
+struct EventStanding {
+    const GoalEvent* event = nullptr;
+    std::optional<LeaderboardItem> row;
+    int contribution = 0;
 
-bool CanRedeemEvent(const Request& request) {
-    const auto& events = request.world.events;
-    // Prizes wait from the event's end until its store closes.
-    return !events.empty() && events.front().IsStoreOpen() && EventScoreOf(request.world, request.account.Id()) > 0 &&
-           !request.account.hasRedeemedEvent;
-}
+    explicit EventStanding(const Request& request)
+        : event(CurrentEvent(request.world, DateTime::UtcNow())),
+          contribution(EventScoreOf(request.world, request.account.Id())) {
+        const Station& station = request.account.station;
+        const std::optional<std::string> rowId =
+            event && RanksCorporations(*event) ? station.CorporationIDAccepted() : std::optional(request.account.Id());
+        if (event && rowId) {
+            // The board ranks the commanders of other sectors too.
+            row = PlaceOn(request.world, "event", *rowId);
+        }
+    }
+
+    /// Prizes wait from the event's end until its store closes, for those who earned something in it.
+    bool CanRedeem(const Account& account) const {
+        const DateTime now = DateTime::UtcNow();
+        return event && event->endAt <= now && now < event->closeAt && contribution > 0 && !account.hasRedeemedEvent;
+    }
+};
 
 void GetEventScore(Request& request) {
-    const Account& account = request.account;
-    const int score = EventScoreOf(request.world, account.Id());
-    GoalEventEntry entry{.canRedeem = CanRedeemEvent(request), .contribution = score};
-    if (score > 0) {
-        entry.score = {._id = account.Id(), .score = score, .rank = EventRank(request)};
-    }
+    const EventStanding standing(request);
+    const GoalEventEntry entry{
+        .score = standing.row, .canRedeem = standing.CanRedeem(request.account), .contribution = standing.contribution};
     request.reply.Add("eventEntry", ToMessage(entry));
 }
 
 void ClaimEventReward(Request& request) {
-    Require(CanRedeemEvent(request), NotEarned);
-    const GoalEvent& event = request.world.events.front();
+    const EventStanding standing(request);
+    Require(standing.CanRedeem(request.account), NotEarned);
     Inventory rewards;
-    for (const auto* tier : {event.GetScoreReward(EventScoreOf(request.world, request.account.Id())),
-                             event.GetRankReward(EventRank(request))}) {
-        if (tier) {
-            rewards = rewards + tier->reward;
+    if (standing.row) {
+        for (const auto* tier :
+             {standing.event->GetScoreReward(standing.row->score), standing.event->GetRankReward(standing.row->rank)}) {
+            if (tier) {
+                rewards = rewards + tier->reward;
+            }
         }
     }
     request.account.hasRedeemedEvent = true;
@@ -143,10 +156,12 @@ void ClaimEventReward(Request& request) {
 void EventContribution(Request& request) {
     const Corporation& corporation = *Found(request.world.CorporationOf(request.account));
     GoalEventContribution shares{._id = corporation._id};
-    const auto scores = RunningEventScores(request.world, DateTime::UtcNow());
+    const GoalEvent* event = CurrentEvent(request.world, DateTime::UtcNow());
+    const auto given =
+        event ? ContributionsTo(request.world, *event, DateTime::UtcNow()) : std::map<std::string, int, std::less<>>{};
     for (const CorporationMember& member : corporation.members) {
-        const auto score = scores.find(member._id);
-        shares.contributions.Add(member._id, score != scores.end() ? score->second : 0);
+        const auto points = given.find(member._id);
+        shares.contributions.Add(member._id, points != given.end() ? points->second : 0);
     }
     request.reply.Add("contributions", ToMessage(shares));
 }

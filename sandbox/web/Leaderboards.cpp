@@ -46,17 +46,24 @@ int GainOf(const std::map<std::string, int, std::less<>>& gains, std::string_vie
 }
 
 /// The world as a board sees it at one time: each station's score and bounty then, what it had earned in the days
-/// before, and its score in the running event.
+/// before, and the rows of the event that is current now, as they stood then: a day before the event's start its
+/// board was empty, not another event's.
 struct Standing {
     DateTime at;
     std::map<std::string, int, std::less<>> laterGains;
     std::map<std::string, int, std::less<>> recentGains;
     std::map<std::string, int, std::less<>> laterBounties;
     std::map<std::string, int, std::less<>> eventScores;
+    bool eventRanksCorporations = false;
 
     static Standing At(const World& world, DateTime at) {
-        return {at, GainsSince(world, at), GainsSince(world, at.AddDays(-RecentDays)),
-                ChangesSince(world.bountyChanges, &BountyChange::amount, at), RunningEventScores(world, at)};
+        const GoalEvent* event = CurrentEvent(world, DateTime::UtcNow());
+        return {at,
+                GainsSince(world, at),
+                GainsSince(world, at.AddDays(-RecentDays)),
+                ChangesSince(world.bountyChanges, &BountyChange::amount, at),
+                event ? EventBoardScores(world, *event, at) : std::map<std::string, int, std::less<>>{},
+                event && RanksCorporations(*event)};
     }
 
     bool Knows(const Account& account) const { return account.station.dateAdded <= at; }
@@ -87,22 +94,31 @@ std::optional<int> ScoreOn(std::string_view board, const Account& account, const
     if (board == "bounty-current") {
         return ifAny(account.station.fleetBounty - GainOf(standing.laterBounties, account.Id()));
     }
-    return board == "event" ? ifAny(GainOf(standing.eventScores, account.Id())) : std::nullopt;
+    return board == "event" && !standing.eventRanksCorporations ? ifAny(GainOf(standing.eventScores, account.Id()))
+                                                                : std::nullopt;
 }
 
 std::vector<Row> Ranking(std::string_view board, const World& world, const Standing& standing) {
     std::vector<Row> rows;
-    if (board == "corporation-recent") {
+    const bool corporationEvent = board == "event" && standing.eventRanksCorporations;
+    if (board == "corporation-recent" || corporationEvent) {
         for (const Corporation& corporation : world.corporations) {
             if (world.IsDissolved(corporation) || corporation.dateAdded > standing.at) {
                 continue;
             }
-            int recent = 0;
-            for (const CorporationMember& member : corporation.members) {
-                recent += member.rank != MemberRank::Guest ? standing.RecentOf(member._id) : 0;
+            int score = 0;
+            if (corporationEvent) {
+                score = GainOf(standing.eventScores, corporation._id);
+            } else {
+                for (const CorporationMember& member : corporation.members) {
+                    score += member.rank != MemberRank::Guest ? standing.RecentOf(member._id) : 0;
+                }
+            }
+            if (corporationEvent && score <= 0) {
+                continue;
             }
             rows.push_back({corporation._id,
-                            recent,
+                            score,
                             {{"members", corporation.MemberNonGuestCount()}, {"sectors", corporation.OutpostCount()}}});
         }
     }
@@ -128,10 +144,15 @@ public:
     Movements(std::string_view board, const World& world)
         : before(Ranking(board, world, Standing::At(world, DateTime::UtcNow().AddDays(-1)))) {}
 
+    /// The row's place then; none when it was not on the board.
+    std::optional<int> Before(const Row& row) const {
+        const auto was = std::ranges::find(before, row.id, &Row::id);
+        return was != before.end() ? std::optional(static_cast<int>(was - before.begin())) : std::nullopt;
+    }
     /// Places gained since then; 0 for a row that was not on the board then.
     int Of(const Row& row, int rank) const {
-        const auto was = std::ranges::find(before, row.id, &Row::id);
-        return was != before.end() ? static_cast<int>(was - before.begin()) - rank : 0;
+        const std::optional<int> was = Before(row);
+        return was ? *was - rank : 0;
     }
 
 private:
@@ -154,10 +175,17 @@ WebResponse Page(const World& world, const std::string& board, int offset, int c
 
 } // namespace
 
-std::optional<int> RankOn(const World& world, std::string_view board, std::string_view playerId) {
+std::optional<LeaderboardItem> PlaceOn(const World& world, std::string_view board, std::string_view id) {
     const std::vector<Row> rows = Ranking(board, world);
-    const auto row = std::ranges::find(rows, playerId, &Row::id);
-    return row != rows.end() ? std::optional(static_cast<int>(row - rows.begin())) : std::nullopt;
+    const auto row = std::ranges::find(rows, id, &Row::id);
+    if (row == rows.end()) {
+        return std::nullopt;
+    }
+    return LeaderboardItem{._id = row->id,
+                           .score = row->score,
+                           .rank = static_cast<int>(row - rows.begin()),
+                           .lastN = Movements(board, world).Before(*row).value_or(LeaderboardItem::NoRank),
+                           .meta = row->meta};
 }
 
 namespace {

@@ -252,13 +252,82 @@ std::map<std::string, int, std::less<>> EventScores(const World& world, const Go
     return scores;
 }
 
-std::map<std::string, int, std::less<>> RunningEventScores(const World& world, DateTime by) {
-    return world.events.empty() ? std::map<std::string, int, std::less<>>{}
-                                : EventScores(world, world.events.front(), by);
+const GoalEvent* CurrentEvent(const World& world, DateTime at) {
+    const GoalEvent* current = nullptr;
+    for (const GoalEvent& event : world.events) {
+        // Running, or ended with its prizes still waiting.
+        if (event.startAt <= at && at < event.closeAt && (!current || event.startAt < current->startAt)) {
+            current = &event;
+        }
+    }
+    return current;
+}
+
+bool RanksCorporations(const GoalEvent& event) {
+    return event.participant == GoalEventParticipant::Corporation;
+}
+
+namespace {
+
+/// The corporation that a commander is a member of, and since when.
+struct Membership {
+    std::string corporation;
+    DateTime joined;
+};
+
+/// The members of every corporation. The stations keep only the membership they hold now, so what a commander did for
+/// an earlier corporation no longer counts for anyone.
+std::map<std::string, Membership, std::less<>> Memberships(const World& world) {
+    std::map<std::string, Membership, std::less<>> members;
+    for (const auto* commanders : {&world.accounts, &world.farCommanders}) {
+        for (const Account& account : *commanders) {
+            if (const std::optional<std::string> corporation = account.station.CorporationIDAccepted()) {
+                members.emplace(account.Id(), Membership{*corporation, account.station.corporation->dateJoined});
+            }
+        }
+    }
+    return members;
+}
+
+std::map<std::string, int, std::less<>> ContributionsTo(const GoalEvent& event, DateTime by, const World& world,
+                                                        const std::map<std::string, Membership, std::less<>>& members) {
+    std::map<std::string, int, std::less<>> contributions;
+    for (const ScoreGain& gain : world.scoreGains) {
+        const auto member = members.find(gain.commander);
+        if (member != members.end() && member->second.joined <= gain.at && event.startAt <= gain.at &&
+            gain.at < event.endAt && gain.at <= by && EventCounts(event.type, gain.deed)) {
+            contributions[gain.commander] += gain.points;
+        }
+    }
+    return contributions;
+}
+
+} // namespace
+
+std::map<std::string, int, std::less<>> ContributionsTo(const World& world, const GoalEvent& event, DateTime by) {
+    return ContributionsTo(event, by, world, Memberships(world));
+}
+
+std::map<std::string, int, std::less<>> EventBoardScores(const World& world, const GoalEvent& event, DateTime by) {
+    if (!RanksCorporations(event)) {
+        return EventScores(world, event, by);
+    }
+    const auto members = Memberships(world);
+    std::map<std::string, int, std::less<>> scores;
+    for (const auto& [commander, points] : ContributionsTo(event, by, world, members)) {
+        scores[members.at(commander).corporation] += points;
+    }
+    return scores;
 }
 
 int EventScoreOf(const World& world, std::string_view commander) {
-    const auto scores = RunningEventScores(world, DateTime::UtcNow());
+    const DateTime now = DateTime::UtcNow();
+    const GoalEvent* event = CurrentEvent(world, now);
+    if (!event) {
+        return 0;
+    }
+    const auto scores =
+        RanksCorporations(*event) ? ContributionsTo(world, *event, now) : EventScores(world, *event, now);
     const auto score = scores.find(commander);
     return score != scores.end() ? score->second : 0;
 }

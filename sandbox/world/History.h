@@ -69,9 +69,23 @@ bool EventCounts(GoalEventType type, Deed deed);
 /// start until its end. Commanders with none are left out.
 std::map<std::string, int, std::less<>> EventScores(const World& world, const GoalEvent& event, DateTime by);
 
-/// The same for the running event, the world's first; none when there is no event.
-std::map<std::string, int, std::less<>> RunningEventScores(const World& world, DateTime by);
-/// The commander's score in the running event as it stands now; 0 when there is no event.
+/// The event that the client shows: of those running or still open for their prizes at that time, the one that began
+/// first; null when there is none.
+const GoalEvent* CurrentEvent(const World& world, DateTime at);
+
+/// Whether the event ranks corporations, by what their members earn in it, rather than commanders.
+bool RanksCorporations(const GoalEvent& event);
+
+/// What each commander gave to their corporation's score in the event as it stood at that time: what the event counts
+/// of the deeds they did while members. Guests and commanders outside a corporation give nothing and are left out.
+std::map<std::string, int, std::less<>> ContributionsTo(const World& world, const GoalEvent& event, DateTime by);
+
+/// The rows of the event's board as they stood at that time, by their score: commanders, or corporations with the sum
+/// of what their members gave when the event ranks corporations. Rows with none are left out.
+std::map<std::string, int, std::less<>> EventBoardScores(const World& world, const GoalEvent& event, DateTime by);
+
+/// What the commander has earned in the current event as it stands now: their score, or what they gave to their
+/// corporation's when it ranks corporations. 0 when no event is current.
 int EventScoreOf(const World& world, std::string_view commander);
 
 /// The world going on while its players play: every so often one of the roster's commanders fights, places a bounty or

@@ -2,6 +2,8 @@
 #include "base/Utf8.h"
 #include "model/battles/BattleReplayInfo.h"
 #include "model/corporations/CorporationProfile.h"
+#include "model/events/GoalEventContribution.h"
+#include "model/events/GoalEventEntry.h"
 #include "model/social/PlayerProfile.h"
 #include "net/client/GameClient.h"
 #include "net/client/Opcode.h"
@@ -92,6 +94,29 @@ protected:
 
     std::vector<BattleReplayInfo> Replays(Opcode opCode, MessageDictionary message = {}) {
         return Ask(opCode, std::move(message)).value().Required<std::vector<BattleReplayInfo>>("replays");
+    }
+
+    GoalEventEntry EventEntry() {
+        return Ask(Opcode::GetEventScore, {}).value().Required<GoalEventEntry>("eventEntry");
+    }
+
+    /// The world's first event ended a week ago and closed days ago; the next one began a day and a half ago and runs
+    /// on, so that the client shows the second.
+    GoalEvent& MoveToSecondEvent(GoalEventParticipant participant) {
+        GoalEvent& first = sandbox.world.events.at(0);
+        first.startAt = HoursAgo(240);
+        first.endAt = HoursAgo(168);
+        first.closeAt = HoursAgo(120);
+        GoalEvent& second = sandbox.world.events.at(1);
+        second.participant = participant;
+        second.type = GoalEventType::OreCollection;
+        second.startAt = HoursAgo(36);
+        second.endAt = HoursAgo(-36);
+        second.closeAt = HoursAgo(-84);
+        // What Ann hunted while the first ran counts there and nowhere else.
+        AddScore(sandbox.world, ann, 7000, HoursAgo(200), Deed::RedSunFight);
+        AddScore(sandbox.world, ann, 7000, HoursAgo(200), Deed::Mining);
+        return second;
     }
 
     Account& ann = sandbox.accounts.Register("Ann");
@@ -228,6 +253,84 @@ TEST_F(Boards, AMovementIsThePlacesGainedSinceTheDayBeforeAndANewcomerHasNone) {
     for (const std::string& id : order) {
         EXPECT_EQ(after.at(id), before.at(id) + placeIn(order, id) - placeIn(now, id)) << id;
     }
+}
+
+TEST_F(Boards, TheEventsBoardAndTheOwnEntryCountTheEventThatTheClientShows) {
+    MoveToSecondEvent(GoalEventParticipant::Solo);
+    // 60,000 ore make 150 points.
+    Mine(sandbox.world, ann, {.ore = 60'000}, HoursAgo(2));
+    const std::vector<BoardRow> rows = Board("event");
+    const auto own = std::ranges::find(rows, "Ann", &BoardRow::id);
+    ASSERT_NE(own, rows.end());
+    EXPECT_EQ(own->score, 150);
+    EXPECT_EQ(EventScoreOf(sandbox.world, "Ann"), 150);
+
+    const GoalEventEntry entry = EventEntry();
+    ASSERT_TRUE(entry.score);
+    EXPECT_EQ(entry.score->_id, "Ann");
+    EXPECT_EQ(entry.score->score, 150);
+    EXPECT_EQ(entry.score->rank, own - rows.begin());
+    EXPECT_EQ(entry.score->Movement(), own->movement);
+    EXPECT_EQ(entry.contribution, 150);
+}
+
+TEST_F(Boards, ACorporationEventRanksCorporationsByWhatTheirMembersEarnedWhileMembers) {
+    World& world = sandbox.world;
+    GoalEvent& event = MoveToSecondEvent(GoalEventParticipant::Corporation);
+    auto& own = *world.CorporationOf(ann);
+    ASSERT_TRUE(ann.station.IsCorporationAccepted());
+    // A newcomer who mined before joining and after, and a guest who mined: only the newcomer's later trip counts.
+    Account& nova = world.CreateAccount("Nova", AccountKind::NewPlayer);
+    world.Enrol(nova, own, MemberRank::Member, HoursAgo(3));
+    Mine(world, nova, {.ore = 400'000}, HoursAgo(5));
+    Mine(world, nova, {.ore = 2'000'000}, HoursAgo(2));
+    Account& vega = world.CreateAccount("Vega", AccountKind::NewPlayer);
+    world.Enrol(vega, own, MemberRank::Guest, HoursAgo(4));
+    Mine(world, vega, {.ore = 400'000}, HoursAgo(2));
+    Mine(world, ann, {.ore = 40'000}, HoursAgo(1));
+
+    const auto given =
+        Ask(Opcode::EventContribution, {}).value().Required<GoalEventContribution>("contributions").contributions;
+    EXPECT_EQ(given.At("Nova"), 5000);
+    EXPECT_EQ(given.At("Vega"), 0);
+    int sum = 0;
+    for (const auto& [member, points] : given) {
+        sum += points;
+    }
+
+    const std::vector<BoardRow> rows = Board("event");
+    ASSERT_FALSE(rows.empty());
+    for (const BoardRow& row : rows) {
+        // A corporation's row, with its member and sector counts.
+        EXPECT_TRUE(world.FindCorporation(row.id) && row.members >= 0 && row.sectors >= 0) << row.id;
+    }
+    const auto corporationRow = std::ranges::find(rows, own._id, &BoardRow::id);
+    ASSERT_NE(corporationRow, rows.end());
+    EXPECT_EQ(corporationRow->score, sum);
+    EXPECT_EQ(corporationRow->members, own.MemberNonGuestCount());
+
+    // The header's score and rank are the corporation's; the player's own points are apart.
+    const GoalEventEntry entry = EventEntry();
+    ASSERT_TRUE(entry.score);
+    EXPECT_EQ(entry.score->_id, own._id);
+    EXPECT_EQ(entry.score->score, sum);
+    EXPECT_EQ(entry.score->rank, corporationRow - rows.begin());
+    EXPECT_EQ(entry.score->Movement(), corporationRow->movement);
+    EXPECT_EQ(entry.contribution, given.At("Ann"));
+    EXPECT_GE(entry.contribution, 100);
+    EXPECT_FALSE(entry.canRedeem) << "the event runs";
+
+    // Once it has ended the prize is the corporation's tiers, not those of the player's own points.
+    event.endAt = HoursAgo(0.5);
+    ASSERT_NE(event.GetScoreReward(entry.contribution), event.GetScoreReward(sum));
+    ASSERT_TRUE(EventEntry().canRedeem);
+    Inventory expected;
+    for (const auto* tier : {event.GetScoreReward(sum), event.GetRankReward(entry.score->rank)}) {
+        if (tier) {
+            expected = expected + tier->reward;
+        }
+    }
+    EXPECT_EQ(Ask(Opcode::ClaimEventReward, {}).value().Required<Inventory>("rewards"), expected);
 }
 
 TEST_F(Boards, ANameThatNobodyHoldsIsRefusedAndNoCommanderOfAnotherSectorsNameCanBeRegistered) {

@@ -149,6 +149,33 @@ TEST_F(HistoryTest, AnEventCountsWhatTheDeedsOfItsKindEarnedWhileItRan) {
     EXPECT_EQ(scoreOf(GoalEventType::DestroyRedSun, HoursAgo(7)) - before[GoalEventType::DestroyRedSun], 0);
 }
 
+TEST_F(HistoryTest, TheCurrentEventIsTheEarliestBegunOfThoseRunningOrStillOpenForPrizes) {
+    // Begun and ended that many hours ago, and its prizes waiting until the third figure.
+    const auto event = [](const char* id, double began, double ended, double closes) {
+        return GoalEvent{._id = id, .startAt = HoursAgo(began), .endAt = HoursAgo(ended), .closeAt = HoursAgo(closes)};
+    };
+    const struct {
+        const char* name;
+        std::vector<GoalEvent> events;
+        const char* current;
+    } cases[] = {
+        {"the first listed closed, the next running",
+         {event("closed", 240, 168, 120), event("running", 24, -48, -96)},
+         "running"},
+        {"one listed later began earlier and waits for its prizes",
+         {event("running", 24, -48, -96), event("prizes", 80, 8, -40)},
+         "prizes"},
+        {"the only one not begun yet", {event("closed", 240, 168, 120), event("coming", -5, -72, -120)}, nullptr},
+        {"closed just now", {event("closed", 120, 48, 0)}, nullptr},
+        {"ended just now", {event("ended", 72, 0, -48)}, "ended"},
+    };
+    for (const auto& each : cases) {
+        world.events = each.events;
+        const GoalEvent* current = CurrentEvent(world, DateTime::UtcNow());
+        EXPECT_EQ(current ? current->_id : "none", each.current ? each.current : "none") << each.name;
+    }
+}
+
 TEST_F(HistoryTest, ThePresentGoesOnAFewEventsAnHourEachAtItsOwnTime) {
     Present present(world);
     const DateTime start = DateTime::UtcNow();
