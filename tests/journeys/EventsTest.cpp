@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "base/Strings.h"
 #include "engine/render/Display.h"
+#include "engine/text/Markup.h"
 #include "net/client/Opcode.h"
 #include "sandbox/world/History.h"
 #include "support/journeys/JourneyTest.h"
@@ -210,6 +211,36 @@ TEST_F(GoalEvents, TheMembersOfTheCorporationAreListedByWhatTheyAdded) {
                          DateTime::UtcNow().AddHours(-3));
     StartAtHome();
     const Ref<GoalEventWindow> window = Open();
+
+    // The header stands for the corporation: the sum of what its members added, and its place among corporations.
+    const auto& corporation = *world.CorporationOf(*world.FindAccount("Ann"));
+    int added = 0;
+    for (const CorporationMember& member : corporation.members) {
+        added += Sandbox::EventScoreOf(world, member._id);
+    }
+    ASSERT_GT(added, 0);
+    const Ref<GoalEventHeader> header = Player::Find<GoalEventHeader>();
+    player.WaitUntil("the standing", [&] { return header->scoreText->Text() != "-"; });
+    EXPECT_EQ(header->scoreLabel->OriginalText(), "{T:Event_CorpScore}");
+    EXPECT_EQ(header->rankLabel->OriginalText(), "{T:Event_CorpRank}");
+    EXPECT_EQ(header->scoreText->Text(), Format("{0:N0}", added));
+    player.Screenshot("event-corporation-header");
+
+    player.Tap(window->leaderboardButton);
+    const Ref<GoalEventLeaderboardView> leaders = player.WaitFor<GoalEventLeaderboardView>();
+    player.WaitUntil("the leaders", [&] { return leaders->content->IsActiveSelf(); });
+    const auto leading = leaders->leaderList->All();
+    ASSERT_FALSE(leading.empty());
+    for (const auto& row : leading) {
+        EXPECT_TRUE(row->allianceDisplay->Object().IsActiveSelf()) << "the board ranks corporations";
+    }
+    const auto own = std::ranges::find_if(
+        leading, [&](const auto& row) { return row->allianceDisplay->AllianceId() == corporation._id; });
+    ASSERT_NE(own, leading.end());
+    EXPECT_EQ((*own)->scoreText->Text(), header->scoreText->Text());
+    // The header's rank is followed by its movement.
+    EXPECT_EQ(StripMarkup((*own)->rankText->Text()),
+              header->rankText->Text().substr(0, header->rankText->Text().find(' ')));
     player.Tap(window->contributionButton);
     const Ref<EventContributionsView> contributions = player.WaitFor<EventContributionsView>();
     player.WaitUntil("the contributions", [&] { return contributions->leaderList->Object().IsActiveSelf(); });
