@@ -126,7 +126,8 @@ struct EventStanding {
     /// Prizes wait from the event's end until its store closes, for those who earned something in it.
     bool CanRedeem(const Account& account) const {
         const DateTime now = DateTime::UtcNow();
-        return event && event->endAt <= now && now < event->closeAt && contribution > 0 && !account.hasRedeemedEvent;
+        return event && event->endAt <= now && now < event->closeAt && contribution > 0 &&
+               std::ranges::count(account.redeemedEvents, event->_id) == 0;
     }
 };
 
@@ -149,7 +150,7 @@ void ClaimEventReward(Request& request) {
             }
         }
     }
-    request.account.hasRedeemedEvent = true;
+    request.account.redeemedEvents.push_back(standing.event->_id);
     Grant(request, rewards);
 }
 

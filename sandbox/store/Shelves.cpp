@@ -55,7 +55,7 @@ MessageDictionary WriteAccount(const Account& account) {
         {"pendingRewards", ToMessage(account.pendingRewards)},
         {"warpAccess", ToMessage(account.warpAccess)},
         {"purchases", std::move(purchases)},
-        {"hasRedeemedEvent", account.hasRedeemedEvent},
+        {"redeemedEvents", account.redeemedEvents},
         {"hasFoundBronze", account.hasFoundBronze},
         {"hasRefitted", account.hasRefitted},
     };
@@ -71,7 +71,7 @@ Account ReadAccount(const MessageDictionary& message) {
         .pendingRewards = message.Required<std::vector<PendingReward>>("pendingRewards"),
         .warpAccess = message.Required<std::vector<WarpAccess>>("warpAccess"),
         .purchases = message.Required<OrderedMap<std::string, int>>("purchases"),
-        .hasRedeemedEvent = message.Required<bool>("hasRedeemedEvent"),
+        .redeemedEvents = message.Required<std::vector<std::string>>("redeemedEvents"),
         .hasFoundBronze = message.Required<bool>("hasFoundBronze"),
         .hasRefitted = message.Required<bool>("hasRefitted"),
     };

@@ -29,8 +29,8 @@ struct Account {
     std::vector<WarpAccess> warpAccess;
     /// How often each offer has been bought.
     OrderedMap<std::string, int> purchases;
-    /// The prizes of the running event have been collected.
-    bool hasRedeemedEvent = false;
+    /// The events whose prizes the player has collected, by id.
+    std::vector<std::string> redeemedEvents;
     /// A station in its first days is shown the tutorial region in the place of "r_bronze", and learns of "r_bronze"
     /// once one of its fleets has warped into the tutorial region.
     bool hasFoundBronze = false;

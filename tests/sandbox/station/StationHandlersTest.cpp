@@ -332,6 +332,29 @@ TEST_F(StationHandlersTest, TheEventPrizeWaitsOnlyUntilTheEventCloses) {
     EXPECT_FALSE(Rewards(Opcode::ClaimEventReward).empty());
 }
 
+TEST_F(StationHandlersTest, EachEventsPrizeIsCollectedOnceAndTheNextEventsStillWaits) {
+    // Both ended, their prizes waiting; the first closes before the second.
+    GoalEvent& first = sandbox.world.events.at(0);
+    first.startAt = DateTime::UtcNow().AddDays(-4);
+    first.endAt = first.startAt.AddDays(3);
+    first.closeAt = first.startAt.AddDays(5);
+    GoalEvent& second = sandbox.world.events.at(1);
+    second.startAt = first.startAt.AddHours(6);
+    second.endAt = first.endAt.AddHours(6);
+    second.closeAt = first.closeAt.AddDays(2);
+    AddScore(sandbox.world, ann, 900, first.startAt.AddDays(1), Deed::RedSunFight);
+    Mine(sandbox.world, ann, {.ore = 400'000}, second.startAt.AddDays(1));
+
+    EXPECT_FALSE(Rewards(Opcode::ClaimEventReward).empty());
+    EXPECT_FALSE(Ask(Opcode::GetEventScore).Required<GoalEventEntry>("eventEntry").canRedeem);
+    EXPECT_NE(Try(Opcode::ClaimEventReward), std::nullopt);
+
+    first.closeAt = DateTime::UtcNow().AddHours(-1);
+    EXPECT_TRUE(Ask(Opcode::GetEventScore).Required<GoalEventEntry>("eventEntry").canRedeem);
+    EXPECT_FALSE(Rewards(Opcode::ClaimEventReward).empty());
+    EXPECT_NE(Try(Opcode::ClaimEventReward), std::nullopt);
+}
+
 TEST_F(StationHandlersTest, AClosedStoreSellsNothing) {
     StoreGroup& refinery = *std::ranges::find(sandbox.world.stores, "refinery", &StoreGroup::_id);
     const MessageDictionary purchase{{"itemId", refinery.categorys.at(0).items.at(0)._id}};
