@@ -8,7 +8,10 @@
 #include "sandbox/world/World.h"
 
 #include <charconv>
+#include <deque>
+#include <functional>
 #include <stdexcept>
+#include <unordered_map>
 
 namespace Com::Brenmoor::Talvane::Sandbox {
 
@@ -36,11 +39,70 @@ ChatMessage ReadChatLine(const MessageDictionary& message) {
     return line;
 }
 
-/// The wire form of each record, and beside it what the servers keep of a player that they never send as such.
-MessageDictionary WriteAccount(const Account& account) {
+/// The images of filed mail by account and item id, so that a listing of the accounts images only the mail filed
+/// since the last listing. A filed item never changes in place (a mailbox goes as a whole); its date, sender, text and
+/// report are still checked, so that an item filed under a reused id, after a registration was put back, is imaged
+/// afresh.
+class MailImages {
+public:
+    Bytes Of(const std::string& account, const MailBoxItem& item) {
+        if (!item._id) {
+            return Image(item);
+        }
+        const std::string name = account + "\n" + *item._id;
+        auto known = current.find(name);
+        if (known == current.end()) {
+            if (auto earlier = previous.find(name); earlier != previous.end()) {
+                known = current.insert(previous.extract(earlier)).position;
+            }
+        }
+        const std::optional<std::string> reportId =
+            item.battleReport ? std::optional(item.battleReport->_id) : std::nullopt;
+        if (known == current.end() || known->second.dateAdded != item.dateAdded ||
+            known->second.sender != item.sender_id || known->second.message != item.message ||
+            known->second.reportId != reportId) {
+            known =
+                current
+                    .insert_or_assign(name, Seen{item.dateAdded, item.sender_id, item.message, reportId, Image(item)})
+                    .first;
+        }
+        return known->second.image;
+    }
+
+    /// Forgets the items that the listing just ended did not see.
+    void EndListing() {
+        previous = std::move(current);
+        current.clear();
+    }
+
+private:
+    struct Seen {
+        DateTime dateAdded;
+        std::string sender;
+        std::string message;
+        std::optional<std::string> reportId;
+        Bytes image;
+    };
+
+    static Bytes Image(const MailBoxItem& item) {
+        ByteBuffer buffer;
+        MessageBinaryWriter::Write(MessageDictionary(ToMessage(item)), buffer);
+        const auto image = buffer.Unread();
+        return {image.begin(), image.end()};
+    }
+
+    std::unordered_map<std::string, Seen> previous;
+    std::unordered_map<std::string, Seen> current;
+};
+
+/// The wire form of each record, and beside it what the servers keep of a player that they never send as such. Each
+/// mail item is kept as its own image.
+MessageDictionary WriteAccount(const Account& account, MailImages& images) {
     MessageDictionary mail;
     for (const auto& [mailbox, items] : account.mail) {
-        mail.Add(mailbox, ToMessage(items));
+        mail.Add(mailbox, MessageList::From(items, [&](const MailBoxItem& item) {
+                     return MessageEntry(images.Of(account.Id(), item));
+                 }));
     }
     MessageDictionary purchases;
     for (const auto& [offer, count] : account.purchases) {
@@ -62,12 +124,19 @@ MessageDictionary WriteAccount(const Account& account) {
 }
 
 Account ReadAccount(const MessageDictionary& message) {
+    OrderedMap<std::string, std::vector<MailBoxItem>> mail;
+    for (const auto& [mailbox, items] : message.Required<MessageDictionary>("mail")) {
+        std::vector<MailBoxItem>& read = mail[mailbox];
+        for (const Bytes& image : items.As<std::vector<Bytes>>()) {
+            read.push_back(MailBoxItem::Read(MessageBinaryReader::Read(image)));
+        }
+    }
     return {
         .station = Station::Read(message.Required<MessageDictionary>("station")),
         .status = PlayerStatus::Read(message.Required<MessageDictionary>("status")),
         .settings = UserSettings::Read(message.Required<MessageDictionary>("settings")),
         .mailboxes = MailBoxCollection::Read(message.Required<MessageDictionary>("mailboxes")),
-        .mail = message.Required<OrderedMap<std::string, std::vector<MailBoxItem>>>("mail"),
+        .mail = std::move(mail),
         .pendingRewards = message.Required<std::vector<PendingReward>>("pendingRewards"),
         .warpAccess = message.Required<std::vector<WarpAccess>>("warpAccess"),
         .purchases = message.Required<OrderedMap<std::string, int>>("purchases"),
@@ -75,6 +144,19 @@ Account ReadAccount(const MessageDictionary& message) {
         .hasFoundBronze = message.Required<bool>("hasFoundBronze"),
         .hasRefitted = message.Required<bool>("hasRefitted"),
     };
+}
+
+/// A list of accounts, whose mail is imaged once.
+WorldStore::Shelf AccountsShelf(std::string name, std::deque<Account>& accounts) {
+    auto mail = std::make_shared<MailImages>();
+    WorldStore::Shelf shelf = ListShelf(
+        std::move(name), accounts, [mail](const Account& account) { return WriteAccount(account, *mail); },
+        ReadAccount);
+    shelf.list = [mail, list = shelf.list](const WorldStore::Visitor& see) {
+        list(see);
+        mail->EndListing();
+    };
+    return shelf;
 }
 
 /// A shelf of one record that is not a value of its own: `read` checks the image and returns what sets it.
@@ -260,8 +342,8 @@ std::size_t CheckPositions(const WorldStore::Images& images, const std::set<std:
 }
 
 void WorldShelves::Add(WorldStore& store, World& world, Present& present, WebContent& content, BattleServer& battles) {
-    store.Add(WithCodex(world, ListShelf("accounts", world.accounts, WriteAccount, ReadAccount)));
-    store.Add(WithCodex(world, ListShelf("farCommanders", world.farCommanders, WriteAccount, ReadAccount)));
+    store.Add(WithCodex(world, AccountsShelf("accounts", world.accounts)));
+    store.Add(WithCodex(world, AccountsShelf("farCommanders", world.farCommanders)));
     // How many corporations there will be once those being read back are in place, which the dissolved ones are
     // checked against. Reading back lists every shelf before it reads any, and the dissolved ones then forget what a
     // reading back that failed may have left.
@@ -315,9 +397,13 @@ void WorldShelves::Add(WorldStore& store, World& world, Present& present, WebCon
     store.Add(RecordsShelf("events", world.events));
     store.Add(RecordsShelf("stores", world.stores));
     store.Add(RecordsShelf("offers", world.offers));
-    store.Add(WithCodex(world, ListShelf("battles", world.battles, WriteRememberedBattle, ReadRememberedBattle)));
-    store.Add(ListShelf("scoreGains", world.scoreGains, WriteScoreGain, ReadScoreGain));
-    store.Add(ListShelf("bountyChanges", world.bountyChanges, WriteBountyChange, ReadBountyChange));
+    store.Add(WithCodex(world, ListShelf("battles", world.battles, WriteRememberedBattle, ReadRememberedBattle,
+                                         // A battle never changes once it is remembered.
+                                         [](const RememberedBattle& seen, const RememberedBattle& now) {
+                                             return seen.Id() == now.Id();
+                                         })));
+    store.Add(ListShelf("scoreGains", world.scoreGains, WriteScoreGain, ReadScoreGain, std::equal_to()));
+    store.Add(ListShelf("bountyChanges", world.bountyChanges, WriteBountyChange, ReadBountyChange, std::equal_to()));
     store.Add(FieldsShelf(
         "world",
         [&world] {

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <optional>
+#include <type_traits>
 
 namespace Com::Brenmoor::Talvane::Sandbox {
 
@@ -45,12 +46,53 @@ Record ReadImage(const WorldStore::Image& image, Reader& read) {
     return read(MessageBinaryReader::Read(image));
 }
 
+/// The images of a list's records by position, each beside a copy of the record that it was made of, so that a listing
+/// images again only the records that `isSame` finds changed: it tells whether the record now at a position is the one
+/// copied there, either by comparing all of it or, for a record that never changes once made, by its id.
+template <class Record>
+class ListImages {
+public:
+    template <class Writer, class Same>
+    void See(const WorldStore::Visitor& see, std::size_t index, const Record& record, Writer& write, Same& isSame) {
+        if (index >= seen.size()) {
+            seen.resize(index + 1);
+        }
+        Seen& at = seen[index];
+        if (!at.record || !isSame(*at.record, record)) {
+            at.record = record;
+            at.image.clear();
+            SeeImage([&at](const std::string&,
+                           std::span<const std::uint8_t> image) { at.image.assign(image.begin(), image.end()); },
+                     "", record, write);
+            if (at.key.empty()) {
+                at.key = PositionKey(index);
+            }
+        }
+        see(at.key, at.image);
+    }
+    /// Forgets the positions past the list's end.
+    void Keep(std::size_t count) {
+        if (seen.size() > count) {
+            seen.resize(count);
+        }
+    }
+
+private:
+    struct Seen {
+        std::string key;
+        std::optional<Record> record;
+        WorldStore::Image image;
+    };
+    std::vector<Seen> seen;
+};
+
 /// A vector or deque whose records are put back in place: one made since is taken from the end, and one that has gone
-/// is made again there. `write` makes a dictionary of a record, and `read` a record of that.
-template <class List, class Writer, class Reader>
-WorldStore::Shelf ListShelf(std::string name, List& list, Writer write, Reader read) {
+/// is made again there. `write` makes a dictionary of a record, and `read` a record of that. With `isSame`, a listing
+/// images only the records that it finds changed since the last (see `ListImages`).
+template <class List, class Writer, class Reader, class Same = std::nullptr_t>
+WorldStore::Shelf ListShelf(std::string name, List& list, Writer write, Reader read, Same isSame = nullptr) {
     using Record = typename List::value_type;
-    return {
+    WorldStore::Shelf shelf{
         .name = std::move(name),
         .list =
             [&list, write](const WorldStore::Visitor& see) mutable {
@@ -80,6 +122,17 @@ WorldStore::Shelf ListShelf(std::string name, List& list, Writer write, Reader r
                 });
             },
     };
+    if constexpr (!std::is_same_v<Same, std::nullptr_t>) {
+        // Shared by the copies of the shelf.
+        auto seen = std::make_shared<ListImages<Record>>();
+        shelf.list = [&list, write, isSame, seen](const WorldStore::Visitor& see) mutable {
+            for (std::size_t index = 0; index < list.size(); ++index) {
+                seen->See(see, index, list[index], write, isSame);
+            }
+            seen->Keep(list.size());
+        };
+    }
+    return shelf;
 }
 
 /// One record, under an empty key.

@@ -50,6 +50,8 @@ struct ScoreGain {
     int points = 0;
     DateTime at;
     Deed deed = Deed::Battle;
+
+    bool operator==(const ScoreGain&) const = default;
 };
 
 /// A change of the bounty on a commander's fleet: a bounty placed raises it, and one collected clears it. The bounty
@@ -58,6 +60,8 @@ struct BountyChange {
     std::string commander;
     int amount = 0;
     DateTime at;
+
+    bool operator==(const BountyChange&) const = default;
 };
 
 /// The demo world: the codex, a few dozen resident players in their corporations, the shops and the events. Handlers

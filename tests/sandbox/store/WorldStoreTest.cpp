@@ -3,6 +3,7 @@
 #include "platform/Files.h"
 #include "sandbox/region/DemoRegions.h"
 #include "sandbox/store/FolderLock.h"
+#include "sandbox/world/History.h"
 #include "support/sandbox/SandboxTest.h"
 
 #include <csignal>
@@ -94,6 +95,36 @@ TEST_F(WorldStoreTest, WhatAFleetMinesIsKeptAsItReachesTheStation) {
     ASSERT_GT(ann.station.inventory.CountOf(ItemIds::Ore), ore);
     EXPECT_EQ(Restart().world.FindAccount("Ann")->station.inventory.CountOf(ItemIds::Ore),
               ann.station.inventory.CountOf(ItemIds::Ore));
+}
+
+TEST_F(WorldStoreTest, ARefusalAfterTheListsHaveGrownPutsBackJustWhatItAddedOrMoved) {
+    sandbox.KeepWorldIn(Folder());
+    Account& ann = sandbox.accounts.Register("Ann");
+    Account& foe = sandbox.world.accounts.front();
+    const World::CodexInUse lent(sandbox.world);
+    // By hand, outside any transaction: kept as the next one begins, and never put back with it.
+    FightDuel(sandbox.world, ann, foe, DateTime::UtcNow().AddHours(-2));
+    const std::vector<ScoreGain> gains = sandbox.world.scoreGains;
+    const std::size_t battles = sandbox.world.battles.size();
+    const std::size_t reports = ann.mail.At(*ann.mailboxes.GetMailboxIdBySender("_battle")).size();
+    const auto kept = sandbox.store.Current();
+    {
+        WorldStore::Transaction refused(sandbox.store);
+        FightDuel(sandbox.world, ann, foe, DateTime::UtcNow().AddHours(-1));
+        // Records that change places, as a veteran's past sorts the gains in by time.
+        std::ranges::stable_sort(sandbox.world.scoreGains, std::greater(), &ScoreGain::at);
+    }
+    EXPECT_EQ(sandbox.world.scoreGains, gains);
+    EXPECT_EQ(sandbox.world.battles.size(), battles);
+    EXPECT_EQ(ann.mail.At(*ann.mailboxes.GetMailboxIdBySender("_battle")).size(), reports);
+    EXPECT_EQ(sandbox.store.Current(), kept);
+
+    // And what grew by hand is on disk.
+    Backend& next = Restart();
+    EXPECT_EQ(next.world.scoreGains, gains);
+    EXPECT_EQ(next.world.battles.size(), battles);
+    const World::CodexInUse lentNext(next.world);
+    EXPECT_EQ(next.store.Current(), kept);
 }
 
 TEST_F(WorldStoreTest, AStoreThatCannotBeReadIsMovedAsideAndAFreshWorldBegins) {
