@@ -84,9 +84,10 @@ GoalEvent Event(const char* id, GoalEventParticipant participant, GoalEventType 
                          {2000, {{"ceventru", 2}, {"evntcredit", 20}}},
                          {5000, {{"ceventrr", 2}, {"evntcredit", 60}}},
                          {12'000, {{"ceventre", 3}, {"credits", 150}}}},
-        .rankRewards = {{1, {{"railgunm3l", 1}, {"credits", 500}}},
-                        {10, {{"ctechl", 1}, {"credits", 200}}},
-                        {100, {{"cteche", 1}}}},
+        // Ranks count from 0 on the wire: the first, the top ten and the top hundred.
+        .rankRewards = {{0, {{"railgunm3l", 1}, {"credits", 500}}},
+                        {9, {{"ctechl", 1}, {"credits", 200}}},
+                        {99, {{"cteche", 1}}}},
     };
 }
 

@@ -362,15 +362,21 @@ Inventory VeteranStock(const Station& station, const CodexDefinition& codex, Ran
     return stock;
 }
 
-ProductionQueues VeteranJobs() {
-    const auto job = [](double startMinutes, double endMinutes) {
-        return Production{DateTime::UtcNow().AddMinutes(startMinutes), DateTime::UtcNow().AddMinutes(endMinutes)};
+/// The jobs are of the same kinds for every veteran, for the windows to show: research and a medium drone under way,
+/// a crafting job and a small drone done. When each began and ends is the veteran's own, so that no two find their
+/// research at the same share; each ends within minutes of the first sign-in, so that a player sees one finish.
+ProductionQueues VeteranJobs(const Account& account) {
+    Random own(NameSeed("jobs of " + account.Id()));
+    const auto job = [&](float earliestStart, float latestStart, float soonestEnd, float latestEnd) {
+        const DateTime now = DateTime::UtcNow();
+        return Production{now.AddMinutes(std::floor(own.Range(earliestStart, latestStart) * 60) / 60),
+                          now.AddMinutes(std::floor(own.Range(soonestEnd, latestEnd) * 60) / 60)};
     };
     return {
-        .research = ResearchProduction{job(-6, 9), ResearchDefinition::Gauss},
-        .crafting = CraftingProduction{job(-12, -2), "railgunm2r"},
-        .droneS = DroneProduction{job(-20, -15), DroneMissionType::AsteroidBeltOre},
-        .droneM = DroneProduction{job(-3, 7), DroneMissionType::DestroyedShipCores},
+        .research = ResearchProduction{job(-14, -2, 3, 9), ResearchDefinition::Gauss},
+        .crafting = CraftingProduction{job(-40, -10, -8, -1), "railgunm2r"},
+        .droneS = DroneProduction{job(-50, -20, -18, -5), DroneMissionType::AsteroidBeltOre},
+        .droneM = DroneProduction{job(-9, -1, 2, 7), DroneMissionType::DestroyedShipCores},
     };
 }
 
@@ -465,7 +471,7 @@ void EquipVeteran(Account& account, const CodexDefinition& codex) {
                        {ModuleType::WorkShop, own.Range(4, control + 1)},
                        {ModuleType::ResearchLab, own.Range(3, control)},
                        {ModuleType::DroneBay, own.Range(4, control + 1)}};
-    station.production = VeteranJobs();
+    station.production = VeteranJobs(account);
     station.droneBay = {.expS = 5400, .expM = 2100, .expL = 650};
     station.missions = {._id = 11};
     station.dailyMissions = {

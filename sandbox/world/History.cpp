@@ -190,6 +190,12 @@ void AddScore(World& world, Account& commander, int points, DateTime at, Deed de
     }
 }
 
+Haul HaulWith(int ore, Random& random) {
+    return {.ore = ore,
+            .pyrite = static_cast<int>(ore * random.Range(0.15F, 0.35F)) / 10 * 10,
+            .helium3 = static_cast<int>(ore * random.Range(0.04F, 0.1F)) / 10 * 10};
+}
+
 void Mine(World& world, Account& miner, Haul haul, DateTime at) {
     Stats& stats = miner.station.stats;
     stats[Stats::TotalOreMined] += haul.ore;
@@ -562,9 +568,11 @@ void MineTheRest(World& world, Account& miner, Random& random) {
     const double days = (now - miner.station.dateAdded).TotalDays();
     const int trips = std::max(3, static_cast<int>(days / 6));
     const int left = std::max(StandingOf(miner.Id()) - miner.station.score, trips);
+    // What the trips bring besides ore is drawn apart, so that the rest of the past falls as it does without it.
+    Random shares(NameSeed("hauls of " + miner.Id()));
     for (int trip = 0; trip < trips; ++trip) {
         const DateTime at = miner.station.dateAdded.AddDays(days * random.Range(0.02F, 0.995F));
-        Mine(world, miner, {.ore = left / trips * OrePerPoint + random.Range(0, OrePerPoint)}, at);
+        Mine(world, miner, HaulWith(left / trips * OrePerPoint + random.Range(0, OrePerPoint), shares), at);
     }
 }
 
@@ -653,7 +661,7 @@ void Present::Happen(DateTime at) {
         break;
     case 1:
         if (Account* miner = cast.Anyone(at, [](const Account&) { return true; })) {
-            Mine(world, *miner, {.ore = random.Range(4, 31) * OrePerPoint}, at);
+            Mine(world, *miner, HaulWith(random.Range(4, 31) * OrePerPoint, random), at);
         }
         break;
     default:

@@ -46,6 +46,9 @@ struct Haul {
     int helium3 = 0;
 };
 
+/// What a trip that brings that much ore brings besides: some pyrite and a little helium, in shares of its own.
+Haul HaulWith(int ore, Random& random);
+
 /// A mining trip: the goods reach the station and count in its records, and the ore raises its score. A member gives a
 /// share of the ore and pyrite to their corporation.
 void Mine(World& world, Account& miner, Haul haul, DateTime at);

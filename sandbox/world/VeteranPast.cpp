@@ -393,11 +393,7 @@ private:
         const int left = std::max(standing - veteran.station.score, trips);
         for (int trip = 0; trip < trips; ++trip) {
             const int ore = left / trips * OrePerPoint + random.Range(0, OrePerPoint);
-            Mine(world, veteran,
-                 {.ore = ore,
-                  .pyrite = static_cast<int>(ore * random.Range(0.15F, 0.35F)) / 10 * 10,
-                  .helium3 = static_cast<int>(ore * random.Range(0.04F, 0.1F)) / 10 * 10},
-                 Between(start, until, random));
+            Mine(world, veteran, HaulWith(ore, random), Between(start, until, random));
         }
     }
 

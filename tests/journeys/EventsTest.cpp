@@ -67,8 +67,9 @@ TEST_F(GoalEvents, TheTiersMarkTheStandingAndThePrizeIsClaimedOnce) {
     EXPECT_FALSE(scoreRows[2]->currentContainer->IsActiveSelf());
     const auto rankRows = Info()->leaderboardRewardList->All();
     ASSERT_EQ(rankRows.size(), 3);
-    EXPECT_EQ(rankRows[0]->scoreText->Text(), "RANKS: 1 - 2");
-    EXPECT_EQ(rankRows[1]->scoreText->Text(), "RANKS: 3 - 11");
+    EXPECT_EQ(rankRows[0]->scoreText->Text(), "RANK: 1");
+    EXPECT_EQ(rankRows[1]->scoreText->Text(), "RANKS: 2 - 10");
+    EXPECT_EQ(rankRows[2]->scoreText->Text(), "RANKS: 11 - 100");
     EXPECT_TRUE(rankRows[0]->IsOpen());
     EXPECT_FALSE(rankRows[2]->IsOpen());
 
@@ -125,12 +126,12 @@ TEST_F(GoalEvents, TheRankShownIsTheOwnRowOfTheLadderAndThePrizeFollowsIt) {
     player.Wait(1);
     player.Screenshot("event-ladder-own");
 
-    // The rank tier marked and paid is the one that holds that place: ranks 3 to 11, or else 12 to 101. The score
+    // The rank tier marked and paid is the one that holds that place: ranks 2 to 10, or else 11 to 100. The score
     // reaches no tier.
     player.Tap(window->infoButton);
     player.WaitUntil("the standing", [] { return Info() && Info()->loadedContainer->IsActiveSelf(); });
     const GoalEvent& event = sandbox.world.events.front();
-    const std::size_t tier = shown <= 11 ? 1 : 2;
+    const std::size_t tier = shown <= 10 ? 1 : 2;
     const auto rankRows = Info()->leaderboardRewardList->All();
     for (std::size_t index = 0; index < rankRows.size(); ++index) {
         EXPECT_EQ(rankRows[index]->currentContainer->IsActiveSelf(), index == tier) << index;

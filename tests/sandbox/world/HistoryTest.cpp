@@ -206,6 +206,21 @@ TEST_F(HistoryTest, ThePresentGoesOnAFewEventsAnHourEachAtItsOwnTime) {
     EXPECT_GT(world.scoreGains.size(), gains + static_cast<std::size_t>(fought));
 }
 
+TEST_F(HistoryTest, EveryResidentWhoMinedBroughtPyriteAndHeliumWithTheOre) {
+    int miners = 0;
+    for (Account& account : world.accounts) {
+        Stats& stats = account.station.stats;
+        if (StandingOf(account.Id()) == 0 || stats[Stats::TotalOreMined] == 0) {
+            continue;
+        }
+        ++miners;
+        EXPECT_GT(stats[Stats::TotalPyriteMined], 0) << account.Id();
+        EXPECT_GT(stats[Stats::TotalHelium3Mined], 0) << account.Id();
+        EXPECT_LT(stats[Stats::TotalPyriteMined], stats[Stats::TotalOreMined]) << account.Id();
+    }
+    EXPECT_GT(miners, 5);
+}
+
 } // namespace
 
 } // namespace Com::Brenmoor::Talvane::Sandbox

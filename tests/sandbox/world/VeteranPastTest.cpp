@@ -103,6 +103,9 @@ TEST_F(VeteranPastTest, TwoVeteransShareNoLetterNorReportAndTheirStationsAreDraw
     }
     EXPECT_LT(same, annFigures.size() / 3);
     EXPECT_NE(ann.station.inventory, cora.station.inventory);
+    // Nor are their jobs at the same point: the clock stands still here, so equal starts would be one script.
+    EXPECT_NE(ann.station.production.research->start, cora.station.production.research->start);
+    EXPECT_NE(ann.station.production.droneM->start, cora.station.production.droneM->start);
 }
 
 TEST_F(VeteranPastTest, VeteransRegisteredOneAfterAnotherNeverGetTheSameLetter) {
