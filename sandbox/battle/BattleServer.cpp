@@ -23,6 +23,22 @@ constexpr std::size_t ListedReplays = 20;
 /// Long enough for a player to try the orders.
 constexpr float InstantBattleSeconds = 120;
 
+/// What a region battle pays each player who wins: a share of what the other side flew at its start, by the
+/// strength that the battle shows each of its ships at, so that a lone scout pays less than a wing of battleships.
+Inventory SpoilsOf(const BattlePlan& plan, BattleSide winners) {
+    constexpr int OrePerLevel = 150;
+    constexpr int PyritePerLevel = 50;
+    int levels = 0;
+    for (const FleetPlan& fleet : plan.fleets) {
+        if (fleet.side != winners) {
+            for (const Ship& ship : fleet.ships) {
+                levels += fleet.buildingLevel.value_or(ship.RatingLevel());
+            }
+        }
+    }
+    return {{ItemIds::Ore, OrePerLevel * levels}, {ItemIds::Pyrite, PyritePerLevel * levels}};
+}
+
 /// The list of the world's battles that shows a region battle of that kind.
 std::string_view ListedKindOf(BattleType type) {
     switch (type) {
@@ -466,7 +482,6 @@ void BattleServer::JoinRegionBattle(Account& player, const BattleOverview& overv
         .fleets = {own},
         .attackingCorpId = overview.attackingCorpId,
         .defendingCorpId = overview.defendingCorpId,
-        .rewards = {{ItemIds::Ore, 1800}, {ItemIds::Pyrite, 600}},
     };
     regionBattles.insert(plan.id);
     const World::CodexInUse lent(world);
@@ -493,6 +508,7 @@ void BattleServer::JoinRegionBattle(Account& player, const BattleOverview& overv
             plan.fleets.push_back(isTraining ? FleetPlan::Beatable(std::move(raiders)) : std::move(raiders));
         }
     }
+    plan.rewards = SpoilsOf(plan, side);
     Start(std::move(plan));
 }
 

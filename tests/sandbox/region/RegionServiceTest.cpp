@@ -144,6 +144,19 @@ TEST_F(RegionServiceTest, ABeatenRaiderLeavesAWreckWhoseSalvagePaysAndEnds) {
     EXPECT_EQ(ann.status.regionFleetStatus.value().action, FleetAction::Moving);
 }
 
+TEST_F(RegionServiceTest, WhatAWinInSpacePaysGrowsWithWhatWasBeaten) {
+    const auto oreFrom = [&](ShipHull hull) {
+        const int ore = ann.station.inventory.CountOf(ItemIds::Ore);
+        Attack(region.Add(ComputerFleet("_Red Sun", hull, 14, {10, 0}))).Defeat(BattleSide::Defender);
+        Pass(1);
+        return ann.station.inventory.CountOf(ItemIds::Ore) - ore;
+    };
+    const int scout = oreFrom(ShipHull::Corsair_1);
+    const int battleship = oreFrom(ShipHull::Kingsword_2);
+    EXPECT_GT(scout, 0);
+    EXPECT_GT(battleship, 2 * scout);
+}
+
 TEST_F(RegionServiceTest, ABeatenPlayerGoesHome) {
     const int raider = AddRaider("_Red Sun");
     Attack(raider).Defeat(BattleSide::Attacker);
