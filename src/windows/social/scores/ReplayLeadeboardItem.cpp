@@ -13,7 +13,8 @@ namespace Com::Brenmoor::Talvane::Windows {
 void ReplayLeadeboardItem::FadeIn(std::size_t rowsInList) {
     constexpr float FirstDelay = 0.1F;
     constexpr float DelayStep = 0.05F;
-    PopIn(Object(), DelayStep * static_cast<float>(rowsInList) + FirstDelay);
+    // The list is placed by what its rows draw, and an align while a row sprang past its size moved them all aside.
+    PopIn(Object(), DelayStep * static_cast<float>(rowsInList) + FirstDelay, DGenericTween::Easing::EASEOUTSINE);
 }
 
 void ReplayLeadeboardItem::Set(const BattleReplayInfo& replay) {
