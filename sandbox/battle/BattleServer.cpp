@@ -416,8 +416,11 @@ void BattleServer::Release(const Skirmish& battle, const FleetPlan& fleet, const
 }
 
 void BattleServer::SendReport(Account& player, BattleReport report) {
-    const std::string mailboxId = player.AddMail(
-        "_battle", {.dateAdded = server.Now(), .sender_id = "_battle", .battleReport = std::move(report)});
+    // The result is decided a little before the moment it is stamped with, which is the report's end; the letter
+    // that brings the report is dated then, as the world's past dates its reports.
+    const DateTime dated = std::max(server.Now(), report.endAt);
+    const std::string mailboxId =
+        player.AddMail("_battle", {.dateAdded = dated, .sender_id = "_battle", .battleReport = std::move(report)});
     // The player hears of it as of any other new mail.
     for (Session* session : station.Sessions()) {
         if (session->SignedIn() == &player) {
