@@ -64,7 +64,7 @@ InstantBattleDefinition FindInstantBattle(const World& world, std::string_view i
             return mission->battle;
         }
     }
-    const MessageDictionary offer{{"hunts", DemoHuntsMessage()}};
+    const MessageDictionary offer{{"hunts", world.hunts}};
     for (const InstantHuntDefinition& hunt : offer.Required<std::vector<InstantHuntDefinition>>("hunts")) {
         if (hunt.battle._id == id) {
             return hunt.battle;

@@ -15,7 +15,7 @@ void Welcome(Request& request) {
         .Add("warpAccess", ToMessage(account.warpAccess))
         .Add("chatGroups", ChatGroupsOf(account))
         .Add("newsTicker", request.world.newsTicker)
-        .Add("availableHunts", DemoHuntsMessage());
+        .Add("availableHunts", request.world.hunts);
 
     request.session.Push(Opcode::PlayerStatusPush, ToMessage(account.status));
     for (const RegionOverview& region : request.world.regions) {

@@ -2,6 +2,8 @@
 
 #include "base/Ranges.h"
 #include "base/Strings.h"
+#include "model/codex/InstantMissionDefinition.h"
+#include "sandbox/battle/BattlePlan.h"
 #include "sandbox/world/DemoChat.h"
 #include "sandbox/world/DemoCodex.h"
 #include "sandbox/world/DemoContent.h"
@@ -36,6 +38,12 @@ World::CodexInUse::~CodexInUse() {
 World::World()
     : codexMessage(DemoCodexMessage()), codex(MakeShared<CodexDefinition>(CodexDefinition::Read(codexMessage))) {
     const CodexInUse lent(*this);
+    // The lists of missions and hunts say how strong each enemy ship is, and its battle fits the hull: the lists
+    // state what the battles field.
+    codexMessage.Set("instantMissions",
+                     BattlePlan::StatedAsFought(codexMessage.Required<MessageList>("instantMissions")));
+    codex->instantMissions = codexMessage.Required<std::vector<Shared<InstantMissionDefinition>>>("instantMissions");
+    hunts = BattlePlan::StatedAsFought(DemoHuntsMessage());
     for (const auto add :
          {AddResidents, AddFarSectors, AddHistory, AddChatHistory, AddRegions, AddShops, AddEvents, PlaceCommanders}) {
         add(*this);
