@@ -9,7 +9,6 @@
 #include "sandbox/station/Dealings.h"
 #include "sandbox/web/WebContent.h"
 #include "sandbox/wire/RecordWriters.h"
-#include "sandbox/world/DemoCodex.h"
 #include "sandbox/world/DemoContent.h"
 #include "sandbox/world/History.h"
 #include "sandbox/world/World.h"

@@ -4,7 +4,6 @@
 #include "sandbox/station/Dealings.h"
 #include "sandbox/wire/RecordWriters.h"
 #include "sandbox/world/DemoChat.h"
-#include "sandbox/world/DemoCodex.h"
 
 namespace Com::Brenmoor::Talvane::Sandbox {
 

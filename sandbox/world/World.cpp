@@ -38,8 +38,7 @@ World::CodexInUse::~CodexInUse() {
 World::World()
     : codexMessage(DemoCodexMessage()), codex(MakeShared<CodexDefinition>(CodexDefinition::Read(codexMessage))) {
     const CodexInUse lent(*this);
-    // The lists of missions and hunts say how strong each enemy ship is, and its battle fits the hull: the lists
-    // state what the battles field.
+    // A mission's or a hunt's card tells how strong each enemy ship is; it tells what the battle will field.
     codexMessage.Set("instantMissions",
                      BattlePlan::StatedAsFought(codexMessage.Required<MessageList>("instantMissions")));
     codex->instantMissions = codexMessage.Required<std::vector<Shared<InstantMissionDefinition>>>("instantMissions");
