@@ -100,6 +100,24 @@ BattlePlan BattlePlan::Instant(const Account& player, int fleetId, const Instant
     };
 }
 
+MessageList BattlePlan::StatedAsFought(const MessageList& offers) {
+    return MessageList::From(offers, [](const MessageEntry& entry) {
+        MessageDictionary offer = entry.As<MessageDictionary>();
+        MessageDictionary battle = offer.Required<MessageDictionary>("b");
+        const InstantBattleDefinition enemy = InstantBattleDefinition::Read(battle);
+        std::vector<ShipHull> hulls;
+        std::ranges::transform(enemy.ships, std::back_inserter(hulls), &ShipLiteInfo::hull);
+        const FleetPlan fleet = FleetPlan::OfHulls(enemy.owner, BattleSide::Defender, hulls);
+        MessageList ships;
+        for (const Ship& ship : fleet.ships) {
+            ships.Add(MessageList{ship.Hull(), ship.RatingLevel()});
+        }
+        battle.Set("s", std::move(ships));
+        offer.Set("b", std::move(battle));
+        return offer;
+    });
+}
+
 BattlePlan BattlePlan::Clash(const Account* player) {
     using enum BattleSide;
     const auto enemy = [](const char* owner, const std::vector<ShipHull>& hulls, float arrivesAt = 0) {

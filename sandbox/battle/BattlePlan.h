@@ -66,6 +66,9 @@ struct BattlePlan {
     static BattlePlan Clash(const Account* player = nullptr);
     /// The player's fleet against the pirates of a hunt or a mission.
     static BattlePlan Instant(const Account& player, int fleetId, const InstantBattleDefinition& enemy);
+    /// Those missions or hunts (their wire form) with each enemy ship's strength stated as the level that `Instant`
+    /// fits it to, so that the list and the battle agree. It needs the codex that the battles are fought with.
+    static MessageList StatedAsFought(const MessageList& offers);
     /// That many ships in two fleets, all too tough to die.
     static BattlePlan Melee(int ships);
 };

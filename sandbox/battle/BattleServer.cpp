@@ -9,7 +9,6 @@
 #include "sandbox/station/Dealings.h"
 #include "sandbox/web/WebContent.h"
 #include "sandbox/wire/RecordWriters.h"
-#include "sandbox/world/DemoCodex.h"
 #include "sandbox/world/DemoContent.h"
 #include "sandbox/world/History.h"
 #include "sandbox/world/World.h"
@@ -22,6 +21,22 @@ constexpr float AidDelay = 2;
 constexpr std::size_t ListedReplays = 20;
 /// Long enough for a player to try the orders.
 constexpr float InstantBattleSeconds = 120;
+
+/// What a region battle pays each player who wins: a share of what the other side flew at its start, by the
+/// strength that the battle shows each of its ships at, so that a lone scout pays less than a wing of battleships.
+Inventory SpoilsOf(const BattlePlan& plan, BattleSide winners) {
+    constexpr int OrePerLevel = 150;
+    constexpr int PyritePerLevel = 50;
+    int levels = 0;
+    for (const FleetPlan& fleet : plan.fleets) {
+        if (fleet.side != winners) {
+            for (const Ship& ship : fleet.ships) {
+                levels += fleet.buildingLevel.value_or(ship.RatingLevel());
+            }
+        }
+    }
+    return {{ItemIds::Ore, OrePerLevel * levels}, {ItemIds::Pyrite, PyritePerLevel * levels}};
+}
 
 /// The list of the world's battles that shows a region battle of that kind.
 std::string_view ListedKindOf(BattleType type) {
@@ -48,7 +63,7 @@ InstantBattleDefinition FindInstantBattle(const World& world, std::string_view i
             return mission->battle;
         }
     }
-    const MessageDictionary offer{{"hunts", DemoHuntsMessage()}};
+    const MessageDictionary offer{{"hunts", world.hunts}};
     for (const InstantHuntDefinition& hunt : offer.Required<std::vector<InstantHuntDefinition>>("hunts")) {
         if (hunt.battle._id == id) {
             return hunt.battle;
@@ -400,8 +415,11 @@ void BattleServer::Release(const Skirmish& battle, const FleetPlan& fleet, const
 }
 
 void BattleServer::SendReport(Account& player, BattleReport report) {
-    const std::string mailboxId = player.AddMail(
-        "_battle", {.dateAdded = server.Now(), .sender_id = "_battle", .battleReport = std::move(report)});
+    // The result is decided a little before the moment it is stamped with, which is the report's end; the letter
+    // that brings the report is dated then, as the world's past dates its reports.
+    const DateTime dated = std::max(server.Now(), report.endAt);
+    const std::string mailboxId =
+        player.AddMail("_battle", {.dateAdded = dated, .sender_id = "_battle", .battleReport = std::move(report)});
     // The player hears of it as of any other new mail.
     for (Session* session : station.Sessions()) {
         if (session->SignedIn() == &player) {
@@ -466,7 +484,6 @@ void BattleServer::JoinRegionBattle(Account& player, const BattleOverview& overv
         .fleets = {own},
         .attackingCorpId = overview.attackingCorpId,
         .defendingCorpId = overview.defendingCorpId,
-        .rewards = {{ItemIds::Ore, 1800}, {ItemIds::Pyrite, 600}},
     };
     regionBattles.insert(plan.id);
     const World::CodexInUse lent(world);
@@ -493,6 +510,7 @@ void BattleServer::JoinRegionBattle(Account& player, const BattleOverview& overv
             plan.fleets.push_back(isTraining ? FleetPlan::Beatable(std::move(raiders)) : std::move(raiders));
         }
     }
+    plan.rewards = SpoilsOf(plan, side);
     Start(std::move(plan));
 }
 

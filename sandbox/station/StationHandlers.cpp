@@ -4,7 +4,6 @@
 #include "sandbox/station/Dealings.h"
 #include "sandbox/wire/RecordWriters.h"
 #include "sandbox/world/DemoChat.h"
-#include "sandbox/world/DemoCodex.h"
 
 namespace Com::Brenmoor::Talvane::Sandbox {
 
@@ -15,7 +14,7 @@ void Welcome(Request& request) {
         .Add("warpAccess", ToMessage(account.warpAccess))
         .Add("chatGroups", ChatGroupsOf(account))
         .Add("newsTicker", request.world.newsTicker)
-        .Add("availableHunts", DemoHuntsMessage());
+        .Add("availableHunts", request.world.hunts);
 
     request.session.Push(Opcode::PlayerStatusPush, ToMessage(account.status));
     for (const RegionOverview& region : request.world.regions) {

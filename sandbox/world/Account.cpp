@@ -1,13 +1,19 @@
 #include "sandbox/world/Account.h"
 
+#include "base/Format.h"
 #include "model/regions/RegionOverview.h"
+#include "net/web/StringExtensions.h"
 
 #include <algorithm>
 
 namespace Com::Brenmoor::Talvane::Sandbox {
 
 std::string Account::AddMail(const std::string& correspondent, MailBoxItem item) {
-    const std::string serial = std::to_string(++mailboxes.increment);
+    // A device remembers by id which mailboxes were read, so the ids name the commander too: a second commander
+    // signing in on that device must not find their letters read already.
+    constexpr std::size_t DigestLength = 8;
+    const std::string serial =
+        Format("{0}-{1}", ++mailboxes.increment, StringExtensions::SHA256Hash(Id()).substr(0, DigestLength));
     const std::string mailboxId = mailboxes.GetMailboxIdBySender(correspondent).value_or("box" + serial);
     if (!mailboxes.mailboxes.Contains(mailboxId)) {
         mailboxes.mailboxes.Add(mailboxId, {.sender_id = correspondent, .lastRead = station.dateAdded});

@@ -2,6 +2,8 @@
 
 #include "base/Ranges.h"
 #include "base/Strings.h"
+#include "model/codex/InstantMissionDefinition.h"
+#include "sandbox/battle/BattlePlan.h"
 #include "sandbox/world/DemoChat.h"
 #include "sandbox/world/DemoCodex.h"
 #include "sandbox/world/DemoContent.h"
@@ -36,6 +38,11 @@ World::CodexInUse::~CodexInUse() {
 World::World()
     : codexMessage(DemoCodexMessage()), codex(MakeShared<CodexDefinition>(CodexDefinition::Read(codexMessage))) {
     const CodexInUse lent(*this);
+    // A mission's or a hunt's card tells how strong each enemy ship is; it tells what the battle will field.
+    codexMessage.Set("instantMissions",
+                     BattlePlan::StatedAsFought(codexMessage.Required<MessageList>("instantMissions")));
+    codex->instantMissions = codexMessage.Required<std::vector<Shared<InstantMissionDefinition>>>("instantMissions");
+    hunts = BattlePlan::StatedAsFought(DemoHuntsMessage());
     for (const auto add :
          {AddResidents, AddFarSectors, AddHistory, AddChatHistory, AddRegions, AddShops, AddEvents, PlaceCommanders}) {
         add(*this);

@@ -119,6 +119,8 @@ public:
 
     MessageDictionary codexMessage;
     Shared<CodexDefinition> codex;
+    /// The hunts on offer, in their wire form.
+    MessageList hunts;
     /// Deques, so that references stay valid as the world grows.
     std::deque<Account> accounts;
     /// Commanders of other sectors: they have a profile, a score and perhaps a corporation, but no fleets, and the

@@ -33,6 +33,9 @@ bool TutorialBehaviour::HasViewed() {
 
 void TutorialBehaviour::SetHasViewed(bool viewed) {
     Preferences::SetInt(PrefsID(), viewed ? 1 : 0);
+    // At once, not only when the program quits: a new player whose game is killed must not be led through what they
+    // have done already.
+    Preferences::Save();
 }
 
 HelpPrompts& TutorialBehaviour::helpPrompts() {

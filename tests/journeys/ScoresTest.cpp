@@ -4,14 +4,17 @@
 #include "base/Strings.h"
 #include "battle/screen/GameWindow.h"
 #include "client/managers/LeagueManager.h"
+#include "engine/canvas/UiRect.h"
 #include "engine/render/Display.h"
 #include "sandbox/world/World.h"
 #include "startup/home/GameMenu.h"
 #include "support/journeys/JourneyTest.h"
 #include "ui/controls/UISubmenuButton.h"
+#include "ui/input/ScrollingArea.h"
 #include "ui/input/TextInputElement.h"
 #include "ui/items/AllianceNameDisplay.h"
 #include "ui/items/CorporationIconName.h"
+#include "ui/layout/BehaviourExtensions.h"
 #include "ui/text/BaseTextDisplay.h"
 #include "ui/text/Translation.h"
 #include "ui/text/UsernameDisplay.h"
@@ -243,6 +246,45 @@ TEST_F(Scores, TheTopBattlesRowsComeInOneAfterAnother) {
     EXPECT_NEAR(starts[1], 0.20, 0.03);
     EXPECT_NEAR(starts[2], 0.25, 0.03);
     EXPECT_FLOAT_EQ(rows.back()->Object().LocalScale().x, 1);
+}
+
+TEST_F(Scores, AFoundCommandersReplaysLieWithinTheirList) {
+    Open();
+    player.Tap(window->searchButton);
+    const Ref<SearchView> view = window->searchView;
+    player.Fill(*view->playerField, "Mako");
+    player.Tap(view->playerSearchButton);
+    player.WaitUntil("players", [&] { return view->resultsPage->IsActiveSelf(); });
+    const auto found = std::ranges::find_if(view->results->Rows(),
+                                            [](const auto& row) { return row->usernameDisplay->UserId() == "Mako"; });
+    ASSERT_NE(found, view->results->Rows().end());
+    player.Tap((*found)->usernameDisplay);
+    const Ref<UserProfilePopup> profile = player.WaitFor<UserProfilePopup>();
+    player.WaitUntil("the profile", [&] { return profile->profileView->Object().IsActiveSelf(); });
+    player.Tap(profile->replayMenuButton);
+    UserProfileReplayView& replays = *profile->replayContent->GetInChildren<UserProfileReplayView>();
+    player.WaitUntil("the replays", [&] { return !replays.Rows().empty(); });
+    // A name set on a row while the rows grow (as a late reply does) has the list placed again.
+    player.Wait(0.45);
+    BehaviourExtensions::SendAlignEventUpwards(replays.Rows().front()->attackers.front());
+    player.WaitUntil("every row grown", [&] {
+        return std::ranges::all_of(replays.Rows(), [](const auto& row) { return row->Object().LocalScale().x == 1; });
+    });
+    player.Screenshot("found-commander-replays");
+
+    // Enough rows to scroll, each as wide as the list and inside it.
+    ASSERT_GE(replays.Rows().size(), 3);
+    const auto span = [](const SceneObject& object) {
+        const std::array<Vector3, 4> corners = object.Get<UiRect>()->WorldCorners();
+        const auto [left, right] = std::ranges::minmax(corners, {}, [](const Vector3& corner) { return corner.x; });
+        return std::pair(left.x, right.x);
+    };
+    const auto [listLeft, listRight] = span(replays.Object().GetInChildren<ScrollingArea>()->Object());
+    for (const Ref<ReplayLeadeboardItem>& row : replays.Rows()) {
+        const auto [left, right] = span(row->Object());
+        EXPECT_GE(left, listLeft - 0.01F) << row->Object().Path();
+        EXPECT_LE(right, listRight + 0.01F) << row->Object().Path();
+    }
 }
 
 TEST_F(Scores, APlayerAndACorporationAreFoundByPartOfTheirNames) {

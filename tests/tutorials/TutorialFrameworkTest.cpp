@@ -81,6 +81,8 @@ TEST_F(Tutorials, BeginOnlyOnAFrameOnWhichTheGateHolds) {
     Page(tutorial).SetActive(false);
     EXPECT_FALSE(HelpPrompts::IsShowingHelp());
     EXPECT_TRUE(TutorialBehaviour::HasViewedTutorial("Example"));
+    Preferences::Unload();
+    EXPECT_TRUE(TutorialBehaviour::HasViewedTutorial("Example")) << "on disk already, as a kill leaves it";
     EXPECT_EQ(tutorial.ends, 1);
     Page(tutorial).SetActive(true);
     Step(3);

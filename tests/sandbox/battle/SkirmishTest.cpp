@@ -1,5 +1,6 @@
 #include "sandbox/battle/Skirmish.h"
 #include "model/codex/InstantHuntDefinition.h"
+#include "model/codex/InstantMissionDefinition.h"
 #include "sandbox/world/DemoCodex.h"
 #include "sandbox/world/World.h"
 
@@ -32,13 +33,36 @@ TEST_F(SkirmishTest, TheClashIsWonInAWatchableTimeWithoutOrders) {
 }
 
 TEST_F(SkirmishTest, EachHuntLastsAboutTwoMinutesWithoutOrders) {
-    const MessageDictionary offer{{"hunts", DemoHuntsMessage()}};
+    const MessageDictionary offer{{"hunts", world.hunts}};
     for (const InstantHuntDefinition& hunt : offer.Required<std::vector<InstantHuntDefinition>>("hunts")) {
         Skirmish battle(Skirmish::Paced(BattlePlan::Instant(ann, 0, hunt.battle), 120), {});
         Play(battle, 300);
         ASSERT_TRUE(battle.IsOver()) << hunt.battle._id;
         EXPECT_EQ(battle.Result()->state, BattleState::AttackerWin) << hunt.battle._id;
         EXPECT_THAT(battle.Result()->timeStamp, testing::AllOf(testing::Gt(100), testing::Lt(140))) << hunt.battle._id;
+    }
+}
+
+TEST_F(SkirmishTest, EveryMissionAndHuntFieldsItsShipsAtTheStrengthsItsListStates) {
+    std::vector<InstantBattleDefinition> listed;
+    for (const Shared<InstantMissionDefinition>& mission : world.codex->instantMissions) {
+        listed.push_back(mission->battle);
+    }
+    for (const InstantHuntDefinition& hunt : world.hunts.To<InstantHuntDefinition>()) {
+        listed.push_back(hunt.battle);
+    }
+    ASSERT_GT(listed.size(), 4);
+    for (const InstantBattleDefinition& enemy : listed) {
+        const Skirmish battle(BattlePlan::Instant(ann, 0, enemy), {});
+        std::vector<int> fielded;
+        for (const Combatant& ship : battle.Ships()) {
+            if (ship.Core().Side == BattleSide::Defender) {
+                fielded.push_back(ship.Core().Level);
+            }
+        }
+        std::vector<int> stated;
+        std::ranges::transform(enemy.ships, std::back_inserter(stated), &ShipLiteInfo::strength);
+        EXPECT_EQ(fielded, stated) << enemy._id;
     }
 }
 

@@ -144,6 +144,19 @@ TEST_F(RegionServiceTest, ABeatenRaiderLeavesAWreckWhoseSalvagePaysAndEnds) {
     EXPECT_EQ(ann.status.regionFleetStatus.value().action, FleetAction::Moving);
 }
 
+TEST_F(RegionServiceTest, WhatAWinInSpacePaysGrowsWithWhatWasBeaten) {
+    const auto oreFrom = [&](ShipHull hull) {
+        const int ore = ann.station.inventory.CountOf(ItemIds::Ore);
+        Attack(region.Add(ComputerFleet("_Red Sun", hull, 14, {10, 0}))).Defeat(BattleSide::Defender);
+        Pass(1);
+        return ann.station.inventory.CountOf(ItemIds::Ore) - ore;
+    };
+    const int scout = oreFrom(ShipHull::Corsair_1);
+    const int battleship = oreFrom(ShipHull::Kingsword_2);
+    EXPECT_GT(scout, 0);
+    EXPECT_GT(battleship, 2 * scout);
+}
+
 TEST_F(RegionServiceTest, ABeatenPlayerGoesHome) {
     const int raider = AddRaider("_Red Sun");
     Attack(raider).Defeat(BattleSide::Attacker);
@@ -367,10 +380,12 @@ TEST_F(RegionServiceTest, ALiveBattleLeavesEveryCommanderInItTheRecordsOfOneInTh
         EXPECT_EQ(commander->station.stats[outcome], (*was)[outcome] + 1) << commander->Id();
         const std::vector<MailBoxItem>& battleMail =
             commander->mail.At(commander->mailboxes.GetMailboxIdBySender("_battle").value());
-        EXPECT_TRUE(std::ranges::any_of(
-            battleMail,
-            [&](const MailBoxItem& item) { return item.battleReport && item.battleReport->_id == battleId; }))
-            << commander->Id() << " has the report";
+        const auto report = std::ranges::find_if(battleMail, [&](const MailBoxItem& item) {
+            return item.battleReport && item.battleReport->_id == battleId;
+        });
+        ASSERT_NE(report, battleMail.end()) << commander->Id() << " has the report";
+        // Not mailed before the battle it reports has ended.
+        EXPECT_GE(report->dateAdded, report->battleReport->endAt) << commander->Id();
     }
     // The aid's victory raises her score, noted as a gain for the boards.
     EXPECT_GT(kestrel.station.score, kestrelScore);

@@ -186,7 +186,7 @@ TEST_F(DemoWorldTest, EverythingThatTheCodexNamesIsInIt) {
     for (const auto& mission : codex.instantMissions) {
         ExpectBattle(mission->battle);
     }
-    for (const auto& hunt : DemoHuntsMessage().To<InstantHuntDefinition>()) {
+    for (const auto& hunt : world.hunts.To<InstantHuntDefinition>()) {
         ExpectBattle(hunt.battle);
     }
 }

@@ -72,6 +72,10 @@ TEST_F(VeteranPastTest, TwoVeteransShareNoLetterNorReportAndTheirStationsAreDraw
         }
     }
     EXPECT_LT(shared, annCorrespondents.size()) << "every correspondent the same";
+    // A device remembers by mailbox id what it has read, so Cora, signing in after Ann on it, would find hers read.
+    for (const auto& [box, items] : cora.mail) {
+        EXPECT_FALSE(ann.mail.Contains(box)) << box;
+    }
     EXPECT_NE(ReportOf(ann)._id, ReportOf(cora)._id);
     EXPECT_NE(ReportOf(ann).startAt, ReportOf(cora).startAt);
 

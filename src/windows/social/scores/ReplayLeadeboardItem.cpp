@@ -13,7 +13,9 @@ namespace Com::Brenmoor::Talvane::Windows {
 void ReplayLeadeboardItem::FadeIn(std::size_t rowsInList) {
     constexpr float FirstDelay = 0.1F;
     constexpr float DelayStep = 0.05F;
-    PopIn(Object(), DelayStep * static_cast<float>(rowsInList) + FirstDelay);
+    // A scrolling list places its rows by what they draw, so a row may never be drawn wider than its place, not even
+    // for a moment while it grows.
+    PopIn(Object(), DelayStep * static_cast<float>(rowsInList) + FirstDelay, DGenericTween::Easing::EASEOUTSINE);
 }
 
 void ReplayLeadeboardItem::Set(const BattleReplayInfo& replay) {

@@ -36,7 +36,7 @@ public:
     const std::optional<BattleReplayInfo>& ReplayInfo() const { return replayInfo; }
     void Set(const BattleReplayInfo& replay);
     /// Shows the row, which its list now holds `rowsInList` of, a little after the one before it: 0.15 s for the
-    /// first and 0.05 s more for each further one.
+    /// first and 0.05 s more for each further one. It grows to its size without passing it.
     void FadeIn(std::size_t rowsInList);
     /// Shows the player at each place that has one, and hides the rest.
     static void LoadList(const std::vector<Ref<UsernameDisplay>>& displays, const std::vector<std::string>& ids);
