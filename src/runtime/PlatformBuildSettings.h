@@ -18,8 +18,6 @@ public:
     static constexpr std::string_view BuildStore_Discord = "discord";
     static constexpr std::string_view BuildStore_WindowsStandalone = "windows";
     static constexpr std::string_view BuildStore_Unknown = "unknown";
-    /// Ours: the desktop build, which is downloaded on its own rather than from a store.
-    static constexpr std::string_view BuildStore_Desktop = "desktop";
     /// The texture format of a build that uploads its pictures as they are.
     static constexpr std::string_view UnknownTextureCompression = "???";
 
@@ -28,8 +26,8 @@ public:
     /// The desktop build compresses no texture.
     static std::string BuildTextureCompression() { return std::string(UnknownTextureCompression); }
     static std::string BuildDevicePlatform() { return "Bundle"; }
-    /// The sign-in screen, analytics and the support mail name the build by it.
-    static std::string BuildStore() { return std::string(BuildStore_Desktop); }
+    /// The desktop build comes from none of the known stores.
+    static std::string BuildStore() { return std::string(BuildStore_Unknown); }
     static std::string PackageIdentifier() { return "com.brenmoor.talvane"; }
 
     static std::string StoreURL() { return "market://details?id=" + PackageIdentifier(); }

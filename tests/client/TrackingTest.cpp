@@ -25,11 +25,11 @@ protected:
 TEST_F(Analytics, ReportsAreHeldAndThenSentOnceInOrder) {
     Tracking::Auth_LoadStatus();
     Tracking::TrackReview("later");
-    EXPECT_THAT(TakeJournal(), ElementsAre("dimension 1 desktop", "metrics started"));
+    EXPECT_THAT(TakeJournal(), ElementsAre("dimension 1 unknown", "metrics started"));
 
     Advance(1);
     EXPECT_THAT(TakeJournal(), ElementsAre("design authflow:status", "event auth_flow_status", "usage authflow.status",
-                                           "design review:later", "usage review.desktop.later", "event opened"));
+                                           "design review:later", "usage review.unknown.later", "event opened"));
 
     Tracking::TrackCollectMission(7);
     EXPECT_THAT(TakeJournal(), ElementsAre("design mission:mission_007"));

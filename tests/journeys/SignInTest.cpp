@@ -57,7 +57,7 @@ TEST_F(SignIn, ANewPlayerIsRefusedBadAndTakenNamesAndThenReachesHome) {
     const Ref<RegisterView> view = player.WaitFor<RegisterView>();
     player.Screenshot("register");
     EXPECT_THAT(player.Find<AuthWindow>()->buildInfoLabel->Text(),
-                testing::MatchesRegex("desktop v[0-9.]+( <i>DEVELOPMENT</i>)?"));
+                testing::MatchesRegex("unknown v[0-9.]+( <i>DEVELOPMENT</i>)?"));
 
     for (const char* name : {"", "Al", "Ann_Lee"}) {
         player.Fill(*view->usernameField, name);
