@@ -20,6 +20,12 @@ int EffortOf(const Skirmish& battle, const FleetPlan& fleet) {
     return effort;
 }
 
+int ScoreOf(const Skirmish& battle, const FleetPlan& fleet, bool won) {
+    constexpr int EffortPerPoint = 40;
+    constexpr int VictoryPoints = 50;
+    return EffortOf(battle, fleet) / EffortPerPoint + (won ? VictoryPoints : 0);
+}
+
 BattleReportFleet ReportedFleet(const Skirmish& battle, const FleetPlan& fleet) {
     const BattlePlan& plan = battle.Plan();
     BattleReportFleet reported{
@@ -52,19 +58,18 @@ BattleReportFleet ReportedFleet(const Skirmish& battle, const FleetPlan& fleet) 
 
 BattleResult ResultOf(const Skirmish& battle, const FleetPlan& fleet) {
     constexpr int ExpPerShip = 140;
-    constexpr int ScorePerShip = 12;
     BattleResult result{
         .timeStamp = battle.Result()->timeStamp,
         .state = battle.Result()->state,
         .fleet = battle.HasSurvivors(fleet.owner) ? FleetState::Survived : FleetState::Destroyed,
         .side = fleet.side,
     };
+    result.score = ScoreOf(battle, fleet, result.WasVictory());
     if (result.WasVictory()) {
         result.rewards = battle.Plan().rewards;
         for (const FleetPlan& other : battle.Plan().fleets) {
             const int beaten = other.side != fleet.side ? static_cast<int>(other.ships.size()) : 0;
             result.exp += ExpPerShip * beaten;
-            result.score += ScorePerShip * beaten;
         }
     }
     return result;

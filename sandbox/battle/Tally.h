@@ -15,8 +15,11 @@ int EffortOf(const Skirmish& battle, const FleetPlan& fleet);
 /// Each ship with what it dealt, took and repaired, so that what one side gave is what the other took. The fleet's
 /// contribution is its share of its side's effort.
 BattleReportFleet ReportedFleet(const Skirmish& battle, const FleetPlan& fleet);
-/// What the fleet of a player who gives its orders earned: experience and score for each enemy ship, and the
-/// battle's rewards, when its side won.
+/// The score a fleet earns in a battle, by the same rule for every commander: a point for each 40 of damage dealt or
+/// repaired, and 50 more for a victory.
+int ScoreOf(const Skirmish& battle, const FleetPlan& fleet, bool won);
+/// What the fleet of a player who gives its orders earned: its score, and, when its side won, experience for each
+/// enemy ship and the battle's rewards.
 BattleResult ResultOf(const Skirmish& battle, const FleetPlan& fleet);
 /// None for a draw.
 std::optional<BattleSide> LoserOf(BattleState outcome);

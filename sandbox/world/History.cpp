@@ -13,9 +13,6 @@ namespace {
 
 /// The pirates who defend against a raid, named as the regions and the codex name them.
 constexpr const char* RaidingPirates = "_Red Sun";
-/// What a fleet's effort, damage dealt and repair given, earns on its score, and what a victory adds.
-constexpr int EffortPerPoint = 40;
-constexpr int VictoryPoints = 50;
 /// The part of a haul that a member gives to the corporation, one in this many.
 constexpr int DonatedShare = 5;
 
@@ -392,7 +389,7 @@ BattleReport RecordBattle(World& world, std::string_view kind, const Skirmish& b
         }
         fought.push_back(commander);
         const bool won = loser && *loser != fleet.side;
-        reported.score = EffortOf(battle, fleet) / EffortPerPoint + (won ? VictoryPoints : 0);
+        reported.score = ScoreOf(battle, fleet, won);
         remembered.replay.score += reported.score;
         Stats& stats = commander->station.stats;
         ++stats[Stats::TotalBattles];

@@ -615,6 +615,7 @@ TEST_F(StationHandlersTest, AWonAndALostBattleOfEachKindCountInTheStatsTheDailyG
         SCOPED_TRACE(std::string(each.kind) + (each.won ? " won" : " lost"));
         const Stats before = station.stats;
         const int eventScore = EventScore();
+        const int score = station.score;
         Skirmish& battle = sandbox.battles.Start({
             .type = each.type,
             .fleets = {FleetPlan::OfPlayer(ann, 0), Enemy("_Red Sun", {ShipHull::Corsair_1})},
@@ -631,8 +632,14 @@ TEST_F(StationHandlersTest, AWonAndALostBattleOfEachKindCountInTheStatsTheDailyG
         EXPECT_EQ(station.stats.GetStat(Stats::BattlesWon), before.GetStat(Stats::BattlesWon) + (each.won ? 1 : 0));
         EXPECT_EQ(station.stats.GetStat(Stats::BattlesLost), before.GetStat(Stats::BattlesLost) + (each.won ? 0 : 1));
         EXPECT_EQ(station.dailyMissions.goalProgress, battles);
-        // Twelve points for the one ship beaten, and none for a defeat.
-        EXPECT_EQ(EventScore(), eventScore + (each.won ? 12 : 0));
+        // The score a battle earns, by the rule of every commander's battles: the victory's points only for a win.
+        const int earned = station.score - score;
+        EXPECT_EQ(EventScore(), eventScore + earned);
+        if (each.won) {
+            EXPECT_GE(earned, 50);
+        } else {
+            EXPECT_LT(earned, 50);
+        }
         // Home again, and mended for the next fight.
         const auto fleet = station.GetFleet(0);
         for (const Shared<Ship>& ship : fleet->ships) {
