@@ -484,7 +484,27 @@ void AddVeteranPast(World& world, Account& account) {
         foe = unburdened != enemies.end() ? *unburdened : foe;
     }
 
+    // The stock drawn for the veteran is what their past left on hand: its hauls went into the modules and research,
+    // and no more is left than the past brought in.
+    struct Good {
+        const char* item;
+        const char* mined;
+        const char* donated;
+        int onHand;
+    };
+    std::vector<Good> goods{{ItemIds::Ore, Stats::TotalOreMined, Stats::CorpDonatedOre, 0},
+                            {ItemIds::Pyrite, Stats::TotalPyriteMined, Stats::CorpDonatedPyrite, 0},
+                            {ItemIds::Helium3, Stats::TotalHelium3Mined, nullptr, 0}};
+    for (Good& good : goods) {
+        good.onHand = station.inventory.CountOf(good.item);
+    }
     LivedPast(world, account).Live(duelAt.AddHours(-1), std::exchange(station.score, 0));
+    for (const Good& good : goods) {
+        const std::int64_t brought =
+            station.stats.GetStat(good.mined) - (good.donated ? station.stats.GetStat(good.donated) : 0);
+        const int left = static_cast<int>(std::min<std::int64_t>(good.onHand, brought));
+        station.inventory.Inc(good.item, left - station.inventory.CountOf(good.item));
+    }
 
     // The veteran's latest battle: a duel with a commander of the enemy's corporation, fought as any other, so that
     // its report, its replay and the figures agree with the rest of the world.

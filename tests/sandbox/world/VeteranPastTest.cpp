@@ -3,6 +3,7 @@
 #include "sandbox/world/DemoContent.h"
 
 #include "base/TimeSource.h"
+#include "model/codex/ItemIds.h"
 
 #include <gtest/gtest.h>
 
@@ -218,6 +219,22 @@ TEST_F(VeteranPastTest, AVeteransPastIsTheirOwnWhoeverRegisteredBefore) {
     EXPECT_EQ(letters(first), letters(cora));
     EXPECT_EQ(first.station.inventory, cora.station.inventory);
     EXPECT_EQ(first.station.fleetBounty, cora.station.fleetBounty);
+}
+
+TEST_F(VeteranPastTest, NoMoreOfAGoodIsOnHandThanTheirPastBroughtIn) {
+    for (const Account* veteran : {&ann, &cora}) {
+        const Station& station = veteran->station;
+        const Stats& stats = station.stats;
+        EXPECT_LE(station.inventory.CountOf(ItemIds::Ore),
+                  stats.GetStat(Stats::TotalOre) - stats.GetStat(Stats::CorpDonatedOre))
+            << veteran->Id();
+        EXPECT_LE(station.inventory.CountOf(ItemIds::Pyrite),
+                  stats.GetStat(Stats::TotalPyriteMined) - stats.GetStat(Stats::CorpDonatedPyrite))
+            << veteran->Id();
+        EXPECT_LE(station.inventory.CountOf(ItemIds::Helium3), stats.GetStat(Stats::TotalHelium3Mined))
+            << veteran->Id();
+        EXPECT_GT(station.inventory.CountOf(ItemIds::Ore), 0) << veteran->Id();
+    }
 }
 
 TEST_F(VeteranPastTest, TheReportIsOfTheVeteransOwnFleetAgainstAResidentsOwn) {
