@@ -3,6 +3,7 @@
 // a proper answer at any point. Only a crash, a hang or undefined behaviour is a finding.
 
 #include "base/TypeName.h"
+#include "fuzz/FuzzInput.h"
 #include "model/Clock.h"
 #include "model/TrackableResourceFlow.h"
 #include "model/battles/BattleOverview.h"
@@ -54,25 +55,7 @@
 namespace Com::Brenmoor::Talvane {
 namespace {
 
-/// Hands out the input piece by piece, and zeros once it is used up.
-class Input {
-public:
-    explicit Input(std::span<const std::uint8_t> bytes) : bytes(bytes) {}
-
-    bool IsUsedUp() const { return bytes.empty(); }
-
-    template <class T>
-    T Take() {
-        std::array<std::uint8_t, sizeof(T)> piece{};
-        const std::size_t count = std::min(piece.size(), bytes.size());
-        std::ranges::copy(bytes.first(count), piece.begin());
-        bytes = bytes.subspan(count);
-        return std::bit_cast<T>(piece);
-    }
-
-private:
-    std::span<const std::uint8_t> bytes;
-};
+using Input = FuzzInput;
 
 /// The value that takes another's place; none removes it.
 std::optional<MessageEntry> TakeReplacement(Input& input) {

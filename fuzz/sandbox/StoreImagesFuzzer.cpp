@@ -5,6 +5,7 @@
 // images are put back the same way, ready for the next input. A crash, a hang, a leak, or a failure after `prepare`
 // has returned is a finding.
 
+#include "fuzz/FuzzInput.h"
 #include "net/messaging/ByteBuffer.h"
 #include "net/messaging/MessageBinaryReader.h"
 #include "net/messaging/MessageBinaryWriter.h"
@@ -18,31 +19,7 @@
 namespace Com::Brenmoor::Talvane::Sandbox {
 namespace {
 
-/// Hands out the input piece by piece, and zeros once it is used up.
-class Input {
-public:
-    explicit Input(std::span<const std::uint8_t> bytes) : bytes(bytes) {}
-
-    bool IsUsedUp() const { return bytes.empty(); }
-
-    template <class T>
-    T Take() {
-        std::array<std::uint8_t, sizeof(T)> piece{};
-        const std::size_t count = std::min(piece.size(), bytes.size());
-        std::ranges::copy(bytes.first(count), piece.begin());
-        bytes = bytes.subspan(count);
-        return std::bit_cast<T>(piece);
-    }
-
-    std::span<const std::uint8_t> TakeBytes(std::size_t wanted) {
-        const auto taken = bytes.first(std::min(wanted, bytes.size()));
-        bytes = bytes.subspan(taken.size());
-        return taken;
-    }
-
-private:
-    std::span<const std::uint8_t> bytes;
-};
+using Input = FuzzInput;
 
 WorldStore::Image Encode(const MessageDictionary& message) {
     ByteBuffer buffer;
