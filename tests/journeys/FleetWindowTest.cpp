@@ -382,4 +382,25 @@ TEST_F(FleetBay, AScrappedShipPaysOutAndCannotBeScrappedAgain) {
     EXPECT_FALSE(player.Find<ScrapShipWindow>());
 }
 
+TEST_F(FleetBay, EachTimerSendsOneRequestForEachReply) {
+    const DateTime now = DateTime::UtcNow();
+    ann.station.production.ship =
+        ShipProduction{{now.AddHours(-1), now.AddHours(3)}, ann.station.GetFleet(0)->ships[0]->_id};
+    ann.station.production.fleet = FleetRepairProduction{{now.AddHours(-1), now.AddHours(3)}, 1};
+    Open();
+    const auto dismissRefusal = [&] {
+        player.WaitUntil("the refusal", [] { return GenericPopup::IsOpen(); });
+        player.Back();
+    };
+
+    ClickTimerOncePerReply([&] { return Card(0).timeDisplay; }, Opcode::CollectProduction, dismissRefusal);
+    EXPECT_FALSE(ann.station.production.ship);
+    player.TurnWheel({640, 360}, -2);
+    player.Wait(2);
+    ClickTimerOncePerReply([&] { return Card(1).timeDisplay; }, Opcode::CollectProduction, dismissRefusal);
+    EXPECT_FALSE(ann.station.production.fleet);
+    EXPECT_TRUE(Card(1).readyContainer->IsActiveSelf());
+    EXPECT_FALSE(GenericPopup::IsOpen());
+}
+
 } // namespace Com::Brenmoor::Talvane::Windows::Fleets

@@ -5,6 +5,7 @@
 #include "net/client/Opcode.h"
 #include "sandbox/world/ShopControl.h"
 #include "support/journeys/JourneyTest.h"
+#include "ui/controls/GenericButton.h"
 #include "ui/controls/UISubmenuButton.h"
 #include "ui/input/InputElement.h"
 #include "ui/render/Picture.h"
@@ -201,6 +202,20 @@ TEST_F(Market, WorksInSpanishOnTheNarrowestScreen) {
     EXPECT_EQ(Orders(Opcode::MarketBuy).size(), 1);
     player.Back();
     player.WaitUntilGone<MarketWindow>();
+}
+
+TEST_F(Market, ADoubleClickTradesOnceAndATapASecondLaterTradesAgain) {
+    FixMarket(sandbox.world, 46, 0, 100);
+    const Ref<MarketResourceView> view = Open();
+    const std::vector<std::pair<Ref<GenericButton>, Opcode>> trades{{view->buyButton, Opcode::MarketBuy},
+                                                                    {view->sellButton, Opcode::MarketSell}};
+    for (const auto& [button, opCode] : trades) {
+        player.DoubleTap(*button);
+        EXPECT_EQ(Orders(opCode).size(), 1) << ToUnderlying(opCode);
+        player.Wait(1);
+        player.TapAt(player.PositionOf(button->Object()));
+        EXPECT_EQ(Orders(opCode).size(), 2) << ToUnderlying(opCode);
+    }
 }
 
 } // namespace Com::Brenmoor::Talvane::Windows

@@ -1,6 +1,8 @@
 #include "base/Format.h"
 #include "model/station/Station.h"
 #include "support/journeys/JourneyTest.h"
+#include "support/journeys/Screen.h"
+#include "ui/controls/GenericButton.h"
 #include "ui/controls/NotificationPip.h"
 #include "ui/controls/TimerCollectDisplay.h"
 #include "ui/controls/UISubmenuButton.h"
@@ -110,6 +112,43 @@ TEST_F(ModuleUpgrade, ALevelBeyondTheCodexCountsAsTheLast) {
 
     EXPECT_TRUE(player.Sees("Max level"));
     EXPECT_EQ(page->upgradeButton->CurrentState(), GenericButton::State::Disabled);
+}
+
+TEST_F(ModuleUpgrade, ADoubleClickOnTheSpeedUpFinishesTheUpgradeAndStartsNoOther) {
+    Sandbox::Account& ann = StartAtHome();
+    const int level = std::ranges::find(ann.station.modules, ModuleType::ControlCenter, &StationModule::type)->level;
+    const Ref<StationModuleInfoPopup> page =
+        OpenUpgradePage<ControlCenterWindow>(ModuleLabel("Control Center", ann, ModuleType::ControlCenter));
+    player.Tap(page->upgradeButton);
+    player.Wait(1);
+    const Vector2 click = player.PositionOf(page->busyTimeDisplay->button->Object());
+
+    player.DoubleTapAt(click);
+    player.WaitForText("Level " + std::to_string(level + 3));
+    // Only while the layout puts the one button where the other was does the second click land on Upgrade.
+    ASSERT_TRUE(Screen::RectOf(page->upgradeButton->Object()).value().Contains(click));
+    ASSERT_EQ(page->upgradeButton->CurrentState(), GenericButton::State::Enabled) << "the next level is affordable";
+    player.Wait(0.2);
+    EXPECT_FALSE(ann.station.production.upgrade);
+    EXPECT_EQ(sandbox.station.Received(Opcode::UpgradeModule).size(), 1);
+    EXPECT_EQ(sandbox.station.Received(Opcode::CollectProduction).size(), 1);
+    player.Screenshot("speedup-double-click");
+
+    player.Wait(1);
+    player.TapAt(click);
+    EXPECT_TRUE(ann.station.production.upgrade);
+}
+
+TEST_F(ModuleUpgrade, TheTimerSendsOneRequestForEachReply) {
+    Sandbox::Account& ann = Remember();
+    const DateTime now = DateTime::UtcNow();
+    ann.station.production.upgrade = {{now.AddHours(-1), now.AddHours(3)}, ModuleType::ControlCenter};
+    StartAtHome();
+    const Ref<StationModuleInfoPopup> page =
+        OpenUpgradePage<ControlCenterWindow>(ModuleLabel("Control Center", ann, ModuleType::ControlCenter));
+
+    ClickTimerOncePerReply([&] { return page->busyTimeDisplay; }, Opcode::CollectProduction);
+    EXPECT_FALSE(ann.station.production.upgrade);
 }
 
 } // namespace Com::Brenmoor::Talvane::Windows

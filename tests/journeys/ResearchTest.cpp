@@ -104,4 +104,13 @@ TEST_F(ResearchLab, AStartAnsweredAfterTheViewHasClosedStillStarts) {
     EXPECT_EQ(window->topList->All().front()->Definition()->_id, "titans");
 }
 
+TEST_F(ResearchLab, TheTimerSendsOneRequestForEachReply) {
+    const DateTime now = DateTime::UtcNow();
+    ann.station.production.research = ResearchProduction{{now.AddHours(-1), now.AddHours(3)}, "titans"};
+    Open();
+
+    ClickTimerOncePerReply([&] { return Row("titans")->timerCollect; }, Opcode::CollectProduction);
+    EXPECT_EQ(ann.station.research.GetLevel("titans"), 0);
+}
+
 } // namespace Com::Brenmoor::Talvane::Windows::Researchs

@@ -3,6 +3,7 @@
 #include "engine/render/Display.h"
 #include "model/codex/CraftingDefinition.h"
 #include "model/station/Station.h"
+#include "net/client/Opcode.h"
 #include "sandbox/world/CodexDraft.h"
 #include "support/journeys/JourneyTest.h"
 #include "ui/controls/GenericButton.h"
@@ -13,6 +14,7 @@
 #include "ui/text/BaseTextDisplay.h"
 #include "ui/text/Translation.h"
 #include "ui/windows/GameWindowController.h"
+#include "ui/windows/GenericPopup.h"
 #include "ui/windows/ItemRewardsPopup.h"
 #include "ui/windows/RequirementsPopup.h"
 #include "windows/economy/workshop/CraftingView.h"
@@ -188,6 +190,22 @@ TEST_F(WorkshopModule, EveryPageReadsInSpanishOnTheNarrowestScreen) {
     player.Screenshot("forge-5x4-es");
     player.Tap(window->upgradeButton);
     player.Screenshot("workshop-upgrade-5x4-es");
+}
+
+TEST_F(WorkshopModule, TheTimerSendsOneRequestForEachReply) {
+    const DateTime now = DateTime::UtcNow();
+    ann.station.production.crafting = CraftingProduction{{now.AddHours(-1), now.AddHours(3)}, "armorm1r"};
+    const int before = ann.station.inventory.CountOf("armorm1r");
+    Open();
+
+    ClickTimerOncePerReply([&] { return crafting->busyContainer->progressDisplay; }, Opcode::CollectCrafting,
+                           [&] {
+                               player.WaitUntil("the refusal", [] { return GenericPopup::IsOpen(); });
+                               player.Back();
+                           });
+    TakeRewards();
+    EXPECT_FALSE(GenericPopup::IsOpen());
+    EXPECT_EQ(ann.station.inventory.CountOf("armorm1r"), before + 1);
 }
 
 } // namespace Com::Brenmoor::Talvane::Windows::Workshop

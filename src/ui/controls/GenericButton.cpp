@@ -2,7 +2,6 @@
 
 #include "engine/scene/Time.h"
 #include "model/Inventory.h"
-#include "model/codex/ItemIds.h"
 #include "runtime/sound/SoundManager.h"
 #include "ui/input/InputElement.h"
 #include "ui/render/Picture.h"
@@ -46,7 +45,7 @@ void GenericButton::SetSpends(bool value) {
 }
 
 void GenericButton::SetSpends(const Inventory& price) {
-    SetSpends(price.CountOf(ItemIds::Credits) > 0 || price.CountOf(ItemIds::Chips) > 0);
+    SetSpends(std::ranges::any_of(price, [](const auto& entry) { return entry.second > 0; }));
 }
 
 void GenericButton::WatchSpending() {
@@ -94,6 +93,9 @@ void GenericButton::Input_OnClick() {
     }
     SoundManager::ButtonClick(Object().Position());
     clickFalloff = 0;
+    if (canSpend) {
+        canSpendSince = Time::UnscaledTime();
+    }
     OnClick();
 }
 

@@ -13,9 +13,10 @@ class Picture;
 /// The base of every button. The `InputElement` beside it decides what a press and a click are; this adds a state that
 /// the owner sets, the click sound, hold-to-repeat, and a falloff with which each kind of button flashes.
 ///
-/// A button whose tap spends credits or chips takes no tap for a moment after it comes to spend them: after it is shown
-/// or enabled while it spends, or is marked as spending while it is shown. Such a button often takes the place of the
-/// one that started the job, and the second click of a double click on that one must not pay for anything.
+/// A button whose tap spends something the station holds takes no tap for a moment after it comes to spend: after it is
+/// shown or enabled while it spends, or is marked as spending while it is shown. Such a button often takes the place of
+/// the one that started the job, and the second click of a double click on that one must not pay for anything. It also
+/// takes one tap per such moment, so that a double click on it pays once.
 class GenericButton : public Component {
 public:
     enum class State : std::uint8_t { Enabled, Disabled, Highlight };
@@ -42,12 +43,12 @@ public:
     void SetHighlight() { SetState(State::Highlight); }
     void SetHighlightOrEnabled(bool isHighlighted) { SetState(isHighlighted ? State::Highlight : State::Enabled); }
 
-    /// Marks the button as one whose tap spends credits or chips.
+    /// Marks the button as one whose tap spends something the station holds: resources, currencies or items.
     void SetSpends(bool spends);
-    /// The same for a button that pays a price: it spends when the price asks for credits or chips.
+    /// The same for a button that pays a price: it spends when the price asks for anything at all.
     void SetSpends(const Inventory& price);
     bool Spends() const { return spends; }
-    /// Whether it lets a tap go by now, having only just come to spend.
+    /// Whether it lets a tap go by now, having only just come to spend or spent.
     bool IsHoldingTaps() const;
 
 protected:

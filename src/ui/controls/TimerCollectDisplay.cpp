@@ -17,8 +17,15 @@ void TimerCollectDisplay::Set(QueueType queue) {
     OnStationUpdated();
 }
 
+void TimerCollectDisplay::Answered() {
+    isAsking = false;
+    OnStationUpdated();
+}
+
 void TimerCollectDisplay::OnEnable() {
     GameEventBehaviour::OnEnable();
+    // A reply that came while it was hidden went to nobody.
+    isAsking = false;
     WhileEnabled(button->OnClick, &TimerCollectDisplay::Button_OnClick);
     OnStationUpdated();
 }
@@ -32,10 +39,10 @@ void TimerCollectDisplay::OnStationUpdated() {
     if (isRunning) {
         const std::string price = creditCost > 0 ? DisplayFormat("{0:N0}", creditCost) : "{T:Timer_Free}";
         Show(DateTimeExtensions::NiceCountdown(job->TimeRemaining(), true), price, Clamp01(job->Progress()));
-        button->SetEnabled();
+        button->SetEnabled(!isAsking);
     } else if (station) {
         Show("{T:Timer_Complete}", "{T:Button_Collect}", 1);
-        button->SetHighlight();
+        button->SetState(isAsking ? GenericButton::State::Disabled : GenericButton::State::Highlight);
     } else {
         Show("..", "{T:Timer_Pending}", 0);
         button->SetDisabled();
@@ -56,6 +63,8 @@ void TimerCollectDisplay::Button_OnClick() {
     if (station->inventory.CountOf(ItemIds::Credits) < creditCost) {
         GameWindowController::OpenCreditsRequired(creditCost);
     } else {
+        isAsking = true;
+        button->SetDisabled();
         OnClickCollect();
     }
 }

@@ -11,6 +11,9 @@ class ProgressBar;
 
 /// The countdown, the bar and the button of one production queue. The button collects a finished job or pays to finish
 /// a running one; sending that request is up to the owner.
+///
+/// The button stays disabled from the tap until the owner hands back the reply, so that a second tap never sends a
+/// second request: the first one's reply takes the job away, and the second would reach an empty queue.
 class TimerCollectDisplay : public GameEventBehaviour {
 public:
     /// Not raised when the player cannot pay, who is offered credits instead.
@@ -24,6 +27,9 @@ public:
     QueueType queueType{};
 
     void Set(QueueType queue);
+    /// The reply to the request that a tap sent has come, whatever it said: the button follows the job again.
+    void Answered();
+    bool IsAsking() const { return isAsking; }
 
     /// What finishing the job now costs; 0 when none is running.
     int CreditCost() const { return creditCost; }
@@ -38,6 +44,7 @@ private:
     void Button_OnClick();
 
     int creditCost = 0;
+    bool isAsking = false;
 };
 
 } // namespace Com::Brenmoor::Talvane

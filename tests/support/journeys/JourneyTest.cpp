@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "base/Strings.h"
 #include "client/web/ApiClient.h"
+#include "ui/controls/GenericButton.h"
 #include "views/WorldController.h"
 
 namespace Com::Brenmoor::Talvane {
@@ -41,6 +42,29 @@ Sandbox::Account& JourneyTest::StartAtHome() {
     // The managers send their first requests in the frame after the login.
     player.Wait(FrameSeconds);
     return *sandbox.accounts.FindSession(ApiClient::SessionKey().value());
+}
+
+void JourneyTest::ClickTimerOncePerReply(const std::function<Ref<TimerCollectDisplay>()>& timer, Opcode opCode,
+                                         const std::function<void()>& dismissRefusal) {
+    const auto sent = [&] { return sandbox.station.Received(opCode).size(); };
+    const std::size_t before = sent();
+    sandbox.station.Refuse(opCode);
+    player.Tap(timer()->button);
+    EXPECT_EQ(sent(), before + 1);
+    if (dismissRefusal) {
+        dismissRefusal();
+    }
+    sandbox.station.Resume(opCode);
+    EXPECT_NE(timer()->button->CurrentState(), GenericButton::State::Disabled) << "the refusal gives the button back";
+
+    sandbox.station.StaySilent(opCode);
+    player.DoubleTap(*timer()->button);
+    player.Wait(1);
+    EXPECT_EQ(sent(), before + 2) << "one request for the double click";
+    EXPECT_EQ(timer()->button->CurrentState(), GenericButton::State::Disabled);
+    sandbox.station.Resume(opCode);
+    player.Wait(0.2);
+    EXPECT_EQ(sent(), before + 2);
 }
 
 std::string JourneyTest::ModuleLabel(std::string_view title, const Sandbox::Account& account, ModuleType type) {

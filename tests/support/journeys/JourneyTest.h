@@ -2,7 +2,9 @@
 
 #include "app/MainScene.h"
 #include "model/station/ModuleType.h"
+#include "net/client/Opcode.h"
 #include "support/journeys/Player.h"
+#include "ui/controls/TimerCollectDisplay.h"
 #include "ui/text/Translation.h"
 
 namespace Com::Brenmoor::Talvane {
@@ -28,6 +30,12 @@ protected:
     /// longest conversation.
     static std::string Correspondent(const Sandbox::Account& account, std::string_view saying = {});
 
+    /// Clicks the production timer's button while the station refuses, and double-clicks it while the station is slow
+    /// to answer. Each time one request goes out, and the button takes no tap until its reply; after the refusal it
+    /// takes taps again. `timer` finds the timer afresh, as its view may be rebuilt; `dismissRefusal` closes what the
+    /// refusal showed, if anything.
+    void ClickTimerOncePerReply(const std::function<Ref<TimerCollectDisplay>()>& timer, Opcode opCode,
+                                const std::function<void()>& dismissRefusal = {});
     void TearDown() override;
 
     Player player{*this};

@@ -47,9 +47,18 @@ TEST_F(Actions, TheProductionTimerFollowsItsJobAndChecksThePrice) {
     Advance(GenericButton::SpendingHoldSeconds);
     Tap(timer->button);
     EXPECT_EQ(collected, 1);
+    // Until the owner has the reply, whatever the station or the clock does.
+    Publish();
+    Advance(1.5);
+    Tap(timer->button);
+    EXPECT_EQ(collected, 1);
+    EXPECT_EQ(timer->button->CurrentState(), GenericButton::State::Disabled);
+    timer->Answered();
+    EXPECT_EQ(timer->button->CurrentState(), GenericButton::State::Enabled);
 
     station.inventory["credits"] = 0;
     Publish();
+    Advance(GenericButton::SpendingHoldSeconds);
     Tap(timer->button);
     log.Take("CreditRequiredPopup");
     EXPECT_EQ(collected, 1) << "the player cannot pay";
@@ -59,7 +68,10 @@ TEST_F(Actions, TheProductionTimerFollowsItsJobAndChecksThePrice) {
     EXPECT_EQ(timer->timeText->Text(), "Complete");
     EXPECT_EQ(timer->button->CurrentState(), GenericButton::State::Highlight);
     Tap(timer->button);
-    EXPECT_EQ(collected, 2);
+    Tap(timer->button);
+    EXPECT_EQ(collected, 2) << "a collect spends nothing, but still waits for its reply";
+    timer->Answered();
+    EXPECT_EQ(timer->button->CurrentState(), GenericButton::State::Highlight);
 }
 
 TEST_F(Actions, ALinkOpensItsPage) {

@@ -292,12 +292,25 @@ TEST_F(WindowStack, AButtonTakesNoTapForHalfASecondAfterItComesToSpend) {
         EXPECT_EQ(window->clicks, clicks + 1) << way;
     }
 
-    const int clicks = window->clicks;
-    button.SetSpends(Inventory(ItemIds::Ore, 50));
+    // Any holding counts, and a tap that spent starts the hold again, so that a double click pays once.
+    int clicks = window->clicks;
+    button.SetSpends(Inventory{{ItemIds::Credits, 0}, {ItemIds::Ore, 50}});
+    Advance(GenericButton::SpendingHoldSeconds);
+    Tap(window->button);
+    Advance(0.15);
+    Tap(window->button);
+    EXPECT_EQ(window->clicks, clicks + 1);
+    Advance(0.35);
+    Tap(window->button);
+    EXPECT_EQ(window->clicks, clicks + 2);
+
+    clicks = window->clicks;
+    button.SetSpends(Inventory{{ItemIds::Ore, 0}});
     button.Object().SetActive(false);
     button.Object().SetActive(true);
     Tap(window->button);
-    EXPECT_EQ(window->clicks, clicks + 1) << "ore is no currency";
+    Tap(window->button);
+    EXPECT_EQ(window->clicks, clicks + 2) << "a button that spends nothing takes every tap";
 }
 
 TEST_F(WindowStack, APopupsButtonMayOpenThePopupAgain) {

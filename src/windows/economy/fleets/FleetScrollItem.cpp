@@ -78,9 +78,11 @@ bool FleetScrollItem::IsFleetUnderRepair() const {
 }
 
 void FleetScrollItem::CollectProduction() {
-    ClientManager::CollectProduction(
-        IsFleetUnderRepair() ? QueueType::Fleet : QueueType::BuildShip,
-        IfEnabled(this, [](const OptionalError& error) { ShowError(ErrorTextOf(error)); }));
+    ClientManager::CollectProduction(IsFleetUnderRepair() ? QueueType::Fleet : QueueType::BuildShip,
+                                     IfEnabled(this, [this](const OptionalError& error) {
+                                         timeDisplay->Answered();
+                                         ShowError(ErrorTextOf(error));
+                                     }));
 }
 
 void FleetScrollItem::SelectShip(FleetShipItem& item) {

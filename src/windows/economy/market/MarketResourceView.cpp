@@ -110,7 +110,9 @@ void MarketResourceView::RefreshPrices() {
     selectedAmount->SetText(DisplayFormat("{0:N0}", tradeAmount));
     const std::optional<int> buy = PurchasePrice();
     const std::optional<int> sell = SalePrice();
+    // A purchase spends chips and a sale the resource.
     buyButton->SetSpends(true);
+    sellButton->SetSpends(true);
     ShowTotal(*amountBuyPrice, *buyButton, buy, buy && station->inventory.CountOf(ItemIds::Chips) >= *buy);
     ShowTotal(*amountSellPrice, *sellButton, sell, sell && station->inventory.CountOf(_id) >= tradeAmount);
 }

@@ -46,7 +46,9 @@ void StationModuleInfoPopup::UpgradeButton_OnClick() {
 }
 
 void StationModuleInfoPopup::BusyTimeDisplay_OnClickCollect() {
-    ClientManager::Send(CollectProductionRequest{QueueType::UpgradeModule});
+    // With a callback, so that the timer hears the reply and takes taps again.
+    ClientManager::CollectProduction(QueueType::UpgradeModule,
+                                     IfEnabled(this, [this](const OptionalError&) { busyTimeDisplay->Answered(); }));
 }
 
 void StationModuleInfoPopup::OnEnable() {

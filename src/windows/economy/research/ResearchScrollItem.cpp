@@ -54,7 +54,6 @@ void ResearchScrollItem::Refresh() {
 
 void ResearchScrollItem::OnEnable() {
     GameEventBehaviour::OnEnable();
-    timerCollect->button->SetEnabled();
     WhileEnabled(researchButton->OnClick, &ResearchScrollItem::ResearchButton_OnClick);
     WhileEnabled(timerCollect->OnClickCollect, &ResearchScrollItem::TimerCollect_OnClickCollect);
     Refresh();
@@ -74,9 +73,8 @@ void ResearchScrollItem::ResearchButton_OnClick() {
 }
 
 void ResearchScrollItem::TimerCollect_OnClickCollect() {
-    timerCollect->button->SetDisabled();
-    ClientManager::CollectProduction(
-        QueueType::Research, IfEnabled(this, [this](const OptionalError&) { timerCollect->button->SetEnabled(); }));
+    ClientManager::CollectProduction(QueueType::Research,
+                                     IfEnabled(this, [this](const OptionalError&) { timerCollect->Answered(); }));
 }
 
 } // namespace Com::Brenmoor::Talvane::Windows::Researchs

@@ -263,13 +263,15 @@ void CraftingView::Refresh() {
 }
 
 void CraftingView::BusyContainer_OnClickCollect() {
-    ClientManager::CollectCrafting(IfEnabled(this, [](const ErrorText& error, const ClientManager::Rewards& rewards) {
-        if (!error || error->empty()) {
-            GameWindowController::OpenItemRewardsPopup(rewards.value_or(Inventory()));
-        } else {
-            GenericPopup::OpenGenericError(*error);
-        }
-    }));
+    ClientManager::CollectCrafting(
+        IfEnabled(this, [this](const ErrorText& error, const ClientManager::Rewards& rewards) {
+            busyContainer->progressDisplay->Answered();
+            if (!error || error->empty()) {
+                GameWindowController::OpenItemRewardsPopup(rewards.value_or(Inventory()));
+            } else {
+                GenericPopup::OpenGenericError(*error);
+            }
+        }));
 }
 
 } // namespace Com::Brenmoor::Talvane::Windows::Workshop

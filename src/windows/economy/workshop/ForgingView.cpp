@@ -62,8 +62,10 @@ void ForgingView::Select(const Shared<ForgeItemDefinition>& definition) {
     }
     selectedAmount->SetText(DisplayFormat("{0:N0}", amount));
     selectedItem->Set(selected->reward._id, selected->reward.amount * amount);
+    const Inventory cost = selected->cost * static_cast<float>(amount);
+    forgeButton->SetSpends(cost);
     forgeButton->SetEnabled(CanForge());
-    costList->Load(selected->cost * static_cast<float>(amount));
+    costList->Load(cost);
 }
 
 void ForgingView::Clear() {
