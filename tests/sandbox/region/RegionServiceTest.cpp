@@ -404,6 +404,50 @@ TEST_F(RegionServiceTest, ALiveBattleLeavesEveryCommanderInItTheRecordsOfOneInTh
     EXPECT_TRUE(sandbox.content.replays.contains(battleId));
 }
 
+TEST_F(RegionServiceTest, TheReplayOfALiveBattleIsTheOneFoughtFromItsResultOnWithTheAidWhenItCame) {
+    sandbox.regions.Launch(*sandbox.world.FindAccount("Mako"), FleetPlan::OwnFleet, "r_delta", Vector2(12, 0));
+    sandbox.regions.Launch(*sandbox.world.FindAccount("Kestrel"), FleetPlan::OwnFleet, "r_delta", Vector2(0, 30));
+    Pass(1);
+    Skirmish& battle = Attack(region.FindByOwner("Mako")->Id());
+    const std::string battleId = battle.Id();
+    GameClient& battleLink = Observe(battleId);
+    // Ann holds her flagship back, which a replay played without her orders would not show.
+    Try(battleLink, Opcode::Move, {{"ship_id", 1}, {"target", Vector2(-60, 0)}});
+    Pass(3);
+    // The call is heard before the next tick, and the aid warps in two seconds of battle time later.
+    const float calledAt = battle.Now();
+    Try(battleLink, Opcode::CallForAid, {});
+    Pass(4);
+    ASSERT_TRUE(FindBy(battle.Plan().fleets, &FleetPlan::owner, "Kestrel"));
+    battle.Defeat(BattleSide::Defender);
+    Pass(3);
+    ASSERT_TRUE(sandbox.battles.Find(battleId)) << "the battle lingers after its result";
+
+    const World::CodexInUse lent(sandbox.world);
+    ASSERT_TRUE(sandbox.content.replays.contains(battleId)) << "its report is in the mail, so its replay must be there";
+    const Shared<BattleReplayData> replay = Battles::ReplayFile::Read(sandbox.content.replays.at(battleId));
+    std::optional<float> aidCame;
+    std::optional<float> makoLost;
+    bool isHeldBack = false;
+    for (const TickActionData& action : replay->actionQueue) {
+        if (const auto* warp = action.As<TickCreateEntityData>(); warp && warp->Entity->Owner() == "Kestrel") {
+            aidCame = aidCame.value_or(action.TimeStamp);
+        }
+        if (const auto* damage = action.As<TickDamageData>();
+            damage && damage->Health <= 0 && !makoLost && battle.Find(damage->EntityId)->entity->Owner() == "Mako") {
+            makoLost = action.TimeStamp;
+        }
+        if (const auto* orders = action.As<TickActionUpdateData>(); orders && orders->EntityId == 1) {
+            isHeldBack |= orders->ActionComponent && orders->ActionComponent->MovementTargetSet;
+        }
+    }
+    ASSERT_TRUE(aidCame);
+    EXPECT_NEAR(*aidCame, calledAt + 2, 0.01F);
+    ASSERT_TRUE(makoLost);
+    EXPECT_LT(*aidCame, *makoLost) << "the aid fought the enemy that the report credits it with";
+    EXPECT_TRUE(isHeldBack);
+}
+
 TEST_F(RegionServiceTest, ALiveBattleLeavesTheFleetWithTheDamageItTookInSpaceOrAtHome) {
     // Ann's first ship is left with 40 % of its health, her second is destroyed, and the raider cannot fire back.
     const struct {
