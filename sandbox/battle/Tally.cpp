@@ -80,7 +80,11 @@ void BringHomeDamaged(const Skirmish& battle, const FleetPlan& fleet, Station& h
     constexpr int LeastWear = 10;
     const std::vector<const Combatant*> fighting = CombatantsOf(battle, fleet);
     for (std::size_t index = 0; index < std::min(fighting.size(), fleet.ships.size()); ++index) {
-        const Shared<Ship>& ship = home.fleetBay.ships.At(std::to_string(fleet.ships[index]._id));
+        // A plan may fly ships that the station does not hold, such as a fleet made up by hand; they need nothing.
+        const Shared<Ship> ship = home.fleetBay.ships.ValueOr(std::to_string(fleet.ships[index]._id));
+        if (!ship) {
+            continue;
+        }
         const BattleEntityCoreComponent& core = fighting[index]->Core();
         const int lost = core.MaxHealth > 0 ? 100 - 100 * core.Health / core.MaxHealth : 0;
         ship->repair = fighting[index]->IsAlive()
