@@ -49,7 +49,7 @@ FleetPlan FleetPlan::OfPlayer(const Account& account, int fleetId, BattleSide si
     FleetPlan fleet{.owner = account.Id(), .side = side, .stationFleetId = fleetId};
     const Shared<StationFleet> stationFleet = account.station.fleetBay.Get(fleetId);
     for (const Shared<Ship>& ship : stationFleet->ships) {
-        if (ship->repair < StationFleet::DestroyedDamage) {
+        if (Flies(*ship)) {
             fleet.ships.push_back(*ship);
         }
     }

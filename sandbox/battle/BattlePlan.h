@@ -6,6 +6,7 @@
 #include "model/codex/InstantBattleDefinition.h"
 #include "model/regions/SectorType.h"
 #include "model/ships/Ship.h"
+#include "model/station/StationFleet.h"
 
 namespace Com::Brenmoor::Talvane::Sandbox {
 
@@ -31,6 +32,9 @@ struct FleetPlan {
     std::optional<int> buildingLevel;
 
     bool IsBuilding() const { return buildingLevel.has_value(); }
+
+    /// A destroyed ship stays in its fleet until the yard rebuilds it, and flies in no battle and no region.
+    static bool Flies(const Ship& ship) { return ship.repair < StationFleet::DestroyedDamage; }
 
     static FleetPlan OfPlayer(const Account& account, int fleetId, BattleSide side = BattleSide::Attacker);
     /// What a commander of the world brings to a live battle: the fleet they have out in space, or else their own

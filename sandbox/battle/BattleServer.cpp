@@ -72,22 +72,6 @@ InstantBattleDefinition FindInstantBattle(const World& world, std::string_view i
     throw Refusal(RequestError::InvalidParams);
 }
 
-/// No ship comes home from a fight without wear, however little it was hit.
-constexpr int LeastWear = 10;
-
-/// The repair that each surviving ship of the player's fleet now needs, and the wrecks.
-void BringHomeDamaged(const Skirmish& battle, const FleetPlan& fleet, Station& home) {
-    const std::vector<const Combatant*> fighting = CombatantsOf(battle, fleet);
-    for (std::size_t index = 0; index < std::min(fighting.size(), fleet.ships.size()); ++index) {
-        const Shared<Ship>& ship = home.fleetBay.ships.At(std::to_string(fleet.ships[index]._id));
-        const BattleEntityCoreComponent& core = fighting[index]->Core();
-        const int lost = core.MaxHealth > 0 ? 100 - 100 * core.Health / core.MaxHealth : 0;
-        ship->repair = fighting[index]->IsAlive()
-                           ? std::clamp(std::max(lost, ship->repair + LeastWear), 0, StationFleet::DestroyedDamage - 1)
-                           : StationFleet::DestroyedDamage;
-    }
-}
-
 /// The player's battle counts in the station's stats and in a daily goal that counts battles. What it earned counts
 /// in a running event by the score it adds.
 void Count(Account& player, const Skirmish& battle, const FleetPlan& fleet, const BattleResult& result) {
@@ -297,6 +281,7 @@ void BattleServer::Play(Skirmish& battle) {
         const bool wasOpen = !battle.Result();
         Broadcast(battle, battle.Tick());
         if (wasOpen && battle.Result()) {
+            KeepReplay(battle);
             AnnounceResult(battle);
         }
     }
@@ -339,10 +324,24 @@ void BattleServer::AnnounceResult(const Skirmish& battle) {
     station.PushChanges();
 }
 
-void BattleServer::Close(const Skirmish& battle) {
+void BattleServer::KeepReplay(const Skirmish& battle) {
+    // The battle is decided, and its report and its row may be opened at once, so its replay is kept now, before them:
+    // a replay played again from the plan would lack the players' orders, and a fleet that came late would find
+    // another battle than the one it fought. A region battle is listed with the world's records, if at all.
     asWorldEvent([&] {
-        if (regionBattles.erase(battle.Id()) > 0) {
-            // Its replay is listed among the world's battles already.
+        if (regionBattles.contains(battle.Id())) {
+            content.replays[battle.Id()] = battle.ReplayFile();
+        } else {
+            Publish(battle);
+        }
+    });
+}
+
+void BattleServer::Close(const Skirmish& battle) {
+    // The replay gains the seconds after the result, and a region battle that is not the world's is listed now.
+    asWorldEvent([&] {
+        const bool isListed = FindBy(replays, &BattleReplayInfo::_id, battle.Id()) != nullptr;
+        if (regionBattles.erase(battle.Id()) > 0 || isListed) {
             content.replays[battle.Id()] = battle.ReplayFile();
         } else {
             Publish(battle);
@@ -398,10 +397,11 @@ void BattleServer::Release(const Skirmish& battle, const FleetPlan& fleet, const
     AddScore(world, *player, result.score, server.Now(), DeedOf(battle.Plan()));
     home.fleetBay.fleets.at(*fleet.stationFleetId)->exp += result.exp;
     home.missions.complete |= battle.Plan().isMission && result.WasVictory();
+    // Whether it goes home or stays out in a region, the fleet carries what it took until the yard repairs it. No job
+    // is started for that: a job keeps a fleet busy until it is collected, and the first mission's fleet must be free
+    // to take the gift destroyer.
+    BringHomeDamaged(battle, fleet, home);
     if (battle.Plan().reportsByMail) {
-        // Damaged, but with no job in the yard: a job keeps a fleet busy until it is collected, and the first
-        // mission's fleet must be free to take the gift destroyer.
-        BringHomeDamaged(battle, fleet, home);
         SendReport(*player, ReportOf(battle, fleet, result));
     } else if (recorded) {
         SendReport(*player, *recorded);

@@ -80,6 +80,8 @@ private:
     Skirmish* ObservedBy(Session& session);
     void Play(Skirmish& battle);
     void Broadcast(const Skirmish& battle, const ServerPush& push);
+    /// The replay as it stands once the result is known, which `Close` completes.
+    void KeepReplay(const Skirmish& battle);
     void AnnounceResult(const Skirmish& battle);
     void Close(const Skirmish& battle);
     BattleReplayInfo Publish(const Skirmish& battle);

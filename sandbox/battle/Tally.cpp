@@ -75,6 +75,24 @@ BattleResult ResultOf(const Skirmish& battle, const FleetPlan& fleet) {
     return result;
 }
 
+void BringHomeDamaged(const Skirmish& battle, const FleetPlan& fleet, Station& home) {
+    // No ship comes home from a fight without wear, however little it was hit.
+    constexpr int LeastWear = 10;
+    const std::vector<const Combatant*> fighting = CombatantsOf(battle, fleet);
+    for (std::size_t index = 0; index < std::min(fighting.size(), fleet.ships.size()); ++index) {
+        // A plan may fly ships that the station does not hold, such as a fleet made up by hand; they need nothing.
+        const Shared<Ship> ship = home.fleetBay.ships.ValueOr(std::to_string(fleet.ships[index]._id));
+        if (!ship) {
+            continue;
+        }
+        const BattleEntityCoreComponent& core = fighting[index]->Core();
+        const int lost = core.MaxHealth > 0 ? 100 - 100 * core.Health / core.MaxHealth : 0;
+        ship->repair = fighting[index]->IsAlive()
+                           ? std::clamp(std::max(lost, ship->repair + LeastWear), 0, StationFleet::DestroyedDamage - 1)
+                           : StationFleet::DestroyedDamage;
+    }
+}
+
 std::optional<BattleSide> LoserOf(BattleState outcome) {
     if (outcome == BattleState::Draw) {
         return std::nullopt;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/battles/BattleReport.h"
+#include "model/station/Station.h"
 #include "sandbox/battle/Skirmish.h"
 #include "world/battle/BattleResult.h"
 
@@ -21,6 +22,10 @@ int ScoreOf(const Skirmish& battle, const FleetPlan& fleet, bool won);
 /// What the fleet of a player who gives its orders earned: its score, and, when its side won, experience for each
 /// enemy ship and the battle's rewards.
 BattleResult ResultOf(const Skirmish& battle, const FleetPlan& fleet);
+/// Marks on the station's ships of the fleet the repair that each now needs: what it lost in the battle, and never
+/// less than some wear on top of what it needed before; a ship destroyed there needs all. Every battle leaves its
+/// fleets so, whoever flies them.
+void BringHomeDamaged(const Skirmish& battle, const FleetPlan& fleet, Station& home);
 /// None for a draw.
 std::optional<BattleSide> LoserOf(BattleState outcome);
 

@@ -1,6 +1,8 @@
 #include "sandbox/region/DemoRegions.h"
 
 #include "base/Ranges.h"
+#include "model/Exp.h"
+#include "sandbox/battle/BattlePlan.h"
 #include "sandbox/region/LiveRegion.h"
 #include "sandbox/world/DemoContent.h"
 #include "sandbox/world/World.h"
@@ -244,18 +246,24 @@ void AddInvasion(LiveRegion& region, Vector2 position) {
 
 RegionEntity PlayerFleet(const Account& account, int fleetId, Vector2 position) {
     const Shared<StationFleet> fleet = account.station.GetFleet(fleetId);
+    // What a battle has destroyed is not out in space, and the fleet is only as strong as what is.
     std::vector<ShipLiteInfo> ships;
+    int rating = 0;
     for (const Shared<Ship>& ship : fleet->ships) {
-        ships.push_back({ship->Hull(), ship->RatingLevel()});
+        if (FleetPlan::Flies(*ship)) {
+            ships.push_back({ship->Hull(), ship->RatingLevel()});
+            rating += ship->Rating();
+        }
     }
+    const ShipHull strongest = ships.empty() ? ShipHull{} : std::ranges::max(ships, {}, &ShipLiteInfo::strength).hull;
     RegionEntity shown{
-        .CoreComponent = {.visualType = LookOf(std::ranges::max(ships, {}, &ShipLiteInfo::strength).hull),
+        .CoreComponent = {.visualType = LookOf(strongest),
                           .position = position,
                           .rotation = 60,
                           .owner = account.Id(),
                           .corporationId = account.station.CorporationID()},
         .FleetComponent = {{ships}},
-        .BattleComponent = {{.strength = fleet->RatingLevel()}},
+        .BattleComponent = {{.strength = Exp::ShipExpToLevel(rating)}},
     };
     if (account.station.fleetBounty > 0) {
         shown.BountyComponent = {account.station.fleetBounty};

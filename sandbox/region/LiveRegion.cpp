@@ -260,6 +260,17 @@ void LiveRegion::ShowBounty(int id, int amount) {
     }
 }
 
+void LiveRegion::ShowFleet(int id, const RegionEntity& shown) {
+    RegionEntity& entity = entities.At(id);
+    entity.FleetComponent = shown.FleetComponent;
+    RegionEntityBattleComponent& battle = entity.BattleComponent.value();
+    const int strength = shown.BattleComponent.value().strength;
+    if (battle.strength != strength) {
+        battle.strength = strength;
+        OnPush(ToPush(UpdateBattlePayload{id, battle.strength, battle.battleId, battle.protectUntil}));
+    }
+}
+
 void LiveRegion::Halt(RegionEntity& entity) {
     EndActivity(entity);
     entity.SetPosition(PositionOf(entity.Id()));

@@ -60,6 +60,8 @@ public:
     void StartWarping(int id);
     /// Shows that bounty on the fleet, or none when it is 0, and tells the region if that changes what it sees.
     void ShowBounty(int id, int amount);
+    /// Shows the ships of `shown` in the fleet, and tells the region of the strength that they make.
+    void ShowFleet(int id, const RegionEntity& shown);
 
     /// Returns the battle's id.
     std::string StartBattle(int attackerId, int defenderId);

@@ -95,9 +95,20 @@ void RegionService::EndBattle(const std::string& battleId, std::optional<BattleS
                 region.Add(Wreck(RegionVisualType::Debris_Ship_2, position));
             }
         }
-        // Those who held their ground fly on; a player is told so by the battle server.
+        // Those who held their ground fly on with what they have left, and a player is told so by the battle server;
+        // a fleet that lost every ship goes home, though its side won.
         for (Account* pilot : pilots) {
-            if (pilot && pilot->status.regionFleetStatus->action == FleetAction::Attacking) {
+            const RegionFleetStatus* flight = pilot ? &pilot->status.regionFleetStatus.value() : nullptr;
+            if (!flight || flight->action == FleetAction::WarpOut) {
+                continue;
+            }
+            const Shared<StationFleet> fleet = pilot->station.GetFleet(flight->stationFleetId);
+            if (std::ranges::none_of(fleet->ships, [](const Shared<Ship>& ship) { return FleetPlan::Flies(*ship); })) {
+                Recall(*pilot);
+                continue;
+            }
+            region.ShowFleet(region.FindByOwner(pilot->Id())->Id(), PlayerFleet(*pilot, flight->stationFleetId, {}));
+            if (flight->action == FleetAction::Attacking) {
                 SetAction(*pilot, FleetAction::Moving);
             }
         }

@@ -376,6 +376,7 @@ TEST_F(RegionActions, AResidentAttackedInSpaceAndTheAidThatACallBringsFlyTheirOw
     Ref<Battles::GameWindow> screen = player.WaitFor<Battles::GameWindow>();
     const std::string battleId = screen->world->BattleId();
     player.Wait(1);
+    const float calledAt = sandbox.battles.Find(battleId)->Now();
     player.Tap("Call for Aid");
     player.Wait(4);
 
@@ -408,11 +409,28 @@ TEST_F(RegionActions, AResidentAttackedInSpaceAndTheAidThatACallBringsFlyTheirOw
     player.Tap("Accept");
     player.Tap("Leave");
     player.WaitUntilGone<Battles::GameWindow>();
-    player.WaitUntil("the replay", [&] { return sandbox.content.replays.contains(battleId); });
     player.WaitUntil("Ironquill going home", [&] { return !region->FindByOwner("Ironquill"); });
 
+    // The report is in the mail at once, and so is the replay, as fought: the aid warps in when it came, while the
+    // enemy it fought is still there.
     GameWindowController::LoadBatleReplay(battleId);
     screen = player.WaitFor<Battles::GameWindow>();
+    const auto aid = [&]() -> Ref<Battles::EntityVisual> {
+        for (const auto& [id, visual] : screen->world->EntityVisuals()) {
+            const std::optional<std::string> owner = visual->Entity->Owner();
+            if (visual->Entity->ShipComponent && owner != "Ann" && owner != "Ironquill") {
+                return visual;
+            }
+        }
+        return {};
+    };
+    player.WaitUntil("the aid", [&] { return static_cast<bool>(aid()); });
+    EXPECT_NEAR(Battles::GameWorld::CurrentOffset, calledAt + 2, 0.2F);
+    player.Wait(0.6);
+    for (const auto& [id, visual] : screen->world->EntityVisuals()) {
+        EXPECT_TRUE(visual->Entity->Owner() != "Ironquill" || !visual->Entity->IsDestroyed());
+    }
+    player.Screenshot("replay-aid-joins");
     player.Wait(5);
     expectOwnShips(*screen);
     player.Screenshot("live-battle-own-ships-replay");

@@ -404,6 +404,120 @@ TEST_F(RegionServiceTest, ALiveBattleLeavesEveryCommanderInItTheRecordsOfOneInTh
     EXPECT_TRUE(sandbox.content.replays.contains(battleId));
 }
 
+TEST_F(RegionServiceTest, TheReplayOfALiveBattleIsTheOneFoughtFromItsResultOnWithTheAidWhenItCame) {
+    sandbox.regions.Launch(*sandbox.world.FindAccount("Mako"), FleetPlan::OwnFleet, "r_delta", Vector2(12, 0));
+    sandbox.regions.Launch(*sandbox.world.FindAccount("Kestrel"), FleetPlan::OwnFleet, "r_delta", Vector2(0, 30));
+    Pass(1);
+    Skirmish& battle = Attack(region.FindByOwner("Mako")->Id());
+    const std::string battleId = battle.Id();
+    GameClient& battleLink = Observe(battleId);
+    // Ann holds her flagship back, which a replay played without her orders would not show.
+    Try(battleLink, Opcode::Move, {{"ship_id", 1}, {"target", Vector2(-60, 0)}});
+    Pass(3);
+    // The call is heard before the next tick, and the aid warps in two seconds of battle time later.
+    const float calledAt = battle.Now();
+    Try(battleLink, Opcode::CallForAid, {});
+    Pass(4);
+    ASSERT_TRUE(FindBy(battle.Plan().fleets, &FleetPlan::owner, "Kestrel"));
+    battle.Defeat(BattleSide::Defender);
+    Pass(3);
+    ASSERT_TRUE(sandbox.battles.Find(battleId)) << "the battle lingers after its result";
+
+    const World::CodexInUse lent(sandbox.world);
+    ASSERT_TRUE(sandbox.content.replays.contains(battleId)) << "its report is in the mail, so its replay must be there";
+    const Shared<BattleReplayData> replay = Battles::ReplayFile::Read(sandbox.content.replays.at(battleId));
+    std::optional<float> aidCame;
+    std::optional<float> makoLost;
+    bool isHeldBack = false;
+    for (const TickActionData& action : replay->actionQueue) {
+        if (const auto* warp = action.As<TickCreateEntityData>(); warp && warp->Entity->Owner() == "Kestrel") {
+            aidCame = aidCame.value_or(action.TimeStamp);
+        }
+        if (const auto* damage = action.As<TickDamageData>();
+            damage && damage->Health <= 0 && !makoLost && battle.Find(damage->EntityId)->entity->Owner() == "Mako") {
+            makoLost = action.TimeStamp;
+        }
+        if (const auto* orders = action.As<TickActionUpdateData>(); orders && orders->EntityId == 1) {
+            isHeldBack |= orders->ActionComponent && orders->ActionComponent->MovementTargetSet;
+        }
+    }
+    ASSERT_TRUE(aidCame);
+    EXPECT_NEAR(*aidCame, calledAt + 2, 0.01F);
+    ASSERT_TRUE(makoLost);
+    EXPECT_LT(*aidCame, *makoLost) << "the aid fought the enemy that the report credits it with";
+    EXPECT_TRUE(isHeldBack);
+}
+
+TEST_F(RegionServiceTest, ALiveBattleLeavesTheFleetWithTheDamageItTookInSpaceOrAtHome) {
+    // Ann's first ship is left with 40 % of its health, her second is destroyed, and the raider cannot fire back.
+    const struct {
+        const char* story;
+        std::optional<BattleSide> beaten;
+        bool isAllLost;
+        bool staysOut;
+    } cases[] = {
+        {"she wins and flies on", BattleSide::Defender, false, true},
+        {"she is beaten and goes home", BattleSide::Attacker, true, false},
+        {"every ship lost though her aid wins: home", BattleSide::Defender, true, false},
+    };
+    Account& kestrel = *sandbox.world.FindAccount("Kestrel");
+    for (const auto& [story, beaten, isAllLost, staysOut] : cases) {
+        SCOPED_TRACE(story);
+        if (!ann.status.regionFleetStatus) {
+            sandbox.regions.Launch(ann, 0, "r_delta", Vector2(0));
+        }
+        const std::vector<Shared<Ship>> ships = ann.station.GetFleet(0)->ships;
+        ASSERT_EQ(ships.size(), 3);
+        for (const Shared<Ship>& ship : ships) {
+            ship->repair = 0;
+        }
+        const int raider = AddRaider("_Red Sun");
+        if (isAllLost && beaten == BattleSide::Defender) {
+            sandbox.regions.Launch(kestrel, FleetPlan::OwnFleet, "r_delta", Vector2(0, 20));
+            Pass(1);
+        }
+        Skirmish& battle = Attack(raider);
+        if (isAllLost && beaten == BattleSide::Defender) {
+            Try(Observe(battle.Id()), Opcode::CallForAid, {});
+            Pass(3);
+            ASSERT_TRUE(FindBy(battle.Plan().fleets, &FleetPlan::owner, "Kestrel"));
+        }
+        for (Combatant& ship : battle.Ships()) {
+            if (ship.Core().Side == BattleSide::Defender) {
+                ship.weapons.clear();
+                ship.abilities.clear();
+            }
+        }
+        battle.Find(1)->Core().Health = (battle.Find(1)->Core().MaxHealth * 4 + 9) / 10;
+        for (int id = isAllLost ? 1 : 2; id <= 3; ++id) {
+            battle.Find(id)->Take(std::numeric_limits<int>::max() / 2);
+        }
+        battle.Defeat(*beaten);
+        Pass(2 + RegionService::WarpSeconds);
+
+        // What the battle left of each ship: 60 % lost, destroyed, and at least some wear on one that was not hit.
+        EXPECT_EQ(ships[0]->repair, isAllLost ? StationFleet::DestroyedDamage : 60);
+        EXPECT_EQ(ships[1]->repair, StationFleet::DestroyedDamage);
+        EXPECT_EQ(ships[2]->repair, StationFleet::DestroyedDamage);
+        ASSERT_EQ(ann.status.regionFleetStatus.has_value(), staysOut);
+        EXPECT_FALSE(ann.status.battleFleetStatus);
+        if (staysOut) {
+            // Out in space the fleet shows what is left of it, and fights with that.
+            const World::CodexInUse lent(sandbox.world);
+            const RegionEntity& shown = *region.FindByOwner("Ann");
+            ASSERT_EQ(shown.FleetComponent->ships.size(), 1);
+            EXPECT_EQ(shown.FleetComponent->ships[0].hull, ships[0]->Hull());
+            EXPECT_EQ(shown.BattleComponent->strength, ships[0]->RatingLevel());
+            EXPECT_EQ(ann.status.regionFleetStatus->action, FleetAction::Moving);
+            const FleetPlan next = FleetPlan::OfPlayer(ann, 0);
+            ASSERT_EQ(next.ships.size(), 1);
+            EXPECT_NEAR(Combatant(1, next.ships[0], next).Core().Health, battle.Find(1)->Core().Health, 1);
+        } else {
+            EXPECT_FALSE(region.FindByOwner("Ann"));
+        }
+    }
+}
+
 TEST_F(RegionServiceTest, ACallThatNobodyCanAnswerStillShowsOnTheBattle) {
     const int raider = AddRaider("_Red Sun");
     Skirmish& battle = Attack(raider);
