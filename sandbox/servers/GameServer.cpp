@@ -128,6 +128,9 @@ void GameServer::Serve(Session& session, const Operation& request) {
         reply.message = {};
         reply.error = ErrorForFailure(request.opCode);
         session.connection->Send(reply);
+        if (reply.requestId == 0 && reply.error->code == RequestError::Generic("").code && session.SignedIn()) {
+            OnUnheardRefusal(session, *reply.error);
+        }
     }
     if (!signedIn && session.SignedIn()) {
         session.StartPushing();

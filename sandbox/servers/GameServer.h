@@ -54,6 +54,9 @@ public:
     Event<Session&, MessageDictionary&> OnCollectChanges;
     /// The connection of a client that had logged in has ended.
     Event<Session&> OnClose;
+    /// A request that the client sent without waiting for an answer was refused with a text for the player, who hears
+    /// of it only if told some other way. Raised once the request's change has been put back.
+    Event<Session&, const RequestError&> OnUnheardRefusal;
 
     /// Replaces the handler that the opcode had, and returns that one. That of `Auth` adds to a successful login.
     Handler On(AnyOpcode opCode, Handler handler);
