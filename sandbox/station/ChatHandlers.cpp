@@ -12,6 +12,9 @@ namespace {
 /// The lines of a channel that a client is given when it joins, and that the world keeps: as many as the client
 /// keeps, so that no channel's history outgrows what one frame can carry.
 constexpr std::size_t LinesKept = 40;
+/// The most bytes that a line within the chat field's limit can take, at three for each unit. A longer one was kept
+/// before lines were checked, and is left out of the history rather than make the channel unreadable.
+constexpr std::size_t LongestLineBytes = 3 * ChatMessage::LongestLine;
 /// How long a round of talk waits for the next, shared among the channels that are heard, so that each of them hears
 /// a few lines an hour however many there are.
 constexpr float ShortestRound = 15;
@@ -131,7 +134,7 @@ void Subscribe(Request& request) {
     std::vector<const ChatMessage*> newest;
     for (auto line = request.world.chat.rbegin(); line != request.world.chat.rend() && newest.size() < LinesKept;
          ++line) {
-        if (line->channel_id == channelId) {
+        if (line->channel_id == channelId && line->message.size() <= LongestLineBytes) {
             newest.push_back(&*line);
         }
     }

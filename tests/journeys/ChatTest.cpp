@@ -1,3 +1,4 @@
+#include "client/ClientManager.h"
 #include "client/managers/UserSettingsManager.h"
 #include "engine/input/SoftKeyboard.h"
 #include "engine/render/Display.h"
@@ -239,6 +240,34 @@ TEST_F(Chatting, AQuestionInTheNewPlayersChannelIsAnsweredAndTheResidentsTalkOnW
     }
     ASSERT_TRUE(talked()) << "nobody spoke there for three hours";
     player.Screenshot("chat-residents-talk");
+}
+
+TEST_F(Chatting, AVeteransQuestionThatTheAdvisorCannotAnswerIsToldWhatTheyCanHelpWith) {
+    // A veteran still in Gold may be in the new players' channel.
+    Arrive(3000);
+    Toggle();
+    player.Tap(panel->newPlayerButton);
+    player.Fill(*panel->messageInput, "Who won the sector cup last season?");
+    player.WaitForText("Who won the sector cup last season?");
+    const std::size_t asked = LineCount();
+    player.WaitUntil(
+        "an answer", [&] { return LineCount() > asked; }, 120);
+    EXPECT_TRUE(LastLine().Message().message.starts_with("{@Ann} ")) << LastLine().Message().message;
+    EXPECT_TRUE(player.Sees("I can help with fleets and repairs"));
+    EXPECT_FALSE(player.Sees("Welcome!"));
+    player.Screenshot("chat-advisor-fallback");
+}
+
+TEST_F(Chatting, ALineLongerThanTheFieldTakesIsRefusedAndThePlayerIsToldWhy) {
+    Arrive();
+    Toggle();
+    // The field stops at its longest line, so only a client that let more through would send this one.
+    ClientManager::SendChat(ChatMessage::GLOBAL_ALL_CHANNEL, std::string(ChatMessage::LongestLine + 40, 'o'));
+    player.WaitForText("Your line was not sent: a chat line may be at most 200 characters long.");
+    EXPECT_EQ(std::ranges::count(sandbox.world.chat, ChatMessage::LongestLine + 40,
+                                 [](const ChatMessage& line) { return static_cast<int>(line.message.size()); }),
+              0);
+    player.Screenshot("chat-line-refused");
 }
 
 TEST_F(Chatting, HostileMarkupIsStrippedOrShownAsItWasTyped) {

@@ -195,12 +195,17 @@ TEST_F(ChatHandlersTest, AChannelWhoseHistoryWouldOutgrowAFrameIsJoinedWithItsNe
         sandbox.world.chat.push_back(
             {._id = "old" + std::to_string(line), .sender_id = "Nim", .channel_id = Global, .message = text});
     }
+    // One kept before lines were checked, larger than a frame by itself.
+    sandbox.world.chat.insert(
+        sandbox.world.chat.end() - 5,
+        {._id = "huge", .sender_id = "Nim", .channel_id = Global, .message = std::string(300'000, 'x')});
     const std::string newest = sandbox.world.chat.back().message;
 
     SignIn("Ann", AccountKind::Veteran, {Global});
     const std::vector<ChatMessage>& told = histories["Ann"];
     ASSERT_EQ(told.size(), 40) << "as many as the client keeps";
     EXPECT_EQ(told.back().message, newest);
+    EXPECT_EQ(std::ranges::count_if(told, [](const ChatMessage& line) { return line.message.size() > 600; }), 0);
 
     // The channel keeps no more than that either, from its next line on.
     ASSERT_TRUE(Write("Ann", Global, "Quite a backlog"));
