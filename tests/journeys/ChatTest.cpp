@@ -47,6 +47,17 @@ protected:
         return line._id.value();
     }
 
+    /// The line that answers the question, which an advisor gives within two minutes.
+    const ChatMessage& AskNewPlayers(const std::string& question) {
+        player.Tap(panel->newPlayerButton);
+        player.Fill(*panel->messageInput, question);
+        player.WaitForText(question);
+        const std::size_t asked = LineCount();
+        player.WaitUntil(
+            "an answer", [&] { return LineCount() > asked; }, 120);
+        return LastLine().Message();
+    }
+
     std::size_t LineCount() const { return panel->chatList->ChatItems().size(); }
     ChatItem& LastLine() const { return *panel->chatList->ChatItems().back(); }
 
@@ -213,14 +224,7 @@ TEST_F(Chatting, AForeignLineTranslatesOnATap) {
 TEST_F(Chatting, AQuestionInTheNewPlayersChannelIsAnsweredAndTheResidentsTalkOnWhileThePlayerPlays) {
     Arrive(3000);
     Toggle();
-    player.Tap(panel->newPlayerButton);
-    player.Fill(*panel->messageInput, "How do I get more ore?");
-    player.WaitForText("How do I get more ore?");
-    const std::size_t asked = LineCount();
-    // An advisor answers within two minutes.
-    player.WaitUntil(
-        "an answer", [&] { return LineCount() > asked; }, 120);
-    const ChatMessage& answer = LastLine().Message();
+    const ChatMessage& answer = AskNewPlayers("How do I get more ore?");
     EXPECT_TRUE(answer.message.starts_with("{@Ann} ")) << answer.message;
     EXPECT_NE(answer.moderationLevel, ModerationLevel::User);
     EXPECT_TRUE(player.Sees("Send drones from the drone bay"));
@@ -246,13 +250,8 @@ TEST_F(Chatting, AVeteransQuestionThatTheAdvisorCannotAnswerIsToldWhatTheyCanHel
     // A veteran still in Gold may be in the new players' channel.
     Arrive(3000);
     Toggle();
-    player.Tap(panel->newPlayerButton);
-    player.Fill(*panel->messageInput, "Who won the sector cup last season?");
-    player.WaitForText("Who won the sector cup last season?");
-    const std::size_t asked = LineCount();
-    player.WaitUntil(
-        "an answer", [&] { return LineCount() > asked; }, 120);
-    EXPECT_TRUE(LastLine().Message().message.starts_with("{@Ann} ")) << LastLine().Message().message;
+    const ChatMessage& answer = AskNewPlayers("Who won the sector cup last season?");
+    EXPECT_TRUE(answer.message.starts_with("{@Ann} ")) << answer.message;
     EXPECT_TRUE(player.Sees("I can help with fleets and repairs"));
     EXPECT_FALSE(player.Sees("Welcome!"));
     player.Screenshot("chat-advisor-fallback");
