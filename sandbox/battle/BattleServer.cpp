@@ -299,12 +299,13 @@ void BattleServer::Broadcast(const Skirmish& battle, const ServerPush& push) {
 }
 
 void BattleServer::AnnounceResult(const Skirmish& battle) {
-    for (const auto& [session, battleId] : observers) {
-        if (const FleetPlan* fleet = battleId == battle.Id() ? FleetOf(battle, *session->SignedIn()) : nullptr) {
-            session->Push(ToPush(ResultOf(battle, *fleet)));
-        }
-    }
+    // Told with the records that the result leaves, once they are kept.
     asWorldEvent([&] {
+        for (const auto& [session, battleId] : observers) {
+            if (const FleetPlan* fleet = battleId == battle.Id() ? FleetOf(battle, *session->SignedIn()) : nullptr) {
+                session->Push(ToPush(ResultOf(battle, *fleet)));
+            }
+        }
         std::optional<BattleReport> recorded;
         const auto isTheWorlds = [this](const FleetPlan& fleet) {
             return fleet.IsBuilding() || (!fleet.stationFleetId && world.FindAccount(fleet.owner));

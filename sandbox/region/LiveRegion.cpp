@@ -250,6 +250,17 @@ void LiveRegion::Advance() {
     }
 }
 
+bool LiveRegion::HasWorkDue() const {
+    const DateTime now = server.Now();
+    for (const auto& [id, entity] : entities) {
+        const std::optional<Course>& course = entity.MovementComponent;
+        if (course && course->type == Course::MovementType::Linear && now >= course->endAt) {
+            return true;
+        }
+    }
+    return std::ranges::any_of(jobs, [now](const auto& job) { return now >= job.second.nextRound; });
+}
+
 void LiveRegion::ShowBounty(int id, int amount) {
     RegionEntity& entity = entities.At(id);
     if (amount <= 0) {

@@ -76,6 +76,8 @@ public:
 
     /// Carries out whatever has become due.
     void Advance();
+    /// Whether `Advance` has anything to carry out: a fleet that arrives, or a round of work.
+    bool HasWorkDue() const;
 
 private:
     struct Beat {

@@ -158,8 +158,16 @@ void RegionService::Advance() {
     while (!schedule.empty() && schedule.begin()->first <= server.Now()) {
         asWorldEvent(schedule.extract(schedule.begin()).mapped());
     }
+    // Every round of work and every arrival is a change of the world, the residents' as much as the players'; those
+    // that fall due together are one change.
+    if (std::ranges::any_of(regions, [](const auto& entry) { return entry.second.HasWorkDue(); })) {
+        asWorldEvent([this] {
+            for (auto& [id, region] : regions) {
+                region.Advance();
+            }
+        });
+    }
     for (auto& [id, region] : regions) {
-        region.Advance();
         // A bounty is the station's, placed or collected wherever that happens.
         for (const auto& [entityId, entity] : region.Entities()) {
             const Account* owner =
@@ -231,7 +239,7 @@ Account* RegionService::PilotOf(const RegionEntity& fleet) const {
 
 void RegionService::Credit(const RegionEntity& fleet, const std::string& itemId, int amount) {
     if (Account* pilot = PilotOf(fleet)) {
-        AsPlayersEvent(*pilot, [&] { pilot->station.inventory.Inc(itemId, amount); });
+        asWorldEvent([&] { pilot->station.inventory.Inc(itemId, amount); });
         // Commanders of the world mine too, and nobody need hear of it.
         if (IsSignedIn(*pilot)) {
             station.PushChanges();
@@ -241,17 +249,7 @@ void RegionService::Credit(const RegionEntity& fleet, const std::string& itemId,
 
 void RegionService::Rest(const RegionEntity& fleet) {
     if (Account* pilot = PilotOf(fleet)) {
-        AsPlayersEvent(*pilot, [&] { SetAction(*pilot, FleetAction::Moving); });
-    }
-}
-
-void RegionService::AsPlayersEvent(const Account& pilot, const std::function<void()>& change) const {
-    // Each is a change of the whole world's image, too dear for every round of the residents' own work, which the
-    // next change keeps along with its own.
-    if (StandingOf(pilot.Id()) == 0) {
-        asWorldEvent(change);
-    } else {
-        change();
+        asWorldEvent([&] { SetAction(*pilot, FleetAction::Moving); });
     }
 }
 

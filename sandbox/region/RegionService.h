@@ -61,8 +61,6 @@ private:
         int id;
     };
 
-    /// A change to a player's records as a world event of its own; a resident's is made as it is.
-    void AsPlayersEvent(const Account& pilot, const std::function<void()>& change) const;
     /// Refuses a fleet that is not in space, or not free to take an order.
     Flight FlightOf(const Account& account);
     std::optional<Vector2> ArrivalAt(const std::string& regionId, int landmarkId) const;

@@ -41,10 +41,18 @@ GameServer::Handler GameServer::On(AnyOpcode opCode, Handler handler) {
     return std::exchange(handlers[opCode.number], std::move(handler));
 }
 
+void GameServer::KeepIn(WorldStore& kept) {
+    store = &kept;
+    for (const std::unique_ptr<Session>& session : sessions) {
+        session->store = store;
+    }
+}
+
 void GameServer::Pump() {
     while (std::unique_ptr<FrameConnection> connection = listener.Accept()) {
         connection->SetMuted(silenced.has_value());
         sessions.push_back(std::make_unique<Session>(std::move(connection)));
+        sessions.back()->store = store;
     }
     for (const std::unique_ptr<Session>& session : sessions) {
         session->connection->Flush();
@@ -120,6 +128,9 @@ void GameServer::Serve(Session& session, const Operation& request) {
         reply.message = {};
         reply.error = ErrorForFailure(request.opCode);
         session.connection->Send(reply);
+        if (reply.requestId == 0 && reply.error->code == RequestError::Generic("").code && session.SignedIn()) {
+            OnUnheardRefusal(session, *reply.error);
+        }
     }
     if (!signedIn && session.SignedIn()) {
         session.StartPushing();

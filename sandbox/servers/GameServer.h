@@ -37,7 +37,7 @@ struct Request {
 /// A handler that throws `Refusal` answers with that error. Any other exception is logged and answered too: a missing
 /// or mistyped key with error 101, the rest with 500. A request without an id is answered only if there is something
 /// to say. Kept in a store, each request is a transaction of its own: committed before the reply goes out, and put
-/// back whole when it fails.
+/// back whole when it fails, with whatever it would have pushed.
 class GameServer {
 public:
     using Handler = std::function<void(Request&)>;
@@ -54,10 +54,14 @@ public:
     Event<Session&, MessageDictionary&> OnCollectChanges;
     /// The connection of a client that had logged in has ended.
     Event<Session&> OnClose;
+    /// A request that the client sent without waiting for an answer was refused with a text for the player, who hears
+    /// of it only if told some other way. Raised once the request's change has been put back.
+    Event<Session&, const RequestError&> OnUnheardRefusal;
 
     /// Replaces the handler that the opcode had, and returns that one. That of `Auth` adds to a successful login.
     Handler On(AnyOpcode opCode, Handler handler);
-    void KeepIn(WorldStore& store) { this->store = &store; }
+    /// Its requests become transactions of the store, and its pushes wait for the commit of the change they tell of.
+    void KeepIn(WorldStore& store);
 
     /// Accepts connections and answers all that has arrived.
     void Pump();

@@ -1,6 +1,7 @@
 #include "sandbox/servers/Session.h"
 
 #include "net/messaging/MessageBinaryWriter.h"
+#include "sandbox/store/WorldStore.h"
 
 namespace Com::Brenmoor::Talvane::Sandbox {
 
@@ -16,6 +17,18 @@ Bytes Encoded(const MessageEntry& record) {
 
 void Session::Push(AnyOpcode opCode, MessageDictionary message, OptionalError error) {
     Operation push{.opCode = opCode.number, .message = std::move(message), .error = std::move(error)};
+    if (!store) {
+        Send(std::move(push));
+        return;
+    }
+    store->AfterCommit([this, alive = std::weak_ptr(lifetime), push = std::move(push)] {
+        if (!alive.expired()) {
+            Send(push);
+        }
+    });
+}
+
+void Session::Send(Operation push) {
     if (isOutOfStep) {
         return;
     }

@@ -10,6 +10,7 @@
 namespace Com::Brenmoor::Talvane::Sandbox {
 
 struct Account;
+class WorldStore;
 
 /// An opcode of any of the three servers, by name or by number.
 struct AnyOpcode {
@@ -28,7 +29,8 @@ public:
     /// Null until the client has logged in.
     Account* SignedIn() const { return account; }
 
-    /// What is pushed during the login follows its reply. Nothing is pushed once the connection is out of step.
+    /// What is pushed during the login follows its reply. Nothing is pushed once the connection is out of step. Pushed
+    /// while the world is being changed, it waits for the change to be committed, and is dropped if it is put back.
     void Push(AnyOpcode opCode, MessageDictionary message, OptionalError error = {});
     void Push(ServerPush push) { Push(push.opCode, std::move(push.message)); }
     void Close() { connection->Close(); }
@@ -44,8 +46,12 @@ private:
     friend class GameServer;
 
     void StartPushing();
+    void Send(Operation push);
 
     std::unique_ptr<FrameConnection> connection;
+    WorldStore* store = nullptr;
+    /// Pushes held for a commit go with the session.
+    std::shared_ptr<bool> lifetime = std::make_shared<bool>();
     bool isPushing = false;
     /// It only answers pings, which the client can no longer read.
     bool isOutOfStep = false;

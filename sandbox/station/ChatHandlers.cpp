@@ -1,3 +1,4 @@
+#include "base/Utf8.h"
 #include "net/client/Opcode.h"
 #include "sandbox/station/Dealings.h"
 #include "sandbox/station/StationHandlers.h"
@@ -8,12 +9,23 @@
 namespace Com::Brenmoor::Talvane::Sandbox {
 namespace {
 
-/// How much of the talk each kind of channel gets: the galaxy's channel is the busiest.
-int ShareOf(std::string_view channelId) {
+/// The lines of a channel that a client is given when it joins, and that the world keeps: as many as the client
+/// keeps, so that no channel's history outgrows what one frame can carry.
+constexpr std::size_t LinesKept = 40;
+/// The most bytes that a line within the chat field's limit can take, at three for each unit. A longer one was kept
+/// before lines were checked, and is left out of the history rather than make the channel unreadable.
+constexpr std::size_t LongestLineBytes = 3 * ChatMessage::LongestLine;
+/// How long a round of talk waits for the next, shared among the channels that are heard, so that each of them hears
+/// a few lines an hour however many there are.
+constexpr float ShortestRound = 15;
+constexpr float LongestRound = 30;
+
+/// How soon each kind of channel counts as quiet: the galaxy's channel is the busiest.
+double ShareOf(std::string_view channelId) {
     if (channelId == ChatMessage::GLOBAL_ALL_CHANNEL) {
-        return 3;
+        return 1.5;
     }
-    return channelId.starts_with(ChatMessage::PREFIX_GROUP_CHANNEL) ? 1 : 2;
+    return channelId.starts_with(ChatMessage::PREFIX_GROUP_CHANNEL) ? 0.8 : 1;
 }
 
 /// Files the line among those due, in order of their dates.
@@ -22,8 +34,8 @@ void Schedule(World& world, ChatMessage line) {
     world.chatDue.insert(later, std::move(line));
 }
 
-/// The channels that the players online listen to, each as often as its share of the talk.
-std::vector<std::string> Audience(GameServer& server) {
+/// The channels that the players online listen to.
+std::set<std::string> Audience(GameServer& server) {
     std::set<std::string> heard;
     for (Session* session : server.Sessions()) {
         for (const std::string& channelId : session->channels) {
@@ -32,11 +44,7 @@ std::vector<std::string> Audience(GameServer& server) {
             }
         }
     }
-    std::vector<std::string> shares;
-    for (const std::string& channelId : heard) {
-        shares.insert(shares.end(), ShareOf(channelId), channelId);
-    }
-    return shares;
+    return heard;
 }
 
 /// A resident says the line that is due first, if they may still be in its channel.
@@ -48,32 +56,56 @@ void SayWhatIsDue(GameServer& server, World& world) {
     }
 }
 
-/// Residents begin to talk in one of the channels that the players listen to, and it is decided when they next will.
+/// The channels that are heard, the one that has been quiet longest first; the galaxy's, being the busiest, counts as
+/// quiet soonest.
+std::vector<std::string> QuietestFirst(const World& world, const std::set<std::string>& channels) {
+    const DateTime now = DateTime::UtcNow();
+    std::map<std::string, double> quiet;
+    for (const std::string& channelId : channels) {
+        const auto last =
+            std::ranges::find(world.chat.rbegin(), world.chat.rend(), channelId, &ChatMessage::channel_id);
+        const double minutes = last == world.chat.rend() ? 1e9 : (now - last->dateAdded).TotalMinutes();
+        quiet[channelId] = minutes * ShareOf(channelId);
+    }
+    std::vector<std::string> order(channels.begin(), channels.end());
+    std::ranges::stable_sort(order, std::greater(), [&](const std::string& channelId) { return quiet[channelId]; });
+    return order;
+}
+
+/// Residents begin to talk in the quietest of the channels that the players listen to where somebody is there to
+/// talk, and it is decided when they next will.
 void BeginTalk(GameServer& server, World& world) {
     Random random(NameSeed("talk " + std::to_string(world.linesSaid)));
-    world.nextTalkAt = DateTime::UtcNow().AddMinutes(random.Range(12.0f, 30.0f));
-    const std::vector<std::string> audience = Audience(server);
-    if (audience.empty()) {
-        return;
-    }
-    std::vector<ChatMessage> talk = ResidentsTalk(world, random.Pick(audience), random);
-    for (std::size_t at = 1; at < talk.size(); ++at) {
-        Schedule(world, std::move(talk[at]));
-    }
-    if (!talk.empty()) {
+    const std::set<std::string> audience = Audience(server);
+    const float minutes =
+        random.Range(ShortestRound, LongestRound) / static_cast<float>(std::max<std::size_t>(audience.size(), 1));
+    world.nextTalkAt = DateTime::UtcNow().AddMinutes(minutes);
+    for (const std::string& channelId : QuietestFirst(world, audience)) {
+        std::vector<ChatMessage> talk = ResidentsTalk(world, channelId, random);
+        if (talk.empty()) {
+            continue;
+        }
+        for (std::size_t at = 1; at < talk.size(); ++at) {
+            Schedule(world, std::move(talk[at]));
+        }
         Speak(server, world, std::move(talk.front()));
+        return;
     }
 }
 
 void Chat(Request& request) {
     const auto channelId = request.message.Required<std::string>("channelId");
     RequireValid(CanBeIn(request.account, channelId));
+    auto text = request.message.Required<std::string>("message");
+    if (Utf8::Utf16Length(text) > ChatMessage::LongestLine) {
+        throw Refusal("{T:Chat_LineTooLong}");
+    }
     const ChatMessage line = Speak(request.server, request.world,
                                    {
                                        .sender_id = request.account.Id(),
                                        .corporation_id = request.account.station.CorporationIDAccepted(),
                                        .channel_id = channelId,
-                                       .message = request.message.Required<std::string>("message"),
+                                       .message = std::move(text),
                                        .languageCode = request.message.Optional<std::string>("languageCode"),
                                        .moderationLevel = request.account.station.moderationLevel,
                                    });
@@ -99,13 +131,38 @@ void Subscribe(Request& request) {
         return;
     }
     request.session.channels.insert(channelId);
-    MessageList history;
-    for (const ChatMessage& line : request.world.chat) {
-        if (line.channel_id == channelId) {
-            history.Add(ToMessage(line));
+    std::vector<const ChatMessage*> newest;
+    for (auto line = request.world.chat.rbegin(); line != request.world.chat.rend() && newest.size() < LinesKept;
+         ++line) {
+        if (line->channel_id == channelId && line->message.size() <= LongestLineBytes) {
+            newest.push_back(&*line);
         }
     }
+    MessageList history;
+    for (auto line = newest.rbegin(); line != newest.rend(); ++line) {
+        history.Add(ToMessage(**line));
+    }
     request.session.Push(Opcode::ChatHistoryPush, {{"history", history}});
+}
+
+/// The oldest lines of the channel go as a new one comes, so that it keeps as many as a client does.
+void MakeRoomIn(World& world, std::string_view channelId) {
+    const auto isOfChannel = [&](const ChatMessage& line) { return line.channel_id == channelId; };
+    for (auto count = std::ranges::count_if(world.chat, isOfChannel); count >= static_cast<std::ptrdiff_t>(LinesKept);
+         --count) {
+        world.chat.erase(std::ranges::find_if(world.chat, isOfChannel));
+    }
+}
+
+/// A client sends its lines without waiting for an answer, so a refused one is told to the writer as a server alert.
+void TellOfRefusal(Session& session, const RequestError& error) {
+    session.Push(Opcode::ChatMessagePush, ToMessage(ChatMessage{
+                                              .sender_id = "_system",
+                                              .channel_id = ChatMessage::ALERT_CHANNEL,
+                                              .message = error.description.value_or(""),
+                                              .moderationLevel = ModerationLevel::Bot,
+                                              .alert = true,
+                                          }));
 }
 
 bool IsLineDue(const World& world) {
@@ -120,6 +177,7 @@ const ChatMessage& Speak(GameServer& server, World& world, ChatMessage line) {
         seen = {.lastSeen = std::max(seen ? seen->lastSeen : line.dateAdded, line.dateAdded),
                 .online = seen && seen->online};
     }
+    MakeRoomIn(world, line.channel_id);
     const ChatMessage& said = world.Say(std::move(line));
     const MessageDictionary message = ToMessage(said);
     for (Session* session : server.Sessions()) {
@@ -154,6 +212,7 @@ void RetractChatLine(GameServer& server, World& world, const std::string& lineId
 void AddChatHandlers(GameServer& server) {
     server.On(Opcode::Chat, Chat);
     server.On(Opcode::Subscription, Subscribe);
+    server.OnUnheardRefusal.Add(TellOfRefusal);
 }
 
 } // namespace Com::Brenmoor::Talvane::Sandbox

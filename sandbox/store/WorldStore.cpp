@@ -116,6 +116,7 @@ WorldStore::Transaction::Transaction(WorldStore& store) : store(store), isOuterm
 WorldStore::Transaction::~Transaction() {
     --store.depth;
     if (isOutermost && !isCommitted) {
+        store.afterCommit.clear();
         try {
             store.PutBack();
         } catch (const std::exception& failure) {
@@ -125,10 +126,13 @@ WorldStore::Transaction::~Transaction() {
 }
 
 void WorldStore::Transaction::Commit() {
-    if (isOutermost && !isCommitted) {
-        store.Commit();
+    if (!isOutermost || isCommitted) {
+        isCommitted = true;
+        return;
     }
+    store.Commit();
     isCommitted = true;
+    store.RunCommitted();
 }
 
 WorldStore::WorldStore() = default;
@@ -139,6 +143,26 @@ WorldStore::~WorldStore() {
 
 void WorldStore::Add(Shelf shelf) {
     shelves.push_back({std::move(shelf), {}});
+}
+
+void WorldStore::AfterCommit(std::function<void()> action) {
+    if (depth == 0 || isRunningCommitted) {
+        action();
+    } else {
+        afterCommit.push_back(std::move(action));
+    }
+}
+
+void WorldStore::RunCommitted() {
+    isRunningCommitted = true;
+    for (const std::function<void()>& action : std::exchange(afterCommit, {})) {
+        try {
+            action();
+        } catch (const std::exception& failure) {
+            Log().Error(Format("What follows a committed change failed: {0}", failure.what()));
+        }
+    }
+    isRunningCommitted = false;
 }
 
 void WorldStore::Begin() {

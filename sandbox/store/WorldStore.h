@@ -70,6 +70,11 @@ public:
 
     void Add(Shelf shelf);
 
+    /// Runs the action once the change under way is committed, or at once when none is under way, and drops it when
+    /// the change is put back: what tells others of a change reaches them only once a restart would find it too. An
+    /// action that fails is logged, since the change that it tells of stands.
+    void AfterCommit(std::function<void()> action);
+
     /// Keeps everything in that file from now on. What the file holds is read back in the place of the records, if
     /// it was written by this version of the store for the same `edition` of the world; a file that cannot be read is
     /// renamed beside itself, with a warning, and the records are written as they stand.
@@ -94,6 +99,8 @@ private:
 
     void Begin();
     void Commit();
+    /// Runs what waited for the commit that has just ended, and what those actions raise meanwhile.
+    void RunCommitted();
     /// Brings the images in step with the records, and writes those that changed.
     void KeepAll();
     void PutBack();
@@ -108,6 +115,8 @@ private:
 
     std::vector<Kept> shelves;
     int depth = 0;
+    std::vector<std::function<void()>> afterCommit;
+    bool isRunningCommitted = false;
     sqlite3* database = nullptr;
 };
 

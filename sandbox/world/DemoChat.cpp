@@ -128,6 +128,16 @@ constexpr Remark Remarks[] = {
      "That was us. Rematch any time."},
     {Place::Global, Voice::Newcomer, "Just won my first fight against another commander!",
      "Congratulations! It only gets better."},
+    {Place::Global, Voice::Anyone, "Anyone know when the next event starts?", "The events window counts it down."},
+    {Place::Global, Voice::Seasoned, "Selling spare turrets of good quality. Mail me an offer.", "Mail sent."},
+    {Place::Global, Voice::Anyone, "Pirates are camping the outer belt again.",
+     "Thanks. I'll take the long way round."},
+    {Place::Global, Voice::Anyone, "Who else stayed up for the raid last night?", "Guilty. Worth it for the chips."},
+    {Place::Global, Voice::Newcomer, "Is it better to save chips or spend them early?",
+     "Keep some for repairs and spend the rest on the fleet bay.", Voice::Seasoned},
+    {Place::Global, Voice::Seasoned, "Helium is the cheapest I've seen it all week.", "Stocking up, then."},
+    {Place::Global, Voice::Anyone, "Heading for the Delta gate. Anyone want to fly along?",
+     "Leaving in ten. Wait for me."},
     {Place::NewPlayers, Voice::Newcomer, "Is it worth repairing a fleet before a mission?",
      "Always. Damage carries into the battle, and a repair is cheap early on.", Voice::Advisor},
     {Place::NewPlayers, Voice::Newcomer, "How do I get more ore?",
@@ -137,12 +147,38 @@ constexpr Remark Remarks[] = {
     {Place::NewPlayers, Voice::Advisor, "Stuck on something? Ask here, someone is always around to help."},
     {Place::NewPlayers, Voice::Newcomer, "My first outpost raid went badly, lol.",
      "Everyone's does. Bring a full fleet next time.", Voice::Advisor},
+    {Place::NewPlayers, Voice::Newcomer, "Should I join a corporation straight away?",
+     "Once you find one that suits you. Members escort each other and build projects together.", Voice::Advisor},
+    {Place::NewPlayers, Voice::Newcomer, "Lost my whole fleet to pirates. Any tips?",
+     "Repair, fill the empty slots, and fight nearer your own gate next time.", Voice::Advisor},
+    {Place::NewPlayers, Voice::Advisor, "Tip of the hour: collect your drones before you set off on a long trip."},
+    {Place::NewPlayers, Voice::Newcomer, "Can I rename my fleets?", "Yes, in the fleet bay.", Voice::Advisor},
+    {Place::NewPlayers, Voice::Newcomer, "Finally reached Bronze!", "Well flown. The regions get livelier now.",
+     Voice::Advisor},
     {Place::Corporation, Voice::Anyone, "Anyone free for a patrol?", "Give me five minutes."},
     {Place::Corporation, Voice::Anyone, "Donated ore to the project. Keep it going!"},
     {Place::Corporation, Voice::Anyone, "Back online. What did I miss?", "Not much. A quiet night."},
     {Place::Corporation, Voice::Seasoned, "Repair before the muster, please. Last time we waited an hour."},
+    {Place::Corporation, Voice::Anyone, "Who's around for the evening muster?", "Here. Repaired and ready."},
+    {Place::Corporation, Voice::Anyone, "Thanks for the escort earlier.", "Any time."},
+    {Place::Corporation, Voice::Seasoned, "The project is close. Every bit of ore counts this week.",
+     "Sending some tonight."},
+    {Place::Corporation, Voice::Anyone, "Pirates near our belt. Anyone close?", "Two minutes out."},
+    {Place::Corporation, Voice::Anyone, "Away tomorrow, back at the weekend.", "Safe travels."},
+    {Place::Corporation, Voice::Anyone, "Good work in the raid, everyone.", "Same time next week?"},
+    {Place::Corporation, Voice::Seasoned, "New members: ask here before you spend your chips."},
     {Place::Group, Voice::Anyone, "The convoy is moving. Escorts to the gate, please.", "On my way."},
     {Place::Group, Voice::Anyone, "Meridian fleets near the belt again.", "Thanks. We'll fly in pairs."},
+    {Place::Group, Voice::Anyone, "Our scouts report a pirate base near the border.", "We'll send a wing to look."},
+    {Place::Group, Voice::Anyone, "Anyone from the other corporation free to escort a convoy?",
+     "I can. Where do we meet?"},
+    {Place::Group, Voice::Seasoned, "Joint muster at the gate in an hour.", "We'll be there."},
+    {Place::Group, Voice::Anyone, "Thanks to our allies for holding the belt last night.",
+     "That's what the pact is for."},
+    {Place::Group, Voice::Anyone, "Heard rumours of xeno signals in the outer sectors.",
+     "Could be worth a scouting trip."},
+    {Place::Group, Voice::Anyone, "Trading spare pyrite for helium, if an ally needs it.", "Deal. Mail me."},
+    {Place::Group, Voice::Seasoned, "Keep the joint operation's talk to this channel, please.", "Understood."},
 };
 
 /// What an advisor says to a question that holds any of the words.
@@ -166,11 +202,24 @@ constexpr Answer Answers[] = {
       "corporacion"},
      "Open Corp from the menu to search and apply. Lantern Guild takes in new miners, and Aurora Vanguard is "
      "recruiting."},
+    {{"market", "sell", "selling", "buy", "buying", "trade", "trading", "price", "prices", "mercado", "vender",
+      "comprar"},
+     "The market trades ore, pyrite and helium. Prices move through the day, so sell when they climb."},
+    {{"event", "events", "reward", "rewards", "crate", "crates", "tier", "tiers", "goal", "goals", "evento", "eventos"},
+     "An event counts what you do while it runs. Claim each tier's rewards before the event closes."},
+    {{"bounty", "bounties", "duel", "duels", "pvp", "challenge", "challenges", "hunt", "hunts", "duelo"},
+     "A bounty goes to whoever beats the fleet it is on. A commander's profile lets you place one, or challenge "
+     "them to a duel."},
     {{"thanks", "thank", "thx", "ty", "cheers", "gracias"}, "Any time. Fly safe out there."},
+    {{"hello", "hi", "hey", "hiya", "greetings", "evening", "morning", "hola", "buenas"},
+     "Hello! Ask about fleets, mining, the regions, corporations, the market, events or bounties, and I'll help "
+     "where I can."},
 };
 
+/// What an advisor says to anything else: what they can help with, for a newcomer and a veteran alike.
 constexpr std::string_view Fallback =
-    "Welcome! Ask about fleets, mining, the tutorial region or corporations, and someone here will help.";
+    "That one is beyond me, I'm afraid. I can help with fleets and repairs, mining, the regions and their pirates, "
+    "corporations, the market, events and bounties.";
 
 /// The words of a line, in lower case. Letters beyond ASCII count as letters.
 std::vector<std::string> WordsOf(std::string_view text) {
@@ -323,7 +372,7 @@ bool CanBeIn(const Account& account, std::string_view channelId) {
 std::vector<ChatMessage> ResidentsTalk(World& world, const std::string& channelId, Random& random) {
     const Place place = PlaceOf(channelId);
     // Nothing that the channel heard lately is said again.
-    const std::vector<const ChatMessage*> latest = Latest(world, channelId, 6);
+    const std::vector<const ChatMessage*> latest = Latest(world, channelId, 12);
     const auto heard = [&](std::string_view text) {
         return !text.empty() &&
                std::ranges::any_of(latest, [&](const ChatMessage* line) { return line->message == text; });

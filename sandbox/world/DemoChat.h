@@ -34,7 +34,8 @@ bool CanBeIn(const Account& account, std::string_view channelId);
 std::vector<ChatMessage> ResidentsTalk(World& world, const std::string& channelId, Random& random);
 
 /// An advisor's answer, a little later, to what a player wrote in the new players' channel: matched to what was asked,
-/// and in English, as the residents write. None when the roster has no advisor who may be there.
+/// or else what the advisor can help with, and in English, as the residents write. None when the roster has no
+/// advisor who may be there.
 std::optional<ChatMessage> AdvisorsAnswer(World& world, const ChatMessage& question);
 
 /// The English for the residents' foreign lines.

@@ -1,3 +1,4 @@
+#include "client/ClientManager.h"
 #include "client/managers/UserSettingsManager.h"
 #include "engine/input/SoftKeyboard.h"
 #include "engine/render/Display.h"
@@ -44,6 +45,17 @@ protected:
         sandbox.station.Push(Opcode::ChatMessagePush, Sandbox::ToMessage(line));
         player.Wait(0.1);
         return line._id.value();
+    }
+
+    /// The line that answers the question, which an advisor gives within two minutes.
+    const ChatMessage& AskNewPlayers(const std::string& question) {
+        player.Tap(panel->newPlayerButton);
+        player.Fill(*panel->messageInput, question);
+        player.WaitForText(question);
+        const std::size_t asked = LineCount();
+        player.WaitUntil(
+            "an answer", [&] { return LineCount() > asked; }, 120);
+        return LastLine().Message();
     }
 
     std::size_t LineCount() const { return panel->chatList->ChatItems().size(); }
@@ -212,14 +224,7 @@ TEST_F(Chatting, AForeignLineTranslatesOnATap) {
 TEST_F(Chatting, AQuestionInTheNewPlayersChannelIsAnsweredAndTheResidentsTalkOnWhileThePlayerPlays) {
     Arrive(3000);
     Toggle();
-    player.Tap(panel->newPlayerButton);
-    player.Fill(*panel->messageInput, "How do I get more ore?");
-    player.WaitForText("How do I get more ore?");
-    const std::size_t asked = LineCount();
-    // An advisor answers within two minutes.
-    player.WaitUntil(
-        "an answer", [&] { return LineCount() > asked; }, 120);
-    const ChatMessage& answer = LastLine().Message();
+    const ChatMessage& answer = AskNewPlayers("How do I get more ore?");
     EXPECT_TRUE(answer.message.starts_with("{@Ann} ")) << answer.message;
     EXPECT_NE(answer.moderationLevel, ModerationLevel::User);
     EXPECT_TRUE(player.Sees("Send drones from the drone bay"));
@@ -239,6 +244,29 @@ TEST_F(Chatting, AQuestionInTheNewPlayersChannelIsAnsweredAndTheResidentsTalkOnW
     }
     ASSERT_TRUE(talked()) << "nobody spoke there for three hours";
     player.Screenshot("chat-residents-talk");
+}
+
+TEST_F(Chatting, AVeteransQuestionThatTheAdvisorCannotAnswerIsToldWhatTheyCanHelpWith) {
+    // A veteran still in Gold may be in the new players' channel.
+    Arrive(3000);
+    Toggle();
+    const ChatMessage& answer = AskNewPlayers("Who won the sector cup last season?");
+    EXPECT_TRUE(answer.message.starts_with("{@Ann} ")) << answer.message;
+    EXPECT_TRUE(player.Sees("I can help with fleets and repairs"));
+    EXPECT_FALSE(player.Sees("Welcome!"));
+    player.Screenshot("chat-advisor-fallback");
+}
+
+TEST_F(Chatting, ALineLongerThanTheFieldTakesIsRefusedAndThePlayerIsToldWhy) {
+    Arrive();
+    Toggle();
+    // The field stops at its longest line, so only a client that let more through would send this one.
+    ClientManager::SendChat(ChatMessage::GLOBAL_ALL_CHANNEL, std::string(ChatMessage::LongestLine + 40, 'o'));
+    player.WaitForText("Your line was not sent: a chat line may be at most 200 characters long.");
+    EXPECT_EQ(std::ranges::count(sandbox.world.chat, ChatMessage::LongestLine + 40,
+                                 [](const ChatMessage& line) { return static_cast<int>(line.message.size()); }),
+              0);
+    player.Screenshot("chat-line-refused");
 }
 
 TEST_F(Chatting, HostileMarkupIsStrippedOrShownAsItWasTyped) {

@@ -17,6 +17,8 @@ struct ChatMessage {
     /// Followed by the corporation's id.
     static constexpr const char* PREFIX_CORP_CHANNEL = "_corporation_";
     static constexpr const char* PREFIX_GROUP_CHANNEL = "_group_";
+    /// The longest line that the chat field takes, in UTF-16 units. The server refuses a longer one.
+    static constexpr int LongestLine = 200;
 
     /// Only deletions refer to it; the chat manager reads it, since the record itself has no such key.
     std::optional<std::string> _id;

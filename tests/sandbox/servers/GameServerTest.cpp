@@ -2,6 +2,8 @@
 #include "platform/AppFolders.h"
 #include "support/sandbox/SandboxTest.h"
 
+#include <sqlite3.h>
+
 namespace Com::Brenmoor::Talvane::Sandbox {
 
 namespace {
@@ -137,6 +139,43 @@ TEST_F(GameServerTest, ARefusedRequestChangesNothingInMemoryOrOnDiskAndAServedOn
     EXPECT_EQ(second.world.FindAccount("Ann")->station.score, score + 5);
     EXPECT_EQ(second.world.FindAccount(target.Id())->station.fleetBounty, bounty + 500);
     EXPECT_TRUE(second.world.FindAccount("Ghost"));
+}
+
+TEST_F(GameServerTest, APushGoesOutOnlyOnceTheChangeItTellsOfIsCommitted) {
+    const std::filesystem::path folder = AppFolders::Data() / "world";
+    sandbox.KeepWorldIn(folder);
+    sandbox.station.On(SpareOpCode, [](Request& request) {
+        request.account.station.score += 5;
+        request.session.Push(SpareOpCode, {{"score", request.account.station.score}});
+        if (request.message.Required<bool>("refuse")) {
+            throw Refusal(RequestError::AccountBanned);
+        }
+    });
+    GameClient& client = LogIn();
+    std::vector<int> heard;
+    client.HandleData.Add([&](std::uint8_t opCode, const MessageDictionary& message, const OptionalError& error) {
+        if (opCode == SpareOpCode && !error && message.ContainsKey("score")) {
+            heard.push_back(message.Required<int>("score"));
+        }
+    });
+    const int score = ann.station.score;
+
+    EXPECT_EQ(Ask(client, SpareOpCode, {{"refuse", true}}).value().errorCode, RequestError::AccountBanned.code);
+    EXPECT_TRUE(heard.empty()) << "told of a change that was put back";
+
+    // Another program holds the file, so this change cannot be written.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((folder / Backend::StoreName).c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_EQ(Ask(client, SpareOpCode, {{"refuse", false}}).value().errorCode, RequestError::ServerError.code);
+    ExpectError("Request 240 failed");
+    EXPECT_TRUE(heard.empty()) << "told of a change that was never kept";
+    EXPECT_EQ(ann.station.score, score);
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    EXPECT_EQ(Ask(client, SpareOpCode, {{"refuse", false}}).value().errorCode, 0);
+    EXPECT_THAT(heard, ElementsAre(score + 5));
 }
 
 TEST_F(GameServerTest, PushesOfTheLoginFollowItsReply) {

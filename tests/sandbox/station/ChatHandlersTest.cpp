@@ -28,9 +28,14 @@ protected:
         client.Send(ToUnderlying(Opcode::Auth), {{"session_id", sandbox.accounts.OpenSession(name)}});
         Settle();
         std::vector<ChatMessage>& heard = lines[name];
-        client.HandleData.Add([&heard](std::uint8_t opCode, const MessageDictionary& message, const OptionalError&) {
+        std::vector<ChatMessage>& told = histories[name];
+        client.HandleData.Add([&](std::uint8_t opCode, const MessageDictionary& message, const OptionalError&) {
             if (opCode == ToUnderlying(Opcode::ChatMessagePush)) {
                 heard.push_back(ChatMessage::Read(message));
+            } else if (opCode == ToUnderlying(Opcode::ChatHistoryPush)) {
+                for (const MessageDictionary& line : message.Required<std::vector<MessageDictionary>>("history")) {
+                    told.push_back(ChatMessage::Read(line));
+                }
             }
         });
         for (const std::string& channel : channels) {
@@ -46,12 +51,16 @@ protected:
 
     /// Whether the server took the line.
     bool Write(const std::string& name, const std::string& channel, const std::string& text) {
-        bool taken = false;
+        return !RefusalOf(name, channel, text);
+    }
+
+    OptionalError RefusalOf(const std::string& name, const std::string& channel, const std::string& text) {
+        OptionalError refusal = RequestError::RequestTimeout;
         clients.at(name)->Send(
             ToUnderlying(Opcode::Chat), {{"channelId", channel}, {"message", text}, {"languageCode", "EN"}},
-            [&](std::uint8_t, const MessageDictionary&, const OptionalError& error) { taken = !error; });
+            [&](std::uint8_t, const MessageDictionary&, const OptionalError& error) { refusal = error; });
         Settle();
-        return taken;
+        return refusal;
     }
 
     static bool Heard(const std::vector<ChatMessage>& heard, std::string_view text) {
@@ -60,6 +69,8 @@ protected:
 
     std::map<std::string, GameClient*> clients;
     std::map<std::string, std::vector<ChatMessage>> lines;
+    /// The lines that each client was given as it joined its channels.
+    std::map<std::string, std::vector<ChatMessage>> histories;
 };
 
 } // namespace
@@ -104,7 +115,7 @@ TEST_F(ChatHandlersTest, AnAdvisorAnswersEveryLineInTheNewPlayersChannelWithinTw
         {"Which corporation should I join?", "Open Corp"},
         {"¿Cómo consigo más naves?", "fleet bay"},
         {"thanks!", "Any time"},
-        {"hello", "Welcome!"},
+        {"hello", "Hello!"},
     };
     for (const auto& [question, answered] : cases) {
         SCOPED_TRACE(question);
@@ -128,23 +139,36 @@ TEST_F(ChatHandlersTest, AnAdvisorAnswersEveryLineInTheNewPlayersChannelWithinTw
     }
 }
 
-TEST_F(ChatHandlersTest, ResidentsSayAFewLinesAnHourWhereAPlayerListensAndNothingTwiceInARow) {
+TEST_F(ChatHandlersTest, AVeteransQuestionOutsideWhatTheAdvisorKnowsIsToldWhatTheyCanHelpWith) {
+    const std::vector<ChatMessage>& heard = SignIn("Ann", AccountKind::Veteran, {});
+    // The channel is a veteran's too while their league is no higher than Gold.
+    sandbox.world.FindAccount("Ann")->station.score = 3'000;
+    Subscribe("Ann", NewPlayers, true);
+    const DateTime asked = DateTime::UtcNow();
+    ASSERT_TRUE(Write("Ann", NewPlayers, "Did anyone keep the logs of last season's war?"));
+    Advance(120, 1);
+
+    const auto answer = std::ranges::find_if(
+        heard, [&](const ChatMessage& line) { return line.message.starts_with("{@Ann} ") && line.dateAdded >= asked; });
+    ASSERT_NE(answer, heard.end());
+    for (const char* topic : {"fleets", "mining", "regions", "corporations"}) {
+        EXPECT_TRUE(Strings::Contains(answer->message, topic)) << answer->message;
+    }
+    EXPECT_FALSE(Strings::Contains(answer->message, "Welcome")) << "a veteran is no newcomer";
+}
+
+TEST_F(ChatHandlersTest, ResidentsTalkAFewLinesAnHourInEveryChannelAPlayerListensTo) {
     const std::size_t said = sandbox.world.chat.size();
     Advance(30 * 60, 10);
     EXPECT_EQ(sandbox.world.chat.size(), said) << "nobody listens";
 
-    const std::vector<std::string> channels{Global, NewPlayers, Vanguard, Pact};
+    const std::vector<std::string> channels{Global, Vanguard, Pact};
     const std::vector<ChatMessage>& ann = SignIn("Ann", AccountKind::Veteran, channels);
-    const DateTime arrived = DateTime::UtcNow();
-    constexpr int Hours = 4;
+    constexpr int Hours = 2;
     Advance(Hours * 3600, 5);
 
-    ASSERT_FALSE(ann.empty());
-    EXPECT_LT(ann.front().dateAdded - arrived, TimeSpan::FromMinutes(31)) << "the talk goes on soon";
-    EXPECT_GE(ann.size(), 2 * Hours);
-    EXPECT_LE(ann.size(), 10 * Hours);
+    std::map<std::string, int> perChannel;
     std::map<std::string, std::string> last;
-    std::set<std::string> heardIn;
     const World::CodexInUse lent(sandbox.world);
     for (const ChatMessage& line : ann) {
         SCOPED_TRACE(line.message);
@@ -154,9 +178,80 @@ TEST_F(ChatHandlersTest, ResidentsSayAFewLinesAnHourWhereAPlayerListensAndNothin
         EXPECT_EQ(line.moderationLevel, speaker.station.moderationLevel);
         EXPECT_NE(last[line.channel_id], line.message) << "said twice in a row";
         last[line.channel_id] = line.message;
-        heardIn.insert(line.channel_id);
+        ++perChannel[line.channel_id];
     }
-    EXPECT_GE(heardIn.size(), 3) << "the talk moves between the channels";
+    for (const std::string& channel : channels) {
+        EXPECT_GE(perChannel[channel], 2 * Hours) << channel;
+        EXPECT_LE(perChannel[channel], 10 * Hours) << channel;
+    }
+}
+
+TEST_F(ChatHandlersTest, AChannelWhoseHistoryWouldOutgrowAFrameIsJoinedWithItsNewestLines) {
+    // Letters at random, which compression cannot shrink much: together far more than the client's buffer takes.
+    Random random(7);
+    std::string text(ChatMessage::LongestLine, ' ');
+    for (int line = 0; line < 4'000; ++line) {
+        std::ranges::generate(text, [&] { return static_cast<char>('a' + random.Range(0, 26)); });
+        sandbox.world.chat.push_back(
+            {._id = "old" + std::to_string(line), .sender_id = "Nim", .channel_id = Global, .message = text});
+    }
+    // One kept before lines were checked, larger than a frame by itself.
+    sandbox.world.chat.insert(
+        sandbox.world.chat.end() - 5,
+        {._id = "huge", .sender_id = "Nim", .channel_id = Global, .message = std::string(300'000, 'x')});
+    const std::string newest = sandbox.world.chat.back().message;
+
+    SignIn("Ann", AccountKind::Veteran, {Global});
+    const std::vector<ChatMessage>& told = histories["Ann"];
+    ASSERT_EQ(told.size(), 40) << "as many as the client keeps";
+    EXPECT_EQ(told.back().message, newest);
+    EXPECT_EQ(std::ranges::count_if(told, [](const ChatMessage& line) { return line.message.size() > 600; }), 0);
+
+    // The channel keeps no more than that either, from its next line on.
+    ASSERT_TRUE(Write("Ann", Global, "Quite a backlog"));
+    EXPECT_EQ(std::ranges::count(sandbox.world.chat, std::string(Global), &ChatMessage::channel_id), 40);
+    EXPECT_EQ(sandbox.world.chat.back().message, "Quite a backlog");
+}
+
+TEST_F(ChatHandlersTest, ALineLongerThanTheChatFieldTakesIsRefusedAndTheWriterIsToldWhy) {
+    SignIn("Ann", AccountKind::Veteran, {Global});
+    const auto rockets = [](int count) {
+        std::string text;
+        for (int rocket = 0; rocket < count; ++rocket) {
+            text += "\xF0\x9F\x9A\x80";
+        }
+        return text;
+    };
+    const struct {
+        std::string text;
+        bool taken;
+    } cases[] = {
+        {std::string(200, 'a'), true},
+        {std::string(201, 'a'), false},
+        // Counted in the field's units: each of these is two.
+        {rockets(100), true},
+        {rockets(100) + "a", false},
+    };
+    for (const auto& [text, taken] : cases) {
+        SCOPED_TRACE(text.size());
+        const OptionalError refusal = RefusalOf("Ann", Global, text);
+        EXPECT_EQ(!refusal, taken);
+        if (!taken) {
+            ASSERT_TRUE(refusal);
+            EXPECT_EQ(refusal->description, "{T:Chat_LineTooLong}");
+        }
+    }
+    EXPECT_EQ(
+        std::ranges::count_if(sandbox.world.chat, [](const ChatMessage& line) { return line.message.size() > 400; }),
+        0);
+
+    // The client sends its lines without waiting for an answer: the alert is what the player sees.
+    clients.at("Ann")->Send(ToUnderlying(Opcode::Chat), {{"channelId", Global}, {"message", std::string(300, 'a')}});
+    Settle();
+    const std::vector<ChatMessage>& heard = lines["Ann"];
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard.back().channel_id, ChatMessage::ALERT_CHANNEL);
+    EXPECT_EQ(heard.back().message, "{T:Chat_LineTooLong}");
 }
 
 } // namespace Com::Brenmoor::Talvane::Sandbox

@@ -3,6 +3,7 @@
 #include "platform/Files.h"
 #include "sandbox/region/DemoRegions.h"
 #include "sandbox/store/FolderLock.h"
+#include "sandbox/world/DemoContent.h"
 #include "sandbox/world/History.h"
 #include "support/sandbox/SandboxTest.h"
 
@@ -95,6 +96,37 @@ TEST_F(WorldStoreTest, WhatAFleetMinesIsKeptAsItReachesTheStation) {
     ASSERT_GT(ann.station.inventory.CountOf(ItemIds::Ore), ore);
     EXPECT_EQ(Restart().world.FindAccount("Ann")->station.inventory.CountOf(ItemIds::Ore),
               ann.station.inventory.CountOf(ItemIds::Ore));
+}
+
+TEST_F(WorldStoreTest, WhatAResidentMinesInALiveRegionIsKeptAsItHappens) {
+    sandbox.KeepWorldIn(Folder());
+    Account& ann = sandbox.accounts.Register("Ann");
+    // The region comes to life with the residents who are out in it, some of them mining.
+    const LiveRegion& region = sandbox.regions.Launch(ann, 0, "r_delta", Vector2(0));
+    std::vector<Account*> miners;
+    for (const auto& [id, entity] : region.Entities()) {
+        Account* owner = sandbox.world.FindAccount(entity.CoreComponent.owner.value_or(""));
+        if (owner && IsResident(owner->Id()) && entity.AnimationComponent &&
+            entity.AnimationComponent->animation == RegionEntityAnimationType::Mining) {
+            miners.push_back(owner);
+        }
+    }
+    ASSERT_FALSE(miners.empty());
+    Commit(sandbox);
+    const auto mined = [](const Account& miner) {
+        const Inventory& hold = miner.station.inventory;
+        return std::vector{hold.CountOf(ItemIds::Ore), hold.CountOf(ItemIds::Pyrite), hold.CountOf(ItemIds::Helium3),
+                           hold.CountOf(ItemIds::Oxilium)};
+    };
+    const std::vector<int> before = mined(*miners.front());
+
+    // A round or two, and less time than the changes made outside any event wait to be written.
+    Advance(4.5, 0.5);
+    ASSERT_NE(mined(*miners.front()), before);
+    Backend& next = Restart();
+    for (const Account* miner : miners) {
+        EXPECT_EQ(mined(*next.world.FindAccount(miner->Id())), mined(*miner)) << miner->Id();
+    }
 }
 
 TEST_F(WorldStoreTest, ARefusalAfterTheListsHaveGrownPutsBackJustWhatItAddedOrMoved) {

@@ -3,6 +3,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/ScrollView.h"
 #include "engine/canvas/UiRect.h"
+#include "model/social/ChatMessage.h"
 #include "tutorials/TutorialPlacement.h"
 #include "tutorials/region/RegionTutorials.h"
 #include "ui/controls/NotificationPip.h"
@@ -25,7 +26,6 @@ using namespace Kit;
 constexpr float DrawerWidth = 664;
 /// Above the home screen's menu, which on a 5:4 screen begins where the open drawer's toggle would stand.
 constexpr float ToggleLift = 112;
-constexpr int LongestLine = 200;
 
 Node LineTemplate(ChatItem& line) {
     return Column({
@@ -89,7 +89,7 @@ Node PanelTemplate(ChatPanel& panel) {
                          })
                        .Grow(),
                    TextField("{T:Chat_Placeholder}")
-                       .Then(Lengths(1, LongestLine))
+                       .Then(Lengths(1, ChatMessage::LongestLine))
                        .Bind(panel.messageInput)
                        .Bind(panel.inputArea),
                })
