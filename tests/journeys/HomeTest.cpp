@@ -4,6 +4,7 @@
 #include "engine/canvas/UiRect.h"
 #include "engine/render/Display.h"
 #include "engine/scene/Resources.h"
+#include "engine/text/TextRenderer.h"
 #include "model/codex/ItemIds.h"
 #include "net/client/Opcode.h"
 #include "platform/services/VendorServices.h"
@@ -326,6 +327,33 @@ TEST_F(Home, TheTickerTypesATaggedLineInThePlayersLanguage) {
     PushTicker(sandbox.world.newsTicker);
     player.WaitForText("Iron Meridian se ha puesto en marcha", 20);
     player.Screenshot("ticker-es");
+}
+
+TEST_F(Home, TheTickerKeepsEachLineToOneWholeLineInEveryLanguageAndShape) {
+    StartAtHome();
+    const Ref<NewsTickerDisplay> ticker = player.Find<NewsTickerDisplay>();
+    for (const char* language : {"EN", "ES"}) {
+        Translation::SetCurrentLanguage(language);
+        for (const std::string& tagged : sandbox.world.newsTicker) {
+            PushTicker({tagged});
+            const std::string line = Translation::TranslateString(tagged);
+            player.WaitUntil(
+                "the whole line", [&] { return ticker->label->Text() == line; }, 30);
+            for (const auto& [shape, width, height] :
+                 {std::tuple("", 1280, 1024), {"-16x9", 1280, 720}, {"-21x9", 1680, 720}}) {
+                Display::SetSize(width, height);
+                player.Wait(0.2);
+                const std::string where = Format("{0}{1}: {2}", language, shape, line);
+                const TextLayout& lines = ticker->label->TextMesh().Lines();
+                EXPECT_EQ(lines.lineCount, 1) << where;
+                EXPECT_FALSE(lines.truncated) << where;
+                EXPECT_TRUE(Screen::RectOf(*ticker->label->Object().Parent())) << where;
+                if (language == std::string_view("ES") && tagged == "{T:Ticker_XenoSignals}") {
+                    player.Screenshot(std::string("ticker-one-line-es") + shape);
+                }
+            }
+        }
+    }
 }
 
 TEST_F(Home, TheModulesLabelsStayApartAndClearOfALongTickerLineAtEveryStage) {
