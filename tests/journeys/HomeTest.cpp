@@ -49,6 +49,17 @@ protected:
         Settle();
     }
 
+    /// As a player does, in the settings, until that text shows.
+    void SwitchToSpanish(std::string_view shown) {
+        Display::SetSize(1280, 720);
+        player.Wait(0.5);
+        player.Tap(player.WaitFor<GameMenu>()->settingsButton);
+        player.WaitFor<SettingsWindow>();
+        player.Tap("Español");
+        player.Back();
+        player.WaitForText(shown);
+    }
+
     static StationModuleVisual& VisualOf(ModuleType module) {
         for (const Ref<StationModuleSprite>& sprite : Scene::FindAll<StationModuleSprite>()) {
             if (sprite->stationModule == module) {
@@ -333,7 +344,9 @@ TEST_F(Home, TheTickerKeepsEachLineToOneWholeLineInEveryLanguageAndShape) {
     StartAtHome();
     const Ref<NewsTickerDisplay> ticker = player.Find<NewsTickerDisplay>();
     for (const char* language : {"EN", "ES"}) {
-        Translation::SetCurrentLanguage(language);
+        if (language == std::string_view("ES")) {
+            SwitchToSpanish("Tienda");
+        }
         for (const std::string& tagged : sandbox.world.newsTicker) {
             PushTicker({tagged});
             const std::string line = Translation::TranslateString(tagged);
@@ -364,13 +377,7 @@ TEST_F(Home, TheModulesLabelsStayApartAndClearOfALongTickerLineAtEveryStage) {
     const int stages[] = {0, 2, 5, 9, 14};
     for (const char* language : {"en", "es"}) {
         if (language == std::string_view("es")) {
-            Display::SetSize(1280, 720);
-            player.Wait(0.5);
-            player.Tap(player.WaitFor<GameMenu>()->settingsButton);
-            player.WaitFor<SettingsWindow>();
-            player.Tap("Español");
-            player.Back();
-            player.WaitForText("Laboratorio (15)");
+            SwitchToSpanish("Laboratorio (15)");
         }
         for (const int level : stages) {
             for (StationModule& module : account.station.modules) {
