@@ -1,5 +1,6 @@
 #include "sandbox/vendors/ScriptedStore.h"
 
+#include "base/Culture.h"
 #include "base/Format.h"
 #include "base/Uuid.h"
 #include "sandbox/vendors/Receipts.h"
@@ -130,7 +131,9 @@ StoreProduct ScriptedStore::Describe(const std::string& productId) const {
     if (const auto price = prices.find(productId); price != prices.end()) {
         const int cents = price->second;
         product.available = true;
-        product.priceText = Format("${0}.{1:D2}", cents / CentsPerDollar, cents % CentsPerDollar);
+        // As a real store writes it: in the desktop's locale, whatever the game's language.
+        product.priceText =
+            Culture::Desktop().Money(static_cast<double>(cents) / CentsPerDollar, product.isoCurrencyCode);
         product.priceMicros = cents * MicrosPerCent;
     }
     return product;

@@ -4,6 +4,7 @@
 #include <unicode/dcfmtsym.h>
 #include <unicode/dtptngen.h>
 #include <unicode/locid.h>
+#include <unicode/numfmt.h>
 #include <unicode/smpdtfmt.h>
 
 #include <algorithm>
@@ -193,17 +194,37 @@ Culture Culture::Named(std::string_view name) {
     }
     culture.shortDate = ShortDateOf(*locale);
     culture.longTime = LongTimeOf(*locale);
+    culture.monetaryLocale = locale->getName();
     return culture;
+}
+
+std::string Culture::Money(double amount, std::string_view isoCurrency) const {
+    const bool isCode = isoCurrency.size() == 3 && std::ranges::all_of(isoCurrency, IsAsciiLetter);
+    const icu::Locale locale(monetaryLocale.empty() ? "en_US" : monetaryLocale.c_str());
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<icu::NumberFormat> format(icu::NumberFormat::createCurrencyInstance(locale, status));
+    icu::UnicodeString code = icu::UnicodeString::fromUTF8(isoCurrency);
+    if (isCode && U_SUCCESS(status)) {
+        format->setCurrency(code.getTerminatedBuffer(), status);
+    }
+    if (!isCode || U_FAILURE(status)) {
+        return FormatList("{0:N2} {1}", {amount, std::string(isoCurrency)}, *this);
+    }
+    icu::UnicodeString text;
+    format->format(amount, text);
+    return ToUtf8(text);
 }
 
 Culture Culture::FromEnvironment() {
     Culture numbers = Culture::Named(LocaleOf("LC_NUMERIC"));
     Culture dates = Culture::Named(LocaleOf("LC_TIME"));
+    Culture money = Culture::Named(LocaleOf("LC_MONETARY"));
     return {
         .groupSeparator = std::move(numbers.groupSeparator),
         .decimalSeparator = std::move(numbers.decimalSeparator),
         .shortDate = std::move(dates.shortDate),
         .longTime = std::move(dates.longTime),
+        .monetaryLocale = std::move(money.monetaryLocale),
     };
 }
 

@@ -15,8 +15,15 @@ struct Culture {
     std::string decimalSeparator = ".";
     std::string shortDate = "MM/dd/yyyy";
     std::string longTime = "HH:mm:ss";
+    /// The locale whose way of writing sums of money `Money` follows, as the system's Unicode library names it; empty
+    /// for the invariant culture, which writes them as US English does.
+    std::string monetaryLocale;
 
     bool operator==(const Culture&) const = default;
+
+    /// A sum in the currency of that ISO 4217 code, with the symbol, its place and the decimals that the locale gives
+    /// it: 14.99 dollars are "14,99 US$" under es_ES (with a no-break space) and "$14.99" under en_US.
+    std::string Money(double amount, std::string_view isoCurrency) const;
 
     /// The forms of `Format`, the same everywhere.
     static const Culture& Invariant();
@@ -24,7 +31,8 @@ struct Culture {
     /// writes it, with a four-digit year. "C", "POSIX" and a language that the library holds no data for give the
     /// invariant culture.
     static Culture Named(std::string_view locale);
-    /// The desktop's: numbers as LC_ALL, else LC_NUMERIC, else LANG says, and dates as LC_ALL, else LC_TIME, else LANG.
+    /// The desktop's: numbers as LC_ALL, else LC_NUMERIC, else LANG says, dates as LC_ALL, else LC_TIME, else LANG, and
+    /// money as LC_ALL, else LC_MONETARY, else LANG.
     static Culture FromEnvironment();
     /// `FromEnvironment` as it was when first asked for.
     static const Culture& Desktop();

@@ -5,9 +5,13 @@
 
 namespace Com::Brenmoor::Talvane {
 
-std::string ColorPallet::SetColorTag(std::string_view target, const Color& color) {
+std::string ColorPallet::Hex(const Color& color) {
     const auto byte = [](float channel) -> int { return SaturatingCast<std::uint8_t>(channel * 255.0F); };
-    return SetColorTag(target, Format("#{0:X2}{1:X2}{2:X2}", byte(color.r), byte(color.g), byte(color.b)));
+    return Format("#{0:X2}{1:X2}{2:X2}", byte(color.r), byte(color.g), byte(color.b));
+}
+
+std::string ColorPallet::SetColorTag(std::string_view target, const Color& color) {
+    return SetColorTag(target, Hex(color));
 }
 
 std::string ColorPallet::SetColorTag(std::string_view target, std::string_view hex) {

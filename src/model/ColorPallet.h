@@ -22,6 +22,8 @@ public:
 
     /// Wraps the text in a colour tag. The channels are truncated and held to a byte each, so that an over-bright
     /// colour still writes six digits that the markup reader takes; alpha is left out.
+    /// "#RRGGBB", as a colour tag takes it.
+    static std::string Hex(const Color& color);
     static std::string SetColorTag(std::string_view target, const Color& color);
     /// The same for a colour that is already written out, such as "#32a300".
     static std::string SetColorTag(std::string_view target, std::string_view hex);

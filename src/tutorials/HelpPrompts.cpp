@@ -20,6 +20,8 @@ using namespace Kit;
 
 /// Canvas pixels between an element and the highlight frame around it.
 constexpr float FrameMargin = 12;
+/// Canvas pixels kept between the message box and the screen's edge.
+constexpr float EdgeMargin = 16;
 
 /// The share of the remaining way that a glide covers a second.
 constexpr float TargetSpeed = 6;
@@ -43,6 +45,21 @@ float Fraction(float speed) {
 
 Vector2 Toward(Vector2 from, Vector2 to, float fraction) {
     return from + (to - from) * fraction;
+}
+
+/// The nearest place to `wanted` where the whole box lies on the canvas, clear of its edges; the middle on an axis
+/// where it cannot fit.
+Vector2 Inside(const UiRect& box, const Canvas& canvas, Vector2 wanted) {
+    const Vector2 half = canvas.Area().Size() / 2.0F;
+    const Rect extent = box.LocalRect();
+    const Vector2 low = -half + EdgeMargin - extent.min;
+    const Vector2 high = half - EdgeMargin - extent.max;
+    Vector2 placed;
+    for (const int axis : {0, 1}) {
+        placed[axis] =
+            low[axis] <= high[axis] ? std::clamp(wanted[axis], low[axis], high[axis]) : (low[axis] + high[axis]) / 2.0F;
+    }
+    return placed;
 }
 
 Node StaticMessageTemplate(TutorialStaticMessage& panel) {
@@ -250,9 +267,12 @@ void HelpPrompts::OnUpdate() {
         highlightBlocker->SetAnchoredPosition(Toward(highlightBlocker->AnchoredPosition(), target, fraction));
     }
     if (messageLocation) {
+        // Its anchor may lie near the edge, or off the screen while the station turns: the box stays whole on the
+        // screen, and the cursor and the frame still go all the way to their target.
         UiRect& box = *floatingMessage->container;
+        const Vector2 wanted = Inside(box, *helpCanvas, CanvasPositionOf(*messageLocation));
         box.SetAnchoredPosition(
-            Toward(box.AnchoredPosition(), CanvasPositionOf(*messageLocation), Fraction(MessageSpeed)));
+            Inside(box, *helpCanvas, Toward(box.AnchoredPosition(), wanted, Fraction(MessageSpeed))));
     }
 }
 

@@ -79,6 +79,40 @@ TEST(Culture, WritesNumbersAndDatesAsTheLocaleDoes) {
     EXPECT_EQ(FormatList("{0:N0} / {1:N2}", {1500, 0.5}, Culture::Named("es")), "1.500 / 0,50");
 }
 
+TEST(Culture, WritesMoneyAsTheLocaleDoes) {
+    const struct {
+        const char* locale;
+        double amount;
+        const char* currency;
+        const char* expected;
+    } cases[] = {
+        {"es_ES.UTF-8", 14.99, "USD", "14,99\u00A0US$"},
+        {"es_ES.UTF-8", 1499.5, "EUR", "1.499,50\u00A0€"},
+        {"es_ES.UTF-8", 0.99, "USD", "0,99\u00A0US$"},
+        {"en_US.UTF-8", 14.99, "USD", "$14.99"},
+        {"en_US.UTF-8", 1499.5, "USD", "$1,499.50"},
+        {"en_GB.UTF-8", 14.99, "USD", "US$14.99"},
+        {"de_DE.UTF-8", 14.99, "USD", "14,99\u00A0$"},
+        {"C", 14.99, "USD", "$14.99"},
+        {"tlh_QS", 14.99, "USD", "$14.99"},
+        // A code that is none is written after the figure, and never reaches the library.
+        {"es_ES.UTF-8", 14.99, "U$", "14,99 U$"},
+        {"C", 14.99, "", "14.99 "},
+    };
+    for (const auto& [locale, amount, currency, expected] : cases) {
+        EXPECT_EQ(Culture::Named(locale).Money(amount, currency), expected) << locale << " " << currency;
+    }
+
+    setenv("LC_ALL", "", 1);
+    setenv("LC_MONETARY", "es_ES.UTF-8", 1);
+    setenv("LANG", "en_US.UTF-8", 1);
+    EXPECT_EQ(Culture::FromEnvironment().Money(14.99, "USD"), "14,99\u00A0US$");
+    EXPECT_EQ(FormatArgument(1.5).Formatted("N1", Culture::FromEnvironment()), "1.5");
+    setenv("LC_MONETARY", "", 1);
+    EXPECT_EQ(Culture::FromEnvironment().Money(14.99, "USD"), "$14.99");
+    setenv("LC_ALL", "C", 1);
+}
+
 /// The library answers a locale it holds nothing for with the process's default, so an unknown one must not turn
 /// Spanish just because the process's own locale is.
 TEST(Culture, AnUnknownLocaleStaysInvariantWhateverTheProcesssDefault) {

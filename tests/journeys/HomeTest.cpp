@@ -4,6 +4,7 @@
 #include "engine/canvas/UiRect.h"
 #include "engine/render/Display.h"
 #include "engine/scene/Resources.h"
+#include "engine/text/TextRenderer.h"
 #include "model/codex/ItemIds.h"
 #include "net/client/Opcode.h"
 #include "platform/services/VendorServices.h"
@@ -46,6 +47,17 @@ protected:
     void PushTicker(const std::vector<std::string>& lines) {
         sandbox.station.Push(Opcode::FleetEnd, {{"newsTicker", lines}});
         Settle();
+    }
+
+    /// As a player does, in the settings, until that text shows.
+    void SwitchToSpanish(std::string_view shown) {
+        Display::SetSize(1280, 720);
+        player.Wait(0.5);
+        player.Tap(player.WaitFor<GameMenu>()->settingsButton);
+        player.WaitFor<SettingsWindow>();
+        player.Tap("Español");
+        player.Back();
+        player.WaitForText(shown);
     }
 
     static StationModuleVisual& VisualOf(ModuleType module) {
@@ -328,6 +340,35 @@ TEST_F(Home, TheTickerTypesATaggedLineInThePlayersLanguage) {
     player.Screenshot("ticker-es");
 }
 
+TEST_F(Home, TheTickerKeepsEachLineToOneWholeLineInEveryLanguageAndShape) {
+    StartAtHome();
+    const Ref<NewsTickerDisplay> ticker = player.Find<NewsTickerDisplay>();
+    for (const char* language : {"EN", "ES"}) {
+        if (language == std::string_view("ES")) {
+            SwitchToSpanish("Tienda");
+        }
+        for (const std::string& tagged : sandbox.world.newsTicker) {
+            PushTicker({tagged});
+            const std::string line = Translation::TranslateString(tagged);
+            player.WaitUntil(
+                "the whole line", [&] { return ticker->label->Text() == line; }, 30);
+            for (const auto& [shape, width, height] :
+                 {std::tuple("", 1280, 1024), {"-16x9", 1280, 720}, {"-21x9", 1680, 720}}) {
+                Display::SetSize(width, height);
+                player.Wait(0.2);
+                const std::string where = Format("{0}{1}: {2}", language, shape, line);
+                const TextLayout& lines = ticker->label->TextMesh().Lines();
+                EXPECT_EQ(lines.lineCount, 1) << where;
+                EXPECT_FALSE(lines.truncated) << where;
+                EXPECT_TRUE(Screen::RectOf(*ticker->label->Object().Parent())) << where;
+                if (language == std::string_view("ES") && tagged == "{T:Ticker_XenoSignals}") {
+                    player.Screenshot(std::string("ticker-one-line-es") + shape);
+                }
+            }
+        }
+    }
+}
+
 TEST_F(Home, TheModulesLabelsStayApartAndClearOfALongTickerLineAtEveryStage) {
     Sandbox::Account& account = StartAtHome();
     const Ref<NewsTickerDisplay> ticker = player.Find<NewsTickerDisplay>();
@@ -336,13 +377,7 @@ TEST_F(Home, TheModulesLabelsStayApartAndClearOfALongTickerLineAtEveryStage) {
     const int stages[] = {0, 2, 5, 9, 14};
     for (const char* language : {"en", "es"}) {
         if (language == std::string_view("es")) {
-            Display::SetSize(1280, 720);
-            player.Wait(0.5);
-            player.Tap(player.WaitFor<GameMenu>()->settingsButton);
-            player.WaitFor<SettingsWindow>();
-            player.Tap("Español");
-            player.Back();
-            player.WaitForText("Laboratorio (15)");
+            SwitchToSpanish("Laboratorio (15)");
         }
         for (const int level : stages) {
             for (StationModule& module : account.station.modules) {

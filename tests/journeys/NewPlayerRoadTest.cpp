@@ -4,6 +4,7 @@
 #include "client/managers/RegionOverviewManager.h"
 #include "client/managers/StationManager.h"
 #include "client/web/ApiClient.h"
+#include "engine/canvas/UiRect.h"
 #include "engine/render/Display.h"
 #include "model/station/Station.h"
 #include "platform/AppFolders.h"
@@ -19,6 +20,7 @@
 #include "support/tutorials/TutorialIds.h"
 #include "tutorials/HelpPrompts.h"
 #include "tutorials/TutorialBehaviour.h"
+#include "tutorials/fleet/DestroyerGiftTutorials.h"
 #include "ui/input/InputElement.h"
 #include "ui/items/ItemDisplay.h"
 #include "ui/text/Translation.h"
@@ -148,6 +150,16 @@ protected:
         }
     }
 
+    /// What is wrong with where the floating box lies: it must be whole on the screen. Empty when all is well.
+    static std::string WhereTheBoxFails() {
+        const TutorialFloatingMessage& box = *Prompts().floatingMessage;
+        if (!box.IsVisible()) {
+            return {};
+        }
+        const std::optional<Rect> shown = Screen::RectOf(box.container->Object());
+        return shown ? std::string() : "\"" + box.messageText->Text() + "\" runs off the screen";
+    }
+
     void TapCursor() { player.Tap(Prompts().cursor); }
     /// A tap on the left of the screen, away from any cursor, as a player reading a message does.
     void TapBeside() { player.TapAt(Display::Size() * Vector2(0.08F, 0.5F)); }
@@ -185,6 +197,7 @@ protected:
             }
             // The box and the cursor glide into place, and the text types itself out.
             player.Wait(1.5);
+            EXPECT_EQ(WhereTheBoxFails(), "") << showing;
             if (const std::string_view group = GroupOf(showing); !shot.contains(std::string(group))) {
                 shot.insert(std::string(group));
                 // Long enough for the message to type out in full.
@@ -446,6 +459,40 @@ TEST_F(NewPlayerRoad, TheWayToTheGalaxyComesBeforeTheGiftAndTheGiftBeforeTheTuto
     TapCursor();
     player.WaitFor<Windows::Fleets::FleetWindow>();
     WaitForTutorial("HangerShip");
+}
+
+TEST_F(NewPlayerRoad, TheFleetBaysPromptStaysOnTheScreenWhileTheStationTurnsAtEveryShape) {
+    GameSettings::SetLanguage("ES");
+    Display::SetSize(1280, 1024);
+    RememberBackFromTheFirstMission();
+    StartAtHome();
+    WaitForTutorial("SelectTutorialRegionTutorial");
+    TapCursor();
+    player.WaitFor<Maps::MapView>();
+    WaitForTutorial("ViewHangerGift");
+    TapCursor();
+    player.WaitUntil("home", WorldController::IsViewingHome);
+    const TutorialFloatingMessage& box = *Prompts().floatingMessage;
+    player.WaitUntil("the fleet bay's prompt",
+                     [&] { return box.messageText->Text() == Translated("Tutorial_DestroyerGiftFleetBay"); });
+    const Ref<SceneObject> fleetBay = player.Find<Welcome_DestroyerGiftTutorial>()->fleetBayButtonLocation;
+    ASSERT_TRUE(fleetBay);
+
+    for (const auto& [shape, width, height] :
+         {std::tuple("", 1280, 1024), {"-16x9", 1280, 720}, {"-21x9", 1680, 720}}) {
+        Display::SetSize(width, height);
+        player.Wait(2);
+        // Half a turn of the station and more, in steps.
+        for (int step = 0; step < 40; ++step) {
+            player.Wait(0.5);
+            EXPECT_EQ(WhereTheBoxFails(), "") << shape << " at " << step;
+            const std::optional<Vector2> target = Screen::PositionOf(*fleetBay);
+            const std::optional<Vector2> pointer = Screen::PositionOf(Prompts().cursor->Object());
+            ASSERT_TRUE(target && pointer) << shape << " at " << step;
+            EXPECT_LT(glm::distance(*target, *pointer), 40) << shape << " at " << step;
+        }
+        player.Screenshot(std::string("prompt-inside-es") + shape);
+    }
 }
 
 TEST_F(NewPlayerRoad, AnItemFittedAndBuiltUnderThePromptsLeavesAFleetToSendThroughTheTutorialRegionsGate) {

@@ -7,6 +7,7 @@
 #include "net/client/Opcode.h"
 #include "sandbox/vendors/VendorSheet.h"
 #include "sandbox/world/ShopControl.h"
+#include "support/journeys/DesktopCulture.h"
 #include "support/journeys/JourneyTest.h"
 #include "support/journeys/Screen.h"
 #include "ui/alerts/GameAlert.h"
@@ -296,6 +297,23 @@ TEST_F(CreditPacks, TheOffersReadInSpanish) {
     player.Screenshot("store-es-confirm");
     player.Tap("Cancelar");
     EXPECT_EQ(Redeemed(), 0);
+}
+
+TEST_F(CreditPacks, ThePricesAreWrittenAsTheDesktopWritesMoney) {
+    const DesktopCulture spanishDesktop("es_ES.UTF-8");
+    const Ref<Store::StoreWindow> front = OpenFront();
+    Translation::SetCurrentLanguage("ES");
+    player.Tap(front->iapButton);
+    player.WaitFor<PurchasesWindow>();
+    player.WaitUntil("the offers", [] { return Player::Sees("Paquete de ataque Vengador"); });
+    EXPECT_TRUE(player.Sees("14,99\u00A0US$"));
+    EXPECT_FALSE(player.Sees("$14.99"));
+    player.Wait(5);
+    player.Screenshot("store-es-desktop-prices");
+
+    player.Tap("0,99\u00A0US$");
+    player.WaitForText("Compra única: 0,99\u00A0US$");
+    player.Tap("Cancelar");
 }
 
 TEST_F(CreditPacks, ThePromotionIsBoughtFromTheFrontPageAndStaysShownOnceSoldOut) {

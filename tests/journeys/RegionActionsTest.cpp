@@ -19,6 +19,7 @@
 #include "views/region/overlays/FleetInfoOverlay.h"
 #include "views/region/overlays/OverlayManager.h"
 #include "views/region/totems/BattleJoinPanel.h"
+#include "windows/social/chat/ChatPanel.h"
 
 namespace Com::Brenmoor::Talvane::Regions {
 namespace {
@@ -315,6 +316,46 @@ TEST_F(RegionActions, ARunningBattleOffersItsJoinPanel) {
     EXPECT_EQ(order.Required<std::string>("i"), battleId);
     EXPECT_EQ(order.Required<BattleSide>("s"), BattleSide::Defender);
     EXPECT_FALSE(panel->IsActiveAndEnabled());
+}
+
+TEST_F(RegionActions, EscapeClosesTheBattleCardAndACardTappedAnewBeforeAnOlderChat) {
+    StartInEmptyRegion();
+    const Ref<SceneObject> pausePanel = Scene::FindAll<PauseWindow>().at(0)->container;
+    const Ref<Windows::Chat::ChatPanel> chat = Scene::FindAll<Windows::Chat::ChatPanel>().at(0);
+    const auto resident = [this](const char* name, Vector2 position) {
+        return Spawn(Sandbox::PlayerFleet(*sandbox.world.FindAccount(name), 0, position));
+    };
+    const Ref<RegionEntityVisual> friendly = resident("Kestrel", {18, 0});
+    const std::string battleId = region->StartBattle(resident("Mako", {26, 8})->EntityId(), friendly->EntityId());
+    const Ref<RegionEntityVisual> latecomer = resident("Okonkwo", {30, -6});
+    const Ref<BattleJoinPanel> panel = view->battleJoinPanel;
+    Settle();
+
+    TapEntity(friendly);
+    ASSERT_TRUE(panel->IsActiveAndEnabled());
+    player.Screenshot("battle-card-escape");
+    player.Back();
+    EXPECT_FALSE(panel->IsActiveAndEnabled());
+    EXPECT_FALSE(pausePanel->IsActiveSelf());
+
+    // Shown and closed by its button before the chat opens, then shown anew: it is the newer, though its battle
+    // changes meanwhile.
+    TapEntity(friendly);
+    player.Tap(panel->closeButton);
+    player.Tap(chat->toggleButton);
+    player.Wait(0.5);
+    TapEntity(friendly);
+    region->JoinBattle(latecomer->EntityId(), battleId, BattleSide::Defender);
+    player.Wait(0.2);
+    ASSERT_EQ(panel->defenders.fleets.Count(), 2);
+    player.Back();
+    EXPECT_FALSE(panel->IsActiveAndEnabled());
+    EXPECT_TRUE(chat->IsOpen());
+    player.Back();
+    EXPECT_FALSE(chat->IsOpen());
+    EXPECT_FALSE(pausePanel->IsActiveSelf());
+    player.Back();
+    EXPECT_TRUE(pausePanel->IsActiveSelf());
 }
 
 TEST_F(RegionActions, WhichSidesCanBeJoined) {

@@ -23,6 +23,7 @@
 #include "startup/settings/SettingsWindow.h"
 #include "startup/signin/LoadingView.h"
 #include "startup/signin/SessionViews.h"
+#include "support/journeys/DesktopCulture.h"
 #include "support/journeys/JourneyTest.h"
 #include "support/journeys/RegionJourney.h"
 #include "support/journeys/WindowOpeners.h"
@@ -351,10 +352,7 @@ TEST_F(Spanish, EveryWindowShowsNoEnglish) {
 }
 
 TEST_F(Spanish, NumbersFollowTheDesktopsLocale) {
-    struct PinnedCulture {
-        PinnedCulture() { Culture::SetDesktop(Culture::Named("es_ES.UTF-8")); }
-        ~PinnedCulture() { Culture::SetDesktop(Culture::Invariant()); }
-    } spanishDesktop;
+    const DesktopCulture spanishDesktop("es_ES.UTF-8");
     Remember().station.inventory.Set("credits", 486200);
     StartAtHome();
     SwitchToSpanish();
@@ -706,10 +704,7 @@ TEST_F(Spanish, TheNewPlayerChatsWelcomeFollowsALanguageSwitchAndOffersNoTransla
 /// The region's captions, on a Spanish desktop.
 class SpanishRegion : public Regions::RegionJourney {
 protected:
-    struct PinnedCulture {
-        PinnedCulture() { Culture::SetDesktop(Culture::Named("es_ES.UTF-8")); }
-        ~PinnedCulture() { Culture::SetDesktop(Culture::Invariant()); }
-    } spanishDesktop;
+    const DesktopCulture spanishDesktop{"es_ES.UTF-8"};
 };
 
 TEST_F(SpanishRegion, TheCaptionsOfRocksWrecksAndTheFlagshipReadInSpanish) {

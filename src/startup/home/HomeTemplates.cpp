@@ -181,7 +181,7 @@ Node TickerTemplate(NewsTickerDisplay& ticker) {
     ticker.hiddenHeight *= Theme::PixelsPerUnit;
     const Node line = Row({
         Icon("feed").Tint(Tone::Accent).Size(26),
-        Caption().Tint(Tone::Text).Wrapped().MaxWidth(480).Bind(ticker.label),
+        Caption().Tint(Tone::Text).MaxWidth(480).Bind(ticker.label),
     });
     const Node container =
         Node("Container").Over(line.Padding(2, 1).On(Skin::Panel).With<ScreenCover>().At(Anchor::Top));

@@ -96,6 +96,9 @@ void ItemDisplay::ShowLabels() {
     if (rarityText) {
         rarityText->SetText(item ? TranslationConsts::QualityLabel(item->quality) : Unknown);
     }
+    if (qualityAndTypeText) {
+        qualityAndTypeText->SetText(item ? TranslationConsts::QualityAndTypeLabel(item->quality, item->type) : Unknown);
+    }
 }
 
 } // namespace Com::Brenmoor::Talvane

@@ -21,6 +21,8 @@ public:
     Ref<BaseTextDisplay> nameText;
     Ref<BaseTextDisplay> typeText;
     Ref<BaseTextDisplay> rarityText;
+    /// The quality and the type as one phrase, in the order of the player's language.
+    Ref<BaseTextDisplay> qualityAndTypeText;
 
     /// Empty while nothing is shown.
     const Shared<ItemDefinition>& Item() const { return item; }

@@ -63,7 +63,7 @@ Node NamedTileTemplate(ItemDisplay& display) {
 Node ItemRowTemplate(ItemDisplay& display) {
     const Node words = Column({
         Value().Bind(display.nameText),
-        Row({Caption().Bind(display.rarityText), Caption().Bind(display.typeText)}),
+        Caption().Bind(display.qualityAndTypeText),
     });
     return Row({TileFace(display).Size(72), words.Gap(0).Grow(), Value().Bind(display.amountText)})
         .Gap(2)

@@ -14,6 +14,25 @@ std::string Marker(std::string_view pattern, const Args&... arguments) {
     return "{T:" + DisplayFormat(pattern, arguments...) + "}";
 }
 
+std::optional<std::string> QualityColorHex(ItemQuality quality) {
+    switch (quality) {
+    case ItemQuality::Normal:
+        return ColorPallet::Hex(ColorPallet::Normal);
+    case ItemQuality::Good:
+        return ColorPallet::Hex(ColorPallet::ItemUncommon);
+    case ItemQuality::Excellent:
+        return ColorPallet::Hex(ColorPallet::ItemRare);
+    case ItemQuality::Masterpiece:
+        return ColorPallet::Hex(ColorPallet::ItemEpic);
+    case ItemQuality::Legendary:
+    case ItemQuality::Unique:
+        return ColorPallet::Hex(ColorPallet::ItemLegendary);
+    case ItemQuality::Exotic:
+        return std::string(ExoticColor);
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::string DailyMissionDescription(DailyGoalType goalType) {
@@ -68,6 +87,12 @@ std::string ItemTypeLabel(ItemType type) {
     return Marker("ItemType_{0}", type);
 }
 
+std::string QualityAndTypeLabel(ItemQuality quality, ItemType type) {
+    // The pack's phrase puts the pieces in order, and the colour around the quality.
+    return Marker("Item_QualityAndType|q:{0}|t:{1}|c:{2}", quality, type,
+                  QualityColorHex(quality).value_or(ColorPallet::Hex(ColorPallet::Normal)));
+}
+
 std::string LeagueClassLabel(LeagueClass leagueClass) {
     return Marker("League_{0}", leagueClass);
 }
@@ -93,22 +118,8 @@ std::string MemberRankName(MemberRank rank) {
 }
 
 std::string TagAsQuality(std::string_view target, ItemQuality quality) {
-    switch (quality) {
-    case ItemQuality::Normal:
-        return ColorPallet::SetColorTag(target, ColorPallet::Normal);
-    case ItemQuality::Good:
-        return ColorPallet::SetColorTag(target, ColorPallet::ItemUncommon);
-    case ItemQuality::Excellent:
-        return ColorPallet::SetColorTag(target, ColorPallet::ItemRare);
-    case ItemQuality::Masterpiece:
-        return ColorPallet::SetColorTag(target, ColorPallet::ItemEpic);
-    case ItemQuality::Legendary:
-    case ItemQuality::Unique:
-        return ColorPallet::SetColorTag(target, ColorPallet::ItemLegendary);
-    case ItemQuality::Exotic:
-        return ColorPallet::SetColorTag(target, ExoticColor);
-    }
-    return std::string(target);
+    const std::optional<std::string> hex = QualityColorHex(quality);
+    return hex ? ColorPallet::SetColorTag(target, *hex) : std::string(target);
 }
 
 } // namespace Com::Brenmoor::Talvane::TranslationConsts

@@ -38,6 +38,8 @@ std::string TagAsQuality(std::string_view target, ItemQuality quality);
 std::string EffectLabel(ShipEffect effect, int value);
 std::string BattleTypeLabel(BattleType battleType);
 std::string ItemTypeLabel(ItemType type);
+/// The quality, in its colour, and the type, joined as the language joins an adjective to its noun.
+std::string QualityAndTypeLabel(ItemQuality quality, ItemType type);
 std::string LeagueClassLabel(LeagueClass leagueClass);
 std::string RegionVisualName(RegionVisualType visualType);
 std::string RegionVisualDescription(RegionVisualType visualType);

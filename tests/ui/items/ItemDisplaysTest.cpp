@@ -1,5 +1,6 @@
 #include "base/Culture.h"
 #include "engine/canvas/CanvasImage.h"
+#include "model/ColorPallet.h"
 #include "model/codex/CodexDefinition.h"
 #include "model/ships/HardpointStats.h"
 #include "support/ui/ItemsTest.h"
@@ -61,7 +62,18 @@ TEST_F(ItemDisplays, ATileShowsItsAmountAndEmptiesAgain) {
     EXPECT_FALSE(tile->icon->IsVisible());
     EXPECT_FALSE(tile->shipTypeIcon->IsVisible());
     EXPECT_TRUE(Shows(tile->frame, "ItemSprites", "ItemFrameNormal"));
-    EXPECT_EQ(row->nameText->Text() + row->typeText->Text() + row->rarityText->Text(), "??????");
+    EXPECT_EQ(row->nameText->Text() + row->qualityAndTypeText->Text(), "????");
+}
+
+TEST_F(ItemDisplays, ARowJoinsTheQualityInItsColourToTheTypeAsTheLanguageDoes) {
+    Ref<ItemDisplay> row;
+    Show(ItemRow().Bind(row));
+    row->Set("subtl");
+    const std::string joined = row->qualityAndTypeText->OriginalText();
+    const std::string legendary = ColorPallet::SetColorTag("Legendary", ColorPallet::ItemLegendary);
+    const std::string legendario = ColorPallet::SetColorTag("Legendario", ColorPallet::ItemLegendary);
+    EXPECT_THAT(Read({joined}), ElementsAre(legendary + " Subsystem"));
+    EXPECT_THAT(Read({joined}, "ES"), ElementsAre("Subsistema · " + legendario));
 }
 
 TEST_F(ItemDisplays, TheBadgeNamesTheShipClassAndResearchIsABlueprint) {

@@ -177,6 +177,41 @@ TEST(LanguagePacks, SpanishEndsTheSentencesThatTheEnglishEnds) {
     EXPECT_THAT(doubled, testing::IsEmpty());
 }
 
+/// A bounty is a reward in Spanish, never a price; and a place is spelt as its name is wherever a text names it.
+TEST(LanguagePacks, SpanishCallsEachThingByOneName) {
+    const TranslationPack& english = *Translation::GetPack("EN");
+    const TranslationPack& spanish = *Translation::GetPack("ES");
+    static const Pattern bounty("bount", Pattern::Case::Ignored);
+    static const Pattern price("precio", Pattern::Case::Ignored);
+    static const Pattern regionName(R"(^Region_r_\w+Name$)");
+    std::vector<std::string> names;
+    for (const auto& [tag, text] : spanish.Translations()) {
+        if (regionName.IsFoundIn(tag)) {
+            names.push_back(text);
+        }
+    }
+    ASSERT_GE(names.size(), 5U);
+
+    std::vector<std::string> priced;
+    std::vector<std::string> misspelt;
+    for (const auto& [tag, text] : spanish.Translations()) {
+        if (bounty.IsFoundIn(english.Get(tag).value_or("")) && price.IsFoundIn(text)) {
+            priced.push_back(tag);
+        }
+        // Written all in small letters it is the common noun ("el cinturón de asteroides"); with a capital it is the
+        // place, and spelt as its name.
+        for (const std::string& name : names) {
+            for (const std::string& written : MatchesIn(text, Pattern("\\Q" + name + "\\E", Pattern::Case::Ignored))) {
+                if (written != name && std::ranges::any_of(written, [](char c) { return std::isupper(c) != 0; })) {
+                    misspelt.push_back(tag + ": " + written);
+                }
+            }
+        }
+    }
+    EXPECT_THAT(priced, testing::IsEmpty());
+    EXPECT_THAT(misspelt, testing::IsEmpty());
+}
+
 TEST(TranslationConsts, BuildersFormMarkers) {
     using namespace TranslationConsts;
     EXPECT_EQ(MemberRankName(MemberRank::Owner), Corp_RankOwner);

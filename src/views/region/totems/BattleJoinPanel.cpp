@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "client/managers/CorporationManager.h"
 #include "runtime/StrippingLogger.h"
+#include "ui/windows/WindowController.h"
 #include "views/region/RegionView.h"
 #include "views/region/RegionWorld.h"
 
@@ -53,6 +54,9 @@ void BattleJoinPanel::Show(BattleOverview battle) {
         row->Object().SetActive(true);
     }
     Object().SetActive(true);
+    // Each update of the battle shows it again, and leaves it where it was among the open panels; shown after it was
+    // closed, it comes last.
+    WindowController::SetPanelOpen(*this, true, IfAlive(this, [this] { Close(); }));
 }
 
 void BattleJoinPanel::OnEnable() {
@@ -60,6 +64,11 @@ void BattleJoinPanel::OnEnable() {
     WhileEnabled(attackers.joinButton->OnClick, [this] { Join(BattleSide::Attacker); });
     WhileEnabled(defenders.joinButton->OnClick, [this] { Join(BattleSide::Defender); });
     WhileEnabled(RegionView::Store().OnUpdateTotem, &BattleJoinPanel::RegionWorld_OnUpdateTotem);
+}
+
+void BattleJoinPanel::OnDisable() {
+    // However it closed: by a join, its button, the back button or the view's unload.
+    WindowController::SetPanelOpen(*this, false);
 }
 
 void BattleJoinPanel::Join(BattleSide side) {

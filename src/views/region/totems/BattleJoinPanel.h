@@ -47,6 +47,7 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void Join(BattleSide side);
