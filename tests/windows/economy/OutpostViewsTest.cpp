@@ -266,7 +266,7 @@ TEST_F(OutpostViews, AProjectWhoseBuildingIsGoneIsDescribedByItsKindAlone) {
           .cost = {{"ore", 10}},
           .buildingCreateProject = RegionBuildingCreateProject{"gone", BuildingType::ShieldGenerator}},
          "CONSTRUCTING NEW <color=#FFcc11>Shield Generator</color>",
-         "CONSTRUYENDO NUEVO <color=#FFcc11>Generador de escudo</color>"},
+         "CONSTRUYENDO: <color=#FFcc11>Generador de escudo</color>"},
         {{._id = "p4",
           .cost = {{"ore", 10}},
           .buildingModuleProject = RegionBuildingModuleProject{"mine1", "bms_armc", 0}},
