@@ -1,5 +1,6 @@
 #include "sandbox/region/RegionService.h"
 
+#include "base/ScopedFlag.h"
 #include "net/client/Opcode.h"
 #include "sandbox/region/DemoRegions.h"
 #include "sandbox/servers/GameServer.h"
@@ -53,13 +54,61 @@ LiveRegion& RegionService::Get(const std::string& regionId) {
     const auto [entry, isNew] = regions.try_emplace(regionId, server);
     LiveRegion& region = entry->second;
     if (isNew) {
-        const World::CodexInUse lent(world);
-        Populate(region, world, overview);
         region.OnPush.Add([this, regionId](const ServerPush& push) { Broadcast(regionId, push); });
         region.OnGathered.Add(this, &RegionService::Credit);
         region.OnWorkDone.Add(this, &RegionService::Rest);
+        region.OnDuty.Add(this, &RegionService::TakeDuty);
     }
+    if (!made.contains(regionId)) {
+        const World::CodexInUse lent(world);
+        {
+            const ScopedFlag populating(isPopulating);
+            Populate(region, world, overview);
+        }
+        made.insert(regionId);
+    } else if (!IsWatched(regionId)) {
+        // Nobody has watched it since it was last asked for.
+        region.Advance();
+    }
+    Follow(region, regionId);
     return region;
+}
+
+void RegionService::ClearAllBut(const std::string& regionId, const std::string& owner) {
+    LiveRegion& region = Get(regionId);
+    for (Account& commander : world.accounts) {
+        const std::optional<RegionFleetStatus>& out = commander.status.regionFleetStatus;
+        if (commander.Id() != owner && out && out->sectorId == regionId) {
+            commander.status.regionFleetStatus.reset();
+        }
+    }
+    region.ClearAllBut(owner);
+}
+
+std::vector<std::pair<std::string, const LiveRegion*>> RegionService::Kept() const {
+    std::vector<std::pair<std::string, const LiveRegion*>> kept;
+    for (const std::string& regionId : made) {
+        kept.emplace_back(regionId, &regions.at(regionId));
+    }
+    return kept;
+}
+
+void RegionService::Restore(const std::string& regionId, std::unique_ptr<LiveRegion> kept) {
+    const auto [entry, isNew] = regions.try_emplace(regionId, server);
+    if (isNew) {
+        entry->second.OnPush.Add([this, regionId](const ServerPush& push) { Broadcast(regionId, push); });
+        entry->second.OnGathered.Add(this, &RegionService::Credit);
+        entry->second.OnWorkDone.Add(this, &RegionService::Rest);
+        entry->second.OnDuty.Add(this, &RegionService::TakeDuty);
+    }
+    if (kept) {
+        entry->second.Replace(std::move(*kept));
+        made.insert(regionId);
+    } else {
+        // It comes to life afresh when it is next asked for.
+        entry->second.Replace(LiveRegion(server));
+        made.erase(regionId);
+    }
 }
 
 LiveRegion& RegionService::Launch(Account& account, int fleetId, const std::string& regionId,
@@ -90,9 +139,7 @@ void RegionService::EndBattle(const std::string& battleId, std::optional<BattleS
             if (Account* pilot = PilotOf(*region.Find(id))) {
                 Recall(*pilot);
             } else {
-                const Vector2 position = region.PositionOf(id);
-                region.Remove(id, RemoveEntityReason::Destroyed);
-                region.Add(Wreck(RegionVisualType::Debris_Ship_2, position));
+                region.Destroy(id);
             }
         }
         // Those who held their ground fly on; a player is told so by the battle server.
@@ -147,16 +194,72 @@ void RegionService::Advance() {
     while (!schedule.empty() && schedule.begin()->first <= server.Now()) {
         asWorldEvent(schedule.extract(schedule.begin()).mapped());
     }
+    // The others wait until they are asked for.
     for (auto& [id, region] : regions) {
-        region.Advance();
-        // A bounty is the station's, placed or collected wherever that happens.
-        for (const auto& [entityId, entity] : region.Entities()) {
-            const Account* owner =
-                entity.FleetComponent ? world.FindAccount(entity.CoreComponent.owner.value_or("")) : nullptr;
-            if (owner && owner->station.fleetBounty != (entity.BountyComponent ? entity.BountyComponent->amount : 0)) {
-                region.ShowBounty(entityId, owner->station.fleetBounty);
-            }
+        if (made.contains(id) && IsWatched(id)) {
+            region.Advance();
+            Follow(region, id);
         }
+    }
+}
+
+bool RegionService::IsWatched(const std::string& regionId) const {
+    return std::ranges::any_of(world.accounts, [&](const Account& account) {
+        const std::optional<RegionFleetStatus>& out = account.status.regionFleetStatus;
+        return out && out->sectorId == regionId && StandingOf(account.Id()) == 0;
+    });
+}
+
+void RegionService::Follow(LiveRegion& region, const std::string& regionId) {
+    if (isFollowing) {
+        return;
+    }
+    const ScopedFlag following(isFollowing);
+    for (const int id : region.Entities().Keys()) {
+        const RegionEntity* fleet = region.Find(id);
+        const Account* owner =
+            fleet && fleet->FleetComponent ? world.FindAccount(fleet->CoreComponent.owner.value_or("")) : nullptr;
+        if (!owner) {
+            continue;
+        }
+        const std::optional<RegionFleetStatus>& out = owner->status.regionFleetStatus;
+        if (out && out->sectorId == regionId) {
+            // A bounty is the station's, placed or collected wherever that happens.
+            if (owner->station.fleetBounty != (fleet->BountyComponent ? fleet->BountyComponent->amount : 0)) {
+                region.ShowBounty(id, owner->station.fleetBounty);
+            }
+            continue;
+        }
+        if (fleet->AnimationComponent && fleet->AnimationComponent->animation == RegionEntityAnimationType::Warping) {
+            continue;
+        }
+        // Their fleet is elsewhere by now, or home: it leaves whatever it was doing here.
+        if (const std::optional<std::string> battleId = fleet->BattleComponent->battleId) {
+            region.EndBattle(*battleId, std::nullopt);
+        }
+        if (StandingOf(owner->Id()) == 0) {
+            // A player's fleet that was out when the servers stopped is home again.
+            region.Remove(id);
+        } else {
+            region.WarpAway(id);
+        }
+    }
+    for (Account& commander : world.accounts) {
+        const std::optional<RegionFleetStatus>& out = commander.status.regionFleetStatus;
+        if (out && out->sectorId == regionId && StandingOf(commander.Id()) > 0 &&
+            !region.FindByOwner(commander.Id()) && commander.station.GetFleet(out->stationFleetId)) {
+            const World::CodexInUse lent(world);
+            AddCommander(region, world, commander, AddEntityReason::Warp);
+        }
+    }
+}
+
+void RegionService::TakeDuty(const RegionEntity& fleet) {
+    if (Account* pilot = PilotOf(fleet); pilot && StandingOf(pilot->Id()) > 0) {
+        RegionFleetStatus& status = *pilot->status.regionFleetStatus;
+        const auto animation = fleet.AnimationComponent ? std::optional(fleet.AnimationComponent->animation) : std::nullopt;
+        status.action = animation == RegionEntityAnimationType::Mining ? FleetAction::Mining : FleetAction::Moving;
+        status.position = fleet.Position();
     }
 }
 
@@ -184,6 +287,9 @@ void RegionService::SendSnapshot(Session& session) {
 }
 
 void RegionService::Broadcast(const std::string& regionId, const ServerPush& push) const {
+    if (isPopulating) {
+        return;
+    }
     for (Session* session : server.Sessions()) {
         const std::optional<RegionFleetStatus>& status = session->SignedIn()->status.regionFleetStatus;
         if (status && status->sectorId == regionId) {

@@ -11,7 +11,7 @@ void RegionJourney::StartInRegion(const std::string& regionId, std::optional<Vec
 
 void RegionJourney::StartInEmptyRegion(const std::string& regionId) {
     Launch(regionId, Vector2(0));
-    region->ClearAllBut(ann->Id());
+    sandbox.regions.ClearAllBut(regionId, ann->Id());
     ViewFleet();
 }
 
