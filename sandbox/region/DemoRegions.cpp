@@ -200,7 +200,8 @@ const RegionEntity* FieldToMine(const LiveRegion& region, Vector2 from) {
         return std::pair(field.ResourceComponent->resource != Resource::Pyrite, glm::distance(field.Position(), from));
     };
     for (const auto& [id, entity] : region.Entities()) {
-        if (entity.ResourceComponent && entity.ResourceComponent->amount > 0 && (!chosen || rank(entity) < rank(*chosen))) {
+        if (entity.ResourceComponent && entity.ResourceComponent->amount > 0 &&
+            (!chosen || rank(entity) < rank(*chosen))) {
             chosen = &entity;
         }
     }

@@ -405,11 +405,10 @@ void LiveRegion::TakeDuty(int id) {
     if (fleet.BattleComponent && fleet.BattleComponent->IsInBattle()) {
         // A stand against raiders that nobody else has joined is won in the end; any other battle is fought out.
         const RegionTotem* battle = FindBattle(*fleet.BattleComponent->battleId);
-        const std::vector<BattleFleetInfo>& sides = battle ? battle->BattleComponent->overview.fleets
-                                                           : std::vector<BattleFleetInfo>{};
-        const auto raider = std::ranges::find_if(sides, [](const BattleFleetInfo& side) {
-            return side.owner.starts_with('_');
-        });
+        const std::vector<BattleFleetInfo>& sides =
+            battle ? battle->BattleComponent->overview.fleets : std::vector<BattleFleetInfo>{};
+        const auto raider =
+            std::ranges::find_if(sides, [](const BattleFleetInfo& side) { return side.owner.starts_with('_'); });
         if (sides.size() != 2 || raider == sides.end()) {
             return;
         }
@@ -419,11 +418,21 @@ void LiveRegion::TakeDuty(int id) {
             Destroy(beaten);
         }
     }
-    // Pyrite is what miners come for; any other rock within reach will do where there is none.
+    // A rock that nobody else works comes first, and pyrite, which is what miners come for; any other rock within
+    // reach will do where there is none.
     const RegionEntity* rock = nullptr;
+    const auto isWorked = [&](const RegionEntity& field) {
+        return std::ranges::any_of(jobs, [&](const auto& job) {
+            const RegionEntity* worker = entities.Find(job.first);
+            return job.first != id && worker && worker->AnimationComponent &&
+                   worker->AnimationComponent->targetEntity == field.Id();
+        });
+    };
     const auto rank = [&](const RegionEntity& field) {
-        return std::pair(field.ResourceComponent->resource != RegionEntityResourceComponent::RegionEntityResourceType::Pyrite,
-                         glm::distance(field.Position(), post));
+        return std::tuple(isWorked(field),
+                          field.ResourceComponent->resource !=
+                              RegionEntityResourceComponent::RegionEntityResourceType::Pyrite,
+                          glm::distance(field.Position(), post));
     };
     for (const auto& [otherId, entity] : entities) {
         const bool canBeMined = entity.ResourceComponent && entity.ResourceComponent->amount > 0 &&
@@ -458,8 +467,9 @@ void LiveRegion::ComeBack(std::size_t index) {
     const Beat& ground = elsewhere.empty() ? random.Pick(grounds) : *random.Pick(elsewhere);
     const ShipHull hull = random.Pick(raiders.hulls);
     const int strength = random.Range(raiders.weakest, raiders.strongest + 1);
-    const int id = Add(ComputerFleet(back.faction, hull, strength, ground.centre + random.OnUnitCircle() * ground.radius),
-                       AddEntityReason::Warp);
+    const int id =
+        Add(ComputerFleet(back.faction, hull, strength, ground.centre + random.OnUnitCircle() * ground.radius),
+            AddEntityReason::Warp);
     Patrol(id, ground.centre, ground.radius);
 }
 
@@ -642,13 +652,15 @@ MessageDictionary LiveRegion::ToMessage() const {
                                    [](const auto& entry) {
                                        return MessageList{entry.first, entry.second.nextRound, entry.second.rounds};
                                    })},
-        {"duties", MessageList::From(duties,
-                                     [](const auto& entry) {
-                                         return MessageList{entry.first, entry.second.nextAt,
-                                                            PointMessage(entry.second.post)};
-                                     })},
-        {"departures",
-         MessageList::From(departures, [](const auto& entry) { return MessageList{entry.first, entry.second}; })},
+        {"duties",
+         MessageList::From(duties,
+                           [](const auto& entry) {
+                               return MessageList{entry.first, entry.second.nextAt, PointMessage(entry.second.post)};
+                           })},
+        {"departures", MessageList::From(departures,
+                                         [](const auto& entry) {
+                                             return MessageList{entry.first, entry.second};
+                                         })},
         {"returns", MessageList::From(returns,
                                       [](const Return& back) {
                                           return MessageList{back.at, back.faction, PointMessage(back.beatenAt)};
@@ -657,12 +669,16 @@ MessageDictionary LiveRegion::ToMessage() const {
                                         [](const Regrowth& growth) {
                                             return MessageList{growth.at, ToMessage(growth.field)};
                                         })},
-        {"fullAmounts",
-         MessageList::From(fullAmounts, [](const auto& entry) { return MessageList{entry.first, entry.second}; })},
+        {"fullAmounts", MessageList::From(fullAmounts,
+                                          [](const auto& entry) {
+                                              return MessageList{entry.first, entry.second};
+                                          })},
         {"nextGrowth", nextGrowth},
         {"hub", PointMessage(hub)},
         {"grounds", MessageList::From(grounds,
-                                      [](const Beat& ground) { return MessageList{PointMessage(ground.centre), ground.radius}; })},
+                                      [](const Beat& ground) {
+                                          return MessageList{PointMessage(ground.centre), ground.radius};
+                                      })},
         {"raiderHulls", std::move(hulls)},
         {"raiderFactions", raiders.factions},
         {"weakestRaider", raiders.weakest},
@@ -718,8 +734,8 @@ void LiveRegion::Read(const MessageDictionary& image, LiveRegion& into) {
         into.departures[entityId(record)] = record.Required<DateTime>(1);
     }
     for (const MessageList& record : lists("returns")) {
-        into.returns.push_back(
-            {record.Required<DateTime>(0), record.Required<std::string>(1), ReadPoint(record.Required<MessageList>(2))});
+        into.returns.push_back({record.Required<DateTime>(0), record.Required<std::string>(1),
+                                ReadPoint(record.Required<MessageList>(2))});
     }
     for (const MessageList& record : lists("regrowths")) {
         RegionEntity field = RegionEntity::Read(record.Required<MessageList>(1));

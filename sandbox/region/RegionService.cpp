@@ -115,6 +115,10 @@ LiveRegion& RegionService::Launch(Account& account, int fleetId, const std::stri
                                   std::optional<Vector2> position) {
     const World::CodexInUse lent(world);
     LiveRegion& region = Get(regionId);
+    // Whatever fleet the commander had here before is the one that arrives anew.
+    if (const RegionEntity* before = region.FindByOwner(account.Id())) {
+        region.Remove(before->Id(), RemoveEntityReason::Warp);
+    }
     const Vector2 arrival = position.value_or(region.hub);
     account.status.regionFleetStatus = {GameServer::Host, regionId, fleetId, FleetAction::Moving, arrival};
     region.Add(PlayerFleet(account, fleetId, arrival), AddEntityReason::Warp);
@@ -234,7 +238,8 @@ void RegionService::Follow(LiveRegion& region, const std::string& regionId) {
             continue;
         }
         // Their fleet is elsewhere by now, or home: it leaves whatever it was doing here.
-        if (const std::optional<std::string> battleId = fleet->BattleComponent->battleId) {
+        if (const std::optional<std::string> battleId =
+                fleet->BattleComponent ? fleet->BattleComponent->battleId : std::nullopt) {
             region.EndBattle(*battleId, std::nullopt);
         }
         if (StandingOf(owner->Id()) == 0) {
@@ -246,8 +251,8 @@ void RegionService::Follow(LiveRegion& region, const std::string& regionId) {
     }
     for (Account& commander : world.accounts) {
         const std::optional<RegionFleetStatus>& out = commander.status.regionFleetStatus;
-        if (out && out->sectorId == regionId && StandingOf(commander.Id()) > 0 &&
-            !region.FindByOwner(commander.Id()) && commander.station.GetFleet(out->stationFleetId)) {
+        if (out && out->sectorId == regionId && StandingOf(commander.Id()) > 0 && !region.FindByOwner(commander.Id()) &&
+            commander.station.GetFleet(out->stationFleetId)) {
             const World::CodexInUse lent(world);
             AddCommander(region, world, commander, AddEntityReason::Warp);
         }
@@ -257,7 +262,8 @@ void RegionService::Follow(LiveRegion& region, const std::string& regionId) {
 void RegionService::TakeDuty(const RegionEntity& fleet) {
     if (Account* pilot = PilotOf(fleet); pilot && StandingOf(pilot->Id()) > 0) {
         RegionFleetStatus& status = *pilot->status.regionFleetStatus;
-        const auto animation = fleet.AnimationComponent ? std::optional(fleet.AnimationComponent->animation) : std::nullopt;
+        const auto animation =
+            fleet.AnimationComponent ? std::optional(fleet.AnimationComponent->animation) : std::nullopt;
         status.action = animation == RegionEntityAnimationType::Mining ? FleetAction::Mining : FleetAction::Moving;
         status.position = fleet.Position();
     }

@@ -331,8 +331,9 @@ WorldStore::Shelf LiveRegionsShelf(std::string name, RegionService& regions) {
                         ByteBuffer buffer;
                         MessageBinaryWriter::Write(region->ToMessage(), buffer);
                         const auto image = buffer.Unread();
-                        earlier = seen->insert_or_assign(regionId, Seen{region->Revision(), {image.begin(), image.end()}})
-                                      .first;
+                        earlier =
+                            seen->insert_or_assign(regionId, Seen{region->Revision(), {image.begin(), image.end()}})
+                                .first;
                     }
                     see(regionId, earlier->second.image);
                     now.insert(seen->extract(earlier));

@@ -66,6 +66,7 @@ TEST_F(RegionMovesOn, ARegionEnteredAgainAnHourLaterShowsItsCommandersMovedOn) {
         const RegionEntity& fleet = *region->FindByOwner(owner);
         EXPECT_LT(glm::distance(shown, region->PositionOf(fleet.Id())), 2) << owner;
     }
+    player.Wait(6);
     player.Screenshot("region-moved-on");
 }
 

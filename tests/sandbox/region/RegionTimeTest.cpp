@@ -223,7 +223,10 @@ TEST_F(RegionTimeTest, AnImageThatContradictsItselfIsRefused) {
          [&](MessageDictionary& kept) {
              kept.Set("jobs", MessageList{MessageList{someone, DateTime::UtcNow(), 0}});
          }},
-        {"a place out of reach", [](MessageDictionary& kept) { kept.Set("hub", MessageList{1e30F, 0.F}); }},
+        {"a place out of reach",
+         [](MessageDictionary& kept) {
+             kept.Set("hub", MessageList{1e30F, 0.F});
+         }},
         {"a missing part",
          [](MessageDictionary& kept) {
              MessageDictionary without;

@@ -21,6 +21,12 @@ Ref<RegionEntityVisual> RegionJourney::Spawn(RegionEntity entity) {
     return view->GetEntity(id);
 }
 
+Ref<RegionEntityVisual> RegionJourney::Arrive(Sandbox::Account& commander, Vector2 position) {
+    sandbox.regions.Launch(commander, 0, ann->status.regionFleetStatus.value().sectorId, position);
+    Settle();
+    return view->GetEntity(region->FindByOwner(commander.Id())->Id());
+}
+
 Vector2 RegionJourney::OnScreen(Vector2 point) const {
     return Vector2(view->gameCamera->WorldToScreen({point, 0}));
 }
