@@ -51,14 +51,7 @@ RegionService::RegionService(World& world, GameServer& station, GameServer& serv
 
 LiveRegion& RegionService::Get(const std::string& regionId) {
     const RegionOverview& overview = *Found(OverviewOf(world, regionId));
-    const auto [entry, isNew] = regions.try_emplace(regionId, server);
-    LiveRegion& region = entry->second;
-    if (isNew) {
-        region.OnPush.Add([this, regionId](const ServerPush& push) { Broadcast(regionId, push); });
-        region.OnGathered.Add(this, &RegionService::Credit);
-        region.OnWorkDone.Add(this, &RegionService::Rest);
-        region.OnDuty.Add(this, &RegionService::TakeDuty);
-    }
+    LiveRegion& region = Place(regionId);
     if (!made.contains(regionId)) {
         const World::CodexInUse lent(world);
         {
@@ -94,21 +87,27 @@ std::vector<std::pair<std::string, const LiveRegion*>> RegionService::Kept() con
 }
 
 void RegionService::Restore(const std::string& regionId, std::unique_ptr<LiveRegion> kept) {
-    const auto [entry, isNew] = regions.try_emplace(regionId, server);
-    if (isNew) {
-        entry->second.OnPush.Add([this, regionId](const ServerPush& push) { Broadcast(regionId, push); });
-        entry->second.OnGathered.Add(this, &RegionService::Credit);
-        entry->second.OnWorkDone.Add(this, &RegionService::Rest);
-        entry->second.OnDuty.Add(this, &RegionService::TakeDuty);
-    }
+    LiveRegion& region = Place(regionId);
     if (kept) {
-        entry->second.Replace(std::move(*kept));
+        region.Replace(std::move(*kept));
         made.insert(regionId);
     } else {
         // It comes to life afresh when it is next asked for.
-        entry->second.Replace(LiveRegion(server));
+        region.Replace(LiveRegion(server));
         made.erase(regionId);
     }
+}
+
+LiveRegion& RegionService::Place(const std::string& regionId) {
+    const auto [entry, isNew] = regions.try_emplace(regionId, server);
+    LiveRegion& region = entry->second;
+    if (isNew) {
+        region.OnPush.Add([this, regionId](const ServerPush& push) { Broadcast(regionId, push); });
+        region.OnGathered.Add(this, &RegionService::Credit);
+        region.OnWorkDone.Add(this, &RegionService::Rest);
+        region.OnDuty.Add(this, &RegionService::TakeDuty);
+    }
+    return region;
 }
 
 LiveRegion& RegionService::Launch(Account& account, int fleetId, const std::string& regionId,

@@ -82,6 +82,8 @@ private:
     Flight FlightOf(const Account& account);
     std::optional<Vector2> ArrivalAt(const std::string& regionId, int landmarkId) const;
     void SendSnapshot(Session& session);
+    /// The region's place, which its events are tied to once, whether it has come to life yet or not.
+    LiveRegion& Place(const std::string& regionId);
     /// Whether a player has a fleet there, and so watches it go on.
     bool IsWatched(const std::string& regionId) const;
     /// Brings the commanders in the region in step with their records.
