@@ -712,6 +712,10 @@ void LiveRegion::Read(const MessageDictionary& image, LiveRegion& into) {
         Check(id > 0 && id <= into.lastTotemId && !into.totems.Find(id), "lists a totem under a wrong id");
         into.totems.Add(id, std::move(totem));
     }
+    for (const auto& [id, entity] : into.entities) {
+        const auto& battle = entity.BattleComponent;
+        Check(!battle || !battle->battleId || into.FindBattle(*battle->battleId), "puts a fleet in a battle not here");
+    }
     const auto entityId = [&into](const MessageList& record) {
         const int id = record.Required<int>(0);
         Check(into.entities.Find(id) != nullptr, "gives orders to an entity that it does not hold");

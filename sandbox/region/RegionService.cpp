@@ -250,8 +250,9 @@ void RegionService::Follow(LiveRegion& region, const std::string& regionId) {
     }
     for (Account& commander : world.accounts) {
         const std::optional<RegionFleetStatus>& out = commander.status.regionFleetStatus;
+        const Shared<StationFleet> fleet = out ? commander.station.GetFleet(out->stationFleetId) : nullptr;
         if (out && out->sectorId == regionId && StandingOf(commander.Id()) > 0 && !region.FindByOwner(commander.Id()) &&
-            commander.station.GetFleet(out->stationFleetId)) {
+            fleet && !fleet->IsEmpty()) {
             const World::CodexInUse lent(world);
             AddCommander(region, world, commander, AddEntityReason::Warp);
         }

@@ -314,7 +314,7 @@ BountyChange ReadBountyChange(const MessageDictionary& message) {
 }
 
 /// The live regions by id, each imaged again only once it has changed.
-WorldStore::Shelf LiveRegionsShelf(std::string name, RegionService& regions) {
+WorldStore::Shelf LiveRegionsShelf(std::string name, const World& world, RegionService& regions) {
     struct Seen {
         std::uint64_t revision;
         WorldStore::Image image;
@@ -341,12 +341,15 @@ WorldStore::Shelf LiveRegionsShelf(std::string name, RegionService& regions) {
                 *seen = std::move(now);
             },
         .prepare =
-            [&regions](const WorldStore::Images& images, const std::set<std::string>& keys) {
+            [&world, &regions](const WorldStore::Images& images, const std::set<std::string>& keys) {
                 auto fresh = std::make_shared<std::vector<std::pair<std::string, std::unique_ptr<LiveRegion>>>>();
                 for (const std::string& key : keys) {
                     const auto image = images.find(key);
                     std::unique_ptr<LiveRegion> kept;
                     if (image != images.end()) {
+                        if (!std::ranges::count(world.regions, key, &RegionOverview::_id)) {
+                            throw std::runtime_error("the store holds a region that the world does not: " + key);
+                        }
                         kept = regions.Blank();
                         LiveRegion::Read(MessageBinaryReader::Read(image->second), *kept);
                     }
@@ -516,7 +519,7 @@ void WorldShelves::Add(WorldStore& store, World& world, Present& present, Region
     });
 
     // After the accounts, whose fleets' records say who is out in a region.
-    store.Add(LiveRegionsShelf("liveRegions", regions));
+    store.Add(LiveRegionsShelf("liveRegions", world, regions));
     store.Add(FilesShelf("replayFiles", content.replays));
     store.Add(RecordShelf(
         "subscribers", content.subscribers,

@@ -4,6 +4,7 @@
 #include "platform/AppFolders.h"
 #include "sandbox/region/Commanders.h"
 #include "sandbox/region/DemoRegions.h"
+#include "sandbox/wire/RegionWriters.h"
 #include "support/sandbox/SandboxTest.h"
 
 namespace Com::Brenmoor::Talvane::Sandbox {
@@ -222,6 +223,14 @@ TEST_F(RegionTimeTest, AnImageThatContradictsItselfIsRefused) {
         {"work without an activity",
          [&](MessageDictionary& kept) {
              kept.Set("jobs", MessageList{MessageList{someone, DateTime::UtcNow(), 0}});
+         }},
+        {"a fleet in a battle fought elsewhere",
+         [&](MessageDictionary& kept) {
+             const World::CodexInUse lent(sandbox.world);
+             RegionEntity fleet = PlayerFleet(*sandbox.world.FindAccount("Mako"), 0, {0, 0});
+             fleet.CoreComponent.id = 1;
+             fleet.BattleComponent->battleId = "elsewhere";
+             kept.Set("entities", MessageList{ToMessage(fleet)});
          }},
         {"a place out of reach",
          [](MessageDictionary& kept) {
