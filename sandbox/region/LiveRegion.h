@@ -114,9 +114,10 @@ public:
     /// All that the region holds, and when each of its things falls due.
     MessageDictionary ToMessage() const;
     /// Reads an image that `ToMessage` made into a region that holds nothing yet, and refuses one that contradicts
-    /// itself: ids that are not the entities', work with no target, times or places out of reach.
+    /// itself: entities under wrong ids, orders for entities that it does not hold, work without an activity, fleets
+    /// in battles not fought there, places out of reach.
     static void Read(const MessageDictionary& image, LiveRegion& into);
-    /// Takes over what the other holds, quietly: whoever watches is sent a snapshot afresh.
+    /// Takes over what the other holds, quietly: nobody is told, as when the store puts the region back as it kept it.
     void Replace(LiveRegion&& other);
 
     /// A commander has taken up a duty of their own.

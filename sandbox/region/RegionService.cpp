@@ -233,16 +233,19 @@ void RegionService::Follow(LiveRegion& region, const std::string& regionId) {
             }
             continue;
         }
-        if (fleet->AnimationComponent && fleet->AnimationComponent->animation == RegionEntityAnimationType::Warping) {
+        // Their fleet is elsewhere by now, or home: it leaves whatever it was doing here.
+        const bool isPlayers = StandingOf(owner->Id()) == 0;
+        const bool isLeaving =
+            fleet->AnimationComponent && fleet->AnimationComponent->animation == RegionEntityAnimationType::Warping;
+        if (isLeaving && !isPlayers) {
             continue;
         }
-        // Their fleet is elsewhere by now, or home: it leaves whatever it was doing here.
         if (const std::optional<std::string> battleId =
                 fleet->BattleComponent ? fleet->BattleComponent->battleId : std::nullopt) {
             region.EndBattle(*battleId, std::nullopt);
         }
-        if (StandingOf(owner->Id()) == 0) {
-            // A player's fleet that was out when the servers stopped is home again.
+        if (isPlayers) {
+            // A player's fleet that was out when the servers stopped is home again, even one that was warping out.
             region.Remove(id);
         } else {
             region.WarpAway(id);

@@ -113,6 +113,8 @@ TEST_F(RegionTimeTest, ARegionEnteredAgainAnHourLaterAndAfterARestartFindsItsCom
     const std::map<std::string, Doing> second = Commanders(sandbox, regionId);
     EXPECT_EQ(second.size(), first.size()) << "nobody came or went";
     EXPECT_GE(Changed(first, second), std::ssize(first) / 2 + 1);
+    // A player whose fleet is out when the servers stop finds it home at the next start.
+    sandbox.regions.Launch(sandbox.accounts.Register("Ann"), 0, regionId);
     Commit(sandbox);
 
     // The next start takes the region up as it was kept, not as a fresh copy, and goes on from there.
@@ -123,6 +125,7 @@ TEST_F(RegionTimeTest, ARegionEnteredAgainAnHourLaterAndAfterARestartFindsItsCom
         EXPECT_EQ(next.store.Current().at("liveRegions"), kept);
     }
     EXPECT_EQ(Commanders(next, regionId), second);
+    EXPECT_FALSE(next.regions.Get(regionId).FindByOwner("Ann"));
     clock.Advance(TimeSpan::FromHours(1));
     const std::map<std::string, Doing> third = Commanders(next, regionId);
     EXPECT_GE(Changed(second, third), std::ssize(second) / 2 + 1);
