@@ -174,6 +174,44 @@ TEST_F(RegionTimeTest, ABeatenRaiderComesBackDrawnAnewOnOtherGroundsAfterTensOfM
     }
 }
 
+TEST_F(RegionTimeTest, ARockMinedOutGrowsBackWhereItWasAndOneMinedDownFillsUp) {
+    LiveRegion& region = sandbox.regions.Get(RegionOverview::BronzeID);
+    std::vector<const RegionEntity*> rocks;
+    for (const auto& [id, entity] : region.Entities()) {
+        if (entity.ResourceComponent) {
+            rocks.push_back(&entity);
+        }
+    }
+    ASSERT_GE(rocks.size(), 2);
+    std::ranges::sort(rocks, {}, [](const RegionEntity* rock) { return rock->ResourceComponent->amount; });
+    const RegionEntity small = *rocks.front();
+    const RegionEntity large = *rocks.back();
+    const int miner = region.Add(ComputerFleet("_Vortec Inc", ShipHull::Startrader_1, 6, small.Position()));
+    const int other = region.Add(ComputerFleet("_Vortec Inc", ShipHull::Startrader_1, 6, large.Position()));
+    region.Work(miner, RegionEntityAnimationType::Mining, small.Id());
+    region.Work(other, RegionEntityAnimationType::Mining, large.Id());
+    clock.Advance(TimeSpan::FromMinutes(1));
+    sandbox.regions.Get(RegionOverview::BronzeID);
+    region.Orbit(other, large.Position());
+    const int minedDown = region.Find(large.Id())->ResourceComponent->amount;
+    ASSERT_LT(minedDown, large.ResourceComponent->amount);
+
+    clock.Advance(TimeSpan::FromMinutes(30));
+    sandbox.regions.Get(RegionOverview::BronzeID);
+    EXPECT_FALSE(region.Find(small.Id())) << "mined out";
+    EXPECT_GT(region.Find(large.Id())->ResourceComponent->amount, minedDown);
+
+    clock.Advance(TimeSpan::FromMinutes(90));
+    sandbox.regions.Get(RegionOverview::BronzeID);
+    const auto back = std::ranges::find_if(region.Entities(), [&](const auto& entry) {
+        return entry.second.ResourceComponent && entry.second.Position() == small.Position();
+    });
+    ASSERT_NE(back, region.Entities().end());
+    EXPECT_EQ(back->second.ResourceComponent->resource, small.ResourceComponent->resource);
+    EXPECT_EQ(back->second.ResourceComponent->amount, small.ResourceComponent->amount);
+    EXPECT_EQ(region.Find(large.Id())->ResourceComponent->amount, large.ResourceComponent->amount);
+}
+
 TEST_F(RegionTimeTest, AResidentsFleetIsInTheRegionThatItsRecordNamesAndNowhereElse) {
     const std::string regionId = Busiest();
     const std::string other = regionId == RegionOverview::BronzeID ? RegionOverview::DeltaID : RegionOverview::BronzeID;
