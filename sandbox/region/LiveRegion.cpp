@@ -723,7 +723,7 @@ void LiveRegion::Read(const MessageDictionary& image, LiveRegion& into) {
     };
     for (const MessageList& record : lists("patrols")) {
         const float radius = record.Required<float>(2);
-        Check(std::isfinite(radius) && radius >= 0 && radius < 1e6F, "holds a patrol of no size");
+        Check(std::isfinite(radius) && radius >= 1 && radius < 1e6F, "holds a patrol of no size");
         into.patrols[entityId(record)] = {ReadPoint(record.Required<MessageList>(1)), radius};
     }
     for (const MessageList& record : lists("jobs")) {
@@ -755,7 +755,7 @@ void LiveRegion::Read(const MessageDictionary& image, LiveRegion& into) {
     into.hub = ReadPoint(image.Required<MessageList>("hub"));
     for (const MessageList& record : lists("grounds")) {
         const float radius = record.Required<float>(1);
-        Check(std::isfinite(radius) && radius >= 0 && radius < 1e6F, "holds grounds of no size");
+        Check(std::isfinite(radius) && radius >= 1 && radius < 1e6F, "holds grounds of no size");
         into.grounds.push_back({ReadPoint(record.Required<MessageList>(0)), radius});
     }
     into.raiders = {
