@@ -46,7 +46,7 @@ Backend::Backend(const std::filesystem::path& folder)
     station.On(Opcode::Auth, Welcome);
     station.OnCollectChanges.Add(this, &Backend::AddChangedRecords);
 
-    WorldShelves::Add(store, world, present, content, battles);
+    WorldShelves::Add(store, world, present, regions, content, battles);
     const auto asWorldEvent = [this](const std::function<void()>& change) {
         WorldStore::Transaction kept(store);
         change();
@@ -98,8 +98,8 @@ void Backend::KeepWorldIn(const std::filesystem::path& folder) {
     const World::CodexInUse lent(world);
     std::filesystem::create_directories(folder);
     store.Open(folder / StoreName, world.codex->Hash);
-    // The regions and battles of the last run have gone with it, and the players' fleets that were out are home
-    // again. The residents stay where the world had placed them.
+    // The battles of the last run have gone with it, and the players' fleets that were out are home again. The
+    // residents stay where the world had placed them, and the regions as they were kept, to go on from there.
     WorldStore::Transaction change(store);
     for (Account& account : world.accounts) {
         account.status.battleFleetStatus.reset();

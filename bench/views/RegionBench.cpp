@@ -13,7 +13,7 @@ void AmongFleets(benchmark::State& state, void (BenchedJourney::*frame)(), int f
     BenchedJourney journey;
     Sandbox::Account& ann = journey.Remember();
     Sandbox::LiveRegion& region = journey.sandbox.regions.Launch(ann, 0, RegionOverview::DeltaID, Vector2(0));
-    region.ClearAllBut(ann.Id());
+    journey.sandbox.regions.ClearAllBut(RegionOverview::DeltaID, ann.Id());
     Random random(1);
     for (int count = 0; count < fleets; ++count) {
         const Vector2 centre = random.InsideUnitCircle() * Vector2(80, 45);

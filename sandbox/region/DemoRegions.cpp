@@ -91,14 +91,26 @@ int RaiderCeiling(const RegionOverview& overview) {
     return std::min(newcomer.station.GetFleet(0)->RatingLevel(), Strongest);
 }
 
-void AddRaider(LiveRegion& region, Random& random, Vector2 centre, float radius, const RegionOverview& overview) {
+/// What the region's raiders fly, by its level; its beaten raiders come back as the same kind.
+LiveRegion::Raiders RaidersOf(const RegionOverview& overview) {
     const int ceiling = RaiderCeiling(overview);
+    const bool isTutorial = overview._id == RegionOverview::TutorialID;
+    return {
+        .hulls = isTutorial ? std::vector(TraineeRaiderHulls.begin(), TraineeRaiderHulls.end())
+                            : std::vector(RaiderHulls.begin(), RaiderHulls.end()),
+        .factions = {RedSun, NightRaven},
+        .weakest = std::min(8, ceiling / 2),
+        .strongest = ceiling,
+    };
+}
+
+void AddRaider(LiveRegion& region, Random& random, Vector2 centre, float radius) {
     const char* faction = random.Chance(0.5F) ? RedSun : NightRaven;
-    const ShipHull hull =
-        overview._id == RegionOverview::TutorialID ? random.Pick(TraineeRaiderHulls) : random.Pick(RaiderHulls);
-    const int strength = random.Range(std::min(8, ceiling / 2), ceiling + 1);
+    const ShipHull hull = random.Pick(region.raiders.hulls);
+    const int strength = random.Range(region.raiders.weakest, region.raiders.strongest + 1);
     region.Patrol(region.Add(ComputerFleet(faction, hull, strength, centre + random.OnUnitCircle() * radius)), centre,
                   radius);
+    region.grounds.push_back({centre, radius});
 }
 
 /// A rock or a wreck, as suits that kind of space.
@@ -123,14 +135,14 @@ void AddOutlands(LiveRegion& region, const RegionOverview& overview, Random& ran
                 region.Add(FindIn(area.Type, place, random));
             }
         }
-        AddRaider(region, random, PointIn(area, random), 60, overview);
+        AddRaider(region, random, PointIn(area, random), 60);
     }
     // Nobody should arrive at a landmark to find nothing to do.
     for (const RegionOverviewItem& item : overview.items) {
         if (glm::distance(item.position, region.hub) > HubClearance) {
             region.Add(FindIn(SectorType::Space, item.position + Vector2(-34, 6), random));
             region.Add(FindIn(SectorType::DebrisField, item.position + Vector2(14, -32), random));
-            AddRaider(region, random, item.position, 55, overview);
+            AddRaider(region, random, item.position, 55);
         }
     }
 }
@@ -190,44 +202,60 @@ const RegionEntity* FieldToMine(const LiveRegion& region, Vector2 from) {
         return std::pair(field.ResourceComponent->resource != Resource::Pyrite, glm::distance(field.Position(), from));
     };
     for (const auto& [id, entity] : region.Entities()) {
-        if (entity.ResourceComponent && (!chosen || rank(entity) < rank(*chosen))) {
+        if (entity.ResourceComponent && entity.ResourceComponent->amount > 0 &&
+            (!chosen || rank(entity) < rank(*chosen))) {
             chosen = &entity;
         }
     }
     return chosen;
 }
 
+/// How many commanders' fleets are already at their posts around that place.
+std::size_t TakenPostsAround(const LiveRegion& region, World& world, Vector2 anchor) {
+    constexpr float PostsReach = 150;
+    return static_cast<std::size_t>(std::ranges::count_if(region.Entities(), [&](const auto& entry) {
+        const RegionEntity& entity = entry.second;
+        const bool isCommanders = entity.FleetComponent && world.FindAccount(entity.CoreComponent.owner.value_or(""));
+        return isCommanders && glm::distance(entity.Position(), anchor) < PostsReach;
+    }));
+}
+
+} // namespace
+
+void AddCommander(LiveRegion& region, World& world, Account& commander, AddEntityReason reason) {
+    RegionFleetStatus& out = commander.status.regionFleetStatus.value();
+    const Vector2 anchor = AnchorOf(region, world, commander, out.sectorId);
+    const std::size_t turn = TakenPostsAround(region, world, anchor);
+    const Post& post = Posts.at(turn % Posts.size());
+    const Vector2 position = anchor + post.offset * (1 + 0.6F * static_cast<float>(turn / Posts.size()));
+    out.position = position;
+    out.action = FleetAction::Moving;
+
+    const int id = region.Add(PlayerFleet(commander, out.stationFleetId, position), reason);
+    const RegionEntity* field = post.duty == Duty::Mine ? FieldToMine(region, position) : nullptr;
+    if (field) {
+        out.action = FleetAction::Mining;
+        region.Work(id, RegionEntityAnimationType::Mining, field->Id());
+    } else if (post.duty == Duty::Patrol) {
+        region.Patrol(id, position + Vector2(10, -10), 45);
+    } else if (post.duty == Duty::Defend) {
+        out.action = FleetAction::Attacking;
+        const int raider = region.Add(ComputerFleet(NightRaven, ShipHull::Goliath_1, 31, position - Vector2(8, 6)));
+        region.StartBattle(raider, id);
+    } else {
+        region.Orbit(id, position + Vector2(14, -12));
+    }
+    region.Roam(id, position);
+}
+
+namespace {
+
 /// Every commander whose fleet is out in this region, as their record says, around their corporation's outpost.
 void AddCommanders(LiveRegion& region, World& world, const RegionOverview& overview) {
-    std::vector<std::pair<Vector2, std::size_t>> anchors;
     for (Account& commander : world.accounts) {
-        std::optional<RegionFleetStatus>& out = commander.status.regionFleetStatus;
-        if (!out || out->sectorId != overview._id || region.FindByOwner(commander.Id())) {
-            continue;
-        }
-        const Vector2 anchor = AnchorOf(region, world, commander, overview._id);
-        auto taken = std::ranges::find(anchors, anchor, &std::pair<Vector2, std::size_t>::first);
-        if (taken == anchors.end()) {
-            taken = anchors.insert(anchors.end(), {anchor, 0});
-        }
-        const std::size_t turn = taken->second++;
-        const Post& post = Posts.at(turn % Posts.size());
-        const Vector2 position = anchor + post.offset * (1 + 0.6F * static_cast<float>(turn / Posts.size()));
-        out->position = position;
-
-        const int id = region.Add(PlayerFleet(commander, out->stationFleetId, position));
-        const RegionEntity* field = post.duty == Duty::Mine ? FieldToMine(region, position) : nullptr;
-        if (field) {
-            out->action = FleetAction::Mining;
-            region.Work(id, RegionEntityAnimationType::Mining, field->Id());
-        } else if (post.duty == Duty::Patrol) {
-            region.Patrol(id, position + Vector2(10, -10), 45);
-        } else if (post.duty == Duty::Defend) {
-            out->action = FleetAction::Attacking;
-            const int raider = region.Add(ComputerFleet(NightRaven, ShipHull::Goliath_1, 31, position - Vector2(8, 6)));
-            region.StartBattle(raider, id);
-        } else {
-            region.Orbit(id, position + Vector2(14, -12));
+        const std::optional<RegionFleetStatus>& out = commander.status.regionFleetStatus;
+        if (out && out->sectorId == overview._id && !region.FindByOwner(commander.Id())) {
+            AddCommander(region, world, commander, AddEntityReason::None);
         }
     }
 }
@@ -304,6 +332,7 @@ RegionEntity ShieldedBuilding(Look type, const std::string& corporationId, Vecto
 void Populate(LiveRegion& region, World& world, const RegionOverview& overview) {
     Random random(11);
     region.hub = HubOf(overview);
+    region.raiders = RaidersOf(overview);
     AddLandmarks(region, world, overview);
     AddHub(region, overview);
     AddOutlands(region, overview, random);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "world/regions/RegionEntity.h"
+#include "world/regions/RegionPayloads.h"
 
 namespace Com::Brenmoor::Talvane {
 struct RegionOverview;
@@ -21,6 +22,10 @@ RegionEntity ResourceField(RegionEntityResourceComponent::RegionEntityResourceTy
                            Vector2 position);
 RegionEntity Wreck(RegionVisualType type, Vector2 position);
 RegionEntity ShieldedBuilding(RegionVisualType type, const std::string& corporationId, Vector2 position);
+
+/// A commander's fleet arrives in the region that their record names, at a post beside their corporation's outpost,
+/// and takes up a duty there.
+void AddCommander(LiveRegion& region, World& world, Account& commander, AddEntityReason reason);
 
 /// Fills a region with the landmarks of its overview, with rocks and wrecks in its fields, and with traffic.
 void Populate(LiveRegion& region, World& world, const RegionOverview& overview);

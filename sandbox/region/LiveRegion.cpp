@@ -1,10 +1,14 @@
 #include "sandbox/region/LiveRegion.h"
 
 #include "base/Format.h"
+#include "base/ScopedFlag.h"
 #include "base/Uuid.h"
 #include "model/codex/ItemIds.h"
+#include "sandbox/region/DemoRegions.h"
 #include "sandbox/servers/GameServer.h"
 #include "sandbox/wire/RegionWriters.h"
+
+#include <cmath>
 
 namespace Com::Brenmoor::Talvane::Sandbox {
 namespace {
@@ -20,6 +24,29 @@ constexpr int ShieldLostPerRound = 600;
 constexpr int RoundsToSalvage = 8;
 constexpr float BattleRange = 18;
 constexpr int ChipsPerWreck = 60;
+/// However long a region has gone unwatched, a worker's rounds are done a few minutes at a time, so that its other
+/// events come between them.
+constexpr int RoundsAtOnce = 150;
+/// A fleet's patrol that fell due long ago goes on from shortly before now: its legs in between would leave no trace.
+constexpr double PatrolCatchUpSeconds = 20;
+/// How long a commander keeps to a duty, in minutes.
+constexpr float ShortestDuty = 12;
+constexpr float LongestDuty = 35;
+/// How far a commander looks from their post for a rock to mine.
+constexpr float MiningReach = 160;
+/// A beaten raider's comeback, in minutes, and how far away from where it was beaten.
+constexpr float SoonestReturn = 25;
+constexpr float LatestReturn = 60;
+constexpr float ReturnDistance = 120;
+/// A mined-out rock grows back in that many minutes; one that is only mined down grows by a share of what it held
+/// every so often.
+constexpr float SoonestRegrowth = 40;
+constexpr float LatestRegrowth = 90;
+constexpr double GrowthMinutes = 10;
+constexpr int GrowthShare = 12;
+/// After that many of its events, a region that is catching up carries out the rest at the present moment; past twice
+/// that many it stops until the next call.
+constexpr int StepsInTurn = 4000;
 
 /// By the type of a field's resource.
 constexpr std::array MinedItems{ItemIds::Ore, ItemIds::Pyrite, ItemIds::Helium3, ItemIds::Oxilium};
@@ -70,7 +97,7 @@ const RegionEntity* LiveRegion::BuildingIn(const std::string& battleId) const {
 }
 
 Vector2 LiveRegion::PositionOf(int id) const {
-    return entities.At(id).InterpolatedPosition(server.Now());
+    return entities.At(id).InterpolatedPosition(Now());
 }
 
 std::vector<ServerPush> LiveRegion::Snapshot() const {
@@ -86,21 +113,36 @@ std::vector<ServerPush> LiveRegion::Snapshot() const {
 
 int LiveRegion::Add(RegionEntity entity, AddEntityReason reason) {
     entity.CoreComponent.id = ++lastEntityId;
-    OnPush(ToPush(entities.Add(lastEntityId, std::move(entity)), reason));
+    if (entity.ResourceComponent) {
+        fullAmounts[lastEntityId] = entity.ResourceComponent->amount;
+    }
+    Tell(ToPush(entities.Add(lastEntityId, std::move(entity)), reason));
     return lastEntityId;
 }
 
 int LiveRegion::Add(RegionTotem totem) {
     totem.CoreComponent.id = ++lastTotemId;
-    OnPush(ToPush(totems.Add(lastTotemId, std::move(totem))));
+    Tell(ToPush(totems.Add(lastTotemId, std::move(totem))));
     return lastTotemId;
 }
 
 void LiveRegion::Remove(int id, RemoveEntityReason reason) {
+    const RegionEntity gone = entities.At(id);
     entities.Remove(id);
     patrols.erase(id);
     jobs.Remove(id);
-    OnPush(ToPush(RemoveEntityPayload{id, reason}));
+    duties.erase(id);
+    departures.erase(id);
+    if (const auto full = fullAmounts.find(id); full != fullAmounts.end()) {
+        if (reason == RemoveEntityReason::Destroyed) {
+            RegionEntity field = gone;
+            field.ResourceComponent->amount = full->second;
+            field.Remove(RegionEntityComponentType::Animation);
+            regrowths.push_back({Now().AddMinutes(random.Range(SoonestRegrowth, LatestRegrowth)), std::move(field)});
+        }
+        fullAmounts.erase(full);
+    }
+    Tell(ToPush(RemoveEntityPayload{id, reason}));
 }
 
 void LiveRegion::ClearAllBut(const std::string& owner) {
@@ -110,9 +152,12 @@ void LiveRegion::ClearAllBut(const std::string& owner) {
         }
     }
     for (const int id : totems.Keys()) {
-        OnPush(ToPush(RemoveTotemPayload{id}));
+        Tell(ToPush(RemoveTotemPayload{id}));
     }
     totems.Clear();
+    returns.clear();
+    regrowths.clear();
+    grounds.clear();
 }
 
 void LiveRegion::FlyTo(int id, Vector2 destination) {
@@ -141,12 +186,41 @@ void LiveRegion::Work(int id, Activity activity, int targetId) {
         Circle(entity, target);
     }
     Animate(entity, activity, targetId);
-    jobs.Set(id, {server.Now().AddSeconds(RoundSeconds)});
+    jobs.Set(id, {Now().AddSeconds(RoundSeconds)});
 }
 
 void LiveRegion::StartWarping(int id) {
     Halt(entities.At(id));
     Animate(entities.At(id), Activity::Warping, id);
+}
+
+void LiveRegion::WarpAway(int id) {
+    StartWarping(id);
+    duties.erase(id);
+    departures[id] = Now().AddSeconds(WarpSeconds);
+}
+
+void LiveRegion::Roam(int id, Vector2 post) {
+    entities.At(id);
+    duties[id] = {Now().AddMinutes(random.Range(ShortestDuty, LongestDuty)), post};
+    ++revision;
+}
+
+void LiveRegion::Destroy(int id) {
+    const RegionEntity& fleet = entities.At(id);
+    const Vector2 position = PositionOf(id);
+    const std::string owner = fleet.CoreComponent.owner.value_or("");
+    const bool comesBack = fleet.FleetComponent && std::ranges::count(raiders.factions, owner) > 0;
+    Remove(id, RemoveEntityReason::Destroyed);
+    Add(Wreck(RegionVisualType::Debris_Ship_2, position));
+    if (comesBack) {
+        ReturnLater(owner, position);
+    }
+}
+
+void LiveRegion::ReturnLater(const std::string& faction, Vector2 beatenAt) {
+    returns.push_back({Now().AddMinutes(random.Range(SoonestReturn, LatestReturn)), faction, beatenAt});
+    ++revision;
 }
 
 std::string LiveRegion::StartBattle(int attackerId, int defenderId) {
@@ -175,7 +249,7 @@ void LiveRegion::JoinBattle(int id, const std::string& battleId, BattleSide side
     RegionTotem& totem = totems.At(battle ? battle->Id() : 0);
     totem.BattleComponent->overview.fleets.push_back(ListingOf(entities.At(id), side));
     SetBattle(entities.At(id), battleId);
-    OnPush(ToPush(TotemBattleUpdatePayload{totem.Id(), totem.BattleComponent->overview}));
+    Tell(ToPush(TotemBattleUpdatePayload{totem.Id(), totem.BattleComponent->overview}));
 }
 
 void LiveRegion::CallForAid(const std::string& battleId, BattleSide side) {
@@ -185,7 +259,7 @@ void LiveRegion::CallForAid(const std::string& battleId, BattleSide side) {
     }
     BattleOverview& overview = totems.At(battle->Id()).BattleComponent->overview;
     (side == BattleSide::Attacker ? overview.attackerCalledForAid : overview.defenderCalledForAid) = true;
-    OnPush(ToPush(TotemBattleUpdatePayload{battle->Id(), overview}));
+    Tell(ToPush(TotemBattleUpdatePayload{battle->Id(), overview}));
 }
 
 std::vector<const RegionEntity*> LiveRegion::FleetsIn(const std::string& battleId) const {
@@ -231,34 +305,190 @@ std::vector<int> LiveRegion::EndBattle(const std::string& battleId, std::optiona
     }
     const int totemId = totem->Id();
     totems.Remove(totemId);
-    OnPush(ToPush(RemoveTotemPayload{totemId}));
+    Tell(ToPush(RemoveTotemPayload{totemId}));
     return beaten;
 }
 
 void LiveRegion::Advance() {
+    if (isAdvancing) {
+        return;
+    }
+    const ScopedFlag advancing(isAdvancing);
     const DateTime now = server.Now();
-    for (auto& [id, entity] : entities) {
-        const std::optional<Course>& course = entity.MovementComponent;
-        if (course && course->type == Course::MovementType::Linear && now >= course->endAt) {
-            Arrive(entity);
+    for (int step = 0; step < 2 * StepsInTurn; ++step) {
+        const std::optional<Due> due = NextDue(now);
+        if (!due) {
+            break;
+        }
+        clock = step >= StepsInTurn ? now : due->at;
+        if (due->kind == DueKind::Arrival && patrols.contains(due->id)) {
+            clock = std::max(*clock, now.AddSeconds(-PatrolCatchUpSeconds));
+        }
+        try {
+            CarryOut(*due, now);
+        } catch (...) {
+            clock.reset();
+            throw;
         }
     }
-    for (const int id : jobs.Keys()) {
-        if (const Job* job = jobs.Find(id); job && now >= job->nextRound) {
-            DoRound(id);
+    clock.reset();
+}
+
+std::optional<LiveRegion::Due> LiveRegion::NextDue(DateTime by) const {
+    std::optional<Due> first;
+    const auto consider = [&](DateTime at, DueKind kind, int id) {
+        if (at <= by && (!first || at < first->at)) {
+            first = Due{at, kind, id};
+        }
+    };
+    for (const auto& [id, entity] : entities) {
+        const std::optional<Course>& course = entity.MovementComponent;
+        if (course && course->type == Course::MovementType::Linear) {
+            consider(course->endAt, DueKind::Arrival, id);
+        }
+    }
+    for (const auto& [id, job] : jobs) {
+        consider(job.nextRound, DueKind::Round, id);
+    }
+    for (const auto& [id, duty] : duties) {
+        consider(duty.nextAt, DueKind::Duty, id);
+    }
+    for (const auto& [id, at] : departures) {
+        consider(at, DueKind::Departure, id);
+    }
+    for (std::size_t index = 0; index < returns.size(); ++index) {
+        consider(returns[index].at, DueKind::Return, static_cast<int>(index));
+    }
+    for (std::size_t index = 0; index < regrowths.size(); ++index) {
+        consider(regrowths[index].at, DueKind::Regrowth, static_cast<int>(index));
+    }
+    if (!fullAmounts.empty()) {
+        consider(nextGrowth, DueKind::Growth, 0);
+    }
+    return first;
+}
+
+void LiveRegion::CarryOut(const Due& due, DateTime by) {
+    switch (due.kind) {
+    case DueKind::Arrival:
+        Arrive(entities.At(due.id));
+        break;
+    case DueKind::Round:
+        DoRound(due.id, by);
+        break;
+    case DueKind::Duty:
+        TakeDuty(due.id);
+        break;
+    case DueKind::Departure:
+        Remove(due.id, RemoveEntityReason::Warp);
+        break;
+    case DueKind::Return:
+        ComeBack(static_cast<std::size_t>(due.id));
+        break;
+    case DueKind::Regrowth: {
+        RegionEntity field = std::move(regrowths.at(static_cast<std::size_t>(due.id)).field);
+        regrowths.erase(regrowths.begin() + due.id);
+        Add(std::move(field));
+        break;
+    }
+    case DueKind::Growth:
+        Grow(by);
+        break;
+    }
+}
+
+void LiveRegion::TakeDuty(int id) {
+    Duty& duty = duties.at(id);
+    duty.nextAt = Now().AddMinutes(random.Range(ShortestDuty, LongestDuty));
+    const Vector2 post = duty.post;
+    const RegionEntity& fleet = entities.At(id);
+    if (fleet.BattleComponent && fleet.BattleComponent->IsInBattle()) {
+        // A stand against raiders that nobody else has joined is won in the end; any other battle is fought out.
+        const RegionTotem* battle = FindBattle(*fleet.BattleComponent->battleId);
+        const std::vector<BattleFleetInfo>& sides =
+            battle ? battle->BattleComponent->overview.fleets : std::vector<BattleFleetInfo>{};
+        const auto raider =
+            std::ranges::find_if(sides, [](const BattleFleetInfo& side) { return side.owner.starts_with('_'); });
+        if (sides.size() != 2 || raider == sides.end()) {
+            return;
+        }
+        const std::string battleId = battle->BattleComponent->BattleId();
+        const BattleSide loser = raider->side;
+        for (const int beaten : EndBattle(battleId, loser)) {
+            Destroy(beaten);
+        }
+    }
+    // A rock that nobody else works comes first, and pyrite, which is what miners come for; any other rock within
+    // reach will do where there is none.
+    const RegionEntity* rock = nullptr;
+    const auto isWorked = [&](const RegionEntity& field) {
+        return std::ranges::any_of(jobs, [&](const auto& job) {
+            const RegionEntity* worker = entities.Find(job.first);
+            return job.first != id && worker && worker->AnimationComponent &&
+                   worker->AnimationComponent->targetEntity == field.Id();
+        });
+    };
+    const auto rank = [&](const RegionEntity& field) {
+        return std::tuple(isWorked(field),
+                          field.ResourceComponent->resource !=
+                              RegionEntityResourceComponent::RegionEntityResourceType::Pyrite,
+                          glm::distance(field.Position(), post));
+    };
+    for (const auto& [otherId, entity] : entities) {
+        const bool canBeMined = entity.ResourceComponent && entity.ResourceComponent->amount > 0 &&
+                                glm::distance(entity.Position(), post) < MiningReach;
+        if (canBeMined && (!rock || rank(entity) < rank(*rock))) {
+            rock = &entity;
+        }
+    }
+    const float draw = random.Value();
+    if (rock && draw < 0.45F) {
+        Work(id, Activity::Mining, rock->Id());
+    } else if (draw < 0.8F) {
+        Patrol(id, post + random.InsideUnitCircle() * 20.0F, 45);
+    } else {
+        Orbit(id, post + random.OnUnitCircle() * 16.0F);
+    }
+    OnDuty(entities.At(id));
+}
+
+void LiveRegion::ComeBack(std::size_t index) {
+    const Return back = returns.at(index);
+    returns.erase(returns.begin() + static_cast<std::ptrdiff_t>(index));
+    if (grounds.empty() || raiders.hulls.empty()) {
+        return;
+    }
+    std::vector<const Beat*> elsewhere;
+    for (const Beat& ground : grounds) {
+        if (glm::distance(ground.centre, back.beatenAt) > ReturnDistance) {
+            elsewhere.push_back(&ground);
+        }
+    }
+    const Beat& ground = elsewhere.empty() ? random.Pick(grounds) : *random.Pick(elsewhere);
+    const ShipHull hull = random.Pick(raiders.hulls);
+    const int strength = random.Range(raiders.weakest, raiders.strongest + 1);
+    const int id =
+        Add(ComputerFleet(back.faction, hull, strength, ground.centre + random.OnUnitCircle() * ground.radius),
+            AddEntityReason::Warp);
+    Patrol(id, ground.centre, ground.radius);
+}
+
+void LiveRegion::Grow(DateTime by) {
+    const double behind = std::max(0.0, (by - nextGrowth).TotalMinutes());
+    const int ticks = 1 + static_cast<int>(std::min(behind / GrowthMinutes, double(GrowthShare)));
+    nextGrowth = Now().AddMinutes(GrowthMinutes);
+    ++revision;
+    for (const auto& [id, full] : fullAmounts) {
+        RegionEntityResourceComponent& field = entities.At(id).ResourceComponent.value();
+        if (field.amount < full) {
+            field.amount = std::min(full, field.amount + ticks * std::max(1, full / GrowthShare));
+            Tell(ToPush(UpdateResourcesPayload{id, field.amount}));
         }
     }
 }
 
 bool LiveRegion::HasWorkDue() const {
-    const DateTime now = server.Now();
-    for (const auto& [id, entity] : entities) {
-        const std::optional<Course>& course = entity.MovementComponent;
-        if (course && course->type == Course::MovementType::Linear && now >= course->endAt) {
-            return true;
-        }
-    }
-    return std::ranges::any_of(jobs, [now](const auto& job) { return now >= job.second.nextRound; });
+    return NextDue(server.Now()).has_value();
 }
 
 void LiveRegion::ShowBounty(int id, int amount) {
@@ -267,7 +497,7 @@ void LiveRegion::ShowBounty(int id, int amount) {
         Drop(entity, RegionEntityComponentType::Bounty);
     } else if (!entity.BountyComponent || entity.BountyComponent->amount != amount) {
         entity.BountyComponent = {amount};
-        OnPush(ToPush(UpdateBountyPayload{id, amount}));
+        Tell(ToPush(UpdateBountyPayload{id, amount}));
     }
 }
 
@@ -297,36 +527,36 @@ void LiveRegion::EndActivity(RegionEntity& entity) {
 
 void LiveRegion::Drop(RegionEntity& entity, RegionEntityComponentType component) {
     if (entity.Remove(component)) {
-        OnPush(ToPush(RemoveComponentPayload{entity.Id(), component}));
+        Tell(ToPush(RemoveComponentPayload{entity.Id(), component}));
     }
 }
 
 void LiveRegion::SetCourse(RegionEntity& entity, Vector2 destination) {
-    const DateTime now = server.Now();
+    const DateTime now = Now();
     const Vector2 start = PositionOf(entity.Id());
     const DateTime arrival = now.AddSeconds(glm::distance(start, destination) / FleetSpeed);
     entity.MovementComponent = {Course::MovementType::Linear, now, arrival, start, destination};
-    OnPush(ToPush(MoveEntityPayload{entity.Id(), *entity.MovementComponent}));
+    Tell(ToPush(MoveEntityPayload{entity.Id(), *entity.MovementComponent}));
 }
 
 void LiveRegion::Circle(RegionEntity& entity, Vector2 centre) {
-    const DateTime now = server.Now();
+    const DateTime now = Now();
     const Vector2 start = PositionOf(entity.Id());
     const DateTime onceRound = now.AddSeconds(1 + 2 * Pi * glm::distance(start, centre) / OrbitSpeed);
     entity.MovementComponent = {Course::MovementType::Orbital, now, onceRound, start, centre};
-    OnPush(ToPush(MoveEntityPayload{entity.Id(), *entity.MovementComponent}));
+    Tell(ToPush(MoveEntityPayload{entity.Id(), *entity.MovementComponent}));
 }
 
 void LiveRegion::Animate(RegionEntity& entity, Activity activity, int targetId) {
     entity.AnimationComponent = {activity, targetId};
-    OnPush(ToPush(SetAnimationPayload{entity.Id(), activity, targetId}));
+    Tell(ToPush(SetAnimationPayload{entity.Id(), activity, targetId}));
 }
 
 void LiveRegion::SetBattle(RegionEntity& entity, std::optional<std::string> battleId) {
     Halt(entity);
     RegionEntityBattleComponent& battle = entity.BattleComponent.value();
     battle.battleId = std::move(battleId);
-    OnPush(ToPush(UpdateBattlePayload{entity.Id(), battle.strength, battle.battleId, battle.protectUntil}));
+    Tell(ToPush(UpdateBattlePayload{entity.Id(), battle.strength, battle.battleId, battle.protectUntil}));
 }
 
 void LiveRegion::Arrive(RegionEntity& entity) {
@@ -339,26 +569,28 @@ void LiveRegion::Arrive(RegionEntity& entity) {
     }
 }
 
-void LiveRegion::DoRound(int id) {
+void LiveRegion::DoRound(int id, DateTime by) {
     RegionEntity& worker = entities.At(id);
     const auto [activity, targetId] = worker.AnimationComponent.value();
     Job& job = jobs.At(id);
-    job = {server.Now().AddSeconds(RoundSeconds), job.rounds + 1};
+    const double behind = std::max(0.0, (by - job.nextRound).TotalSeconds());
+    const int rounds = 1 + static_cast<int>(std::min(behind / RoundSeconds, double(RoundsAtOnce - 1)));
+    job = {Now().AddSeconds(RoundSeconds * rounds), job.rounds + rounds};
 
     RegionEntity* target = entities.Find(targetId);
     if (!target) {
         FinishWork(worker);
     } else if (auto& field = target->ResourceComponent; activity == Activity::Mining && field && field->amount > 0) {
-        const int mined = std::min(field->amount, MinedPerRound);
+        const int mined = std::min(field->amount, MinedPerRound * rounds);
         field->amount -= mined;
-        OnPush(ToPush(UpdateResourcesPayload{targetId, field->amount}));
+        Tell(ToPush(UpdateResourcesPayload{targetId, field->amount}));
         OnGathered(worker, MinedItems.at(static_cast<std::size_t>(field->resource)), mined);
     } else if (auto& shield = target->ShieldComponent; activity == Activity::Bombardment && shield) {
         if (shield->IsDestroyed()) {
             FinishWork(worker);
         } else {
-            shield->strength = std::max(shield->strength - ShieldLostPerRound, 0);
-            OnPush(ToPush(UpdateShieldPayload{targetId, shield->strength, shield->strengthMax}));
+            shield->strength = std::max(shield->strength - ShieldLostPerRound * rounds, 0);
+            Tell(ToPush(UpdateShieldPayload{targetId, shield->strength, shield->strengthMax}));
         }
     } else if (activity == Activity::Mining || job.rounds >= RoundsToSalvage) {
         if (activity == Activity::Salvaging) {
@@ -371,7 +603,204 @@ void LiveRegion::DoRound(int id) {
 
 void LiveRegion::FinishWork(RegionEntity& worker) {
     Halt(worker);
+    // A commander who works by themselves looks for the next thing to do.
+    if (const auto duty = duties.find(worker.Id()); duty != duties.end()) {
+        duty->second.nextAt = Now();
+    }
     OnWorkDone(worker);
+}
+
+DateTime LiveRegion::Now() const {
+    return clock.value_or(server.Now());
+}
+
+void LiveRegion::Tell(const ServerPush& push) {
+    ++revision;
+    OnPush(push);
+}
+
+} // namespace Com::Brenmoor::Talvane::Sandbox
+
+namespace Com::Brenmoor::Talvane::Sandbox {
+namespace {
+
+MessageList PointMessage(Vector2 point) {
+    return {point.x, point.y};
+}
+
+/// Refuses a place that no region reaches, or that is no number at all.
+Vector2 Checked(Vector2 point) {
+    constexpr float Reach = 1e6F;
+    if (!std::isfinite(point.x) || !std::isfinite(point.y) || glm::length(point) > Reach) {
+        throw MessageError("a region holds a place out of reach");
+    }
+    return point;
+}
+
+Vector2 ReadPoint(const MessageList& point) {
+    return Checked({point.Required<float>(0), point.Required<float>(1)});
+}
+
+void Check(bool holds, const char* what) {
+    if (!holds) {
+        throw MessageError(std::string("a region's image ") + what);
+    }
+}
+
+} // namespace
+
+MessageDictionary LiveRegion::ToMessage() const {
+    using Sandbox::ToMessage;
+    MessageList hulls;
+    for (const ShipHull hull : raiders.hulls) {
+        hulls.Add(hull);
+    }
+    return {
+        {"entities", MessageList::From(entities, [](const auto& entry) { return ToMessage(entry.second); })},
+        {"totems", MessageList::From(totems, [](const auto& entry) { return ToMessage(entry.second); })},
+        {"patrols", MessageList::From(patrols,
+                                      [](const auto& entry) {
+                                          const auto& [id, beat] = entry;
+                                          return MessageList{id, PointMessage(beat.centre), beat.radius};
+                                      })},
+        {"jobs", MessageList::From(jobs,
+                                   [](const auto& entry) {
+                                       return MessageList{entry.first, entry.second.nextRound, entry.second.rounds};
+                                   })},
+        {"duties",
+         MessageList::From(duties,
+                           [](const auto& entry) {
+                               return MessageList{entry.first, entry.second.nextAt, PointMessage(entry.second.post)};
+                           })},
+        {"departures", MessageList::From(departures,
+                                         [](const auto& entry) {
+                                             return MessageList{entry.first, entry.second};
+                                         })},
+        {"returns", MessageList::From(returns,
+                                      [](const Return& back) {
+                                          return MessageList{back.at, back.faction, PointMessage(back.beatenAt)};
+                                      })},
+        {"regrowths", MessageList::From(regrowths,
+                                        [](const Regrowth& growth) {
+                                            return MessageList{growth.at, ToMessage(growth.field)};
+                                        })},
+        {"fullAmounts", MessageList::From(fullAmounts,
+                                          [](const auto& entry) {
+                                              return MessageList{entry.first, entry.second};
+                                          })},
+        {"nextGrowth", nextGrowth},
+        {"hub", PointMessage(hub)},
+        {"grounds", MessageList::From(grounds,
+                                      [](const Beat& ground) {
+                                          return MessageList{PointMessage(ground.centre), ground.radius};
+                                      })},
+        {"raiderHulls", std::move(hulls)},
+        {"raiderFactions", raiders.factions},
+        {"weakestRaider", raiders.weakest},
+        {"strongestRaider", raiders.strongest},
+        {"lastEntityId", lastEntityId},
+        {"lastTotemId", lastTotemId},
+        {"random", static_cast<std::int64_t>(random.State())},
+    };
+}
+
+void LiveRegion::Read(const MessageDictionary& image, LiveRegion& into) {
+    const auto lists = [&image](const char* name) {
+        return image.Required<MessageList>(name).To([](const MessageEntry& item) { return item.As<MessageList>(); });
+    };
+    into.lastEntityId = image.Required<int>("lastEntityId");
+    into.lastTotemId = image.Required<int>("lastTotemId");
+    for (const MessageList& record : lists("entities")) {
+        RegionEntity entity = RegionEntity::Read(record);
+        const int id = entity.Id();
+        Check(id > 0 && id <= into.lastEntityId && !into.entities.Find(id), "lists an entity under a wrong id");
+        Checked(entity.Position());
+        if (entity.MovementComponent) {
+            Checked(entity.MovementComponent->startPosition);
+            Checked(entity.MovementComponent->endPosition);
+        }
+        into.entities.Add(id, std::move(entity));
+    }
+    for (const MessageList& record : lists("totems")) {
+        RegionTotem totem = RegionTotem::Read(record);
+        const int id = totem.Id();
+        Check(id > 0 && id <= into.lastTotemId && !into.totems.Find(id), "lists a totem under a wrong id");
+        into.totems.Add(id, std::move(totem));
+    }
+    for (const auto& [id, entity] : into.entities) {
+        const auto& battle = entity.BattleComponent;
+        Check(!battle || !battle->battleId || into.FindBattle(*battle->battleId), "puts a fleet in a battle not here");
+    }
+    const auto entityId = [&into](const MessageList& record) {
+        const int id = record.Required<int>(0);
+        Check(into.entities.Find(id) != nullptr, "gives orders to an entity that it does not hold");
+        return id;
+    };
+    for (const MessageList& record : lists("patrols")) {
+        const float radius = record.Required<float>(2);
+        Check(std::isfinite(radius) && radius >= 1 && radius < 1e6F, "holds a patrol of no size");
+        into.patrols[entityId(record)] = {ReadPoint(record.Required<MessageList>(1)), radius};
+    }
+    for (const MessageList& record : lists("jobs")) {
+        const int id = entityId(record);
+        Check(into.entities.At(id).AnimationComponent.has_value(), "holds work that nobody is doing");
+        into.jobs.Set(id, {record.Required<DateTime>(1), record.Required<int>(2)});
+    }
+    for (const MessageList& record : lists("duties")) {
+        into.duties[entityId(record)] = {record.Required<DateTime>(1), ReadPoint(record.Required<MessageList>(2))};
+    }
+    for (const MessageList& record : lists("departures")) {
+        into.departures[entityId(record)] = record.Required<DateTime>(1);
+    }
+    for (const MessageList& record : lists("returns")) {
+        into.returns.push_back({record.Required<DateTime>(0), record.Required<std::string>(1),
+                                ReadPoint(record.Required<MessageList>(2))});
+    }
+    for (const MessageList& record : lists("regrowths")) {
+        RegionEntity field = RegionEntity::Read(record.Required<MessageList>(1));
+        Check(field.ResourceComponent.has_value(), "grows back a rock that is none");
+        into.regrowths.push_back({record.Required<DateTime>(0), std::move(field)});
+    }
+    for (const MessageList& record : lists("fullAmounts")) {
+        const int id = entityId(record);
+        Check(into.entities.At(id).ResourceComponent.has_value(), "grows back a rock that is none");
+        into.fullAmounts[id] = record.Required<int>(1);
+    }
+    into.nextGrowth = image.Required<DateTime>("nextGrowth");
+    into.hub = ReadPoint(image.Required<MessageList>("hub"));
+    for (const MessageList& record : lists("grounds")) {
+        const float radius = record.Required<float>(1);
+        Check(std::isfinite(radius) && radius >= 1 && radius < 1e6F, "holds grounds of no size");
+        into.grounds.push_back({ReadPoint(record.Required<MessageList>(0)), radius});
+    }
+    into.raiders = {
+        .hulls = image.Required<MessageList>("raiderHulls").To<ShipHull>(),
+        .factions = image.Required<std::vector<std::string>>("raiderFactions"),
+        .weakest = image.Required<int>("weakestRaider"),
+        .strongest = image.Required<int>("strongestRaider"),
+    };
+    Check(into.raiders.weakest <= into.raiders.strongest, "holds raiders weaker than weak");
+    into.random = Random(static_cast<std::uint64_t>(image.Required<std::int64_t>("random")));
+}
+
+void LiveRegion::Replace(LiveRegion&& other) {
+    hub = other.hub;
+    grounds = std::move(other.grounds);
+    raiders = std::move(other.raiders);
+    entities = std::move(other.entities);
+    totems = std::move(other.totems);
+    patrols = std::move(other.patrols);
+    jobs = std::move(other.jobs);
+    duties = std::move(other.duties);
+    departures = std::move(other.departures);
+    returns = std::move(other.returns);
+    regrowths = std::move(other.regrowths);
+    fullAmounts = std::move(other.fullAmounts);
+    nextGrowth = other.nextGrowth;
+    lastEntityId = other.lastEntityId;
+    lastTotemId = other.lastTotemId;
+    random = other.random;
+    ++revision;
 }
 
 } // namespace Com::Brenmoor::Talvane::Sandbox

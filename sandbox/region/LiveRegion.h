@@ -14,10 +14,31 @@ class GameServer;
 
 /// One region as its server holds it. Every operation changes the records and announces the push that says so, and
 /// throws for an id that the region does not hold.
+///
+/// A region goes on by its own rules: fleets fly their courses and patrols, work their targets, change their duties,
+/// warp away; beaten raiders come back elsewhere; mined-out rocks grow back. Each of these is due at a time that the
+/// records hold, so a region that nobody has watched for a while is brought up to the present by carrying them out in
+/// turn, each at its own time, rather than by being moved on every frame.
 class LiveRegion {
 public:
     /// In region units a second.
     static constexpr float FleetSpeed = 9;
+    /// Time that a fleet takes to warp out once it has begun.
+    static constexpr double WarpSeconds = 3;
+
+    /// A circle that fleets patrol.
+    struct Beat {
+        Vector2 centre;
+        float radius;
+    };
+    /// What the region's raiders fly, and how strong they are, which suits the region's level.
+    struct Raiders {
+        std::vector<ShipHull> hulls;
+        /// Those whose beaten fleets come back.
+        std::vector<std::string> factions;
+        int weakest = 1;
+        int strongest = 1;
+    };
 
     /// The server is asked for the time.
     explicit LiveRegion(const GameServer& server) : server(server) {}
@@ -30,6 +51,9 @@ public:
 
     /// Where fleets arrive that have named no landmark, with something of everything in sight.
     Vector2 hub{0};
+    /// Where raiders patrol, and so where a beaten one comes back.
+    std::vector<Beat> grounds;
+    Raiders raiders;
 
     const RegionEntity* Find(int id) const { return entities.Find(id); }
     const OrderedMap<int, RegionEntity>& Entities() const { return entities; }
@@ -58,6 +82,16 @@ public:
     /// Mines, salvages or bombards, circling the target once it is near.
     void Work(int id, RegionEntityAnimationType activity, int targetId);
     void StartWarping(int id);
+    /// Warps out and then leaves the region.
+    void WarpAway(int id);
+    /// A commander's fleet that the region moves by itself: once it has kept to what it is doing for a while, and
+    /// then every so often, it takes up another duty near that post: mining the nearest rock, patrolling or keeping
+    /// watch.
+    void Roam(int id, Vector2 post);
+    /// A raider of that faction was beaten there. It comes back after a while, drawn anew, to patrol other grounds.
+    void ReturnLater(const std::string& faction, Vector2 beatenAt);
+    /// Leaves a wreck where the fleet was; a raider comes back later (see `ReturnLater`).
+    void Destroy(int id);
     /// Shows that bounty on the fleet, or none when it is 0, and tells the region if that changes what it sees.
     void ShowBounty(int id, int amount);
     /// Shows the ships of `shown` in the fleet, and tells the region of the strength that they make.
@@ -74,20 +108,58 @@ public:
     /// Returns the ids of the entities on the losing side. Does nothing for a battle that is not being fought here.
     std::vector<int> EndBattle(const std::string& battleId, std::optional<BattleSide> loser);
 
-    /// Carries out whatever has become due.
+    /// Carries out whatever has become due, each at the time that it fell due, in turn.
     void Advance();
-    /// Whether `Advance` has anything to carry out: a fleet that arrives, or a round of work.
+    /// Whether `Advance` has anything to carry out: an arrival, a round of work, a duty, a departure, a return or growth.
     bool HasWorkDue() const;
 
+    /// Counts the region's changes, so that a copy of its image need be made again only once it has changed.
+    std::uint64_t Revision() const { return revision; }
+    /// All that the region holds, and when each of its things falls due.
+    MessageDictionary ToMessage() const;
+    /// Reads an image that `ToMessage` made into a region that holds nothing yet, and refuses one that contradicts
+    /// itself: entities under wrong ids, orders for entities that it does not hold, work without an activity, fleets
+    /// in battles not fought there, places out of reach.
+    static void Read(const MessageDictionary& image, LiveRegion& into);
+    /// Takes over what the other holds, quietly: nobody is told, as when the store puts the region back as it kept it.
+    void Replace(LiveRegion&& other);
+
+    /// A commander has taken up a duty of their own.
+    Event<const RegionEntity&> OnDuty;
+
 private:
-    struct Beat {
-        Vector2 centre;
-        float radius;
-    };
     struct Job {
         DateTime nextRound;
         int rounds = 0;
     };
+    struct Duty {
+        DateTime nextAt;
+        Vector2 post;
+    };
+    struct Return {
+        DateTime at;
+        std::string faction;
+        Vector2 beatenAt;
+    };
+    struct Regrowth {
+        DateTime at;
+        RegionEntity field;
+    };
+    enum class DueKind { Arrival, Round, Duty, Departure, Return, Regrowth, Growth };
+    struct Due {
+        DateTime at;
+        DueKind kind;
+        int id;
+    };
+
+    /// The region's own time: the moment that is being carried out while it catches up, and otherwise the server's.
+    DateTime Now() const;
+    void Tell(const ServerPush& push);
+    std::optional<Due> NextDue(DateTime by) const;
+    void CarryOut(const Due& due, DateTime by);
+    void TakeDuty(int id);
+    void ComeBack(std::size_t index);
+    void Grow(DateTime by);
 
     void Halt(RegionEntity& entity);
     void EndActivity(RegionEntity& entity);
@@ -97,7 +169,8 @@ private:
     void Animate(RegionEntity& entity, RegionEntityAnimationType activity, int targetId);
     void SetBattle(RegionEntity& entity, std::optional<std::string> battleId);
     void Arrive(RegionEntity& entity);
-    void DoRound(int id);
+    /// Does each of the worker's rounds that have come due by then, up to a few minutes' worth at once.
+    void DoRound(int id, DateTime by);
     void FinishWork(RegionEntity& worker);
 
     const GameServer& server;
@@ -105,9 +178,19 @@ private:
     OrderedMap<int, RegionTotem> totems;
     std::map<int, Beat> patrols;
     OrderedMap<int, Job> jobs;
+    std::map<int, Duty> duties;
+    std::map<int, DateTime> departures;
+    std::vector<Return> returns;
+    std::vector<Regrowth> regrowths;
+    /// What each field held when it was made, which it grows back to.
+    std::map<int, int> fullAmounts;
+    DateTime nextGrowth;
     int lastEntityId = 0;
     int lastTotemId = 0;
     Random random{7};
+    std::optional<DateTime> clock;
+    bool isAdvancing = false;
+    std::uint64_t revision = 0;
 };
 
 } // namespace Com::Brenmoor::Talvane::Sandbox

@@ -1,5 +1,6 @@
 #include "sandbox/region/RegionService.h"
 
+#include "base/ScopedFlag.h"
 #include "net/client/Opcode.h"
 #include "sandbox/region/DemoRegions.h"
 #include "sandbox/servers/GameServer.h"
@@ -50,14 +51,61 @@ RegionService::RegionService(World& world, GameServer& station, GameServer& serv
 
 LiveRegion& RegionService::Get(const std::string& regionId) {
     const RegionOverview& overview = *Found(OverviewOf(world, regionId));
+    LiveRegion& region = Place(regionId);
+    if (!made.contains(regionId)) {
+        const World::CodexInUse lent(world);
+        {
+            const ScopedFlag populating(isPopulating);
+            Populate(region, world, overview);
+        }
+        made.insert(regionId);
+    } else if (!IsWatched(regionId)) {
+        // Nobody has watched it since it was last asked for.
+        region.Advance();
+    }
+    Follow(region, regionId);
+    return region;
+}
+
+void RegionService::ClearAllBut(const std::string& regionId, const std::string& owner) {
+    LiveRegion& region = Get(regionId);
+    for (Account& commander : world.accounts) {
+        const std::optional<RegionFleetStatus>& out = commander.status.regionFleetStatus;
+        if (commander.Id() != owner && out && out->sectorId == regionId) {
+            commander.status.regionFleetStatus.reset();
+        }
+    }
+    region.ClearAllBut(owner);
+}
+
+std::vector<std::pair<std::string, const LiveRegion*>> RegionService::Kept() const {
+    std::vector<std::pair<std::string, const LiveRegion*>> kept;
+    for (const std::string& regionId : made) {
+        kept.emplace_back(regionId, &regions.at(regionId));
+    }
+    return kept;
+}
+
+void RegionService::Restore(const std::string& regionId, std::unique_ptr<LiveRegion> kept) {
+    LiveRegion& region = Place(regionId);
+    if (kept) {
+        region.Replace(std::move(*kept));
+        made.insert(regionId);
+    } else {
+        // It comes to life afresh when it is next asked for.
+        region.Replace(LiveRegion(server));
+        made.erase(regionId);
+    }
+}
+
+LiveRegion& RegionService::Place(const std::string& regionId) {
     const auto [entry, isNew] = regions.try_emplace(regionId, server);
     LiveRegion& region = entry->second;
     if (isNew) {
-        const World::CodexInUse lent(world);
-        Populate(region, world, overview);
         region.OnPush.Add([this, regionId](const ServerPush& push) { Broadcast(regionId, push); });
         region.OnGathered.Add(this, &RegionService::Credit);
         region.OnWorkDone.Add(this, &RegionService::Rest);
+        region.OnDuty.Add(this, &RegionService::TakeDuty);
     }
     return region;
 }
@@ -66,6 +114,10 @@ LiveRegion& RegionService::Launch(Account& account, int fleetId, const std::stri
                                   std::optional<Vector2> position) {
     const World::CodexInUse lent(world);
     LiveRegion& region = Get(regionId);
+    // Whatever fleet the commander had here before is the one that arrives anew.
+    if (const RegionEntity* before = region.FindByOwner(account.Id())) {
+        region.Remove(before->Id(), RemoveEntityReason::Warp);
+    }
     const Vector2 arrival = position.value_or(region.hub);
     account.status.regionFleetStatus = {GameServer::Host, regionId, fleetId, FleetAction::Moving, arrival};
     region.Add(PlayerFleet(account, fleetId, arrival), AddEntityReason::Warp);
@@ -90,9 +142,7 @@ void RegionService::EndBattle(const std::string& battleId, std::optional<BattleS
             if (Account* pilot = PilotOf(*region.Find(id))) {
                 Recall(*pilot);
             } else {
-                const Vector2 position = region.PositionOf(id);
-                region.Remove(id, RemoveEntityReason::Destroyed);
-                region.Add(Wreck(RegionVisualType::Debris_Ship_2, position));
+                region.Destroy(id);
             }
         }
         // Those who held their ground fly on with what they have left, and a player is told so by the battle server;
@@ -158,24 +208,89 @@ void RegionService::Advance() {
     while (!schedule.empty() && schedule.begin()->first <= server.Now()) {
         asWorldEvent(schedule.extract(schedule.begin()).mapped());
     }
-    // Every round of work and every arrival is a change of the world, the residents' as much as the players'; those
-    // that fall due together are one change.
-    if (std::ranges::any_of(regions, [](const auto& entry) { return entry.second.HasWorkDue(); })) {
-        asWorldEvent([this] {
-            for (auto& [id, region] : regions) {
-                region.Advance();
+    // Only the regions that a player watches go on frame by frame; the others catch up when they are asked for. Every
+    // round of work and every arrival is a change of the world, the residents' as much as the players'; those that
+    // fall due together are one change.
+    const auto isWatched = [this](const auto& entry) { return made.contains(entry.first) && IsWatched(entry.first); };
+    if (std::ranges::any_of(regions, [&](const auto& entry) { return isWatched(entry) && entry.second.HasWorkDue(); })) {
+        asWorldEvent([&] {
+            for (auto& entry : regions) {
+                if (isWatched(entry)) {
+                    entry.second.Advance();
+                }
             }
         });
     }
-    for (auto& [id, region] : regions) {
-        // A bounty is the station's, placed or collected wherever that happens.
-        for (const auto& [entityId, entity] : region.Entities()) {
-            const Account* owner =
-                entity.FleetComponent ? world.FindAccount(entity.CoreComponent.owner.value_or("")) : nullptr;
-            if (owner && owner->station.fleetBounty != (entity.BountyComponent ? entity.BountyComponent->amount : 0)) {
-                region.ShowBounty(entityId, owner->station.fleetBounty);
-            }
+    for (auto& entry : regions) {
+        if (isWatched(entry)) {
+            Follow(entry.second, entry.first);
         }
+    }
+}
+
+bool RegionService::IsWatched(const std::string& regionId) const {
+    return std::ranges::any_of(world.accounts, [&](const Account& account) {
+        const std::optional<RegionFleetStatus>& out = account.status.regionFleetStatus;
+        return out && out->sectorId == regionId && StandingOf(account.Id()) == 0;
+    });
+}
+
+void RegionService::Follow(LiveRegion& region, const std::string& regionId) {
+    if (isFollowing) {
+        return;
+    }
+    const ScopedFlag following(isFollowing);
+    for (const int id : region.Entities().Keys()) {
+        const RegionEntity* fleet = region.Find(id);
+        const Account* owner =
+            fleet && fleet->FleetComponent ? world.FindAccount(fleet->CoreComponent.owner.value_or("")) : nullptr;
+        if (!owner) {
+            continue;
+        }
+        const std::optional<RegionFleetStatus>& out = owner->status.regionFleetStatus;
+        if (out && out->sectorId == regionId) {
+            // A bounty is the station's, placed or collected wherever that happens.
+            if (owner->station.fleetBounty != (fleet->BountyComponent ? fleet->BountyComponent->amount : 0)) {
+                region.ShowBounty(id, owner->station.fleetBounty);
+            }
+            continue;
+        }
+        // Their fleet is elsewhere by now, or home: it leaves whatever it was doing here.
+        const bool isPlayers = StandingOf(owner->Id()) == 0;
+        const bool isLeaving =
+            fleet->AnimationComponent && fleet->AnimationComponent->animation == RegionEntityAnimationType::Warping;
+        if (isLeaving && !isPlayers) {
+            continue;
+        }
+        if (const std::optional<std::string> battleId =
+                fleet->BattleComponent ? fleet->BattleComponent->battleId : std::nullopt) {
+            region.EndBattle(*battleId, std::nullopt);
+        }
+        if (isPlayers) {
+            // A player's fleet that was out when the servers stopped is home again, even one that was warping out.
+            region.Remove(id);
+        } else {
+            region.WarpAway(id);
+        }
+    }
+    for (Account& commander : world.accounts) {
+        const std::optional<RegionFleetStatus>& out = commander.status.regionFleetStatus;
+        const Shared<StationFleet> fleet = out ? commander.station.GetFleet(out->stationFleetId) : nullptr;
+        if (out && out->sectorId == regionId && StandingOf(commander.Id()) > 0 && !region.FindByOwner(commander.Id()) &&
+            fleet && !fleet->IsEmpty()) {
+            const World::CodexInUse lent(world);
+            AddCommander(region, world, commander, AddEntityReason::Warp);
+        }
+    }
+}
+
+void RegionService::TakeDuty(const RegionEntity& fleet) {
+    if (Account* pilot = PilotOf(fleet); pilot && StandingOf(pilot->Id()) > 0) {
+        RegionFleetStatus& status = *pilot->status.regionFleetStatus;
+        const auto animation =
+            fleet.AnimationComponent ? std::optional(fleet.AnimationComponent->animation) : std::nullopt;
+        status.action = animation == RegionEntityAnimationType::Mining ? FleetAction::Mining : FleetAction::Moving;
+        status.position = fleet.Position();
     }
 }
 
@@ -203,6 +318,9 @@ void RegionService::SendSnapshot(Session& session) {
 }
 
 void RegionService::Broadcast(const std::string& regionId, const ServerPush& push) const {
+    if (isPopulating) {
+        return;
+    }
     for (Session* session : server.Sessions()) {
         const std::optional<RegionFleetStatus>& status = session->SignedIn()->status.regionFleetStatus;
         if (status && status->sectorId == regionId) {

@@ -4,6 +4,8 @@
 #include "sandbox/region/LiveRegion.h"
 
 #include <functional>
+#include <memory>
+#include <set>
 
 namespace Com::Brenmoor::Talvane::Sandbox {
 
@@ -13,10 +15,13 @@ class Session;
 class World;
 
 /// Everything about fleets in space: the station server's launch and recall, and the region server's snapshot and
-/// commands. A region comes to life when it is first asked for.
+/// commands. A region comes to life when it is first asked for, and is kept from then on. It goes on frame by frame
+/// while a player has a fleet there; any other is brought up to the present whenever it is asked for. Either way the
+/// commanders in it are those whose records put their fleets there: a resident's fleet warps in when the record says
+/// it has come, and out when it has gone.
 class RegionService {
 public:
-    static constexpr double WarpSeconds = 3;
+    static constexpr double WarpSeconds = LiveRegion::WarpSeconds;
 
     RegionService(World& world, GameServer& station, GameServer& server);
     RegionService(const RegionService&) = delete;
@@ -27,6 +32,16 @@ public:
 
     /// Refuses an id that the world does not have.
     LiveRegion& Get(const std::string& regionId);
+    /// Leaves only that owner's fleet in the region, for a test that arranges the rest. The commanders whose fleets
+    /// were there are at home.
+    void ClearAllBut(const std::string& regionId, const std::string& owner);
+
+    /// The regions that have come to life, by id.
+    std::vector<std::pair<std::string, const LiveRegion*>> Kept() const;
+    /// A region that holds nothing yet, to read an image into.
+    std::unique_ptr<LiveRegion> Blank() const { return std::make_unique<LiveRegion>(server); }
+    /// Puts that region back as it was kept, or back to its state before it came to life when null.
+    void Restore(const std::string& regionId, std::unique_ptr<LiveRegion> kept);
 
     /// Puts a fleet into space, by default at the region's hub, and tells the player if they are signed in.
     LiveRegion& Launch(Account& account, int fleetId, const std::string& regionId,
@@ -65,6 +80,13 @@ private:
     Flight FlightOf(const Account& account);
     std::optional<Vector2> ArrivalAt(const std::string& regionId, int landmarkId) const;
     void SendSnapshot(Session& session);
+    /// The region's place, which its events are tied to once, whether it has come to life yet or not.
+    LiveRegion& Place(const std::string& regionId);
+    /// Whether a player has a fleet there, and so watches it go on.
+    bool IsWatched(const std::string& regionId) const;
+    /// Brings the commanders in the region in step with their records.
+    void Follow(LiveRegion& region, const std::string& regionId);
+    void TakeDuty(const RegionEntity& fleet);
     void Broadcast(const std::string& regionId, const ServerPush& push) const;
     void SetAction(Account& account, FleetAction action);
     bool IsSignedIn(const Account& account) const;
@@ -87,6 +109,11 @@ private:
     GameServer& station;
     GameServer& server;
     std::map<std::string, LiveRegion> regions;
+    /// Those that have come to life; the others stand in the map only as the places that references to them keep.
+    std::set<std::string> made;
+    bool isFollowing = false;
+    /// While a region is being made, what it is sent later as a snapshot.
+    bool isPopulating = false;
     std::multimap<DateTime, std::function<void()>> schedule;
 };
 

@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "sandbox/battle/BattleServer.h"
+#include "sandbox/region/RegionService.h"
 #include "sandbox/web/WebContent.h"
 #include "sandbox/wire/RecordWriters.h"
 #include "sandbox/world/History.h"
@@ -312,6 +313,57 @@ BountyChange ReadBountyChange(const MessageDictionary& message) {
     };
 }
 
+/// The live regions by id, each imaged again only once it has changed.
+WorldStore::Shelf LiveRegionsShelf(std::string name, const World& world, RegionService& regions) {
+    struct Seen {
+        std::uint64_t revision;
+        WorldStore::Image image;
+    };
+    auto seen = std::make_shared<std::map<std::string, Seen>>();
+    return {
+        .name = std::move(name),
+        .list =
+            [&regions, seen](const WorldStore::Visitor& see) {
+                std::map<std::string, Seen> now;
+                for (const auto& [regionId, region] : regions.Kept()) {
+                    auto earlier = seen->find(regionId);
+                    if (earlier == seen->end() || earlier->second.revision != region->Revision()) {
+                        ByteBuffer buffer;
+                        MessageBinaryWriter::Write(region->ToMessage(), buffer);
+                        const auto image = buffer.Unread();
+                        earlier =
+                            seen->insert_or_assign(regionId, Seen{region->Revision(), {image.begin(), image.end()}})
+                                .first;
+                    }
+                    see(regionId, earlier->second.image);
+                    now.insert(seen->extract(earlier));
+                }
+                *seen = std::move(now);
+            },
+        .prepare =
+            [&world, &regions](const WorldStore::Images& images, const std::set<std::string>& keys) {
+                auto fresh = std::make_shared<std::vector<std::pair<std::string, std::unique_ptr<LiveRegion>>>>();
+                for (const std::string& key : keys) {
+                    const auto image = images.find(key);
+                    std::unique_ptr<LiveRegion> kept;
+                    if (image != images.end()) {
+                        if (!std::ranges::count(world.regions, key, &RegionOverview::_id)) {
+                            throw std::runtime_error("the store holds a region that the world does not: " + key);
+                        }
+                        kept = regions.Blank();
+                        LiveRegion::Read(MessageBinaryReader::Read(image->second), *kept);
+                    }
+                    fresh->emplace_back(key, std::move(kept));
+                }
+                return std::function<void()>([&regions, fresh] {
+                    for (auto& [regionId, kept] : *fresh) {
+                        regions.Restore(regionId, std::move(kept));
+                    }
+                });
+            },
+    };
+}
+
 } // namespace
 
 std::string PositionKey(std::size_t position) {
@@ -341,7 +393,8 @@ std::size_t CheckPositions(const WorldStore::Images& images, const std::set<std:
     return images.size();
 }
 
-void WorldShelves::Add(WorldStore& store, World& world, Present& present, WebContent& content, BattleServer& battles) {
+void WorldShelves::Add(WorldStore& store, World& world, Present& present, RegionService& regions, WebContent& content,
+                       BattleServer& battles) {
     store.Add(WithCodex(world, AccountsShelf("accounts", world.accounts)));
     store.Add(WithCodex(world, AccountsShelf("farCommanders", world.farCommanders)));
     // How many corporations there will be once those being read back are in place, which the dissolved ones are
@@ -465,6 +518,8 @@ void WorldShelves::Add(WorldStore& store, World& world, Present& present, WebCon
             },
     });
 
+    // After the accounts, whose fleets' records say who is out in a region.
+    store.Add(LiveRegionsShelf("liveRegions", world, regions));
     store.Add(FilesShelf("replayFiles", content.replays));
     store.Add(RecordShelf(
         "subscribers", content.subscribers,

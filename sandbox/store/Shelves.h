@@ -14,14 +14,16 @@ namespace Com::Brenmoor::Talvane::Sandbox {
 
 class BattleServer;
 class Present;
+class RegionService;
 class World;
 struct WebContent;
 
-/// Gives the store every record of the world, where its present stands, the published replays and the battles' own
-/// lasting state.
+/// Gives the store every record of the world, where its present stands, the live regions, the published replays and
+/// the battles' own lasting state.
 class WorldShelves {
 public:
-    static void Add(WorldStore& store, World& world, Present& present, WebContent& content, BattleServer& battles);
+    static void Add(WorldStore& store, World& world, Present& present, RegionService& regions, WebContent& content,
+                    BattleServer& battles);
 };
 
 /// The key of a list's item, which sorts as the positions do.

@@ -2,6 +2,8 @@
 
 #include "base/Format.h"
 #include "base/Ranges.h"
+#include "model/Exp.h"
+#include "model/Sum.h"
 #include "model/codex/ItemIds.h"
 #include "net/web/StringExtensions.h"
 #include "sandbox/battle/Tally.h"
@@ -41,9 +43,46 @@ const RegionBuilding* OutpostOf(World& world, const std::optional<std::string>& 
     return outpost != corporation->buildings.end() ? &*outpost : nullptr;
 }
 
+/// The pirates who defend against that raid, drawn for it from its time and the raiders' strength: hulls the heavier
+/// and of marks the later the stronger the raiders' fleets are, and ships enough to make a fleet about as strong as
+/// all of theirs.
+FleetPlan RaidPiratesFor(const std::vector<Account*>& raiders, DateTime at) {
+    using enum ShipHull;
+    // By class, from corvettes to titans, each the first mark of its family.
+    static const std::array<std::vector<ShipHull>, 4> Classes{{
+        {Corsair_1, Predator_1, Spirit_1},
+        {Arbiter_1, Catapult_1, Hammerhead_1, Enkar_1},
+        {Goliath_1, Hyperion_1, Kingsword_1},
+        {Nemesis_1, Imperator_1},
+    }};
+    constexpr int LevelsAMark = 4;
+    constexpr int LastMark = 5;
+    constexpr float HeaviestAt = 25;
+    constexpr std::size_t FewestShips = 2;
+    constexpr std::size_t MostShips = 6;
+    Random random(NameSeed(Format("pirates of the raid at {0}", at.Ticks())));
+    int strength = 0;
+    for (const Account* raider : raiders) {
+        strength += raider->station.GetFleet(FleetPlan::OwnFleet)->RatingLevel();
+    }
+    const int mean = strength / std::max<int>(1, static_cast<int>(raiders.size()));
+    const float heft = std::clamp(static_cast<float>(mean) / HeaviestAt, 0.F, 1.F);
+    const int wanted = static_cast<int>(static_cast<float>(strength) * random.Range(0.9F, 1.2F));
+    std::vector<ShipHull> hulls;
+    FleetPlan pirates;
+    do {
+        const auto kind = static_cast<std::size_t>(
+            std::clamp(static_cast<int>((random.Value() + heft) * 2.F), 0, static_cast<int>(Classes.size()) - 1));
+        const int mark = std::clamp(mean / LevelsAMark + random.Range(-1, 2), 0, LastMark);
+        hulls.push_back(static_cast<ShipHull>(ToUnderlying(random.Pick(Classes.at(kind))) + mark));
+        pirates = FleetPlan::OfHulls(RaidingPirates, BattleSide::Defender, hulls);
+    } while (hulls.size() < MostShips &&
+             (hulls.size() < FewestShips || Exp::ShipExpToLevel(Sum(pirates.ships, &Ship::Rating)) < wanted));
+    return pirates;
+}
+
 BattlePlan PlanOf(World& world, std::string_view kind, const std::vector<Account*>& attackers,
                   const std::vector<Account*>& defenders, DateTime at) {
-    using enum ShipHull;
     BattlePlan plan{
         .id = BattleId(kind, attackers, defenders, at),
         .type = kind == "pvpsolo" ? BattleType::PvPChallenge : BattleType::Normal,
@@ -70,8 +109,7 @@ BattlePlan PlanOf(World& world, std::string_view kind, const std::vector<Account
         plan.fleets.push_back(FleetPlan::OfBuilding(outpost->corporationId, outpost->level));
     } else if (defenders.empty()) {
         plan.type = BattleType::RaidBoss;
-        plan.fleets.push_back(
-            FleetPlan::OfHulls(RaidingPirates, BattleSide::Defender, {Goliath_1, Nemesis_1, Catapult_2, Corsair_3}));
+        plan.fleets.push_back(RaidPiratesFor(attackers, at));
     }
     return plan;
 }

@@ -228,7 +228,7 @@ TEST_F(RegionActions, ASelectionTakesThePlaceOfTheLabel) {
     });
     ASSERT_NE(wanted, sandbox.world.accounts.end());
     const int bounty = wanted->station.fleetBounty;
-    const Ref<RegionEntityVisual> fleet = Spawn(Sandbox::PlayerFleet(*wanted, 0, region->hub + Vector2(-6, -16)));
+    const Ref<RegionEntityVisual> fleet = Arrive(*wanted, region->hub + Vector2(-6, -16));
     player.Wait(0.1);
     const Ref<FleetInfoLabel> label = view->overlayManager->GetFleetOverlay(fleet->EntityId());
     EXPECT_TRUE(label->bountyIcon->IsActiveInHierarchy());
@@ -291,7 +291,7 @@ TEST_F(RegionActions, WarpParticlesFadeWhereTheyWere) {
 TEST_F(RegionActions, ARunningBattleOffersItsJoinPanel) {
     StartInEmptyRegion();
     const auto resident = [this](const char* name, Vector2 position) {
-        return Spawn(Sandbox::PlayerFleet(*sandbox.world.FindAccount(name), 0, position));
+        return Arrive(*sandbox.world.FindAccount(name), position);
     };
     const Ref<RegionEntityVisual> friendly = resident("Kestrel", {18, 0});
     const std::string battleId = region->StartBattle(resident("Mako", {26, 8})->EntityId(), friendly->EntityId());

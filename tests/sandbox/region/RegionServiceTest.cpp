@@ -17,7 +17,7 @@ namespace {
 class RegionServiceTest : public SandboxTest {
 protected:
     RegionServiceTest() {
-        region.ClearAllBut("Ann");
+        sandbox.regions.ClearAllBut("r_delta", "Ann");
         stationLink.Connect(GameServer::Host, sandbox.station.Port());
         regionLink.Connect(GameServer::Host, sandbox.region.Port());
         Settle();

@@ -206,6 +206,7 @@ TEST_F(WorldStoreTest, AStoreWhoseRecordsDoNotHangTogetherIsMovedAsideBeforeAnyO
         // The last corporation, which has been dissolved.
         "DELETE FROM records WHERE shelf = 'corporations' AND key = (SELECT max(key) FROM records WHERE "
         "shelf = 'corporations')",
+        "UPDATE records SET key = 'r_nowhere' WHERE shelf = 'liveRegions'",
     };
     for (const char* edit : edits) {
         SCOPED_TRACE(edit);
@@ -214,6 +215,7 @@ TEST_F(WorldStoreTest, AStoreWhoseRecordsDoNotHangTogetherIsMovedAsideBeforeAnyO
         Backend& first = Restart();
         first.accounts.Register("Ann");
         first.world.Dissolve(first.world.corporations.back());
+        first.regions.Get(RegionOverview::BronzeID);
         Commit(first);
         restarts.clear();
         Edit(File(), edit);

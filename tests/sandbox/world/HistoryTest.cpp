@@ -2,6 +2,8 @@
 
 #include "base/Ranges.h"
 #include "base/TimeSource.h"
+#include "model/Exp.h"
+#include "model/Sum.h"
 #include "sandbox/battle/Skirmish.h"
 #include "sandbox/world/DemoContent.h"
 
@@ -219,6 +221,40 @@ TEST_F(HistoryTest, EveryResidentWhoMinedBroughtPyriteAndHeliumWithTheOre) {
         EXPECT_LT(stats[Stats::TotalPyriteMined], stats[Stats::TotalOreMined]) << account.Id();
     }
     EXPECT_GT(miners, 5);
+}
+
+TEST_F(HistoryTest, EachRaidMeetsPiratesDrawnForItAsStrongAsItsRaiders) {
+    const auto pirates = [&](const std::vector<Account*>& raiders, DateTime at) {
+        const std::unique_ptr<Skirmish> raid = Fight(world, "raidboss", raiders, {}, at);
+        const FleetPlan& fleet = *FindBy(raid->Plan().fleets, &FleetPlan::owner, "_Red Sun");
+        std::multiset<std::string> hulls;
+        for (const Ship& ship : fleet.ships) {
+            hulls.insert(ship.hull);
+        }
+        const World::CodexInUse lent(world);
+        return std::pair(hulls, Exp::ShipExpToLevel(Sum(fleet.ships, &Ship::Rating)));
+    };
+    Account& first = world.CreateAccount("Rookie1", AccountKind::NewPlayer);
+    Account& second = world.CreateAccount("Rookie2", AccountKind::NewPlayer);
+    const std::vector<Account*> rookies{&first, &second};
+    const std::vector<Account*> veterans{&kestrel, &mako, world.FindAccount("Varga")};
+
+    std::set<std::multiset<std::string>> drawn;
+    int rookiesMet = 0;
+    int veteransMet = 0;
+    constexpr int Raids = 6;
+    for (int raid = 0; raid < Raids; ++raid) {
+        const DateTime at = HoursAgo(40 - 5 * raid);
+        const auto [weak, weakStrength] = pirates(rookies, at);
+        const auto [strong, strongStrength] = pirates(veterans, at);
+        drawn.insert(weak);
+        drawn.insert(strong);
+        rookiesMet += weakStrength;
+        veteransMet += strongStrength;
+        EXPECT_EQ(pirates(veterans, at).first, strong) << "a raid's pirates are its own, whenever it is fought again";
+    }
+    EXPECT_GE(drawn.size(), 2 * Raids - 2) << "hardly two raids meet the same ships";
+    EXPECT_GT(veteransMet, 2 * rookiesMet);
 }
 
 } // namespace

@@ -11,7 +11,7 @@ void RegionJourney::StartInRegion(const std::string& regionId, std::optional<Vec
 
 void RegionJourney::StartInEmptyRegion(const std::string& regionId) {
     Launch(regionId, Vector2(0));
-    region->ClearAllBut(ann->Id());
+    sandbox.regions.ClearAllBut(regionId, ann->Id());
     ViewFleet();
 }
 
@@ -19,6 +19,12 @@ Ref<RegionEntityVisual> RegionJourney::Spawn(RegionEntity entity) {
     const int id = region->Add(std::move(entity));
     Settle();
     return view->GetEntity(id);
+}
+
+Ref<RegionEntityVisual> RegionJourney::Arrive(Sandbox::Account& commander, Vector2 position) {
+    sandbox.regions.Launch(commander, 0, ann->status.regionFleetStatus.value().sectorId, position);
+    Settle();
+    return view->GetEntity(region->FindByOwner(commander.Id())->Id());
 }
 
 Vector2 RegionJourney::OnScreen(Vector2 point) const {

@@ -17,6 +17,8 @@ protected:
 
     /// Adds the entity on the server, and gives its visual.
     Ref<RegionEntityVisual> Spawn(RegionEntity entity);
+    /// Sends the commander's first fleet out to the region, there, and gives its visual.
+    Ref<RegionEntityVisual> Arrive(Sandbox::Account& commander, Vector2 position);
     /// Where that point of the region's plane is on the screen.
     Vector2 OnScreen(Vector2 point) const;
     void TapEntity(const Ref<RegionEntityVisual>& visual);

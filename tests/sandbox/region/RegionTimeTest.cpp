@@ -1,0 +1,305 @@
+#include "net/messaging/ByteBuffer.h"
+#include "net/messaging/MessageBinaryWriter.h"
+#include "net/messaging/MessageDictionary.h"
+#include "platform/AppFolders.h"
+#include "sandbox/region/Commanders.h"
+#include "sandbox/region/DemoRegions.h"
+#include "sandbox/wire/RegionWriters.h"
+#include "support/sandbox/SandboxTest.h"
+
+namespace Com::Brenmoor::Talvane::Sandbox {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// What a commander's fleet is seen doing: where it flies to or circles, and what it works on.
+Bytes Encoded(const MessageDictionary& message) {
+    ByteBuffer buffer;
+    MessageBinaryWriter::Write(message, buffer);
+    const auto bytes = buffer.Unread();
+    return {bytes.begin(), bytes.end()};
+}
+
+struct Doing {
+    RegionEntityMovementComponent::MovementType course;
+    Vector2 towards;
+    std::optional<RegionEntityAnimationType> activity;
+    int target = 0;
+
+    bool operator==(const Doing&) const = default;
+};
+
+/// The world as it starts, with nobody signed in, and so no region watched.
+class RegionTimeTest : public SandboxTest {
+protected:
+    fs::path Folder() const { return AppFolders::Data() / "world"; }
+
+    /// A second sandbox that takes up the world kept in the folder, as the demo does at its next start.
+    Backend& Restart() {
+        Backend& next = *restarts.emplace_back(std::make_unique<Backend>(AppFolders::Cache() / "restart"));
+        next.KeepWorldIn(Folder());
+        return next;
+    }
+
+    static void Commit(Backend& backend) {
+        const World::CodexInUse lent(backend.world);
+        WorldStore::Transaction change(backend.store);
+        change.Commit();
+    }
+
+    /// The open region with the most commanders out in it.
+    std::string Busiest() {
+        std::map<std::string, int> out;
+        for (const Account& commander : sandbox.world.accounts) {
+            if (const RegionFleetStatus* where = WhereIs(sandbox.world, commander.Id())) {
+                ++out[where->sectorId];
+            }
+        }
+        return std::ranges::max_element(out, {}, [](const auto& entry) { return entry.second; })->first;
+    }
+
+    /// What each commander in the region is doing, by name.
+    static std::map<std::string, Doing> Commanders(Backend& backend, const std::string& regionId) {
+        std::map<std::string, Doing> doing;
+        for (const auto& [id, entity] : backend.regions.Get(regionId).Entities()) {
+            const std::string owner = entity.CoreComponent.owner.value_or("");
+            if (!entity.FleetComponent || !backend.world.FindAccount(owner)) {
+                continue;
+            }
+            const auto& course = entity.MovementComponent;
+            const auto& work = entity.AnimationComponent;
+            doing[owner] = {
+                .course = course ? course->type : RegionEntityMovementComponent::MovementType::Linear,
+                .towards = course ? course->endPosition : entity.Position(),
+                .activity = work ? std::optional(work->animation) : std::nullopt,
+                .target = work ? work->targetEntity : 0,
+            };
+        }
+        return doing;
+    }
+
+    static int Changed(const std::map<std::string, Doing>& before, const std::map<std::string, Doing>& after) {
+        int changed = 0;
+        for (const auto& [owner, doing] : before) {
+            const auto now = after.find(owner);
+            changed += now == after.end() || now->second != doing ? 1 : 0;
+        }
+        return changed;
+    }
+
+    /// The raiders of the region, by id.
+    static std::map<int, RegionEntity> Raiders(LiveRegion& region) {
+        std::map<int, RegionEntity> raiders;
+        for (const auto& [id, entity] : region.Entities()) {
+            const std::string owner = entity.CoreComponent.owner.value_or("");
+            if (entity.FleetComponent && std::ranges::count(region.raiders.factions, owner)) {
+                raiders.emplace(id, entity);
+            }
+        }
+        return raiders;
+    }
+
+    std::vector<std::unique_ptr<Backend>> restarts;
+};
+
+TEST_F(RegionTimeTest, ARegionEnteredAgainAnHourLaterAndAfterARestartFindsItsCommandersMovedOn) {
+    sandbox.KeepWorldIn(Folder());
+    const std::string regionId = Busiest();
+    const std::map<std::string, Doing> first = Commanders(sandbox, regionId);
+    ASSERT_GE(first.size(), 3);
+
+    clock.Advance(TimeSpan::FromHours(1));
+    const std::map<std::string, Doing> second = Commanders(sandbox, regionId);
+    EXPECT_EQ(second.size(), first.size()) << "nobody came or went";
+    EXPECT_GE(Changed(first, second), std::ssize(first) / 2 + 1);
+    // A player whose fleet is out when the servers stop finds it home at the next start.
+    sandbox.regions.Launch(sandbox.accounts.Register("Ann"), 0, regionId);
+    Commit(sandbox);
+
+    // The next start takes the region up as it was kept, not as a fresh copy, and goes on from there.
+    const WorldStore::Images kept = sandbox.store.Current().at("liveRegions");
+    Backend& next = Restart();
+    {
+        const World::CodexInUse lent(next.world);
+        EXPECT_EQ(next.store.Current().at("liveRegions"), kept);
+    }
+    EXPECT_EQ(Commanders(next, regionId), second);
+    EXPECT_FALSE(next.regions.Get(regionId).FindByOwner("Ann"));
+    clock.Advance(TimeSpan::FromHours(1));
+    const std::map<std::string, Doing> third = Commanders(next, regionId);
+    EXPECT_GE(Changed(second, third), std::ssize(second) / 2 + 1);
+}
+
+TEST_F(RegionTimeTest, ARegionLeftForAWeekCatchesUpAndEveryFleetIsOnACurrentCourse) {
+    const std::string regionId = Busiest();
+    sandbox.regions.Get(regionId);
+    clock.Advance(TimeSpan::FromDays(7));
+    const LiveRegion& region = sandbox.regions.Get(regionId);
+    const DateTime now = DateTime::UtcNow();
+    for (const auto& [id, entity] : region.Entities()) {
+        const auto& course = entity.MovementComponent;
+        if (entity.FleetComponent && course && course->type == RegionEntityMovementComponent::MovementType::Linear) {
+            EXPECT_GT(course->endAt, now.AddSeconds(-60)) << entity.ToString();
+        }
+    }
+}
+
+TEST_F(RegionTimeTest, ABeatenRaiderComesBackDrawnAnewOnOtherGroundsAfterTensOfMinutes) {
+    LiveRegion& region = sandbox.regions.Get(RegionOverview::BronzeID);
+    const std::map<int, RegionEntity> before = Raiders(region);
+    ASSERT_GE(before.size(), 2);
+    const int beaten = before.begin()->first;
+    const int victor = std::next(before.begin())->first;
+    const Vector2 beatenAt = region.PositionOf(beaten);
+    sandbox.regions.EndBattle(region.StartBattle(victor, beaten), BattleSide::Defender);
+    ASSERT_FALSE(region.Find(beaten));
+
+    clock.Advance(TimeSpan::FromMinutes(20));
+    EXPECT_EQ(Raiders(sandbox.regions.Get(RegionOverview::BronzeID)).size(), before.size() - 1) << "not within minutes";
+
+    clock.Advance(TimeSpan::FromMinutes(45));
+    const std::map<int, RegionEntity> after = Raiders(sandbox.regions.Get(RegionOverview::BronzeID));
+    ASSERT_EQ(after.size(), before.size());
+    const RegionEntity& back = std::prev(after.end())->second;
+    EXPECT_GT(back.Id(), std::prev(before.end())->first) << "a new fleet";
+    EXPECT_GT(glm::distance(region.PositionOf(back.Id()), beatenAt), 100);
+    // Its card is its own: the hulls and strength that the region's level allows, shown as it fights.
+    const int strength = back.BattleComponent.value().strength;
+    EXPECT_GE(strength, region.raiders.weakest);
+    EXPECT_LE(strength, region.raiders.strongest);
+    for (const ShipLiteInfo& ship : back.FleetComponent->ships) {
+        EXPECT_TRUE(std::ranges::count(region.raiders.hulls, ship.hull)) << EnumName(ship.hull);
+        EXPECT_EQ(ship.strength, strength / 2);
+    }
+}
+
+TEST_F(RegionTimeTest, ARockMinedOutGrowsBackWhereItWasAndOneMinedDownFillsUp) {
+    LiveRegion& region = sandbox.regions.Get(RegionOverview::BronzeID);
+    std::vector<const RegionEntity*> rocks;
+    for (const auto& [id, entity] : region.Entities()) {
+        if (entity.ResourceComponent) {
+            rocks.push_back(&entity);
+        }
+    }
+    ASSERT_GE(rocks.size(), 2);
+    std::ranges::sort(rocks, {}, [](const RegionEntity* rock) { return rock->ResourceComponent->amount; });
+    const RegionEntity small = *rocks.front();
+    const RegionEntity large = *rocks.back();
+    const int miner = region.Add(ComputerFleet("_Vortec Inc", ShipHull::Startrader_1, 6, small.Position()));
+    const int other = region.Add(ComputerFleet("_Vortec Inc", ShipHull::Startrader_1, 6, large.Position()));
+    region.Work(miner, RegionEntityAnimationType::Mining, small.Id());
+    region.Work(other, RegionEntityAnimationType::Mining, large.Id());
+    clock.Advance(TimeSpan::FromMinutes(1));
+    sandbox.regions.Get(RegionOverview::BronzeID);
+    region.Orbit(other, large.Position());
+    const int minedDown = region.Find(large.Id())->ResourceComponent->amount;
+    ASSERT_LT(minedDown, large.ResourceComponent->amount);
+
+    clock.Advance(TimeSpan::FromMinutes(30));
+    sandbox.regions.Get(RegionOverview::BronzeID);
+    EXPECT_FALSE(region.Find(small.Id())) << "mined out";
+    EXPECT_GT(region.Find(large.Id())->ResourceComponent->amount, minedDown);
+
+    clock.Advance(TimeSpan::FromMinutes(90));
+    sandbox.regions.Get(RegionOverview::BronzeID);
+    const auto back = std::ranges::find_if(region.Entities(), [&](const auto& entry) {
+        return entry.second.ResourceComponent && entry.second.Position() == small.Position();
+    });
+    ASSERT_NE(back, region.Entities().end());
+    EXPECT_EQ(back->second.ResourceComponent->resource, small.ResourceComponent->resource);
+    EXPECT_EQ(back->second.ResourceComponent->amount, small.ResourceComponent->amount);
+    EXPECT_EQ(region.Find(large.Id())->ResourceComponent->amount, large.ResourceComponent->amount);
+}
+
+TEST_F(RegionTimeTest, AResidentsFleetIsInTheRegionThatItsRecordNamesAndNowhereElse) {
+    const std::string regionId = Busiest();
+    const std::string other = regionId == RegionOverview::BronzeID ? RegionOverview::DeltaID : RegionOverview::BronzeID;
+    LiveRegion& region = sandbox.regions.Get(regionId);
+    LiveRegion& elsewhere = sandbox.regions.Get(other);
+    Account* resident = nullptr;
+    for (Account& commander : sandbox.world.accounts) {
+        if (StandingOf(commander.Id()) > 0 && !commander.status.regionFleetStatus &&
+            commander.station.GetFleet(0)->IsFlightReady()) {
+            resident = &commander;
+            break;
+        }
+    }
+    ASSERT_TRUE(resident);
+
+    // It comes out to the region.
+    resident->status.regionFleetStatus = {GameServer::Host, regionId, 0, FleetAction::Moving, {}};
+    ASSERT_TRUE(sandbox.regions.Get(regionId).FindByOwner(resident->Id()));
+    EXPECT_FALSE(sandbox.regions.Get(other).FindByOwner(resident->Id()));
+
+    // It flies on to another: it warps out of the first, and in there.
+    resident->status.regionFleetStatus->sectorId = other;
+    const RegionEntity* leaving = sandbox.regions.Get(regionId).FindByOwner(resident->Id());
+    ASSERT_TRUE(leaving);
+    EXPECT_EQ(leaving->AnimationComponent.value().animation, RegionEntityAnimationType::Warping);
+    clock.Advance(TimeSpan::FromSeconds(LiveRegion::WarpSeconds + 1));
+    EXPECT_FALSE(sandbox.regions.Get(regionId).FindByOwner(resident->Id()));
+    EXPECT_TRUE(sandbox.regions.Get(other).FindByOwner(resident->Id()));
+
+    // It goes home.
+    resident->status.regionFleetStatus.reset();
+    clock.Advance(TimeSpan::FromSeconds(LiveRegion::WarpSeconds + 1));
+    sandbox.regions.Get(other);
+    clock.Advance(TimeSpan::FromSeconds(LiveRegion::WarpSeconds + 1));
+    EXPECT_FALSE(sandbox.regions.Get(other).FindByOwner(resident->Id()));
+    EXPECT_FALSE(region.FindByOwner(resident->Id()));
+    EXPECT_FALSE(elsewhere.FindByOwner(resident->Id()));
+}
+
+TEST_F(RegionTimeTest, AnImageThatContradictsItselfIsRefused) {
+    const LiveRegion& region = sandbox.regions.Get(RegionOverview::BronzeID);
+    const MessageDictionary image = region.ToMessage();
+    const int someone = region.Entities().begin()->first;
+    const std::pair<const char*, std::function<void(MessageDictionary&)>> damages[] = {
+        {"an id past the last", [](MessageDictionary& kept) { kept.Set("lastEntityId", 1); }},
+        {"orders for nobody",
+         [](MessageDictionary& kept) {
+             kept.Set("patrols", MessageList{MessageList{987654, MessageList{0.F, 0.F}, 10.F}});
+         }},
+        {"work without an activity",
+         [&](MessageDictionary& kept) {
+             kept.Set("jobs", MessageList{MessageList{someone, DateTime::UtcNow(), 0}});
+         }},
+        {"a fleet in a battle fought elsewhere",
+         [&](MessageDictionary& kept) {
+             const World::CodexInUse lent(sandbox.world);
+             RegionEntity fleet = PlayerFleet(*sandbox.world.FindAccount("Mako"), 0, {0, 0});
+             fleet.CoreComponent.id = 1;
+             fleet.BattleComponent->battleId = "elsewhere";
+             kept.Set("entities", MessageList{ToMessage(fleet)});
+         }},
+        {"a place out of reach",
+         [](MessageDictionary& kept) {
+             kept.Set("hub", MessageList{1e30F, 0.F});
+         }},
+        {"a missing part",
+         [](MessageDictionary& kept) {
+             MessageDictionary without;
+             for (const auto& [key, value] : kept) {
+                 if (key != "duties") {
+                     without.Add(key, value);
+                 }
+             }
+             kept = std::move(without);
+         }},
+    };
+    {
+        std::unique_ptr<LiveRegion> blank = sandbox.regions.Blank();
+        EXPECT_NO_THROW(LiveRegion::Read(image, *blank));
+        EXPECT_EQ(Encoded(blank->ToMessage()), Encoded(image));
+    }
+    for (const auto& [damage, apply] : damages) {
+        MessageDictionary damaged = image;
+        apply(damaged);
+        std::unique_ptr<LiveRegion> blank = sandbox.regions.Blank();
+        EXPECT_ANY_THROW(LiveRegion::Read(damaged, *blank)) << damage;
+    }
+}
+
+} // namespace
+} // namespace Com::Brenmoor::Talvane::Sandbox
