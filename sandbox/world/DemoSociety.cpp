@@ -40,7 +40,8 @@ constexpr Resident Residents[] = {
     {"Sable-7", 1730, World::HomeCorporation, Member, 24 * 40},
     {"Wren", 940, World::HomeCorporation, Guest, 1},
     {"Ysolde", 21'560, World::AlliedCorporation, Owner},
-    {"Halloran", 9120, World::AlliedCorporation, Officer, 6, ModerationLevel::PowerUser},
+    // The new players' advisor is on duty as the world starts.
+    {"Halloran", 9120, World::AlliedCorporation, Officer, 0, ModerationLevel::PowerUser},
     {"Nim", 5870, World::AlliedCorporation, Member, 0, ModerationLevel::Moderator},
     {"Cato Reyes", 3310, World::AlliedCorporation, Member, 12},
     {"Varga", 24'810, World::EnemyCorporation, Owner},

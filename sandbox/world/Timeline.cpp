@@ -14,7 +14,7 @@ namespace {
 /// A resident away for longer than this has stopped playing.
 constexpr double StoppedHours = 24 * 14;
 /// How long a player's session is held ahead of the last moment their client was heard of.
-constexpr TimeSpan SessionHeld = TimeSpan::FromMinutes(2);
+constexpr TimeSpan SessionHeld = TimeSpan::FromMinutes(5);
 
 /// Nobody starts to play in the small hours of their own day.
 bool IsNight(DateTime at, int zone) {
@@ -23,7 +23,7 @@ bool IsNight(DateTime at, int zone) {
 }
 
 TimeSpan Gap(Random& random) {
-    return TimeSpan::FromHours(random.Range(1.0F, 6.0F));
+    return TimeSpan::FromHours(random.Range(1.0F, 5.0F));
 }
 
 TimeSpan Length(Random& random) {
@@ -166,6 +166,33 @@ std::optional<DateTime> Timeline::LatestAvailable(DateTime earliest, DateTime la
     return std::nullopt;
 }
 
+namespace {
+
+/// A talk that keeps one on ends this long after their line.
+constexpr TimeSpan LastWord = TimeSpan::FromMinutes(1);
+
+} // namespace
+
+bool Timeline::CanLinger(DateTime at, TimeSpan longest) const {
+    const auto next = std::ranges::upper_bound(visits, at, std::less(), &Visit::until);
+    const bool staysOn = next != visits.begin() && at - std::prev(next)->until <= longest;
+    const bool comesEarly = next != visits.end() && next->from > at && next->from - at <= longest;
+    return staysOn || comesEarly;
+}
+
+void Timeline::Linger(DateTime at, TimeSpan longest) {
+    if (IsPresent(at) || !CanLinger(at, longest)) {
+        return;
+    }
+    const auto next = std::ranges::upper_bound(visits, at, std::less(), &Visit::until);
+    const bool staysOn = next != visits.begin() && at - std::prev(next)->until <= longest;
+    if (staysOn && (next == visits.end() || at - std::prev(next)->until <= next->from - at)) {
+        std::prev(next)->until = std::min(at + LastWord, next != visits.end() ? next->from : DateTime::MaxValue());
+    } else {
+        next->from = std::max(at - LastWord, next != visits.begin() ? std::prev(next)->until : DateTime::MinValue());
+    }
+}
+
 Whereabouts Timeline::At(DateTime at) const {
     if (!IsPresent(at)) {
         return Whereabouts::Away;
@@ -202,6 +229,26 @@ std::optional<DateTime> Timeline::InYardUntil(DateTime at) const {
         }
     }
     return out;
+}
+
+std::optional<DateTime> Timeline::NextChangeAfter(DateTime at) const {
+    std::optional<DateTime> next;
+    const auto consider = [&](DateTime moment) {
+        if (moment > at) {
+            next = std::min(next.value_or(moment), moment);
+        }
+    };
+    if (const auto visit = std::ranges::upper_bound(visits, at, std::less(), &Visit::until); visit != visits.end()) {
+        consider(visit->from > at ? visit->from : visit->until);
+    }
+    for (const Booking& booking : bookings) {
+        consider(booking.from);
+        consider(booking.until);
+    }
+    if (drawing) {
+        consider(visits.empty() ? at : visits.back().until - DrawnAhead);
+    }
+    return next;
 }
 
 std::optional<DateTime> Timeline::LastSeen(DateTime now) const {
@@ -273,6 +320,14 @@ void FollowTimelines(World& world) {
         FollowTimeline(far, now);
     }
     PlaceCommanders(world);
+}
+
+DateTime NextChangeOfTimelines(const World& world, DateTime after) {
+    DateTime next = DateTime::MaxValue();
+    for (const Account& commander : world.accounts) {
+        next = std::min(next, commander.timeline.NextChangeAfter(after).value_or(next));
+    }
+    return next;
 }
 
 } // namespace Com::Brenmoor::Talvane::Sandbox

@@ -79,6 +79,12 @@ public:
     std::optional<DateTime> FirstFree(DateTime earliest, DateTime latest, TimeSpan length) const;
     /// The latest time in [earliest, latest] at which they are available; none if there is no such time.
     std::optional<DateTime> LatestAvailable(DateTime earliest, DateTime latest) const;
+    /// Whether a time of play that ended at most that long before that time could have gone on until it, or one that
+    /// began at most that long after it could have begun before it, as it may for one who stays for a talk or comes
+    /// early for it.
+    bool CanLinger(DateTime at, TimeSpan longest) const;
+    /// Has the nearer of those times of play hold that time too.
+    void Linger(DateTime at, TimeSpan longest);
     /// What they are doing at that time. Playing with nothing booked, their fleet is out in a region.
     Whereabouts At(DateTime at) const;
 
@@ -89,6 +95,10 @@ public:
     std::optional<DateTime> InYardUntil(DateTime at) const;
     /// When their fleet last came, or will come, out of the yard; none if it has never been in.
     std::optional<DateTime> LastOutOfYard() const;
+
+    /// The first moment after that time at which what they are doing changes, or their times of play need drawing
+    /// further ahead; none if nothing is to change.
+    std::optional<DateTime> NextChangeAfter(DateTime at) const;
 
     /// The moment they were last seen as of `now`: now while they play, else the end of their latest visit. None for a
     /// commander who has never played.
@@ -142,5 +152,9 @@ void Mend(Account& resident, DateTime at);
 /// drawn further ahead, everyone's presence ("Online" and last seen) follows their timeline, a resident's fleet out of
 /// the yard is whole again, and residents' fleets go out to a region as they come and home as they go.
 void FollowTimelines(World& world);
+/// The first moment after that time at which the timeline of a commander of this sector changes what they are doing,
+/// so that `FollowTimelines` has something to follow. The commanders of other sectors are followed along with them:
+/// their presence is only ever told as their timelines have it at the moment.
+DateTime NextChangeOfTimelines(const World& world, DateTime after);
 
 } // namespace Com::Brenmoor::Talvane::Sandbox

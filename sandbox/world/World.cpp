@@ -66,10 +66,12 @@ Account& World::CreateAccount(const std::string& name, AccountKind kind) {
         EquipVeteran(account, *codex);
         // Months into the game, they played as the residents do until the day that they signed in here.
         account.timeline.Draw(name, account.station.dateAdded, now, VeteranHoursAway);
+    }
+    account.timeline.Arrive(now);
+    if (kind == AccountKind::Veteran) {
         JoinHomeCorporation(*this, account);
         AddVeteranPast(*this, account);
     }
-    account.timeline.Arrive(now);
     FollowTimeline(account, now);
     return account;
 }
