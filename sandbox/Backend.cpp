@@ -45,6 +45,7 @@ Backend::Backend(const std::filesystem::path& folder)
     AddStationHandlers(station);
     station.On(Opcode::Auth, Welcome);
     station.OnCollectChanges.Add(this, &Backend::AddChangedRecords);
+    station.OnClose.Add(this, &Backend::SeeLeave);
 
     WorldShelves::Add(store, world, present, regions, content, battles);
     const auto asWorldEvent = [this](const std::function<void()>& change) {
@@ -130,6 +131,12 @@ void Backend::Pump() {
         KeepTalking(station, world);
         change.Commit();
     }
+    // Cheap enough to ask on every pump, which sees what the world's events booked since.
+    const DateTime now = DateTime::UtcNow();
+    if (NextChangeOfTimelines(world, lastFollowed) <= now ||
+        (station.ConnectionCount() > 0 && now >= lastFollowed + SessionsHeldEvery)) {
+        FollowTimelines();
+    }
     while (present.NextAt() <= DateTime::UtcNow()) {
         WorldStore::Transaction change(store);
         present.Advance(present.NextAt());
@@ -143,6 +150,30 @@ void Backend::Pump() {
         WorldStore::Transaction change(store);
         change.Commit();
     }
+}
+
+void Backend::FollowTimelines() {
+    const DateTime now = DateTime::UtcNow();
+    lastFollowed = now;
+    WorldStore::Transaction change(store);
+    // A connected client keeps its player's session going.
+    for (Session* session : station.Sessions()) {
+        session->SignedIn()->timeline.Arrive(now);
+    }
+    Sandbox::FollowTimelines(world);
+    change.Commit();
+    station.PushChanges();
+}
+
+void Backend::SeeLeave(Session& closed) {
+    Account& player = *closed.SignedIn();
+    if (std::ranges::any_of(station.Sessions(), [&](const Session* other) { return other->SignedIn() == &player; })) {
+        return;
+    }
+    WorldStore::Transaction change(store);
+    player.timeline.Leave(DateTime::UtcNow());
+    FollowTimeline(player, DateTime::UtcNow());
+    change.Commit();
 }
 
 void Backend::SetReachable(bool reachable) {

@@ -70,13 +70,21 @@ private:
     Account& LogInWithToken(const MessageDictionary& message, MessageDictionary& reply);
     Account& OwnerOfSession(const MessageDictionary& message);
     void AddChangedRecords(Session& session, MessageDictionary& message);
+    /// Takes every commander to now on their timeline, as one change.
+    void FollowTimelines();
+    /// A player whose last client has gone is seen as away from then on.
+    void SeeLeave(Session& closed);
 
     static constexpr TimeSpan OutsideChangesKeptEvery = TimeSpan::FromSeconds(5);
+    /// A connected client's session is held again this often, for longer than this.
+    static constexpr TimeSpan SessionsHeldEvery = TimeSpan::FromMinutes(2);
 
     std::filesystem::path certificateFile;
     /// What the station server last gave each player for the other two servers.
     std::map<std::string, std::string> authTokens;
     DateTime lastKept;
+    /// When the timelines were last followed; the first pump follows them.
+    DateTime lastFollowed;
 };
 
 } // namespace Com::Brenmoor::Talvane::Sandbox

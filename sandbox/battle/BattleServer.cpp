@@ -375,6 +375,11 @@ BattleReplayInfo BattleServer::Publish(const Skirmish& battle) {
 }
 
 void BattleServer::Engage(const Skirmish& battle, const FleetPlan& fleet) {
+    if (Account* commander = fleet.IsBuilding() ? nullptr : world.FindAccount(fleet.owner)) {
+        // Held from the moment that they warp in until the battle ends, which is when the limit ends it at the latest.
+        commander->timeline.Book(battle.StartAt().AddSeconds(fleet.arrivesAt), battle.StartAt() + Skirmish::TimeLimit,
+                                 Whereabouts::InBattle, battle.Id());
+    }
     if (Account* player = fleet.stationFleetId ? world.FindAccount(fleet.owner) : nullptr) {
         player->status.battleFleetStatus = BattleFleetStatus{battle.Id(), GameServer::Host, *fleet.stationFleetId,
                                                              battle.StartAt(), battle.StartAt() + Skirmish::TimeLimit};
@@ -408,6 +413,8 @@ void BattleServer::Release(const Skirmish& battle, const FleetPlan& fleet, const
         SendReport(*player, *recorded);
     }
 
+    player->timeline.Book(battle.StartAt().AddSeconds(fleet.arrivesAt), std::max(battle.StartAt(), server.Now()),
+                          Whereabouts::InBattle, battle.Id());
     player->status.battleFleetStatus.reset();
     if (std::optional<RegionFleetStatus>& flight = player->status.regionFleetStatus) {
         flight->action = FleetAction::Moving;
@@ -458,6 +465,7 @@ void BattleServer::CallForAid(Request& request) {
         const World::CodexInUse lent(world);
         FleetPlan aid = FleetPlan::OfCommander(*helper, side);
         aid.arrivesAt = battle->Now() + AidDelay;
+        Engage(*battle, aid);
         battle->Join(std::move(aid));
     }
 }

@@ -51,7 +51,9 @@ std::set<std::string> Audience(GameServer& server) {
 void SayWhatIsDue(GameServer& server, World& world) {
     ChatMessage line = std::move(world.chatDue.front());
     world.chatDue.erase(world.chatDue.begin());
-    if (CanBeIn(*world.FindAccount(line.sender_id), line.channel_id)) {
+    const Account& sender = *world.FindAccount(line.sender_id);
+    // One who has gone, or been drawn into a battle, since the line was planned does not say it.
+    if (CanBeIn(sender, line.channel_id) && (!IsResident(sender.Id()) || sender.timeline.IsAvailable(line.dateAdded))) {
         Speak(server, world, std::move(line));
     }
 }

@@ -67,13 +67,23 @@ void SendMail(Request& request) {
         .Add("mailItem", ToMessage(sender.mail.At(mailboxId).back()));
 }
 
+/// As the commander's timeline has it this moment: one who plays is seen now, and one who is away was last seen as
+/// their latest time of play ended. None for one who has never played.
+std::optional<OnlineStatus> PresenceOf(const Account& commander) {
+    const DateTime now = DateTime::UtcNow();
+    const std::optional<DateTime> seen = commander.timeline.LastSeen(now);
+    if (!seen) {
+        return std::nullopt;
+    }
+    return OnlineStatus{._id = commander.Id(), .lastSeen = *seen, .online = commander.timeline.IsPresent(now)};
+}
+
 void ListOnlineStatus(Request& request) {
     std::vector<OnlineStatus> users;
     for (const std::string& id : request.message.Item("users").ToStringList()) {
         const Account* player = request.world.FindAccount(id);
-        if (player && player->status.onlineStatus) {
-            const auto [lastSeen, online] = *player->status.onlineStatus;
-            users.push_back({._id = id, .lastSeen = online ? DateTime::UtcNow() : lastSeen, .online = online});
+        if (const std::optional<OnlineStatus> presence = player ? PresenceOf(*player) : std::nullopt) {
+            users.push_back(*presence);
         }
     }
     request.reply.Add("users", ToMessage(users));
@@ -83,12 +93,8 @@ void ListOnlineStatus(Request& request) {
 void DescribePlayer(Request& request) {
     const Account& player = NamedPlayer(request, "playerId");
     request.reply.Add("profile", ToMessage(PlayerProfile::From(player.station)));
-    if (player.status.onlineStatus) {
-        const auto [lastSeen, online] = *player.status.onlineStatus;
-        request.session.Push(Opcode::OnlineStatusPush,
-                             ToMessage(OnlineStatus{._id = player.Id(),
-                                                    .lastSeen = online ? DateTime::UtcNow() : lastSeen,
-                                                    .online = online}));
+    if (const std::optional<OnlineStatus> presence = PresenceOf(player)) {
+        request.session.Push(Opcode::OnlineStatusPush, ToMessage(*presence));
     }
 }
 

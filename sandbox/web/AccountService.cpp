@@ -171,7 +171,9 @@ void AccountService::AddSessionCalls(WebServer& web) {
         }
         // Signed out everywhere, the player is seen as away from now on.
         if (std::ranges::none_of(sessions, [&](const auto& session) { return session.second == accountId; })) {
-            world.FindAccount(accountId)->status.onlineStatus = {.lastSeen = DateTime::UtcNow(), .online = false};
+            Account& player = *world.FindAccount(accountId);
+            player.timeline.Leave(DateTime::UtcNow());
+            FollowTimeline(player, DateTime::UtcNow());
         }
         return MessageDictionary{};
     });
@@ -226,7 +228,8 @@ MessageDictionary AccountService::LogIn(const std::string& key, const std::strin
 
 MessageDictionary AccountService::SignedIn(const std::string& accountId) {
     if (Account* account = Arrive(accountId)) {
-        account->status.onlineStatus = {.lastSeen = DateTime::UtcNow(), .online = true};
+        account->timeline.Arrive(DateTime::UtcNow());
+        FollowTimeline(*account, DateTime::UtcNow());
     }
     return Describe(accountId).Add("sessionToken", OpenSession(accountId));
 }

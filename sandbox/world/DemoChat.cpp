@@ -258,15 +258,18 @@ ChatMessage LineBy(const Account& speaker, std::string channelId, std::string te
     };
 }
 
-bool IsOnline(const Account& account) {
-    return account.status.onlineStatus && account.status.onlineStatus->online;
+/// Whether the resident is playing then and free to talk: not while away, nor in the middle of a battle.
+bool IsAtHand(const Account& account, DateTime at) {
+    return account.timeline.IsAvailable(at);
 }
 
-/// The residents who are online and may be in the channel with that voice.
+/// The residents who are at hand now and may be in the channel with that voice.
 std::vector<const Account*> Present(World& world, std::string_view channelId, Voice voice) {
+    const DateTime now = DateTime::UtcNow();
     std::vector<const Account*> present;
     for (const Account& account : world.accounts) {
-        if (IsResident(account.Id()) && IsOnline(account) && CanBeIn(account, channelId) && Suits(account, voice)) {
+        if (IsResident(account.Id()) && IsAtHand(account, now) && CanBeIn(account, channelId) &&
+            Suits(account, voice)) {
             present.push_back(&account);
         }
     }
@@ -292,22 +295,45 @@ std::vector<const ChatMessage*> Latest(const World& world, std::string_view chan
     return latest;
 }
 
-/// Shifts the lines of a conversation back until each of its speakers was still there when it ended.
-void SayBeforeTheyLeft(World& world, std::span<ChatMessage> conversation, Random& random) {
-    DateTime leftAt = DateTime::UtcNow();
+/// Moves the lines of a conversation to the nearest time at which each of its speakers was at hand for their line,
+/// and none is later than now. A conversation that finds no such time within a few days is not said at all.
+bool SayWhileTheyWereThere(World& world, std::span<ChatMessage> conversation) {
+    constexpr TimeSpan Step = TimeSpan::FromMinutes(2);
+    constexpr TimeSpan Furthest = TimeSpan::FromDays(3);
+    // One who was about to go stays on for a talk, and one about to come comes early for it.
+    constexpr TimeSpan StaysOn = TimeSpan::FromMinutes(30);
+    std::vector<Account*> speakers;
     for (const ChatMessage& line : conversation) {
-        const Account& speaker = *world.FindAccount(line.sender_id);
-        if (!IsOnline(speaker) && speaker.status.onlineStatus) {
-            leftAt = std::min(leftAt, speaker.status.onlineStatus->lastSeen);
+        speakers.push_back(world.FindAccount(line.sender_id));
+    }
+    const DateTime now = DateTime::UtcNow();
+    const auto fits = [&](TimeSpan shift) {
+        if (conversation.back().dateAdded + shift > now) {
+            return false;
+        }
+        for (std::size_t index = 0; index < conversation.size(); ++index) {
+            const DateTime at = conversation[index].dateAdded + shift;
+            if (!IsAtHand(*speakers[index], at) && !speakers[index]->timeline.CanLinger(at, StaysOn)) {
+                return false;
+            }
+        }
+        return true;
+    };
+    for (TimeSpan away; away <= Furthest; away += Step) {
+        for (const TimeSpan shift : {-away, away}) {
+            if (fits(shift)) {
+                for (std::size_t index = 0; index < conversation.size(); ++index) {
+                    ChatMessage& line = conversation[index];
+                    line.dateAdded = line.dateAdded + shift;
+                    if (!IsAtHand(*speakers[index], line.dateAdded)) {
+                        speakers[index]->timeline.Linger(line.dateAdded, StaysOn);
+                    }
+                }
+                return true;
+            }
         }
     }
-    if (conversation.back().dateAdded > leftAt) {
-        const TimeSpan shift =
-            conversation.back().dateAdded - leftAt + TimeSpan::FromMinutes(random.Range(2.0f, 40.0f));
-        for (ChatMessage& line : conversation) {
-            line.dateAdded = line.dateAdded - shift;
-        }
-    }
+    return false;
 }
 
 } // namespace
@@ -323,8 +349,8 @@ void AddChatHistory(World& world) {
         DateTime at;
         std::string channel;
         if (line.channel) {
-            if (!said.empty()) {
-                SayBeforeTheyLeft(world, std::span(said).subspan(opened), random);
+            if (!said.empty() && !SayWhileTheyWereThere(world, std::span(said).subspan(opened))) {
+                said.resize(opened);
             }
             opened = said.size();
             // Spread evenly over the hours, each a little off its place.
@@ -337,7 +363,9 @@ void AddChatHistory(World& world) {
         }
         said.push_back(LineBy(*world.FindAccount(line.sender), channel, std::string(line.text), at, line.language));
     }
-    SayBeforeTheyLeft(world, std::span(said).subspan(opened), random);
+    if (!SayWhileTheyWereThere(world, std::span(said).subspan(opened))) {
+        said.resize(opened);
+    }
     std::ranges::stable_sort(said, {}, &ChatMessage::dateAdded);
     for (ChatMessage& line : said) {
         world.Say(std::move(line));
@@ -408,20 +436,27 @@ std::optional<ChatMessage> AdvisorsAnswer(World& world, const ChatMessage& quest
             advisors.push_back(&account);
         }
     }
-    if (advisors.empty()) {
-        return std::nullopt;
-    }
+    Random random(NameSeed(question._id.value_or("") + question.message));
+    const DateTime at = question.dateAdded.AddSeconds(random.Range(20.0f, 100.0f));
+    // Only one who is there answers; with no advisor about, a seasoned player in the channel helps.
+    std::erase_if(advisors, [at](const Account* advisor) { return !IsAtHand(*advisor, at); });
     // The channel's welcome promises those tagged as advisors; a moderator answers only when there is none.
     if (std::ranges::any_of(advisors, IsTaggedAdvisor)) {
         std::erase_if(advisors, std::not_fn(IsTaggedAdvisor));
     }
-    // One who is online answers when there is one.
-    std::vector<const Account*> online = advisors;
-    std::erase_if(online, [](const Account* advisor) { return !IsOnline(*advisor); });
-    Random random(NameSeed(question._id.value_or("") + question.message));
-    const Account& advisor = *random.Pick(online.empty() ? advisors : online);
-    return LineBy(advisor, NewPlayers, "{@" + question.sender_id + "} " + std::string(AnswerTo(question.message)),
-                  question.dateAdded.AddSeconds(random.Range(20.0f, 100.0f)));
+    if (advisors.empty()) {
+        for (const Account& account : world.accounts) {
+            if (IsResident(account.Id()) && Suits(account, Voice::Seasoned) && CanBeIn(account, NewPlayers) &&
+                IsAtHand(account, at)) {
+                advisors.push_back(&account);
+            }
+        }
+    }
+    if (advisors.empty()) {
+        return std::nullopt;
+    }
+    return LineBy(*random.Pick(advisors), NewPlayers,
+                  "{@" + question.sender_id + "} " + std::string(AnswerTo(question.message)), at);
 }
 
 std::optional<std::string> KnownTranslation(std::string_view text, std::string_view targetLanguage) {

@@ -24,7 +24,7 @@ struct Resident {
     int standing;
     const char* corporation = nullptr;
     MemberRank rank = Member;
-    /// 0 for a player who is online.
+    /// How long ago their latest time of play ended; 0 for one who is playing now.
     double hoursAway = 0;
     /// What the chat shows beside their name, and their profile carries.
     ModerationLevel role = ModerationLevel::User;
@@ -40,7 +40,8 @@ constexpr Resident Residents[] = {
     {"Sable-7", 1730, World::HomeCorporation, Member, 24 * 40},
     {"Wren", 940, World::HomeCorporation, Guest, 1},
     {"Ysolde", 21'560, World::AlliedCorporation, Owner},
-    {"Halloran", 9120, World::AlliedCorporation, Officer, 6, ModerationLevel::PowerUser},
+    // The new players' advisor is on duty as the world starts.
+    {"Halloran", 9120, World::AlliedCorporation, Officer, 0, ModerationLevel::PowerUser},
     {"Nim", 5870, World::AlliedCorporation, Member, 0, ModerationLevel::Moderator},
     {"Cato Reyes", 3310, World::AlliedCorporation, Member, 12},
     {"Varga", 24'810, World::EnemyCorporation, Owner},
@@ -171,7 +172,8 @@ void AddResidents(World& world) {
         account.station.moderationLevel = resident.role;
         // Spent on a figure that the history now sums, and kept so that the residents after this one stay as drawn.
         world.random.Range(20, 60);
-        account.status.onlineStatus = {.lastSeen = HoursAgo(resident.hoursAway), .online = resident.hoursAway == 0};
+        account.timeline.Draw(resident.name, account.station.dateAdded, DateTime::UtcNow(), resident.hoursAway);
+        FollowTimeline(account, DateTime::UtcNow());
         if (!resident.corporation) {
             continue;
         }

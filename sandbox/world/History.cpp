@@ -8,6 +8,7 @@
 #include "net/web/StringExtensions.h"
 #include "sandbox/battle/Tally.h"
 #include "sandbox/world/DemoContent.h"
+#include "sandbox/world/Timeline.h"
 
 namespace Com::Brenmoor::Talvane::Sandbox {
 
@@ -204,6 +205,49 @@ void PayBounties(World& world, const std::vector<Account*>& winners, const std::
                     .tags = {"U" + beaten->Id()},
                     .dateAdded = at,
                     .icon = "chips"});
+    }
+}
+
+/// A resident's fleet comes home with the damage that each of its ships took, and stays in the yard for as long as
+/// the codex's rules take to repair it, or to build it again when the battle destroyed it. A battle fitted in among
+/// later ones leaves the fleet as the later ones did, but still keeps it in the yard for its time.
+void LeaveDamaged(const Skirmish& battle, const FleetPlan& fleet, Account& resident, DateTime end, bool beaten) {
+    // A beaten fleet goes home, and stays there a while even when the yard has little to do; a destroyed one is built
+    // again over some hours.
+    constexpr TimeSpan BeatenStaysHome = TimeSpan::FromMinutes(40);
+    constexpr TimeSpan RebuiltIn = TimeSpan::FromHours(3);
+    const Shared<StationFleet> home = resident.station.GetFleet(FleetPlan::OwnFleet);
+    if (!home) {
+        return;
+    }
+    const bool isLatest = std::ranges::none_of(resident.timeline.Bookings(), [&](const Timeline::Booking& booking) {
+        return booking.whereabouts == Whereabouts::InBattle && booking.ref != battle.Id() && booking.until > end;
+    });
+    std::vector<std::pair<Shared<Ship>, int>> before;
+    const std::vector<const Combatant*> fighting = CombatantsOf(battle, fleet);
+    for (std::size_t index = 0; index < std::min(fighting.size(), fleet.ships.size()); ++index) {
+        const Shared<Ship> ship = home->GetShip(fleet.ships[index]._id);
+        if (!ship) {
+            continue;
+        }
+        before.emplace_back(ship, ship->repair);
+        const BattleEntityCoreComponent& core = fighting[index]->Core();
+        ship->repair = !fighting[index]->IsAlive() ? StationFleet::DestroyedDamage
+                       : core.MaxHealth > 0
+                           ? std::clamp(100 - 100 * core.Health / core.MaxHealth, 0, StationFleet::DestroyedDamage - 1)
+                           : 0;
+    }
+    const bool destroyed = home->IsDestroyed();
+    const int seconds = resident.station.GetFleetRepairCost(FleetPlan::OwnFleet).time;
+    if (!isLatest) {
+        for (const auto& [ship, repair] : before) {
+            ship->repair = repair;
+        }
+    }
+    const TimeSpan inYard = std::max(
+        {TimeSpan::FromSeconds(seconds), beaten ? BeatenStaysHome : TimeSpan(), destroyed ? RebuiltIn : TimeSpan()});
+    if (inYard > TimeSpan()) {
+        resident.timeline.Book(end, end + inYard, destroyed ? Whereabouts::Rebuilding : Whereabouts::Repairing);
     }
 }
 
@@ -416,6 +460,11 @@ BattleReport RecordBattle(World& world, std::string_view kind, const Skirmish& b
             continue;
         }
         (fleet.side == BattleSide::Attacker ? attackers : defenders).push_back(commander);
+        // From the moment that they warped in until the end, which replaces what a live battle booked them for.
+        commander->timeline.Book(at.AddSeconds(fleet.arrivesAt), report.endAt, Whereabouts::InBattle, plan.id);
+        if (!fleet.stationFleetId && IsResident(commander->Id())) {
+            LeaveDamaged(battle, fleet, *commander, report.endAt, loser == fleet.side);
+        }
         if (fleet.stationFleetId) {
             // A player's fleet earns what its result says, and the battle server counts it on their station.
             const BattleResult result = ResultOf(battle, fleet);
@@ -453,7 +502,23 @@ BattleReport RecordBattle(World& world, std::string_view kind, const Skirmish& b
 std::unique_ptr<Skirmish> Fight(World& world, std::string_view kind, const std::vector<Account*>& attackers,
                                 const std::vector<Account*>& defenders, DateTime at) {
     const World::CodexInUse lent(world);
-    auto battle = std::make_unique<Skirmish>(PlanOf(world, kind, attackers, defenders, at), at);
+    // A resident flies only once the yard has done its work, so their fleet is whole then, whatever a later battle
+    // has done to it since. Their station keeps what it holds now.
+    std::vector<std::pair<Shared<Ship>, int>> held;
+    for (const std::vector<Account*>* side : {&attackers, &defenders}) {
+        for (Account* commander : *side) {
+            const Shared<StationFleet> fleet =
+                IsResident(commander->Id()) ? commander->station.GetFleet(FleetPlan::OwnFleet) : nullptr;
+            for (const Shared<Ship>& ship : fleet ? fleet->ships : std::vector<Shared<Ship>>{}) {
+                held.emplace_back(ship, std::exchange(ship->repair, 0));
+            }
+        }
+    }
+    BattlePlan plan = PlanOf(world, kind, attackers, defenders, at);
+    for (const auto& [ship, repair] : held) {
+        ship->repair = repair;
+    }
+    auto battle = std::make_unique<Skirmish>(std::move(plan), at);
     while (!battle->IsOver()) {
         battle->Tick();
     }
@@ -478,6 +543,32 @@ constexpr int BountiesPerDay = 2;
 /// Nothing of the past is fought later than this before now, so that even the longest battle is over.
 constexpr double QuietHours = 0.25;
 
+/// What a commander is needed for, and so how long they must be there.
+enum class Need {
+    /// To fly their fleet into a battle, which may take up to the longest that one takes.
+    Fleet,
+    /// To come home from a mining trip, which they flew before then.
+    Trip,
+    /// To be at hand for a moment, as one who places a bounty is.
+    Presence,
+    /// Nothing of them: a bounty is put on a fleet whether or not its commander is about.
+    Anytime,
+};
+
+bool IsThere(const Account& commander, DateTime at, Need need) {
+    const Timeline& timeline = commander.timeline;
+    switch (need) {
+    case Need::Fleet:
+        return timeline.IsFree(at, at + Timeline::LongestBattle);
+    case Need::Trip:
+        return timeline.IsFree(at - MiningTrip, at);
+    case Need::Presence:
+        return timeline.IsAvailable(at);
+    default:
+        return true;
+    }
+}
+
 /// The commanders of the roster who may take part at that time, more often the further they have come.
 class Cast {
 public:
@@ -489,12 +580,12 @@ public:
         }
     }
 
-    /// Someone whose station stood then, picked by standing.
-    Account* Anyone(DateTime at, const std::function<bool(const Account&)>& suits) {
+    /// Someone whose station stood then, who was there for what they are needed for, picked by standing.
+    Account* Anyone(DateTime at, const std::function<bool(const Account&)>& suits, Need need = Need::Fleet) {
         std::vector<Account*> candidates;
         int total = 0;
         for (Account* resident : residents) {
-            if (resident->station.dateAdded < at && suits(*resident)) {
+            if (resident->station.dateAdded < at && IsThere(*resident, at, need) && suits(*resident)) {
                 candidates.push_back(resident);
                 total += StandingOf(resident->Id());
             }
@@ -515,7 +606,7 @@ public:
         for (Account* resident : residents) {
             const auto& membership = resident->station.corporation;
             if (membership && membership->_id == corporation && membership->rank != MemberRank::Guest &&
-                membership->dateJoined < at) {
+                membership->dateJoined < at && IsThere(*resident, at, Need::Fleet)) {
                 members.push_back(resident);
             }
         }
@@ -546,7 +637,14 @@ void FightOnce(World& world, Cast& cast, Random& random, DateTime at, Turn turn)
     const std::string own = leader ? leader->station.CorporationID().value_or("") : "";
     if (turn == Turn::Raid && leader) {
         constexpr int RaidersAtMost = 4;
-        const std::vector<Account*> raiders = cast.MembersOf(own, at, RaidersAtMost);
+        std::vector<Account*> raiders = cast.MembersOf(own, at, RaidersAtMost);
+        // When too few of the leader's corporation are at hand, those of another who are go.
+        for (const Corporation& corporation : world.corporations) {
+            if (raiders.size() >= 2) {
+                break;
+            }
+            raiders = cast.MembersOf(corporation._id, at, RaidersAtMost);
+        }
         if (raiders.size() >= 2) {
             FightBattle(world, "raidboss", raiders, {}, at);
             return;
@@ -584,10 +682,13 @@ void FightOnce(World& world, Cast& cast, Random& random, DateTime at, Turn turn)
 }
 
 void PlaceOnce(World& world, Cast& cast, Random& random, DateTime at) {
-    Account* placer = cast.Anyone(at, [](const Account&) { return true; });
+    Account* placer = cast.Anyone(
+        at, [](const Account&) { return true; }, Need::Presence);
+    // The fleet that a bounty is put on need not be about.
     Account* target =
-        placer ? cast.Anyone(at,
-                             [&](const Account& other) { return &other != placer && !cast.AreFriends(*placer, other); })
+        placer ? cast.Anyone(
+                     at, [&](const Account& other) { return &other != placer && !cast.AreFriends(*placer, other); },
+                     Need::Anytime)
                : nullptr;
     if (!target) {
         return;
@@ -606,8 +707,19 @@ void MineTheRest(World& world, Account& miner, Random& random) {
     // What the trips bring besides ore is drawn apart, so that the rest of the past falls as it does without it.
     Random shares(NameSeed("hauls of " + miner.Id()));
     for (int trip = 0; trip < trips; ++trip) {
-        const DateTime at = miner.station.dateAdded.AddDays(days * random.Range(0.02F, 0.995F));
-        Mine(world, miner, HaulWith(left / trips * OrePerPoint + random.Range(0, OrePerPoint), shares), at);
+        const DateTime drawn = miner.station.dateAdded.AddDays(days * random.Range(0.02F, 0.995F));
+        const Haul haul = HaulWith(left / trips * OrePerPoint + random.Range(0, OrePerPoint), shares);
+        // On their next time of play with nothing else to do.
+        const DateTime latest = now - MiningTrip;
+        std::optional<DateTime> from = miner.timeline.FirstFree(drawn, latest, MiningTrip);
+        if (!from) {
+            from = miner.timeline.FirstFree(miner.station.dateAdded, latest, MiningTrip);
+        }
+        if (!from) {
+            continue;
+        }
+        miner.timeline.Book(*from, *from + MiningTrip, Whereabouts::Mining);
+        Mine(world, miner, haul, *from + MiningTrip);
     }
 }
 
@@ -624,7 +736,10 @@ void ReportFarStanding(World& world, Account& far, Random& random) {
     for (int report = 0; report < reports; ++report) {
         const int points = report + 1 < reports ? standing / reports : standing - far.station.score;
         const double day = days * (report + random.Range(0.1F, 0.9F)) / reports;
-        const DateTime at = far.station.dateAdded.AddDays(day);
+        const DateTime drawn = far.station.dateAdded.AddDays(day);
+        // What they earned is reported as they earned it, while they played.
+        const DateTime at = far.timeline.LatestAvailable(far.station.dateAdded, drawn)
+                                .value_or(far.timeline.FirstFree(drawn, HoursAgo(QuietHours), {}).value_or(drawn));
         const int hunted = points * hunting / 100;
         AddScore(world, far, hunted, at, Deed::RedSunFight);
         AddScore(world, far, points - hunted, at, Deed::Battle);
@@ -689,13 +804,18 @@ void Present::GoOnFrom(const Standing& standing, DateTime now) {
 void Present::Happen(DateTime at) {
     const World::CodexInUse lent(world);
     Cast cast(world, random);
+    for (Account* resident : cast.residents) {
+        resident->timeline.ExtendTo(at + DrawnAhead);
+    }
     constexpr int Kinds = 3;
     switch (happened++ % Kinds) {
     case 0:
         FightOnce(world, cast, random, at, static_cast<Turn>(happened / Kinds % (ToUnderlying(Turn::Feud) + 1)));
         break;
     case 1:
-        if (Account* miner = cast.Anyone(at, [](const Account&) { return true; })) {
+        if (Account* miner = cast.Anyone(
+                at, [](const Account&) { return true; }, Need::Trip)) {
+            miner->timeline.Book(at - MiningTrip, at, Whereabouts::Mining);
             Mine(world, *miner, HaulWith(random.Range(4, 31) * OrePerPoint, random), at);
         }
         break;

@@ -36,6 +36,9 @@ const RememberedBattle& FightBattle(World& world, std::string_view kind, const s
 /// battle server, which also tells them. Returns the report as it was mailed.
 BattleReport RecordBattle(World& world, std::string_view kind, const Skirmish& battle);
 
+/// A mining trip takes this long, and its haul comes home at its end.
+inline constexpr TimeSpan MiningTrip = TimeSpan::FromMinutes(45);
+
 /// A mining trip's ore earns a point of score for this many units.
 inline constexpr int OrePerPoint = 400;
 

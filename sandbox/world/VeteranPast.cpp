@@ -157,6 +157,10 @@ DateTime Write(Account& veteran, const Account& correspondent, const Thread& thr
         if (letter > 0) {
             at = at.AddSeconds(std::floor(gaps[letter - 1] * 60));
         }
+        // Written while they played: on their next time of play, or their latest before it when none comes in time.
+        const DateTime last = now.AddMinutes(-1);
+        at = correspondent.timeline.FirstFree(at, last, {})
+                 .value_or(correspondent.timeline.LatestAvailable(earliest, std::min(at, last)).value_or(at));
         veteran.AddMail(correspondent.Id(), {.dateAdded = at,
                                              .sender_id = correspondent.Id(),
                                              .message = Told(thread[letter], facts),
@@ -232,8 +236,16 @@ public:
                 schedule.push_back({Between(from, until, random), deed});
             }
         }
+        // Each at the veteran's next time of play with nothing else to do.
+        for (Due& due : schedule) {
+            due.at = veteran.timeline.FirstFree(due.at, until, Timeline::LongestBattle).value_or(DateTime::MinValue());
+        }
+        std::erase_if(schedule, [](const Due& due) { return due.at == DateTime::MinValue(); });
         std::ranges::stable_sort(schedule, std::less(), &Due::at);
         for (const Due& due : schedule) {
+            if (!veteran.timeline.IsFree(due.at, due.at + Timeline::LongestBattle)) {
+                continue;
+            }
             switch (due.deed) {
             case Deed::Duel:
                 Duel(due.at);
@@ -256,11 +268,15 @@ public:
     }
 
 private:
-    /// A resident whose station stood at that time, who suits, and whose fleet carried no bounty then; null if none.
-    Account* Anyone(DateTime at, const std::function<bool(const Account&)>& suits) {
+    /// A resident whose station stood at that time, who was free to fight then or at least at hand, who suits, and
+    /// whose fleet carried no bounty then; null if none.
+    Account* Anyone(DateTime at, const std::function<bool(const Account&)>& suits, bool toFight = true) {
         std::vector<Account*> candidates;
         for (Account* resident : residents) {
-            if (resident->station.dateAdded < at && suits(*resident) && BountyAt(world, *resident, at) == 0) {
+            const bool isThere = toFight ? resident->timeline.IsFree(at, at + Timeline::LongestBattle)
+                                         : resident->timeline.IsAvailable(at);
+            if (resident->station.dateAdded < at && isThere && suits(*resident) &&
+                BountyAt(world, *resident, at) == 0) {
                 candidates.push_back(resident);
             }
         }
@@ -330,9 +346,10 @@ private:
         Account* target = Anyone(at, [&](const Account& candidate) {
             return IsEnemy(candidate) && !BountyChangedBetween(world, candidate, placedAt, at);
         });
-        Account* placer = Anyone(placedAt, [&](const Account& candidate) {
-            return &candidate != target && AreFriends(world, veteran, candidate);
-        });
+        Account* placer = Anyone(
+            placedAt,
+            [&](const Account& candidate) { return &candidate != target && AreFriends(world, veteran, candidate); },
+            false);
         if (!target || !placer) {
             return Duel(at);
         }
@@ -376,10 +393,17 @@ private:
 
     /// An enemy puts a price on the veteran's fleet.
     void PricedAt(DateTime at) {
-        Account* placer = Anyone(at, [&](const Account& candidate) { return IsEnemy(candidate); });
+        // As soon after then as an enemy is about.
+        constexpr TimeSpan Step = TimeSpan::FromMinutes(10);
+        Account* placer = nullptr;
+        for (const DateTime latest = std::min(at.AddDays(1), DateTime::UtcNow()); !placer && at <= latest; at += Step) {
+            placer = Anyone(
+                at, [&](const Account& candidate) { return IsEnemy(candidate); }, false);
+        }
         if (!placer) {
             return;
         }
+        at = at - Step;
         const int amount = world.codex->FleetBountyMin * random.Range(1, 9);
         Pay(*placer, amount);
         world.PlaceBounty(*placer, veteran, amount, at);
@@ -393,7 +417,17 @@ private:
         const int left = std::max(standing - veteran.station.score, trips);
         for (int trip = 0; trip < trips; ++trip) {
             const int ore = left / trips * OrePerPoint + random.Range(0, OrePerPoint);
-            Mine(world, veteran, HaulWith(ore, random), Between(start, until, random));
+            const Haul haul = HaulWith(ore, random);
+            const DateTime drawn = Between(start, until, random);
+            // A trip flown on their next time of play with nothing else to do, its haul home at its end.
+            std::optional<DateTime> from = veteran.timeline.FirstFree(drawn, until, MiningTrip);
+            if (!from) {
+                from = veteran.timeline.FirstFree(start, until, MiningTrip);
+            }
+            if (from) {
+                veteran.timeline.Book(*from, *from + MiningTrip, Whereabouts::Mining);
+                Mine(world, veteran, haul, *from + MiningTrip);
+            }
         }
     }
 
@@ -476,12 +510,32 @@ void AddVeteranPast(World& world, Account& account) {
                                 .message = "{T:SystemMail_EventShare}",
                                 .items = Inventory{{"ceventrr", 1}, {"credits", 50}}});
 
-    // The latest battle is with an enemy whose fleet carried no bounty then, as in the rest of the veteran's past.
-    const DateTime duelAt = Between(std::max(atWar, now.AddHours(-40)), now.AddHours(-2), own);
-    if (BountyAt(world, *foe, duelAt) != 0) {
-        const auto unburdened =
-            std::ranges::find_if(enemies, [&](const Account* enemy) { return BountyAt(world, *enemy, duelAt) == 0; });
-        foe = unburdened != enemies.end() ? *unburdened : foe;
+    // The latest battle is with an enemy whose fleet carried no bounty then, as in the rest of the veteran's past, at
+    // a time when both were free to fight.
+    const DateTime duelFrom = atWar;
+    const DateTime duelUntil = now.AddHours(-2);
+    DateTime duelAt = Between(std::max(atWar, now.AddHours(-40)), duelUntil, own);
+    // Any commander of the enemy's may be the one who was about.
+    const std::vector<Account*> allEnemies = MembersOf(world, World::EnemyCorporation, account);
+    const auto canDuel = [&](const Account& enemy, DateTime at) {
+        return BountyAt(world, enemy, at) == 0 && enemy.timeline.IsFree(at, at + Timeline::LongestBattle);
+    };
+    // From the time drawn on, and failing that from the earliest.
+    const auto findDuel = [&](DateTime from) {
+        for (std::optional<DateTime> at = account.timeline.FirstFree(from, duelUntil, Timeline::LongestBattle); at;
+             at = account.timeline.FirstFree(*at + TimeSpan::FromMinutes(5), duelUntil, Timeline::LongestBattle)) {
+            const auto free =
+                std::ranges::find_if(allEnemies, [&](const Account* enemy) { return canDuel(*enemy, *at); });
+            if (canDuel(*foe, *at) || free != allEnemies.end()) {
+                duelAt = *at;
+                foe = canDuel(*foe, *at) ? foe : *free;
+                return true;
+            }
+        }
+        return false;
+    };
+    if (!findDuel(duelAt)) {
+        findDuel(duelFrom);
     }
 
     // The stock drawn for the veteran is what their past left on hand: its hauls went into the modules and research,
@@ -518,7 +572,11 @@ void AddVeteranPast(World& world, Account& account) {
 
     // After it, the enemy puts a price on the veteran's fleet.
     const int bounty = own.Range(5, 13) * 50;
-    const DateTime pricedAt = Between(std::max(atWar, foughtAt), now.AddHours(-1), own);
+    const DateTime pricedFrom = std::max(atWar, foughtAt);
+    const DateTime drawnPrice = Between(pricedFrom, now.AddHours(-1), own);
+    // While the rival played.
+    const DateTime pricedAt = rival.timeline.LatestAvailable(pricedFrom, drawnPrice)
+                                  .value_or(rival.timeline.FirstFree(drawnPrice, now, {}).value_or(drawnPrice));
     Pay(rival, bounty);
     world.PlaceBounty(rival, account, bounty, pricedAt);
     const auto fleetName = [&](int fleet) { return station.fleetBay.fleets.at(static_cast<std::size_t>(fleet))->name; };
@@ -559,7 +617,11 @@ void AddVeteranPast(World& world, Account& account) {
     // The veteran answers the rival's price with one on the rival's fleet, after whatever it has been through since.
     const int answer = own.Range(2, 9) * world.codex->FleetBountyMin;
     const DateTime answeredAt =
-        std::min(std::max(pricedAt, LastBountyChange(world, rival)).AddMinutes(own.Range(2.0F, 40.0F)), now);
+        account.timeline
+            .FirstFree(
+                std::min(std::max(pricedAt, LastBountyChange(world, rival)).AddMinutes(own.Range(2.0F, 40.0F)), now),
+                now, {})
+            .value_or(now);
     Pay(account, answer);
     world.PlaceBounty(account, rival, answer, answeredAt);
 

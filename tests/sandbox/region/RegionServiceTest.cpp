@@ -518,6 +518,61 @@ TEST_F(RegionServiceTest, ALiveBattleLeavesTheFleetWithTheDamageItTookInSpaceOrA
     }
 }
 
+TEST_F(RegionServiceTest, ResidentsInALiveBattleTakePartInNothingElseUntilItEnds) {
+    Account& mako = *sandbox.world.FindAccount("Mako");
+    Account& kestrel = *sandbox.world.FindAccount("Kestrel");
+    sandbox.regions.Launch(mako, FleetPlan::OwnFleet, "r_delta", Vector2(12, 0));
+    sandbox.regions.Launch(kestrel, FleetPlan::OwnFleet, "r_delta", Vector2(0, 30));
+    Pass(1);
+    Skirmish& battle = Attack(region.FindByOwner("Mako")->Id());
+    const std::string battleId = battle.Id();
+    Try(Observe(battleId), Opcode::CallForAid, {});
+    Pass(4);
+    ASSERT_TRUE(FindBy(battle.Plan().fleets, &FleetPlan::owner, "Kestrel"));
+
+    // The world goes on around the battle, event after event.
+    const std::size_t battles = sandbox.world.battles.size();
+    const std::size_t gains = sandbox.world.scoreGains.size();
+    const std::size_t feed = sandbox.world.feed.size();
+    for (int event = 0; event < 150; ++event) {
+        sandbox.present.Happen(DateTime::UtcNow());
+    }
+    for (std::size_t index = battles; index < sandbox.world.battles.size(); ++index) {
+        for (const char* held : {"Mako", "Kestrel"}) {
+            EXPECT_FALSE(FindBy(sandbox.world.battles[index].plan.fleets, &FleetPlan::owner, held)) << held;
+        }
+    }
+    for (std::size_t index = gains; index < sandbox.world.scoreGains.size(); ++index) {
+        EXPECT_NE(sandbox.world.scoreGains[index].commander, "Mako");
+        EXPECT_NE(sandbox.world.scoreGains[index].commander, "Kestrel");
+    }
+    for (std::size_t index = feed; index < sandbox.world.feed.size(); ++index) {
+        if (const auto& placed = sandbox.world.feed[index].bountyPlaced) {
+            EXPECT_NE(placed->placedBy, "Mako");
+            EXPECT_NE(placed->placedBy, "Kestrel");
+        }
+    }
+    EXPECT_GT(sandbox.world.battles.size(), battles) << "the others fought on";
+
+    // Once it is over they are booked for it as it was fought: from the warp-in until its end.
+    battle.Defeat(BattleSide::Defender);
+    Pass(30);
+    const std::vector<MailBoxItem>& mail = kestrel.mail.At(kestrel.mailboxes.GetMailboxIdBySender("_battle").value());
+    const auto letter = std::ranges::find_if(
+        mail, [&](const MailBoxItem& item) { return item.battleReport && item.battleReport->_id == battleId; });
+    ASSERT_NE(letter, mail.end());
+    const BattleReport& report = *letter->battleReport;
+    const auto booked = [&](const Account& commander) {
+        return FindBy(commander.timeline.Bookings(), &Timeline::Booking::ref, battleId);
+    };
+    ASSERT_TRUE(booked(mako));
+    ASSERT_TRUE(booked(kestrel));
+    EXPECT_EQ(booked(mako)->from, report.startAt);
+    EXPECT_GT(booked(kestrel)->from, report.startAt) << "the aid came later";
+    EXPECT_EQ(booked(kestrel)->until, report.endAt);
+    EXPECT_TRUE(mako.timeline.InYardUntil(report.endAt)) << "beaten, his fleet is in the yard";
+}
+
 TEST_F(RegionServiceTest, ACallThatNobodyCanAnswerStillShowsOnTheBattle) {
     const int raider = AddRaider("_Red Sun");
     Skirmish& battle = Attack(raider);

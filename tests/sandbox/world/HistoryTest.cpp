@@ -260,3 +260,60 @@ TEST_F(HistoryTest, EachRaidMeetsPiratesDrawnForItAsStrongAsItsRaiders) {
 } // namespace
 
 } // namespace Com::Brenmoor::Talvane::Sandbox
+
+namespace Com::Brenmoor::Talvane::Sandbox {
+
+TEST_F(HistoryTest, AResidentsFleetComesHomeWithTheDamageOfItsBattleAndFliesAgainOnceTheYardIsDone) {
+    // A duel after everything either of them has done, at a time when both play.
+    DateTime from = DateTime::UtcNow();
+    for (const Account* commander : {&kestrel, &mako}) {
+        for (const Timeline::Booking& booking : commander->timeline.Bookings()) {
+            from = std::max(from, booking.until);
+        }
+    }
+    std::optional<DateTime> at;
+    for (DateTime after = from; !at;) {
+        const std::optional<DateTime> free =
+            kestrel.timeline.FirstFree(after, from.AddHours(20), Timeline::LongestBattle);
+        ASSERT_TRUE(free) << "they are never about together";
+        at = mako.timeline.IsFree(*free, *free + Timeline::LongestBattle) ? free : std::nullopt;
+        after = *free + TimeSpan::FromMinutes(5);
+    }
+    FightDuel(world, kestrel, mako, *at);
+    const BattleReport& report = LastReport(kestrel);
+
+    int damaged = 0;
+    for (Account* commander : {&kestrel, &mako}) {
+        SCOPED_TRACE(commander->Id());
+        const BattleReportFleet& fought = *FindBy(report.fleets, &BattleReportFleet::owner, commander->Id());
+        const Shared<StationFleet> home = commander->station.GetFleet(FleetPlan::OwnFleet);
+        for (const BattleShipResult& ship : fought.ships) {
+            const int repair = home->GetShip(ship.ship->_id)->repair;
+            if (ship.destroyed) {
+                EXPECT_EQ(repair, StationFleet::DestroyedDamage);
+            } else {
+                // Shields take some hits without a mark on the hull.
+                EXPECT_TRUE(repair == 0 || ship.damageTaken > 0) << "damaged only when hit";
+            }
+            damaged += repair > 0 ? 1 : 0;
+        }
+        if (!home->IsDamaged()) {
+            continue;
+        }
+        // The yard takes its time over it, and nobody flies the fleet meanwhile.
+        const std::optional<DateTime> out = commander->timeline.InYardUntil(report.endAt);
+        ASSERT_TRUE(out);
+        {
+            const World::CodexInUse codex(world);
+            EXPECT_GE(*out, report.endAt.AddSeconds(commander->station.GetFleetRepairCost(FleetPlan::OwnFleet).time));
+        }
+        EXPECT_FALSE(commander->timeline.IsFree(report.endAt, *out));
+        Mend(*commander, out->AddSeconds(-1));
+        EXPECT_TRUE(home->IsDamaged()) << "not before the yard is done";
+        Mend(*commander, *out);
+        EXPECT_FALSE(home->IsDamaged());
+    }
+    EXPECT_GT(damaged, 0) << "a duel leaves a mark";
+}
+
+} // namespace Com::Brenmoor::Talvane::Sandbox

@@ -1,3 +1,4 @@
+#include "base/Format.h"
 #include "base/Ranges.h"
 #include "model/social/PlayerProfile.h"
 #include "net/web/JsonData.h"
@@ -517,6 +518,119 @@ protected:
         }
     }
 
+    /// Something that a commander did: over a stretch of time for a battle, at a moment for the rest.
+    struct DeedOf {
+        DateTime from;
+        DateTime until;
+        std::string what;
+        bool isBattle = false;
+    };
+
+    /// Every deed of every commander as the world's records tell it: the battles that name them, from the moment
+    /// that their fleet warped in until the end that their report gives, and the rises of their score, the bounties
+    /// that they placed, their chat lines and their letters, each at its time.
+    std::map<std::string, std::vector<DeedOf>> DeedsByCommander() {
+        std::map<std::string, std::vector<DeedOf>> deeds;
+        for (const RememberedBattle& battle : world.battles) {
+            for (const FleetPlan& fleet : battle.plan.fleets) {
+                Account* commander = fleet.IsBuilding() ? nullptr : world.FindAccount(fleet.owner);
+                if (!commander) {
+                    continue;
+                }
+                const BattleReport* report = ReportIn(*commander, battle.Id());
+                const DateTime from = battle.replay.startAt.AddSeconds(fleet.arrivesAt);
+                deeds[fleet.owner].push_back(
+                    {from, report ? report->endAt : from, "battle " + battle.Id(), /*isBattle=*/true});
+            }
+        }
+        for (const ScoreGain& gain : world.scoreGains) {
+            deeds[gain.commander].push_back({gain.at, gain.at, Format("{0} points", gain.points)});
+        }
+        for (const FeedItem& item : world.feed) {
+            if (item.bountyPlaced) {
+                deeds[item.bountyPlaced->placedBy].push_back({item.dateAdded, item.dateAdded, "a bounty placed"});
+            }
+        }
+        for (const ChatMessage& line : world.chat) {
+            deeds[line.sender_id].push_back({line.dateAdded, line.dateAdded, "said " + line.message});
+        }
+        for (const Account& account : world.accounts) {
+            for (const auto& [mailbox, letters] : account.mail) {
+                for (const MailBoxItem& letter : letters) {
+                    if (world.FindAccount(letter.sender_id)) {
+                        deeds[letter.sender_id].push_back(
+                            {letter.dateAdded, letter.dateAdded, "wrote to " + account.Id() + ": " + letter.message});
+                    }
+                }
+            }
+        }
+        return deeds;
+    }
+
+    /// Whether one time of play holds the whole stretch.
+    static bool WithinOneVisit(const Timeline& timeline, DateTime from, DateTime until) {
+        return std::ranges::any_of(timeline.Visits(), [&](const Timeline::Visit& visit) {
+            return visit.from <= from && until <= visit.until;
+        });
+    }
+
+    void ExpectEveryDeedWithinItsCommandersTimeline() {
+        const DateTime seen = Now();
+        std::map<std::string, std::vector<DeedOf>> deeds = DeedsByCommander();
+        int checked = 0;
+        for (std::deque<Account>* commanders : {&world.accounts, &world.farCommanders}) {
+            for (const Account& commander : *commanders) {
+                const std::string& id = commander.Id();
+                const Timeline& timeline = commander.timeline;
+                std::vector<DeedOf>& own = deeds[id];
+                std::ranges::stable_sort(own, std::less(), &DeedOf::from);
+                std::vector<const DeedOf*> battles;
+                DateTime latest = DateTime::MinValue();
+                for (const DeedOf& deed : own) {
+                    ++checked;
+                    EXPECT_TRUE(WithinOneVisit(timeline, deed.from, deed.until))
+                        << id << " was away for " << deed.what << " at " << deed.from.ToString();
+                    if (deed.isBattle) {
+                        if (!battles.empty()) {
+                            EXPECT_LE(battles.back()->until, deed.from)
+                                << id << " was in " << battles.back()->what << " until "
+                                << battles.back()->until.ToString() << " and in " << deed.what;
+                        }
+                        battles.push_back(&deed);
+                    }
+                    if (deed.from <= seen) {
+                        latest = std::max(latest, deed.from);
+                    }
+                }
+                // Nothing is done in the middle of a battle but the battle.
+                for (const DeedOf& deed : own) {
+                    for (const DeedOf* battle : battles) {
+                        EXPECT_TRUE(deed.isBattle || deed.from <= battle->from || battle->until <= deed.from)
+                            << id << ": " << deed.what << " in the middle of " << battle->what;
+                    }
+                }
+                // Those of this sector as their records stand; those of others as they are told of at the moment.
+                const bool isFar = commanders == &world.farCommanders;
+                const std::optional<PlayerStatus::OnlineStatus> status =
+                    !isFar ? commander.status.onlineStatus
+                    : timeline.LastSeen(seen)
+                        ? std::optional(PlayerStatus::OnlineStatus{.lastSeen = *timeline.LastSeen(seen),
+                                                                   .online = timeline.IsPresent(seen)})
+                        : std::nullopt;
+                if (!status) {
+                    EXPECT_TRUE(own.empty()) << id << " did things but was never seen";
+                    continue;
+                }
+                EXPECT_EQ(status->online, timeline.IsPresent(seen)) << id << " online only while they play";
+                EXPECT_TRUE(status->online || status->lastSeen >= latest)
+                    << id << " last seen " << status->lastSeen.ToString() << " before their deed at "
+                    << latest.ToString();
+                EXPECT_LE(status->lastSeen, seen) << id;
+            }
+        }
+        EXPECT_GT(checked, 1000);
+    }
+
     void ExpectWholeWorld() {
         ExpectBattlesAndScoresAreSums();
         ExpectBountiesAreSums();
@@ -548,6 +662,21 @@ TEST_F(WholeWorld, AfterTheFirstStartAndADayLaterWithTwoVeteransAndANewPlayerEve
     EXPECT_GT(world.battles.size(), battles + 20) << "the world goes on";
     SCOPED_TRACE("a day later");
     ExpectWholeWorld();
+}
+
+TEST_F(WholeWorld, AfterTheFirstStartAndADayLaterWithTwoVeteransAndANewPlayerEveryDeedFallsWithinItsTimeline) {
+    {
+        SCOPED_TRACE("at the first start");
+        ExpectEveryDeedWithinItsCommandersTimeline();
+    }
+    for (const std::string& veteran : veterans) {
+        sandbox.accounts.Register(veteran);
+    }
+    sandbox.accounts.newAccountKind = AccountKind::NewPlayer;
+    sandbox.accounts.Register("Nova");
+    Advance(24 * 60 * 60, 60);
+    SCOPED_TRACE("a day later");
+    ExpectEveryDeedWithinItsCommandersTimeline();
 }
 
 } // namespace
