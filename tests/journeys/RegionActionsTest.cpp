@@ -323,7 +323,7 @@ TEST_F(RegionActions, EscapeClosesTheBattleCardAndACardTappedAnewBeforeAnOlderCh
     const Ref<SceneObject> pausePanel = Scene::FindAll<PauseWindow>().at(0)->container;
     const Ref<Windows::Chat::ChatPanel> chat = Scene::FindAll<Windows::Chat::ChatPanel>().at(0);
     const auto resident = [this](const char* name, Vector2 position) {
-        return Spawn(Sandbox::PlayerFleet(*sandbox.world.FindAccount(name), 0, position));
+        return Arrive(*sandbox.world.FindAccount(name), position);
     };
     const Ref<RegionEntityVisual> friendly = resident("Kestrel", {18, 0});
     const std::string battleId = region->StartBattle(resident("Mako", {26, 8})->EntityId(), friendly->EntityId());
