@@ -60,7 +60,7 @@ Account& World::CreateAccount(const std::string& name, AccountKind kind) {
     if (kind == AccountKind::NewPlayer) {
         EquipNewPlayer(account);
     } else {
-        EquipVeteran(account, *codex);
+        EquipVeteran(account, *codex, PlayersOf(*this));
         JoinHomeCorporation(*this, account);
         AddVeteranPast(*this, account);
     }
