@@ -185,7 +185,8 @@ void AddFarSectors(World& world) {
             random.Range(15, 60);
         }
         const bool online = random.Chance(0.2F);
-        account.status.onlineStatus = {.lastSeen = HoursAgo(online ? 0 : random.Range(0.5F, 120.0F)), .online = online};
+        account.timeline.Draw(far.name, station.dateAdded, DateTime::UtcNow(), online ? 0 : random.Range(0.5F, 120.0F));
+        FollowTimeline(account, DateTime::UtcNow());
         if (far.corporation) {
             world.Enrol(account, *world.FindCorporation(far.corporation), far.rank);
         }

@@ -24,7 +24,7 @@ struct Resident {
     int standing;
     const char* corporation = nullptr;
     MemberRank rank = Member;
-    /// 0 for a player who is online.
+    /// How long ago their latest time of play ended; 0 for one who is playing now.
     double hoursAway = 0;
     /// What the chat shows beside their name, and their profile carries.
     ModerationLevel role = ModerationLevel::User;
@@ -171,7 +171,8 @@ void AddResidents(World& world) {
         account.station.moderationLevel = resident.role;
         // Spent on a figure that the history now sums, and kept so that the residents after this one stay as drawn.
         world.random.Range(20, 60);
-        account.status.onlineStatus = {.lastSeen = HoursAgo(resident.hoursAway), .online = resident.hoursAway == 0};
+        account.timeline.Draw(resident.name, account.station.dateAdded, DateTime::UtcNow(), resident.hoursAway);
+        FollowTimeline(account, DateTime::UtcNow());
         if (!resident.corporation) {
             continue;
         }
