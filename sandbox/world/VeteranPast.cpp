@@ -3,6 +3,7 @@
 #include "model/codex/ItemIds.h"
 #include "sandbox/world/DemoContent.h"
 #include "sandbox/world/History.h"
+#include "sandbox/world/Timeline.h"
 
 namespace Com::Brenmoor::Talvane::Sandbox {
 
@@ -165,6 +166,27 @@ DateTime WarSince(const World& world, DateTime joined) {
     return joined;
 }
 
+/// The time nearest to `wanted` within [earliest, latest] at which the commander is free for that long: the first from
+/// `wanted` on, or else the first from `earliest`; `wanted` itself if there is none.
+DateTime FreeNear(const Timeline& timeline, DateTime wanted, DateTime earliest, DateTime latest, TimeSpan length) {
+    if (const std::optional<DateTime> later = timeline.FirstFree(wanted, latest, length)) {
+        return *later;
+    }
+    return timeline.FirstFree(earliest, wanted, length).value_or(wanted);
+}
+
+/// The time nearest to `wanted` within [earliest, latest] at which the commander can act: `wanted` if they can then,
+/// else the latest before it, else the first after it; `wanted` itself if there is none.
+DateTime AvailableNear(const Timeline& timeline, DateTime wanted, DateTime earliest, DateTime latest) {
+    if (timeline.IsAvailable(wanted)) {
+        return wanted;
+    }
+    if (const std::optional<DateTime> before = timeline.LatestAvailable(earliest, wanted)) {
+        return *before;
+    }
+    return timeline.FirstFree(wanted, latest, TimeSpan::FromSeconds(1)).value_or(wanted);
+}
+
 /// Files a thread from the correspondent, its first letter after `after` and within the last few days, and its last
 /// before now, each letter opened with one of the greetings. Gives the time of the last.
 DateTime Write(Account& veteran, const Account& correspondent, const Thread& thread, const Greetings& greetings,
@@ -185,10 +207,14 @@ DateTime Write(Account& veteran, const Account& correspondent, const Thread& thr
     const double lead = std::min<double>(30, room * 0.1);
     const DateTime latest = now.AddMinutes(-spread * pace - std::min<double>(own.Range(8.0F, 90.0F), room * 0.2));
     DateTime at = Between(earliest.AddMinutes(lead), latest, own);
+    DateTime previous = earliest;
     for (std::size_t letter = 0; letter < thread.size(); ++letter) {
         if (letter > 0) {
             at = at.AddSeconds(std::floor(gaps[letter - 1] * 60));
         }
+        // Written while they were playing.
+        at = AvailableNear(correspondent.timeline, at, previous.AddSeconds(1), now.AddMinutes(-1));
+        previous = at;
         veteran.AddMail(correspondent.Id(),
                         {.dateAdded = at,
                          .sender_id = correspondent.Id(),
@@ -229,6 +255,13 @@ bool BountyChangedBetween(const World& world, const Account& commander, DateTime
     });
 }
 
+/// Books the battle on the timeline of everyone who fought it, from its start to its end.
+void Book(const std::vector<Account*>& commanders, const BattleReport& report) {
+    for (Account* commander : commanders) {
+        commander->timeline.Book(report.startAt, report.endAt, Whereabouts::InBattle, report._id.value_or(""));
+    }
+}
+
 /// The placer pays for a bounty in chips, as far as they have them.
 void Pay(Account& placer, int amount) {
     placer.station.inventory.Inc(ItemIds::Chips, -std::min(amount, placer.station.inventory.CountOf(ItemIds::Chips)));
@@ -261,13 +294,21 @@ public:
             Deed deed;
         };
         const DateTime from = veteran.station.corporation->dateJoined.AddDays(1);
+        earliest = from;
+        latest = until;
         std::vector<Due> schedule;
         for (const auto& [deed, count] :
              {std::pair(Deed::Duel, random.Range(8, 13)), std::pair(Deed::Hunt, random.Range(1, 4)),
               std::pair(Deed::Group, random.Range(1, 3)), std::pair(Deed::Ambush, random.Range(3, 6)),
-              std::pair(Deed::Raid, random.Range(1, 3)), std::pair(Deed::Priced, random.Range(2, 5))}) {
+              std::pair(Deed::Raid, random.Range(2, 5)), std::pair(Deed::Priced, random.Range(2, 5))}) {
             for (int each = 0; each < count; ++each) {
                 schedule.push_back({Between(from, until, random), deed});
+            }
+        }
+        // The veteran does each at a time when they were playing and free, and nothing twice at once.
+        for (Due& due : schedule) {
+            if (due.deed != Deed::Priced) {
+                due.at = FreeNear(veteran.timeline, due.at, from, until, Timeline::LongestBattle);
             }
         }
         std::ranges::stable_sort(schedule, std::less(), &Due::at);
@@ -297,11 +338,14 @@ public:
     }
 
 private:
-    /// A resident whose station stood at that time, who suits, and whose fleet carried no bounty then; null if none.
-    Account* Anyone(DateTime at, const std::function<bool(const Account&)>& suits) {
+    /// A resident whose station stood at that time, who suits, and whose fleet carried no bounty then, and who was
+    /// playing then: free for a battle if they are to fly; null if none.
+    Account* Anyone(DateTime at, const std::function<bool(const Account&)>& suits, bool flies = true) {
         std::vector<Account*> candidates;
         for (Account* resident : residents) {
-            if (resident->station.dateAdded < at && suits(*resident) && BountyAt(world, *resident, at) == 0) {
+            const bool there = flies ? resident->timeline.IsFree(at, at + Timeline::LongestBattle)
+                                     : resident->timeline.IsAvailable(at);
+            if (there && resident->station.dateAdded < at && suits(*resident) && BountyAt(world, *resident, at) == 0) {
                 candidates.push_back(resident);
             }
         }
@@ -345,7 +389,10 @@ private:
         if (meanwhile) {
             meanwhile(*battle);
         }
-        RecordBattle(world, kind, *battle);
+        const BattleReport report = RecordBattle(world, kind, *battle);
+        std::vector<Account*> fought = attackers;
+        fought.insert(fought.end(), defenders.begin(), defenders.end());
+        Book(fought, report);
         for (const auto& [commander, bounty] : setAside) {
             commander->station.fleetBounty += bounty;
         }
@@ -371,9 +418,10 @@ private:
         Account* target = Anyone(at, [&](const Account& candidate) {
             return IsEnemy(candidate) && !BountyChangedBetween(world, candidate, placedAt, at);
         });
-        Account* placer = Anyone(placedAt, [&](const Account& candidate) {
-            return &candidate != target && AreFriends(world, veteran, candidate);
-        });
+        Account* placer = Anyone(
+            placedAt,
+            [&](const Account& candidate) { return &candidate != target && AreFriends(world, veteran, candidate); },
+            false);
         if (!target || !placer) {
             return Duel(at);
         }
@@ -408,35 +456,46 @@ private:
     /// Members of a corporation that is not a friend catch the veteran's fleet alone, three or four to one. Most of
     /// these the veteran loses.
     void Ambush(DateTime at) {
+        // Three or four of one corporation are seldom free together, so the veteran is caught at whichever time
+        // around `at` the most of them were.
         std::vector<Account*> attackers;
-        for (int look = 0; look < 3 && attackers.size() < 4; ++look) {
-            const Account* enemy = Anyone(at, [&](const Account& candidate) {
-                return candidate.station.corporation && candidate.station.corporation->dateJoined < at &&
+        DateTime caught = at;
+        for (int look = 0; look < 24 && attackers.size() < 4; ++look) {
+            const DateTime when = look == 0 ? at
+                                            : FreeNear(veteran.timeline, at.AddHours(random.Range(-72.0F, 72.0F)),
+                                                       earliest, latest, Timeline::LongestBattle);
+            if (!veteran.timeline.IsFree(when, when + Timeline::LongestBattle)) {
+                continue;
+            }
+            const Account* enemy = Anyone(when, [&](const Account& candidate) {
+                return candidate.station.corporation && candidate.station.corporation->dateJoined < when &&
                        IsEnemy(candidate);
             });
             std::vector<Account*> members =
-                enemy ? MembersOf(enemy->station.CorporationID().value_or(""), at, 4) : std::vector<Account*>{};
-            attackers = members.size() > attackers.size() ? std::move(members) : std::move(attackers);
+                enemy ? MembersOf(enemy->station.CorporationID().value_or(""), when, 4) : std::vector<Account*>{};
+            if (members.size() > attackers.size()) {
+                attackers = std::move(members);
+                caught = when;
+            }
         }
         if (attackers.size() < 3) {
             return Duel(at);
         }
-        FightAndRecord("pvpgroup", attackers, {&veteran}, at);
+        FightAndRecord("pvpgroup", attackers, {&veteran}, caught);
     }
 
-    /// A raid on the pirates with members of the corporation.
+    /// A raid on the pirates with those members of the corporation who are about, or alone when none are. Few
+    /// raiders seldom beat the pirates.
     void Raid(DateTime at) {
         std::vector<Account*> raiders = MembersOf(veteran.station.CorporationID().value_or(""), at, random.Range(1, 4));
-        if (raiders.empty()) {
-            return Duel(at);
-        }
         raiders.insert(raiders.begin(), &veteran);
         FightAndRecord("raidboss", raiders, {}, at);
     }
 
     /// An enemy puts a price on the veteran's fleet.
     void PricedAt(DateTime at) {
-        Account* placer = Anyone(at, [&](const Account& candidate) { return IsEnemy(candidate); });
+        Account* placer = Anyone(
+            at, [&](const Account& candidate) { return IsEnemy(candidate); }, false);
         if (!placer) {
             return;
         }
@@ -453,7 +512,10 @@ private:
         const int left = std::max(standing - veteran.station.score, trips);
         for (int trip = 0; trip < trips; ++trip) {
             const int ore = left / trips * OrePerPoint + random.Range(0, OrePerPoint);
-            Mine(world, veteran, HaulWith(ore, random), Between(start, until, random));
+            const TimeSpan length = TimeSpan::FromMinutes(random.Range(15.0F, 45.0F));
+            const DateTime at = FreeNear(veteran.timeline, Between(start, until, random), start, until, length);
+            veteran.timeline.Book(at, at + length, Whereabouts::Mining);
+            Mine(world, veteran, HaulWith(ore, random), at);
         }
     }
 
@@ -461,6 +523,9 @@ private:
     Account& veteran;
     Random random;
     std::vector<Account*> residents;
+    /// When the veteran's deeds may fall.
+    DateTime earliest;
+    DateTime latest;
 };
 
 /// A reward that may wait for a veteran, by the texts' tags it is titled and described under.
@@ -547,12 +612,25 @@ void AddVeteranPast(World& world, Account& account) {
                                 .message = "{T:SystemMail_EventShare}",
                                 .items = Inventory{{"ceventrr", 1}, {"credits", 50}}});
 
-    // The latest battle is with an enemy whose fleet carried no bounty then, as in the rest of the veteran's past.
-    const DateTime duelAt = Between(std::max(atWar, now.AddHours(-40)), now.AddHours(-2), own);
-    if (BountyAt(world, *foe, duelAt) != 0) {
-        const auto unburdened =
-            std::ranges::find_if(enemies, [&](const Account* enemy) { return BountyAt(world, *enemy, duelAt) == 0; });
-        foe = unburdened != enemies.end() ? *unburdened : foe;
+    // The latest battle is with an enemy whose fleet carried no bounty then, as in the rest of the veteran's past, at
+    // a time when both were playing and free.
+    const DateTime latestDuel = now.AddHours(-2);
+    const DateTime earliestDuel = std::max(atWar, now.AddHours(-40));
+    DateTime duelAt = latestDuel;
+    const auto fits = [&](const Account* enemy) {
+        return BountyAt(world, *enemy, duelAt) == 0 && enemy->timeline.IsFree(duelAt, duelAt + Timeline::LongestBattle);
+    };
+    for (int look = 0; look < 24; ++look) {
+        duelAt = FreeNear(account.timeline, Between(earliestDuel, latestDuel, own), earliestDuel, latestDuel,
+                          Timeline::LongestBattle);
+        if (fits(foe)) {
+            break;
+        }
+        const auto fitting = std::ranges::find_if(enemies, fits);
+        if (fitting != enemies.end()) {
+            foe = *fitting;
+            break;
+        }
     }
 
     // The stock drawn for the veteran is what their past left on hand: its hauls went into the modules and research,
@@ -584,12 +662,14 @@ void AddVeteranPast(World& world, Account& account) {
     foe->station.fleetBounty += foeBounty;
     const BattleReport& report =
         account.mail.At(account.mailboxes.GetMailboxIdBySender("_battle").value()).back().battleReport.value();
+    Book({&account, foe}, report);
     const DateTime foughtAt = report.endAt;
     const bool won = report.state == BattleState::AttackerWin;
 
     // After it, the enemy puts a price on the veteran's fleet.
     const int bounty = own.Range(5, 13) * 50;
-    const DateTime pricedAt = Between(std::max(atWar, foughtAt), now.AddHours(-1), own);
+    const DateTime pricedAt = AvailableNear(rival.timeline, Between(std::max(atWar, foughtAt), now.AddHours(-1), own),
+                                            std::max(atWar, foughtAt), now.AddHours(-1));
     Pay(rival, bounty);
     world.PlaceBounty(rival, account, bounty, pricedAt);
     const auto fleetName = [&](int fleet) { return station.fleetBay.fleets.at(static_cast<std::size_t>(fleet))->name; };
@@ -628,8 +708,11 @@ void AddVeteranPast(World& world, Account& account) {
 
     // The veteran answers the rival's price with one on the rival's fleet, after whatever it has been through since.
     const int answer = own.Range(2, 9) * world.codex->FleetBountyMin;
-    const DateTime answeredAt =
-        std::min(std::max(pricedAt, LastBountyChange(world, rival)).AddMinutes(own.Range(2.0F, 40.0F)), now);
+    const DateTime answerFrom = std::max(pricedAt, LastBountyChange(world, rival));
+    const DateTime answeredAt = std::min(
+        account.timeline.FirstFree(answerFrom.AddMinutes(own.Range(2.0F, 40.0F)), now, TimeSpan::FromSeconds(1))
+            .value_or(now),
+        now);
     Pay(account, answer);
     world.PlaceBounty(account, rival, answer, answeredAt);
 

@@ -297,6 +297,35 @@ TEST_F(VeteranPastTest, LettersAreSpreadOverThePastDaysEachAfterWhatItTellsOf) {
     }
 }
 
+TEST_F(VeteranPastTest, EveryBattleAndLetterFallsWhileThoseInItWerePlayingAndNoBattleOverlapsAnother) {
+    for (const Account* veteran : {&ann, &cora}) {
+        std::vector<const BattleReport*> reports;
+        for (const auto& [correspondent, item] : Mail(*veteran)) {
+            if (item->battleReport) {
+                reports.push_back(&*item->battleReport);
+            } else if (!correspondent.starts_with('_')) {
+                EXPECT_TRUE(world.FindAccount(correspondent)->timeline.IsPresent(item->dateAdded))
+                    << correspondent << " wrote while away: " << item->message;
+            }
+        }
+        std::ranges::sort(reports, std::less(), &BattleReport::startAt);
+        for (std::size_t battle = 0; battle < reports.size(); ++battle) {
+            const BattleReport& report = *reports[battle];
+            for (const BattleReportFleet& fleet : report.fleets) {
+                const Account* commander = world.FindAccount(fleet.owner);
+                if (commander) {
+                    EXPECT_TRUE(commander->timeline.IsPresent(report.startAt) &&
+                                commander->timeline.IsPresent(report.endAt))
+                        << fleet.owner << " fought " << report._id.value_or("") << " while away";
+                }
+            }
+            if (battle > 0) {
+                EXPECT_GE(report.startAt, reports[battle - 1]->endAt) << veteran->Id() << " in two battles at once";
+            }
+        }
+    }
+}
+
 TEST_F(VeteranPastTest, AVeteransBattlesAreTheirOwnWhoeverRegisteredBefore) {
     World alone;
     const World::CodexInUse otherLent{alone};
