@@ -131,13 +131,29 @@ std::vector<Account*> MembersOf(World& world, const char* corporationId, const A
     return members;
 }
 
-/// One of them, of a rank that gives orders or of one that takes them, if any is; of any rank if that is not said.
-Account& Chosen(std::vector<Account*>& candidates, Random& own, std::optional<bool> officer = {}) {
+/// Whether the commander has written to a player other than the veteran.
+bool WritesToAnotherPlayer(const World& world, const Account& commander, const Account& veteran) {
+    return std::ranges::any_of(world.accounts, [&](const Account& player) {
+        return &player != &veteran && !IsResident(player.Id()) &&
+               player.mailboxes.GetMailboxIdBySender(commander.Id()).has_value();
+    });
+}
+
+/// One of them, of a rank that gives orders or of one that takes them, if any is; of any rank if that is not said. One
+/// who writes to no other player yet goes first unless `apart` is false, so that two veterans seldom hear from the
+/// same commander.
+Account& Chosen(const World& world, const Account& veteran, std::vector<Account*>& candidates, Random& own,
+                std::optional<bool> officer = {}, bool apart = true) {
     std::vector<Account*> fitting;
     std::ranges::copy_if(candidates, std::back_inserter(fitting), [officer](const Account* account) {
         return !officer || (account->station.corporation->rank >= MemberRank::Officer) == *officer;
     });
-    Account& chosen = *own.Pick(fitting.empty() ? candidates : fitting);
+    std::vector<Account*>& pool = fitting.empty() ? candidates : fitting;
+    std::vector<Account*> unshared;
+    std::ranges::copy_if(pool, std::back_inserter(unshared), [&](const Account* account) {
+        return apart && !WritesToAnotherPlayer(world, *account, veteran);
+    });
+    Account& chosen = *own.Pick(unshared.empty() ? pool : unshared);
     // Each writes one thread.
     std::erase(candidates, &chosen);
     return chosen;
@@ -601,11 +617,11 @@ void AddVeteranPast(World& world, Account& account) {
     if (mates.size() < 2 || allies.empty() || enemies.size() < 2) {
         throw std::logic_error("The world has too few commanders to write to " + account.Id());
     }
-    Account& officer = Chosen(mates, own, true);
-    Account& recruit = Chosen(mates, own, false);
-    Account& ally = Chosen(allies, own, true);
-    Account& rival = Chosen(enemies, own, true);
-    Account* foe = &Chosen(enemies, own);
+    // The enemy of their latest duel is their own whoever registered before them, as all their battles are.
+    Account* foe = &Chosen(world, account, enemies, own, {}, false);
+    Account& officer = Chosen(world, account, mates, own, true);
+    Account& recruit = Chosen(world, account, mates, own, false);
+    Account& ally = Chosen(world, account, allies, own, true);
 
     account.AddMail("_system", {.dateAdded = Between(now.AddHours(-90), now.AddHours(-50), own),
                                 .sender_id = "_system",
@@ -632,6 +648,9 @@ void AddVeteranPast(World& world, Account& account) {
             break;
         }
     }
+
+    std::erase(enemies, foe);
+    Account& rival = Chosen(world, account, enemies, own, true);
 
     // The stock drawn for the veteran is what their past left on hand: its hauls went into the modules and research,
     // and no more is left than the past brought in.
