@@ -105,9 +105,7 @@ protected:
     /// battles is her own.
     Sandbox::Account& ann = [this]() -> Sandbox::Account& {
         Sandbox::Account& veteran = Remember();
-        for (const auto& [id, ship] : veteran.station.fleetBay.ships) {
-            ship->repair = 0;
-        }
+        MendFleets(veteran, {0, 1, 2});
         return veteran;
     }();
     Ref<ShipFittingBuildWindow> editor;
