@@ -469,8 +469,8 @@ private:
         FightAndRecord("pvpgroup", attackers, defenders, at);
     }
 
-    /// Members of a corporation that is not a friend catch the veteran's fleet alone, three or four to one. Most of
-    /// these the veteran loses.
+    /// Members of a corporation that is not a friend catch the veteran's fleet alone, three or four to one. About half
+    /// of these the veteran loses.
     void Ambush(DateTime at) {
         // Three or four of one corporation are seldom free together, so the veteran is caught at whichever time
         // around `at` the most of them were.
