@@ -63,7 +63,7 @@ Account& World::CreateAccount(const std::string& name, AccountKind kind) {
     if (kind == AccountKind::NewPlayer) {
         EquipNewPlayer(account);
     } else {
-        EquipVeteran(account, *codex);
+        EquipVeteran(account, *codex, PlayersOf(*this));
         // Months into the game, they played as the residents do until the day that they signed in here.
         account.timeline.Draw(name, account.station.dateAdded, now, VeteranHoursAway);
     }

@@ -52,12 +52,7 @@ protected:
         player.Wait(0.5);
     }
 
-    void MendSecondFleet() {
-        const Shared<StationFleet> fleet = ann.station.GetFleet(1);
-        for (const Shared<Ship>& ship : fleet->ships) {
-            ship->repair = 0;
-        }
-    }
+    void MendSecondFleet() { MendFleets(ann, {1}); }
 
     Ref<ShipInspectorPopup> InspectHangarShip(std::size_t place) {
         player.Tap(window->hangerButton);
@@ -73,7 +68,13 @@ protected:
     std::size_t Sent(Opcode opCode) const { return sandbox.station.Received(opCode).size(); }
     static int DamageSkill() { return StationManager::station->skills.GetLevel(SkillType::AllDamage); }
 
-    Sandbox::Account& ann = Remember();
+    /// Ann, her first and third fleets whole as the windows' layout expects, her second as it came out of her latest
+    /// battle.
+    Sandbox::Account& ann = [this]() -> Sandbox::Account& {
+        Sandbox::Account& veteran = Remember();
+        MendFleets(veteran, {0, 2});
+        return veteran;
+    }();
     Ref<FleetWindow> window;
 };
 
@@ -230,6 +231,11 @@ TEST_F(FleetBay, ADamagedFleetIsRepairedWithoutTheListMoving) {
 }
 
 TEST_F(FleetBay, ADoubleClickOnRepairStartsItWithoutPayingToFinishIt) {
+    // Hit hard enough that hurrying the repair costs credits.
+    const Shared<StationFleet> hit = ann.station.GetFleet(1);
+    for (const Shared<Ship>& ship : hit->ships) {
+        ship->repair = 70;
+    }
     const int credits = ann.station.inventory.CountOf("credits");
     Open();
     player.TurnWheel({640, 360}, -2);

@@ -101,6 +101,13 @@ protected:
         return stored;
     }
 
+    /// Ann, her fleets whole: a ship is refitted only in a fleet that is, and how hers came out of their latest
+    /// battles is her own.
+    Sandbox::Account& ann = [this]() -> Sandbox::Account& {
+        Sandbox::Account& veteran = Remember();
+        MendFleets(veteran, {0, 1, 2});
+        return veteran;
+    }();
     Ref<ShipFittingBuildWindow> editor;
 };
 
@@ -109,7 +116,6 @@ using NewPlayerShipyard = JourneyTest;
 } // namespace
 
 TEST_F(ShipyardJourney, AShipIsFittedByHandAndBuilt) {
-    Sandbox::Account& ann = Remember();
     StartAtHome();
     OpenFleets();
     OpenFitting(0, 2);
@@ -230,7 +236,7 @@ TEST_F(ShipyardJourney, AnswersForAClosedEditorTouchNothingAndTheWarningComesOnc
 
 TEST_F(ShipyardJourney, TheCpuLimitHolds) {
     // Into the reserve's last place, where the inspector offers a refit.
-    for (const auto& [id, ship] : Remember().station.fleetBay.ships) {
+    for (const auto& [id, ship] : ann.station.fleetBay.ships) {
         if (ship->hull == "predator3" && ship->fleet < 0) {
             ship->fleet = 3;
             ship->fleetIndex = 2;
@@ -291,7 +297,7 @@ TEST_F(ShipyardJourney, ASwappedSubsystemTradesPlacesWithTheFittedOne) {
 }
 
 TEST_F(ShipyardJourney, EquipmentBeyondTheSlotsIsLeftOut) {
-    Remember().station.GetFleet(0)->ships.at(2)->hardpoints.assign(8, "pulsecannonm1c");
+    ann.station.GetFleet(0)->ships.at(2)->hardpoints.assign(8, "pulsecannonm1c");
     StartAtHome();
     OpenFleets();
     OpenFitting(0, 2);
@@ -336,7 +342,7 @@ TEST_F(ShipyardJourney, AHullIsBoughtForAnEmptyPlace) {
 }
 
 TEST_F(ShipyardJourney, AHullThatNeedsOnlyResearchIsListedFirstOfItsClassAndShowsItsLock) {
-    Remember().station.research.Set("corvettes", 1);
+    ann.station.research.Set("corvettes", 1);
     StartAtHome();
     OpenFleets();
     player.TurnWheel({640, 360}, -6);

@@ -58,9 +58,11 @@ protected:
 
 TEST_F(StationHandlersTest, AnswersWhatAClientAsksForByItself) {
     EXPECT_EQ(reply.Required<std::vector<PendingReward>>("pendingRewards").size(), 4);
-    // Four lines of the world and the corporation, the veteran's promotion, and the prices that their past and their
-    // rival put on their fleet.
-    EXPECT_EQ(Ask(Opcode::GetFeed).Required<std::vector<FeedItem>>("feed").size(), 9);
+    // Four lines of the world and the corporation, the veteran's promotion, and each price that their past and their
+    // rival put on their fleet or collected from it.
+    const auto onAnnsFleet = std::ranges::count(sandbox.world.bountyChanges, "Ann", &Sandbox::BountyChange::commander);
+    EXPECT_GE(onAnnsFleet, 2);
+    EXPECT_EQ(std::ssize(Ask(Opcode::GetFeed).Required<std::vector<FeedItem>>("feed")), 5 + onAnnsFleet);
     // The system's, the battle reports, and five correspondents': two of the corporation, an ally and two enemies.
     EXPECT_EQ(MailBoxCollection::Read(Ask(Opcode::GetMailBox)).mailboxes.size(), 7);
     EXPECT_FALSE(Ask(Opcode::StoreList).Required<std::vector<StoreGroup>>("storeGroups").empty());

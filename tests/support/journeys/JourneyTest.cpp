@@ -3,6 +3,8 @@
 #include "base/Format.h"
 #include "base/Strings.h"
 #include "client/web/ApiClient.h"
+#include "model/ships/Ship.h"
+#include "model/station/StationFleet.h"
 #include "ui/controls/GenericButton.h"
 #include "views/WorldController.h"
 
@@ -94,6 +96,25 @@ std::string JourneyTest::Correspondent(const Sandbox::Account& account, std::str
         throw std::logic_error("Nobody has written that to " + account.Id());
     }
     return longest;
+}
+
+void JourneyTest::MendFleets(Sandbox::Account& account, std::initializer_list<int> fleets) {
+    for (const int fleet : fleets) {
+        const Shared<StationFleet> ships = account.station.GetFleet(fleet);
+        for (const Shared<Ship>& ship : ships->ships) {
+            ship->repair = 0;
+        }
+    }
+}
+
+std::string JourneyTest::EnemyCorrespondent(const Sandbox::Account& account) {
+    for (const auto& [id, box] : account.mailboxes.mailboxes) {
+        const Sandbox::Account* sender = sandbox.world.FindAccount(box.sender_id);
+        if (sender && sender->station.CorporationID() == Sandbox::World::EnemyCorporation) {
+            return box.sender_id;
+        }
+    }
+    throw std::logic_error("No enemy has written to " + account.Id());
 }
 
 } // namespace Com::Brenmoor::Talvane

@@ -29,6 +29,10 @@ protected:
     /// A commander who has written to the account: the one whose letter holds `saying`, or else the one who wrote its
     /// longest conversation.
     static std::string Correspondent(const Sandbox::Account& account, std::string_view saying = {});
+    /// Repairs every ship of those fleets of the account, by their places.
+    static void MendFleets(Sandbox::Account& account, std::initializer_list<int> fleets);
+    /// A commander of the corporation at war with the account's who has written to them.
+    std::string EnemyCorrespondent(const Sandbox::Account& account);
 
     /// Clicks the production timer's button while the station refuses, and double-clicks it while the station is slow
     /// to answer. Each time one request goes out, and the button takes no tap until its reply; after the refusal it
