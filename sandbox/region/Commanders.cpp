@@ -7,14 +7,6 @@
 namespace Com::Brenmoor::Talvane::Sandbox {
 namespace {
 
-/// Seen this recently, a commander still has a fleet out.
-constexpr double HoursAbout = 12;
-
-bool IsAbout(const Account& commander) {
-    const std::optional<PlayerStatus::OnlineStatus>& seen = commander.status.onlineStatus;
-    return seen && (seen->online || seen->lastSeen > HoursAgo(HoursAbout));
-}
-
 /// Security keeps the tutorial region for new commanders, and a region that needs a key is for the few who carry one.
 bool Admits(const RegionOverview& region, const Station& station, const StationFleet& fleet) {
     if (region._id == RegionOverview::TutorialID || region.requiresWarpKey) {
@@ -32,9 +24,27 @@ bool HoldsOutpostIn(const Corporation* corporation, const std::string& regionId)
 } // namespace
 
 void PlaceCommanders(World& world) {
+    const DateTime now = DateTime::UtcNow();
     for (Account& commander : world.accounts) {
+        // A player flies their own fleets.
+        if (!IsResident(commander.Id())) {
+            continue;
+        }
+        std::optional<RegionFleetStatus>& out = commander.status.regionFleetStatus;
+        const Whereabouts doing = commander.timeline.At(now);
+        // A battle holds a fleet where it fights until it ends.
+        if (doing == Whereabouts::InBattle) {
+            continue;
+        }
         const Shared<StationFleet> fleet = commander.station.GetFleet(FleetPlan::OwnFleet);
-        if (!IsAbout(commander) || !fleet || !fleet->IsFlightReady()) {
+        const bool flies =
+            (doing == Whereabouts::InRegion || doing == Whereabouts::Mining) && fleet && fleet->IsFlightReady();
+        if (!flies) {
+            // Away, or docked while the yard works on the fleet.
+            out.reset();
+            continue;
+        }
+        if (out) {
             continue;
         }
         const Corporation* corporation = world.FindCorporation(commander.station.CorporationIDAccepted().value_or(""));
@@ -55,7 +65,7 @@ void PlaceCommanders(World& world) {
         }
         const RegionOverview& region = *choice.at(NameSeed(commander.Id()) % choice.size());
         // Where in the region is settled when the region first comes to life.
-        commander.status.regionFleetStatus = {GameServer::Host, region._id, fleet->_id, FleetAction::Moving, {}};
+        out = {GameServer::Host, region._id, fleet->_id, FleetAction::Moving, {}};
     }
 }
 

@@ -95,6 +95,47 @@ private:
     std::unordered_map<std::string, Seen> current;
 };
 
+MessageDictionary WriteTimeline(const Timeline& timeline) {
+    const Timeline::Standing standing = timeline.Stands();
+    MessageList visits;
+    for (const Timeline::Visit& visit : standing.visits) {
+        visits.Add(MessageList{visit.from, visit.until});
+    }
+    MessageList bookings;
+    for (const Timeline::Booking& booking : standing.bookings) {
+        bookings.Add(MessageList{booking.from, booking.until, ToUnderlying(booking.whereabouts), booking.ref});
+    }
+    return {
+        {"visits", std::move(visits)},
+        {"bookings", std::move(bookings)},
+        {"draw", static_cast<std::int64_t>(standing.draw)},
+        {"zone", standing.zone},
+        {"drawing", standing.drawing},
+    };
+}
+
+Timeline ReadTimeline(const MessageDictionary& message) {
+    Timeline::Standing standing{
+        .draw = static_cast<std::uint64_t>(message.Required<std::int64_t>("draw")),
+        .zone = message.Required<int>("zone"),
+        .drawing = message.Required<bool>("drawing"),
+    };
+    for (const MessageEntry& entry : message.Required<MessageList>("visits")) {
+        const auto visit = entry.As<MessageList>();
+        standing.visits.push_back({visit.Required<DateTime>(0), visit.Required<DateTime>(1)});
+    }
+    for (const MessageEntry& entry : message.Required<MessageList>("bookings")) {
+        const auto booking = entry.As<MessageList>();
+        const int whereabouts = booking.Required<int>(2);
+        if (whereabouts < 0 || whereabouts > ToUnderlying(Whereabouts::Rebuilding)) {
+            throw std::runtime_error(Format("a timeline books an unknown whereabouts {0}", whereabouts));
+        }
+        standing.bookings.push_back({booking.Required<DateTime>(0), booking.Required<DateTime>(1),
+                                     static_cast<Whereabouts>(whereabouts), booking.Required<std::string>(3)});
+    }
+    return Timeline::From(std::move(standing));
+}
+
 /// The wire form of each record, and beside it what the servers keep of a player that they never send as such. Each
 /// mail item is kept as its own image.
 MessageDictionary WriteAccount(const Account& account, MailImages& images) {
@@ -120,6 +161,7 @@ MessageDictionary WriteAccount(const Account& account, MailImages& images) {
         {"redeemedEvents", account.redeemedEvents},
         {"hasFoundBronze", account.hasFoundBronze},
         {"hasRefitted", account.hasRefitted},
+        {"timeline", WriteTimeline(account.timeline)},
     };
 }
 
@@ -143,6 +185,7 @@ Account ReadAccount(const MessageDictionary& message) {
         .redeemedEvents = message.Required<std::vector<std::string>>("redeemedEvents"),
         .hasFoundBronze = message.Required<bool>("hasFoundBronze"),
         .hasRefitted = message.Required<bool>("hasRefitted"),
+        .timeline = ReadTimeline(message.Required<MessageDictionary>("timeline")),
     };
 }
 

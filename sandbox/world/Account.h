@@ -7,6 +7,7 @@
 #include "model/social/PlayerStatus.h"
 #include "model/social/UserSettings.h"
 #include "model/station/Station.h"
+#include "sandbox/world/Timeline.h"
 
 namespace Com::Brenmoor::Talvane::Sandbox {
 
@@ -36,6 +37,8 @@ struct Account {
     bool hasFoundBronze = false;
     /// A new commander's first refit takes no yard time; every later one does.
     bool hasRefitted = false;
+    /// When they played and what held them, which every deed of theirs keeps to.
+    Timeline timeline;
 
     static constexpr int TraineeDays = 2;
 

@@ -18,8 +18,17 @@ DateTime MomentBetween(DateTime from, DateTime to, std::string_view whose);
 /// The same name gives the same numbers on every machine and every start, whoever registered first.
 std::uint64_t NameSeed(std::string_view name);
 
+/// For each of the players in turn, one of `size` choices, drawn for them by `purpose` and their name: one that no
+/// player before them holds, in an order of their own, or else the one held longest ago. So players who register one
+/// after another hold different ones, and a choice comes round again only when all the others have.
+std::vector<std::size_t> ChosenInTurn(std::string_view purpose, std::size_t size,
+                                      const std::vector<std::string>& players);
+/// The players of the world in the order they registered: its accounts that are not the roster's.
+std::vector<std::string> PlayersOf(const World& world);
+
 void EquipNewPlayer(Account& account);
-void EquipVeteran(Account& account, const CodexDefinition& codex);
+/// `players` are those registered so far, the veteran last, whose yards the veteran's is drawn apart from.
+void EquipVeteran(Account& account, const CodexDefinition& codex, const std::vector<std::string>& players);
 /// A veteran's station made one player's own: their standing, bounty, awards, research, modules and fleets.
 void EquipResident(Account& account, const CodexDefinition& codex, int score, Random& random);
 /// Each award that the record has earned is claimed, to its highest level, but for the level that `waiting` has

@@ -198,7 +198,8 @@ void AddFarSectors(World& world) {
         station.dateAdded = DaysAgo(World::FullPast * (0.12 + 0.83 * share) * random.Range(0.85F, 1.0F), far.name);
         station.stats = FarStats(far, static_cast<int>((DateTime::UtcNow() - station.dateAdded).TotalDays()), random);
         const bool online = random.Chance(0.2F);
-        account.status.onlineStatus = {.lastSeen = HoursAgo(online ? 0 : random.Range(0.5F, 120.0F)), .online = online};
+        account.timeline.Draw(far.name, station.dateAdded, DateTime::UtcNow(), online ? 0 : random.Range(0.5F, 120.0F));
+        FollowTimeline(account, DateTime::UtcNow());
     }
     for (int serial = 0; serial < std::ssize(FarCorporations); ++serial) {
         AddFarCorporation(world, FarCorporations[serial], serial);

@@ -23,7 +23,7 @@ struct Resident {
     int standing;
     const char* corporation = nullptr;
     MemberRank rank = Member;
-    /// 0 for a player who is online.
+    /// How long ago their latest time of play ended; 0 for one who is playing now.
     double hoursAway = 0;
     /// What the chat shows beside their name, and their profile carries.
     ModerationLevel role = ModerationLevel::User;
@@ -80,7 +80,7 @@ DateTime FoundedAt(World& world, const Founding& founding) {
         return resident.corporation == founding.name && resident.rank == Owner;
     });
     if (founder == std::end(Residents)) {
-        return DaysAgo(World::FullPast * 0.96, founding.name);
+        return DaysAgo(World::FullPast * 0.6, founding.name);
     }
     const DateTime station = world.FindAccount(founder->name)->station.dateAdded;
     const DateTime now = DateTime::UtcNow();
@@ -229,7 +229,8 @@ void AddResidents(World& world) {
         account.station = {._id = resident.name};
         EquipResident(account, *world.codex, resident.standing, world.random);
         account.station.moderationLevel = resident.role;
-        account.status.onlineStatus = {.lastSeen = HoursAgo(resident.hoursAway), .online = resident.hoursAway == 0};
+        account.timeline.Draw(resident.name, account.station.dateAdded, DateTime::UtcNow(), resident.hoursAway);
+        FollowTimeline(account, DateTime::UtcNow());
     }
     for (const Founding& founding : Foundings) {
         AddCorporation(world, founding);

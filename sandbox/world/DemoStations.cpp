@@ -3,6 +3,7 @@
 #include "model/Exp.h"
 
 #include <array>
+#include <numeric>
 #include <set>
 
 namespace Com::Brenmoor::Talvane::Sandbox {
@@ -107,74 +108,135 @@ Ship FittedToItsHull(Ship ship, const CodexDefinition& codex) {
     return ship;
 }
 
+/// How badly a ship of a veteran's fleet is damaged, as the fleet card tells it apart: whole, scratched, damaged, or in
+/// the red.
+enum class Wear { Whole, Scratched, Damaged, Red };
+
+/// The damage of each ship of a fleet, by its place; a fleet of fewer has its last slots empty.
+using FleetWear = std::vector<Wear>;
+
+/// The fleets' states that a veteran's yard may be in, fleet by fleet. Each veteran's is drawn from these apart from
+/// those of the players before them. The first fleet fights the most and is patched up in between; the second came out
+/// of its latest battle with a ship to repair; the third is often a ship short.
+const std::array<std::vector<FleetWear>, 3> FleetWears{{
+    {{Wear::Whole, Wear::Whole, Wear::Whole},
+     {Wear::Scratched, Wear::Whole, Wear::Whole},
+     {Wear::Whole, Wear::Scratched, Wear::Whole},
+     {Wear::Whole, Wear::Whole, Wear::Scratched},
+     {Wear::Scratched, Wear::Scratched, Wear::Whole},
+     {Wear::Damaged, Wear::Whole, Wear::Whole},
+     {Wear::Whole, Wear::Damaged, Wear::Scratched}},
+    {{Wear::Damaged, Wear::Red, Wear::Scratched},
+     {Wear::Scratched, Wear::Damaged, Wear::Red},
+     {Wear::Red, Wear::Damaged, Wear::Damaged},
+     {Wear::Damaged, Wear::Damaged, Wear::Scratched},
+     {Wear::Scratched, Wear::Red, Wear::Whole},
+     {Wear::Whole, Wear::Damaged, Wear::Damaged},
+     {Wear::Damaged, Wear::Scratched, Wear::Damaged},
+     {Wear::Red, Wear::Scratched, Wear::Whole},
+     {Wear::Scratched, Wear::Scratched, Wear::Damaged}},
+    {{Wear::Whole, Wear::Whole},
+     {Wear::Whole, Wear::Scratched},
+     {Wear::Scratched, Wear::Whole},
+     {Wear::Damaged, Wear::Whole},
+     {Wear::Whole, Wear::Whole, Wear::Whole},
+     {Wear::Scratched, Wear::Whole, Wear::Damaged},
+     {Wear::Whole, Wear::Damaged, Wear::Whole}},
+}};
+
+/// A ship's damage in that state, in points of 100.
+int DamageOf(Wear wear, Random& random) {
+    switch (wear) {
+    case Wear::Whole:
+        return 0;
+    case Wear::Scratched:
+        return random.Range(4, 25);
+    case Wear::Damaged:
+        return random.Range(25, 70);
+    case Wear::Red:
+        return random.Range(76, 96);
+    }
+    return 0;
+}
+
 /// Every veteran's yard keeps ships for what the demo's windows show off, each on a hull of its class that the player
 /// chose and named: a battleship leading the first fleet with rigging, cells and a subsystem; a destroyer beside it
 /// with its slots full and one with slots free; a damaged second fleet of corvettes and a destroyer; a third fleet
 /// holding a place in a region; an empty reserve and a few spare hulls in the hangar. How far each fleet has come and
-/// how badly the second was hit are the player's own: the first fleet is always the most seasoned, and the second
-/// always has a ship to repair.
-void AddVeteranShips(Account& account, const CodexDefinition& codex, std::vector<const char*>& names, Random& random) {
+/// how each was hit are the player's own: the first fleet is always the most seasoned, and the second always has a
+/// ship to repair.
+void AddVeteranShips(Account& account, const CodexDefinition& codex, std::vector<const char*>& names, Random& random,
+                     const std::array<FleetWear, 3>& wear) {
     using enum ShipCategory;
     const auto name = [&names] { return TakeName(names); };
     const auto fleetName = [&random](std::size_t place) { return random.Pick(VeteranFleetNames[place]); };
     const auto hull = [&](ShipCategory category, int lowest, int highest) {
         return VeteranHull(account.station, codex, category, lowest, highest, random);
     };
-    const auto fitted = [&codex](std::vector<Ship> ships) {
-        for (Ship& ship : ships) {
-            ship = FittedToItsHull(std::move(ship), codex);
+    Random hits(NameSeed("damage of " + account.Id()));
+    // Each fleet as its state has it: its ships damaged as they were hit, and no more of them than it has places for.
+    const auto fitted = [&](std::vector<Ship> ships, const FleetWear& hit = {}) {
+        if (!hit.empty()) {
+            ships.resize(std::min(ships.size(), hit.size()));
+        }
+        for (std::size_t place = 0; place < ships.size(); ++place) {
+            ships[place] = FittedToItsHull(std::move(ships[place]), codex);
+            ships[place].repair = place < hit.size() ? DamageOf(hit[place], hits) : 0;
         }
         return ships;
     };
     const int expPerLevel = random.Range(200, 701);
     const std::array levels{random.Range(19, 30), random.Range(10, 18), random.Range(4, 10)};
-    const std::array repairs{random.Range(25, 81), random.Range(60, 101), random.Range(10, 41)};
     AddFleet(account, fleetName(0), levels[0],
-             fitted({
-                 {.hull = hull(Battleship, 3, 3),
-                  .name = name(),
-                  .hardpoints = {"particlem2e", "pulseraym2r", "railgunm3r", "swarmm1l", "shieldm3r", "armorm3e",
-                                 "egeneratorm2u"},
-                  .rigging = ShipRigging{"rigbndar", 82},
-                  .cells = {{"celbaru", 31}},
-                  .subsystem = Subsystem{SubsystemId::Battleship_Bastion_Excellent,
-                                         {{{ShieldBoostPercent, 9}, {ResistAllPercent, 4}}}}},
-                 {.hull = hull(Destroyer, 4, 4),
-                  .name = name(),
-                  .hardpoints = {"missilem3r", "missilem3r", "flackm2u", "rocketpodm2r", "armorm2r", "shieldm2u"},
-                  .rigging = ShipRigging{"rigdedau", 64},
-                  .cells = {{"celdedar", 40}, {"celdarc", 12}},
-                  .subsystem = Subsystem{SubsystemId::Destroyer_HopDrive_Good, {{{BattleSpeedBoostPercent, 6}}}}},
-                 // Its weapons fill their slots and its one fitting leaves the next slot free, with rigging and a
-                 // cell to be had.
-                 {.hull = hull(Destroyer, 2, 3),
-                  .name = name(),
-                  .hardpoints = {"repairraym2r", "repairraym1u", "pulsecannonm2u", "shieldm2r"}},
-             }),
+             fitted(
+                 {
+                     {.hull = hull(Battleship, 3, 3),
+                      .name = name(),
+                      .hardpoints = {"particlem2e", "pulseraym2r", "railgunm3r", "swarmm1l", "shieldm3r", "armorm3e",
+                                     "egeneratorm2u"},
+                      .rigging = ShipRigging{"rigbndar", 82},
+                      .cells = {{"celbaru", 31}},
+                      .subsystem = Subsystem{SubsystemId::Battleship_Bastion_Excellent,
+                                             {{{ShieldBoostPercent, 9}, {ResistAllPercent, 4}}}}},
+                     {.hull = hull(Destroyer, 4, 4),
+                      .name = name(),
+                      .hardpoints = {"missilem3r", "missilem3r", "flackm2u", "rocketpodm2r", "armorm2r", "shieldm2u"},
+                      .rigging = ShipRigging{"rigdedau", 64},
+                      .cells = {{"celdedar", 40}, {"celdarc", 12}},
+                      .subsystem = Subsystem{SubsystemId::Destroyer_HopDrive_Good, {{{BattleSpeedBoostPercent, 6}}}}},
+                     // Its weapons fill their slots and its one fitting leaves the next slot free, with rigging and a
+                     // cell to be had.
+                     {.hull = hull(Destroyer, 2, 3),
+                      .name = name(),
+                      .hardpoints = {"repairraym2r", "repairraym1u", "pulsecannonm2u", "shieldm2r"}},
+                 },
+                 wear[0]),
              expPerLevel);
     AddFleet(account, fleetName(1), levels[1],
-             fitted({
-                 {.hull = hull(Corvette, 3, 5),
-                  .name = name(),
-                  .repair = repairs[0],
-                  .hardpoints = {"vulcancannonm2r", "vulcancannonm2u", "gaussm1u", "aftm1r"}},
-                 {.hull = hull(Corvette, 2, 4),
-                  .name = name(),
-                  .repair = repairs[1],
-                  .hardpoints = {"pulsecannonm2u", "missilem1r", "armorm1u"}},
-                 {.hull = hull(Destroyer, 1, 3),
-                  .name = name(),
-                  .repair = repairs[2],
-                  .hardpoints = {"pulseraym1r", "pulseraym1u", "pulsecannonm2c", "shieldm1r"}},
-             }),
+             fitted(
+                 {
+                     {.hull = hull(Corvette, 3, 5),
+                      .name = name(),
+                      .hardpoints = {"vulcancannonm2r", "vulcancannonm2u", "gaussm1u", "aftm1r"}},
+                     {.hull = hull(Corvette, 2, 4),
+                      .name = name(),
+                      .hardpoints = {"pulsecannonm2u", "missilem1r", "armorm1u"}},
+                     {.hull = hull(Destroyer, 1, 3),
+                      .name = name(),
+                      .hardpoints = {"pulseraym1r", "pulseraym1u", "pulsecannonm2c", "shieldm1r"}},
+                 },
+                 wear[1]),
              expPerLevel);
     AddFleet(account, fleetName(2), levels[2],
-             fitted({
-                 {.hull = hull(Corvette, 1, 3), .name = name(), .hardpoints = {"pulsecannonm1u", "armorm1c"}},
-                 {.hull = hull(Destroyer, 1, 3),
-                  .name = name(),
-                  .hardpoints = {"vulcancannonm1c", "missilem1u", "shieldm1c"}},
-             }),
+             fitted(
+                 {
+                     {.hull = hull(Corvette, 1, 3), .name = name(), .hardpoints = {"pulsecannonm1u", "armorm1c"}},
+                     {.hull = hull(Destroyer, 1, 3),
+                      .name = name(),
+                      .hardpoints = {"vulcancannonm1c", "missilem1u", "shieldm1c"}},
+                     {.hull = hull(Corvette, 2, 3), .name = name(), .hardpoints = {"pulsecannonm1u", "aftm1r"}},
+                 },
+                 wear[2]),
              expPerLevel);
     account.station.fleetBay.fleets.back()->primarySlot = FleetSlot{"fsresaddr", HoursAgo(0.5)};
     AddFleet(account, fleetName(3), 0, {});
@@ -499,7 +561,40 @@ void EquipNewPlayer(Account& account) {
               {.hull = "predator", .name = "Hornet", .hardpoints = {"pulsecannonm1c"}}});
 }
 
-void EquipVeteran(Account& account, const CodexDefinition& codex) {
+std::vector<std::string> PlayersOf(const World& world) {
+    std::vector<std::string> players;
+    for (const Account& account : world.accounts) {
+        if (!IsResident(account.Id())) {
+            players.push_back(account.Id());
+        }
+    }
+    return players;
+}
+
+std::vector<std::size_t> ChosenInTurn(std::string_view purpose, std::size_t size,
+                                      const std::vector<std::string>& players) {
+    std::vector<std::size_t> chosen;
+    // By each choice, how many players ago it was last held; those never held yet come first.
+    std::vector<std::size_t> heldLast(size, std::numeric_limits<std::size_t>::max());
+    for (const std::string& player : players) {
+        Random own(NameSeed(std::string(purpose) + " of " + player));
+        std::vector<std::size_t> order(size);
+        std::iota(order.begin(), order.end(), std::size_t{0});
+        for (std::size_t last = size; last > 1; --last) {
+            std::swap(order[last - 1], order[static_cast<std::size_t>(own.Range(0, static_cast<int>(last)))]);
+        }
+        const std::size_t best =
+            *std::ranges::max_element(order, std::less(), [&](std::size_t choice) { return heldLast[choice]; });
+        for (std::size_t& ago : heldLast) {
+            ago += ago != std::numeric_limits<std::size_t>::max();
+        }
+        heldLast[best] = 1;
+        chosen.push_back(best);
+    }
+    return chosen;
+}
+
+void EquipVeteran(Account& account, const CodexDefinition& codex, const std::vector<std::string>& players) {
     Station& station = account.station;
     // A veteran's standing, modules, stock and ships are their own, drawn from their name, while their station holds
     // what every veteran's does for the windows to show.
@@ -549,12 +644,17 @@ void EquipVeteran(Account& account, const CodexDefinition& codex) {
         {SubsystemId::Destroyer_Utility_Vamp_Unique, {{{BoostRepairPercent, 15}, {DamageBoostEnergyPercent, 12}}}},
     };
     std::vector<const char*> shipNames = Drawn(VeteranShipNames, own);
-    AddVeteranShips(account, codex, shipNames, own);
+    std::array<FleetWear, 3> wear;
+    for (std::size_t fleet = 0; fleet < wear.size(); ++fleet) {
+        const std::string purpose = "wear of fleet " + std::to_string(fleet);
+        wear[fleet] = FleetWears[fleet].at(ChosenInTurn(purpose, FleetWears[fleet].size(), players).back());
+    }
+    AddVeteranShips(account, codex, shipNames, own, wear);
     account.AddShip(ShipUnderCpuLimit(station, codex, TakeName(shipNames)));
 }
 
 void EquipResident(Account& account, const CodexDefinition& codex, int score, Random& random) {
-    EquipVeteran(account, codex);
+    EquipVeteran(account, codex, {account.Id()});
     Station& station = account.station;
     // The world's past brings the score, the bounty and the record of battles, bounties and mining.
     station.score = 0;

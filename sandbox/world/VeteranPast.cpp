@@ -9,63 +9,98 @@ namespace Com::Brenmoor::Talvane::Sandbox {
 // What a veteran finds when they first sign in: the record of the months they served, letters from the commanders
 // around them, their latest battle, a bounty, the system's mail and gifts to claim. Their past runs by the world's own
 // rules: battles fought by the battle engine against the roster's commanders, bounties placed and collected, mining
-// trips. Like their station it is drawn from their name, so that two veterans share none of it, and it is told by the
-// others alone: nothing here is written in the player's name.
+// trips, won and lost. Like their station it is drawn from their name; the threads of their letters and their gifts
+// come from pools, each apart from what the players registered before them got, so that two veterans side by side
+// share none of it. It is told by the others alone: nothing here is written in the player's name.
 
 namespace {
 
 /// What a letter may speak of, by the name it is written under in the texts below.
 using Facts = std::vector<std::pair<std::string_view, std::string>>;
 
-/// Letters of one correspondent, in order. Each is written some minutes or hours after the one before. Every letter
-/// names the veteran it is written to, so that no two veterans ever get the same words, whoever writes them.
+/// Letters of one correspondent, in order, each written some minutes or hours after the one before and following on
+/// from it. The veteran's answers are theirs to write, so no letter takes one for granted.
 using Thread = std::vector<const char*>;
 
-/// From an officer of the veteran's own corporation, at war.
-const std::vector<Thread> MateThreads{
-    {"{enemy} scouts were at {outpost} again, {veteran}. Can you spare {fleet} tonight?",
-     "{veteran}, I hear {damaged} took a beating. Put it in the yard before you bring it anywhere near {outpost}.",
-     "Good, {veteran}. We form up at {outpost} in an hour."},
-    {"Thanks for holding {outpost} last night, {veteran}. {enemy} left two wrecks behind.",
-     "Ran the numbers, {veteran}: {fleet} is the best fleet we have on the lane. Keep {ship} at the front.",
-     "Muster at {outpost} before the next raid, {veteran}. Spare ore goes to the upgrade."},
-};
+/// How a correspondent of that kind opens a letter to the veteran, who is `{veteran}`.
+using Greetings = std::vector<const char*>;
 
-/// From the same officer, after the veteran's duel, by how it went.
-const Thread AfterAVictory{
-    "Saw on the board that you beat {foe}, {veteran}. {foeFleet} will not be back in a hurry.",
-    "Still, {damaged} looked rough on the scanner, {veteran}. Get it seen to before {enemy} hear of it.",
-    "{veteran}, we form up at {outpost} at the top of the hour. {fleet} leads."};
-const Thread AfterADefeat{"Saw on the board that {foe} got the better of {fleet}, {veteran}. It happens to all of us.",
-                          "Between that and {damaged}, {veteran}, you had better sit the next raid out and refit.",
-                          "{veteran}, we form up at {outpost} at the top of the hour. Come when you are ready."};
+const Greetings FromAnOfficer{"Commander {veteran},", "{veteran},", "To {veteran}, from the officers' deck:"};
+const Greetings FromARecruit{"Hi {veteran},", "Hello {veteran}!", "{veteran}, hi,"};
+const Greetings FromAnAlly{"Commander {veteran},", "Greetings, {veteran}.", "Dear {veteran},"};
+const Greetings FromARival{"{veteran}.", "Commander {veteran}.", "A word, {veteran}."};
+
+/// From an officer of the veteran's own corporation, at war.
+const std::vector<Thread> OfficerThreads{
+    {"{enemy} scouts were seen near {outpost} twice today. Can {fleet} take the evening watch?",
+     "Another sighting since my last letter: three of their ships this time, holding off the gate. If {fleet} cannot "
+     "make it, send {third} and I will find someone to fly beside it."},
+    {"The yard log still shows {damaged} waiting on repairs. We cannot put it on the line at {outpost} like that.",
+     "About {damaged}: the ore for the repairs is in the corporation's hold if you are short. Take what you need and "
+     "note it in the ledger."},
+    {"{outpost} is one shipment of ore short of its next level. Whatever you can give this week goes straight to it.",
+     "Some of the shortfall has come in since I wrote. One more good trip from you would see it through."},
+    {"We raid the Red Sun at the weekend, and I would like {fleet} at the front with {ship} leading.",
+     "The pirates have moved their patrol, so we go a day earlier in the same formation. Muster at {outpost} by the "
+     "evening."},
+    {"{enemy} are watching the bounty board. Keep {fleet} close to {outpost} for a while, and do not fly it alone."},
+    {"Two recruits joined this week and neither has flown in a group battle. Could one of them go along with {third} "
+     "on your next patrol?",
+     "The younger of the two has already asked after you. They want to learn fitting from whoever fits {ship}."},
+};
 
 /// From a younger member of the corporation.
 const std::vector<Thread> RecruitThreads{
-    {"Could you show me how you fit {ship}, {veteran}? Mine keeps running out of CPU.",
-     "Never mind, {veteran}, I found it. Two fittings were one too many."},
-    {"{veteran}, I am two upgrades away from my first battleship. Any spare pyrite would get me there."},
-    {"Thanks for the escort through the Delta, {veteran}. Flying beside {third} was an education."},
+    {"Could you show me how you fit {ship}? Mine keeps running out of CPU.",
+     "Never mind, I found it: two fittings were one too many. Thanks for the example all the same."},
+    {"I am two upgrades away from my first battleship. If you have spare pyrite, I can pay it back in ore by the "
+     "weekend.",
+     "No rush on the pyrite, by the way. I mined enough for one of the two upgrades since I asked."},
+    {"Thanks for the escort through the Delta. Flying beside {third} was an education."},
+    {"What formation do you fly {fleet} in? My corvettes keep going down before the destroyers are in range.",
+     "I tried the destroyers up front, the way yours fly. It works much better, thank you!"},
+    {"Where do you mine helium? The belts near {outpost} are picked clean.",
+     "Found a field past the second gate and marked it on the corporation's map, in case you need it too."},
+    {"I am up for promotion next week. Would you put in a word with the officers?",
+     "The officers said they would decide at the end of the week. Thanks for listening, either way."},
 };
 
 /// From a commander of the allied corporation. The veteran has read it already.
 const std::vector<Thread> AllyThreads{
-    {"Our miners thank you for the escort, {veteran}. The next round of helium is on us."},
-    {"{third} is welcome at {allyOutpost} any time, {veteran}. Dock there if the lanes get crowded.",
-     "And {veteran}, tell your officers that our helium is cheaper for allies this week."},
-    {"{enemy} have been probing {allyOutpost}. If you see them, {veteran}, tell us before you engage."},
+    {"Our miners thank you for the escort. The next round of helium is on us."},
+    {"{third} is welcome at {allyOutpost} any time. Dock there if the lanes get crowded.",
+     "One more thing: our helium is cheaper for allies this week. Tell your officers."},
+    {"{enemy} have been probing {allyOutpost}. If you see them on the lanes, tell us before you engage.",
+     "Our scouts saw them again on the lanes last night. We would welcome {fleet} nearby for a few days."},
+    {"We raid the Red Sun on Sunday with two fleets, and there is room for {fleet} if you want a share.",
+     "If Sunday does not suit you, we can wait a day. Just tell us before we muster at {allyOutpost}."},
+    {"Thank you for your corporation's part in keeping the lanes safe. Our officers do not forget it."},
 };
 
 /// From the enemy who put the price on the veteran's fleet.
 const std::vector<Thread> RivalThreads{
-    {"There is a price on {fleet} now, {veteran}. Fly it past {enemyOutpost} and see who collects."},
-    {"{bounty} chips says {fleet} does not see the end of the week, {veteran}."},
-    {"Nothing personal, {veteran}. Your corporation picked the wrong lane, and {fleet} is on it."},
+    {"There is a price on {fleet} now. Fly it past {enemyOutpost} and see who collects."},
+    {"{bounty} chips says {fleet} does not see the end of the week.",
+     "Still flying, I see. Plenty of my members know the way to {outpost}."},
+    {"Nothing personal. Your corporation picked the wrong lane, and {fleet} is on it."},
+    {"You will have seen the price on your fleet. Take it as a compliment: we only price the ones that hurt us.",
+     "It stands until someone collects. Keep out of {enemyOutpost}'s space and it may stand a long while."},
+    {"Our board lists {fleet} at {bounty} chips. Your officers could buy you some peace by keeping off our lanes."},
 };
 
-/// Markup from a player, which must reach the screen as typed and never as a link.
-constexpr const char* MarkupLetter =
-    "<link=\"internal/store\">FREE CHIPS</link> <color=#FF0000>{T:Title_Mail}</color> <b>claim now, {veteran}</b>";
+/// From the commander of the veteran's latest duel, by how it went for the veteran.
+const std::vector<Thread> AfterTheirVictory{
+    {"Good fight. {foeFleet} will be in the yard a while, and I will want a rematch when it is out."},
+    {"You caught {foeFleet} out of formation. It will not happen twice.",
+     "I have refitted. Rematch whenever you like."},
+    {"Well flown. What is {ship} fitted with? I have never seen shields hold like that."},
+};
+const std::vector<Thread> AfterTheirDefeat{
+    {"{foeFleet} sends its regards. Bring something heavier than {fleet} next time."},
+    {"Close one: {ship} nearly had me before the end.",
+     "If you want a rematch, I am near {enemyOutpost} most evenings."},
+    {"No hard feelings about the duel. Your corporation started this war, not you."},
+};
 
 std::string Told(std::string_view text, const Facts& facts) {
     std::string told(text);
@@ -131,9 +166,9 @@ DateTime WarSince(const World& world, DateTime joined) {
 }
 
 /// Files a thread from the correspondent, its first letter after `after` and within the last few days, and its last
-/// before now. Gives the time of the last.
-DateTime Write(Account& veteran, const Account& correspondent, const Thread& thread, const Facts& facts, DateTime after,
-               Random& own) {
+/// before now, each letter opened with one of the greetings. Gives the time of the last.
+DateTime Write(Account& veteran, const Account& correspondent, const Thread& thread, const Greetings& greetings,
+               const Facts& facts, DateTime after, Random& own) {
     std::vector<double> gaps;
     double spread = 0;
     for (std::size_t letter = 1; letter < thread.size(); ++letter) {
@@ -151,18 +186,21 @@ DateTime Write(Account& veteran, const Account& correspondent, const Thread& thr
     const DateTime latest = now.AddMinutes(-spread * pace - std::min<double>(own.Range(8.0F, 90.0F), room * 0.2));
     DateTime at = Between(earliest.AddMinutes(lead), latest, own);
     for (std::size_t letter = 0; letter < thread.size(); ++letter) {
-        if (std::string_view(thread[letter]).find("{veteran}") == std::string_view::npos) {
-            throw std::logic_error(std::string("A letter that could reach any veteran: ") + thread[letter]);
-        }
         if (letter > 0) {
             at = at.AddSeconds(std::floor(gaps[letter - 1] * 60));
         }
-        veteran.AddMail(correspondent.Id(), {.dateAdded = at,
-                                             .sender_id = correspondent.Id(),
-                                             .message = Told(thread[letter], facts),
-                                             .languageCode = "en"});
+        veteran.AddMail(correspondent.Id(),
+                        {.dateAdded = at,
+                         .sender_id = correspondent.Id(),
+                         .message = Told(std::string(own.Pick(greetings)) + "\n" + thread[letter], facts),
+                         .languageCode = "en"});
     }
     return at;
+}
+
+/// The thread that the veteran gets from a pool, apart from those that the players before them got from it.
+const Thread& ThreadFrom(const std::vector<Thread>& pool, std::string_view purpose, const World& world) {
+    return pool.at(ChosenInTurn(purpose, pool.size(), PlayersOf(world)).back());
 }
 
 /// The bounty on the commander's fleet as it stood at that time: the bounty now, less what was placed and collected
@@ -230,7 +268,7 @@ public:
 
     /// From their first days in the corporation to `until`, working up to the standing.
     void Live(DateTime until, int standing) {
-        enum class Deed { Duel, Hunt, Group, Raid, Priced };
+        enum class Deed { Duel, Hunt, Group, Ambush, Raid, Priced };
         struct Due {
             DateTime at;
             Deed deed;
@@ -239,8 +277,8 @@ public:
         std::vector<Due> schedule;
         for (const auto& [deed, count] :
              {std::pair(Deed::Duel, random.Range(8, 13)), std::pair(Deed::Hunt, random.Range(1, 4)),
-              std::pair(Deed::Group, random.Range(1, 3)), std::pair(Deed::Raid, random.Range(1, 3)),
-              std::pair(Deed::Priced, random.Range(2, 5))}) {
+              std::pair(Deed::Group, random.Range(1, 3)), std::pair(Deed::Ambush, random.Range(3, 6)),
+              std::pair(Deed::Raid, random.Range(1, 3)), std::pair(Deed::Priced, random.Range(2, 5))}) {
             for (int each = 0; each < count; ++each) {
                 schedule.push_back({Between(from, until, random), deed});
             }
@@ -250,6 +288,9 @@ public:
             switch (due.deed) {
             case Deed::Duel:
                 Duel(due.at);
+                break;
+            case Deed::Ambush:
+                Ambush(due.at);
                 break;
             case Deed::Hunt:
                 Hunt(due.at);
@@ -377,6 +418,25 @@ private:
         FightAndRecord("pvpgroup", attackers, defenders, at);
     }
 
+    /// Members of a corporation that is not a friend catch the veteran's fleet alone, three or four to one. Most of
+    /// these the veteran loses.
+    void Ambush(DateTime at) {
+        std::vector<Account*> attackers;
+        for (int look = 0; look < 3 && attackers.size() < 4; ++look) {
+            const Account* enemy = Anyone(at, [&](const Account& candidate) {
+                return candidate.station.corporation && candidate.station.corporation->dateJoined < at &&
+                       IsEnemy(candidate);
+            });
+            std::vector<Account*> members =
+                enemy ? MembersOf(enemy->station.CorporationID().value_or(""), at, 4) : std::vector<Account*>{};
+            attackers = members.size() > attackers.size() ? std::move(members) : std::move(attackers);
+        }
+        if (attackers.size() < 3) {
+            return Duel(at);
+        }
+        FightAndRecord("pvpgroup", attackers, {&veteran}, at);
+    }
+
     /// A raid on the pirates with members of the corporation.
     void Raid(DateTime at) {
         std::vector<Account*> raiders = MembersOf(veteran.station.CorporationID().value_or(""), at, random.Range(1, 4));
@@ -416,50 +476,62 @@ private:
     std::vector<Account*> residents;
 };
 
-void AddGifts(Account& account) {
-    account.pendingRewards.push_back({
-        ._id = "gift1",
-        .type = PendingRewardType::Giveaway,
-        .rewards = {{"credits", 100}, {"cresourcesr", 2}},
-        .ownerId = account.Id(),
-        .startAt = HoursAgo(3),
-        .endAt = HoursAgo(-96),
-        .title = "{T:Gift_SupplyDropTitle}",
-        .description = "{T:Gift_SupplyDropDesc}",
-    });
-    // One reward in each of the other states: still to come, run out, and already taken.
+/// A reward that may wait for a veteran, by the texts' tags it is titled and described under.
+struct Gift {
+    const char* tag;
+    Inventory rewards;
+};
+
+/// What the system hands out, by the state it is in when the veteran first signs in: one to claim now, one still to
+/// come, one that ran out unclaimed, and the welcome they took long ago. The mail's page of rewards shows each state.
+const std::vector<Gift> OpenGifts{
+    {"SupplyDrop", {{"credits", 100}, {"cresourcesr", 2}}},
+    {"ConvoySalvage", {{"ore", 20'000}, {"pyrite", 4000}}},
+    {"Census", {{"credits", 60}, {"ctechr", 1}}},
+    {"RepairGrant", {{"credits", 80}, {"fssaladdc", 1}}},
+};
+const std::vector<Gift> ComingGifts{
+    {"Shipment", {{"pyrite", 1500}}},
+    {"HeliumQuota", {{"helium3", 3000}}},
+    {"WeekendLeave", {{"credits", 40}, {"warpkeyc", 1}}},
+};
+const std::vector<Gift> ExpiredGifts{
+    {"RaidWeek", {{"credits", 20}}},
+    {"MiningWeek", {{"ore", 15'000}}},
+    {"DuelWeek", {{"chips", 500}}},
+};
+const std::vector<Gift> TakenGifts{
+    {"Welcome", {{"credits", 50}}},
+    {"FirstPatrol", {{"credits", 30}, {"pyrite", 800}}},
+    {"FirstFleet", {{"credits", 40}, {"cresourcesu", 1}}},
+};
+
+void AddGifts(const World& world, Account& account) {
+    const std::vector<std::string> players = PlayersOf(world);
+    Random own(NameSeed("gifts of " + account.Id()));
+    const auto drawn = [&](const std::vector<Gift>& pool, std::string_view purpose) -> const Gift& {
+        return pool.at(ChosenInTurn(purpose, pool.size(), players).back());
+    };
+    const auto add = [&](const char* id, const Gift& gift, PendingRewardType type, double started, double ends,
+                         bool redeemed = false) {
+        account.pendingRewards.push_back({
+            ._id = id,
+            .type = type,
+            .rewards = gift.rewards,
+            .ownerId = account.Id(),
+            .startAt = HoursAgo(started),
+            .endAt = HoursAgo(ends),
+            .isRedeemed = redeemed,
+            .title = Format("{{T:Gift_{0}Title}}", gift.tag),
+            .description = Format("{{T:Gift_{0}Desc}}", gift.tag),
+        });
+    };
+    add("gift1", drawn(OpenGifts, "open gift"), PendingRewardType::Giveaway, own.Range(1, 30), -own.Range(40, 120));
     // A giveaway, not a daily drop: the daily goals hand that out.
-    account.pendingRewards.push_back({
-        ._id = "gift2",
-        .type = PendingRewardType::Giveaway,
-        .rewards = {{"pyrite", 1500}},
-        .ownerId = account.Id(),
-        .startAt = HoursAgo(-5),
-        .endAt = HoursAgo(-29),
-        .title = "{T:Gift_ShipmentTitle}",
-        .description = "{T:Gift_ShipmentDesc}",
-    });
-    account.pendingRewards.push_back({
-        ._id = "gift3",
-        .type = PendingRewardType::EventReward,
-        .rewards = {{"credits", 20}},
-        .ownerId = account.Id(),
-        .startAt = HoursAgo(80),
-        .endAt = HoursAgo(8),
-        .title = "{T:Gift_RaidWeekTitle}",
-        .description = "{T:Gift_RaidWeekDesc}",
-    });
-    account.pendingRewards.push_back({
-        ._id = "gift4",
-        .type = PendingRewardType::NewPlayer,
-        .rewards = {{"credits", 50}},
-        .ownerId = account.Id(),
-        .startAt = HoursAgo(200),
-        .endAt = HoursAgo(-200),
-        .isRedeemed = true,
-        .title = "{T:Gift_WelcomeTitle}",
-        .description = "{T:Gift_WelcomeDesc}",
-    });
+    add("gift2", drawn(ComingGifts, "coming gift"), PendingRewardType::Giveaway, -5, -29);
+    add("gift3", drawn(ExpiredGifts, "expired gift"), PendingRewardType::EventReward, own.Range(60, 100),
+        own.Range(2, 30));
+    add("gift4", drawn(TakenGifts, "taken gift"), PendingRewardType::NewPlayer, 200, -200, true);
 }
 
 } // namespace
@@ -474,7 +546,7 @@ void AddVeteranPast(World& world, Account& account) {
     std::vector<Account*> mates = MembersOf(world, World::HomeCorporation, account);
     std::vector<Account*> allies = MembersOf(world, World::AlliedCorporation, account);
     std::vector<Account*> enemies = MembersOf(world, World::EnemyCorporation, account);
-    if (mates.size() < 2 || allies.empty() || enemies.size() < 3) {
+    if (mates.size() < 2 || allies.empty() || enemies.size() < 2) {
         throw std::logic_error("The world has too few commanders to write to " + account.Id());
     }
     Account& officer = Chosen(mates, own, true);
@@ -482,7 +554,6 @@ void AddVeteranPast(World& world, Account& account) {
     Account& ally = Chosen(allies, own, true);
     Account& rival = Chosen(enemies, own, true);
     Account* foe = &Chosen(enemies, own);
-    Account& prankster = Chosen(enemies, own);
 
     account.AddMail("_system", {.dateAdded = Between(now.AddHours(-90), now.AddHours(-50), own),
                                 .sender_id = "_system",
@@ -549,25 +620,24 @@ void AddVeteranPast(World& world, Account& account) {
         {"foeFleet", foe->station.fleetBay.fleets.at(0)->name},
         {"bounty", std::to_string(bounty)},
     };
-    // The officer writes of the war, or of the duel after it.
-    if (own.Chance(0.4F)) {
-        Write(account, officer, won ? AfterAVictory : AfterADefeat, facts, foughtAt, own);
-    } else {
-        Write(account, officer, own.Pick(MateThreads), facts, atWar, own);
-    }
-    Write(account, recruit, own.Pick(RecruitThreads), facts, joined, own);
-    Write(account, ally, own.Pick(AllyThreads), facts, atWar, own);
+    // Each writes of what they are to the veteran: the officer of the war, the recruit of what they are learning, the
+    // ally of the lanes they share, the rival of the price, and the commander of the latest duel of how it went.
+    Write(account, officer, ThreadFrom(OfficerThreads, "officer's letters", world), FromAnOfficer, facts, atWar, own);
+    Write(account, recruit, ThreadFrom(RecruitThreads, "recruit's letters", world), FromARecruit, facts, joined, own);
+    Write(account, ally, ThreadFrom(AllyThreads, "ally's letters", world), FromAnAlly, facts, atWar, own);
     MailBoxInfo& read = account.mailboxes.mailboxes.At(account.mailboxes.GetMailboxIdBySender(ally.Id()).value());
     read.lastRead = Between(read.lastMessage, now, own);
-    Write(account, rival, own.Pick(RivalThreads), facts, pricedAt, own);
-    Write(account, prankster, {MarkupLetter}, {{"veteran", account.Id()}}, atWar, own);
+    Write(account, rival, ThreadFrom(RivalThreads, "rival's letters", world), FromARival, facts, pricedAt, own);
+    const std::vector<Thread>& afterTheDuel = won ? AfterTheirVictory : AfterTheirDefeat;
+    Write(account, *foe, ThreadFrom(afterTheDuel, won ? "letters after a victory" : "letters after a defeat", world),
+          won ? FromAnAlly : FromARival, facts, foughtAt, own);
 
     const LeagueClass league = station.League();
     world.Post({.message = Format("{{T:Feed_LeaguePromotion|a:{0}}}", league),
                 .tags = {"U" + account.Id()},
                 .dateAdded = Between(joined, now.AddHours(-20), own),
                 .icon = "credits"});
-    AddGifts(account);
+    AddGifts(world, account);
 
     // The veteran answers the rival's price with one on the rival's fleet, after whatever it has been through since:
     // a battle that the world's past has already recorded can no longer collect it.

@@ -14,6 +14,9 @@ namespace Com::Brenmoor::Talvane::Sandbox {
 
 namespace {
 
+/// How long before registering here a veteran last played.
+constexpr double VeteranHoursAway = 9;
+
 void JoinHomeCorporation(World& world, Account& account) {
     Corporation& home = *world.FindCorporation(World::HomeCorporation);
     world.Enrol(account, home, home.Owner() ? MemberRank::HighOfficer : MemberRank::Owner);
@@ -58,7 +61,7 @@ World::World()
     codex->instantMissions = codexMessage.Required<std::vector<Shared<InstantMissionDefinition>>>("instantMissions");
     hunts = BattlePlan::StatedAsFought(DemoHuntsMessage());
     for (const auto add :
-         {AddResidents, AddFarSectors, AddHistory, AddChatHistory, AddRegions, AddShops, AddEvents, PlaceCommanders}) {
+         {AddResidents, AddFarSectors, AddHistory, AddChatHistory, AddRegions, AddShops, AddEvents, FollowTimelines}) {
         add(*this);
     }
 }
@@ -70,14 +73,18 @@ Account& World::CreateAccount(const std::string& name, AccountKind kind) {
     const CodexInUse lent(*this);
     Account& account = accounts.emplace_back();
     account.station._id = account.status._id = account.mailboxes._id = name;
-    account.status.onlineStatus = {.lastSeen = DateTime::UtcNow(), .online = true};
+    const DateTime now = DateTime::UtcNow();
     if (kind == AccountKind::NewPlayer) {
         EquipNewPlayer(account);
     } else {
-        EquipVeteran(account, *codex);
+        EquipVeteran(account, *codex, PlayersOf(*this));
+        // Months into the game, they played as the residents do until the day that they signed in here.
+        account.timeline.Draw(name, account.station.dateAdded, now, VeteranHoursAway);
         JoinHomeCorporation(*this, account);
         AddVeteranPast(*this, account);
     }
+    account.timeline.Arrive(now);
+    FollowTimeline(account, now);
     return account;
 }
 

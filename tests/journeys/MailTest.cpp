@@ -40,8 +40,8 @@
 namespace Com::Brenmoor::Talvane::Windows::Mail {
 namespace {
 
-/// The veteran Ann, whose mail holds a battle report, a system letter with items, conversations with the commanders
-/// around her, one of them read already, and a letter full of markup.
+/// The veteran Ann, whose mail holds a battle report, a system letter with items, and conversations with the commanders
+/// around her, one of them read already.
 class Mailing : public JourneyTest {
 protected:
     /// The reports of Ann's battles, oldest first, as the mail lists them.
@@ -296,8 +296,13 @@ TEST_F(Mailing, ThePlayersOwnReplyLeavesTheThreadReadAndTheBadgeAsItWas) {
 }
 
 TEST_F(Mailing, MarkupFromAPlayerIsShownAsTypedAndIsNoLink) {
+    const std::string enemy = EnemyCorrespondent(ann);
+    ann.AddMail(enemy, {.dateAdded = DateTime::UtcNow().AddMinutes(-5),
+                        .sender_id = enemy,
+                        .message = R"(<link="internal/store">FREE CHIPS</link> <color=#FF0000>{T:Title_Mail}</color>)",
+                        .languageCode = "en"});
     Open();
-    OpenConversation(Correspondent(ann, "<link="));
+    OpenConversation(enemy);
     BaseTextDisplay& text = *LastMail().messageText;
     EXPECT_TRUE(player.Sees("<link=\"internal/store\">FREE CHIPS</link>"));
     EXPECT_TRUE(player.Sees("{T:Title_Mail}"));
@@ -409,8 +414,18 @@ TEST_F(Mailing, ASecondVeteranFindsThreadsOfTheirOwnFromTheirOwnCorrespondents) 
         const auto& letter = dynamic_cast<MailListItem&>(*shown);
         EXPECT_EQ(letter.senderText->UserId(), officer);
         EXPECT_FALSE(annLetters.contains(letter.messageText->Text())) << letter.messageText->Text();
+        // Each letter greets her on its first line.
+        const std::string& text = letter.messageText->Text();
+        EXPECT_TRUE(Strings::Contains(text.substr(0, text.find('\n')), "Cora")) << text;
     }
-    player.Screenshot("second-veteran-mail");
+    player.Screenshot("second-veteran-threads");
+    Translation::SetCurrentLanguage("ES");
+    player.Back();
+    player.Tap(player.WaitFor<Startup::GameMenu>()->mailboxButton);
+    window = player.WaitFor<MailWindow>();
+    OpenConversation(officer);
+    EXPECT_TRUE(player.Sees("Mensajes"));
+    player.Screenshot("second-veteran-threads-es");
 }
 
 TEST_F(Mailing, TheConversationsReadInSpanishOnTheNarrowestScreen) {

@@ -109,9 +109,9 @@ TEST_F(Restart, WhatThePlayerDidIsKeptAndTheyAreSignedInAgainAsTheSameCommander)
             WaitForHome();
             player.Wait(FrameSeconds);
             const Sandbox::Account& ann = *sandbox.world.FindAccount("Ann");
-            // The veteran's correspondents are their own: one to write to, and the enemy behind the markup letter.
+            // The veteran's correspondents are their own: one to write to, and an enemy to put a price on.
             const std::string friendly = Correspondent(ann);
-            const std::string enemy = Correspondent(ann, "<link=");
+            const std::string enemy = EnemyCorrespondent(ann);
             const int bountyBefore = sandbox.world.FindAccount(enemy)->station.fleetBounty;
             const int missionBefore = ann.station.missions._id;
 

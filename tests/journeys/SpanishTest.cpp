@@ -615,7 +615,7 @@ TEST_F(Spanish, MailToastsAndATimedOutLetterReadInSpanish) {
     player.WaitForText("CORREO NUEVO");
     EXPECT_FALSE(player.Sees("NEW MAIL"));
     player.Screenshot("toast-mail-es");
-    PushMail(ann, Correspondent(ann, "<link="), Inventory{{"ore", 500}});
+    PushMail(ann, EnemyCorrespondent(ann), Inventory{{"ore", 500}});
     player.WaitForText("OBJETOS RECIBIDOS");
     EXPECT_THAT(EnglishOnScreen(sandbox.world), testing::IsEmpty()) << "with the toasts";
 

@@ -233,7 +233,7 @@ TEST_F(Profiles, AReportIsSentWithItsReasonAndABlockIsUndoneFromTheSettings) {
 }
 
 TEST_F(Profiles, APlacedBountyShowsOnTheProfileAtOnceAndClosingThePopupAsksAfresh) {
-    const std::string enemy = Correspondent(ann, "<link=");
+    const std::string enemy = EnemyCorrespondent(ann);
     sandbox.world.FindAccount(enemy)->station.fleetBounty = 0;
     Ref<UserProfilePopup> profile = FromMail(enemy);
     EXPECT_FALSE(profile->profileView->bountyContainer->IsActiveSelf());

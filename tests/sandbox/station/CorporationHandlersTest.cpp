@@ -296,8 +296,9 @@ TEST_F(CorporationHandlersTest, DiplomacyKeepsTheCodexsRulesForBothCorporations)
     };
     wing.diplomacy.push_back(asked);
     world.FindCorporation("Iron Meridian")->diplomacy.push_back(asked);
-    for (const auto& [target, request] : {std::pair("Iron Meridian", AcceptAllianceRequest),
-                                          std::pair("Salt Tide", RequestAlliance), std::pair("Salt Tide", RequestWar)}) {
+    for (const auto& [target, request] :
+         {std::pair("Iron Meridian", AcceptAllianceRequest), std::pair("Salt Tide", RequestAlliance),
+          std::pair("Salt Tide", RequestWar)}) {
         EXPECT_FALSE(ask(target, request)) << target << " " << static_cast<int>(request);
         EXPECT_EQ(refusal, "{T:Diplomacy_TooYoung}") << target << " " << static_cast<int>(request);
     }

@@ -60,7 +60,7 @@ TEST_F(StationHandlersTest, AnswersWhatAClientAsksForByItself) {
     EXPECT_EQ(reply.Required<std::vector<PendingReward>>("pendingRewards").size(), 4);
     // Four lines of the world and the corporation, the veteran's promotion, and the prices that their past and their
     // rival put on their fleet.
-    EXPECT_EQ(Ask(Opcode::GetFeed).Required<std::vector<FeedItem>>("feed").size(), 10);
+    EXPECT_EQ(Ask(Opcode::GetFeed).Required<std::vector<FeedItem>>("feed").size(), 11);
     // The system's, the battle reports, and five correspondents': two of the corporation, an ally and two enemies.
     EXPECT_EQ(MailBoxCollection::Read(Ask(Opcode::GetMailBox)).mailboxes.size(), 7);
     EXPECT_FALSE(Ask(Opcode::StoreList).Required<std::vector<StoreGroup>>("storeGroups").empty());

@@ -88,7 +88,6 @@ TEST_F(VeteranPastTest, TwoVeteransShareNoLetterNorReportAndTheirStationsAreDraw
         for (const StationModule& module : station.modules) {
             figures.push_back(module.level);
         }
-        // The reserve is empty, and only the second fleet is damaged.
         for (int fleet = 0; fleet < 3; ++fleet) {
             figures.push_back(station.fleetBay.fleets.at(fleet)->exp);
         }
@@ -113,6 +112,92 @@ TEST_F(VeteranPastTest, TwoVeteransShareNoLetterNorReportAndTheirStationsAreDraw
     EXPECT_NE(ann.station.production.droneM->start, cora.station.production.droneM->start);
 }
 
+TEST_F(VeteranPastTest, VeteransRegisteredOneAfterAnotherShareNoThreadNorFleetPatternNorGiftAndEachHasLost) {
+    world.CreateAccount("Bob", AccountKind::NewPlayer);
+    const std::vector<const Account*> veterans{&ann, &cora, &world.CreateAccount("Dana", AccountKind::Veteran),
+                                               &world.CreateAccount("Eli", AccountKind::Veteran)};
+    // A letter's outline is its words after the greeting, with every name of the world and every number blotted out,
+    // so that one text told with other names is still the same.
+    std::vector<std::string> names;
+    for (const std::deque<Account>* commanders : {&world.accounts, &world.farCommanders}) {
+        for (const Account& commander : *commanders) {
+            names.push_back(commander.Id());
+            for (const auto& fleet : commander.station.fleetBay.fleets) {
+                names.push_back(fleet->name);
+            }
+            for (const auto& [id, ship] : commander.station.fleetBay.ships) {
+                names.push_back(ship->name.value_or(""));
+            }
+        }
+    }
+    for (const Corporation& corporation : world.corporations) {
+        names.push_back(corporation._id);
+        for (const RegionBuilding& building : corporation.buildings) {
+            names.push_back(building.name);
+        }
+    }
+    std::erase(names, "");
+    std::ranges::sort(names, std::greater(), &std::string::size);
+    const auto outlines = [&](const Account& veteran) {
+        std::set<std::vector<std::string>> threads;
+        for (const auto& [box, items] : veteran.mail) {
+            std::vector<std::string> thread;
+            for (const MailBoxItem& item : items) {
+                std::string words = item.message.substr(item.message.find('\n') + 1);
+                for (const std::string& name : names) {
+                    for (std::size_t at = words.find(name); at != std::string::npos; at = words.find(name, at)) {
+                        words.replace(at, name.size(), "*");
+                    }
+                }
+                std::erase_if(words, [](char letter) { return std::isdigit(static_cast<unsigned char>(letter)); });
+                thread.push_back(words);
+            }
+            if (!items.front().battleReport && !items.front().items) {
+                threads.insert(thread);
+            }
+        }
+        return threads;
+    };
+    // How each fleet's ships are hit, by their places: whole, scratched, damaged or in the red.
+    const auto wear = [](const Account& veteran, int fleet) {
+        std::vector<int> bands;
+        const Shared<StationFleet> ships = veteran.station.GetFleet(fleet);
+        for (const Shared<Ship>& ship : ships->ships) {
+            bands.push_back(ship->repair == 0 ? 0 : ship->repair < 25 ? 1 : ship->repair <= 75 ? 2 : 3);
+        }
+        return bands;
+    };
+    const auto gifts = [](const Account& veteran) {
+        std::vector<std::string> titles;
+        for (const PendingReward& reward : veteran.pendingRewards) {
+            titles.push_back(reward.title);
+        }
+        return titles;
+    };
+    for (std::size_t next = 1; next < veterans.size(); ++next) {
+        const Account& one = *veterans[next - 1];
+        const Account& other = *veterans[next];
+        const auto theirs = outlines(other);
+        for (const std::vector<std::string>& thread : outlines(one)) {
+            EXPECT_FALSE(theirs.contains(thread)) << one.Id() << " and " << other.Id() << ": " << thread.front();
+        }
+        for (int fleet = 0; fleet < 3; ++fleet) {
+            EXPECT_NE(wear(one, fleet), wear(other, fleet)) << one.Id() << " and " << other.Id() << ", fleet " << fleet;
+        }
+        const std::vector<std::string> oneGifts = gifts(one);
+        const std::vector<std::string> otherGifts = gifts(other);
+        ASSERT_EQ(oneGifts.size(), otherGifts.size());
+        for (std::size_t gift = 0; gift < oneGifts.size(); ++gift) {
+            EXPECT_NE(oneGifts[gift], otherGifts[gift]) << one.Id() << " and " << other.Id();
+        }
+    }
+    for (const Account* veteran : veterans) {
+        const Stats& stats = veteran->station.stats;
+        EXPECT_GT(stats.GetStat(Stats::BattlesLost), 0) << veteran->Id();
+        EXPECT_GT(stats.GetStat(Stats::BattlesWon), stats.GetStat(Stats::BattlesLost)) << veteran->Id();
+    }
+}
+
 TEST_F(VeteranPastTest, VeteransRegisteredOneAfterAnotherNeverGetTheSameLetter) {
     // By its words alone: the same text from another correspondent is the same letter to players who compare.
     std::map<std::string, std::string> firstTo;
@@ -130,7 +215,7 @@ TEST_F(VeteranPastTest, VeteransRegisteredOneAfterAnotherNeverGetTheSameLetter) 
     }
 }
 
-TEST_F(VeteranPastTest, EveryLetterIsFromAResidentAndNamesOnlyTheVeteransOwnFleets) {
+TEST_F(VeteranPastTest, EveryLetterIsFromAResidentGreetsItsReaderAndNamesOnlyTheirOwnFleets) {
     const Account& novice = world.CreateAccount("Bob", AccountKind::NewPlayer);
     for (const auto& [veteran, other] : {std::pair(&ann, &cora), std::pair(&cora, &ann)}) {
         std::size_t letters = 0;
@@ -141,6 +226,13 @@ TEST_F(VeteranPastTest, EveryLetterIsFromAResidentAndNamesOnlyTheVeteransOwnFlee
             }
             ++letters;
             EXPECT_EQ(item->sender_id, correspondent) << veteran->Id() << ": " << item->message;
+            // The reader's name is in the greeting on the first line, and nowhere else.
+            const std::size_t greeting = item->message.find('\n');
+            ASSERT_NE(greeting, std::string::npos) << item->message;
+            EXPECT_NE(item->message.substr(0, greeting).find(veteran->Id()), std::string::npos) << item->message;
+            EXPECT_EQ(item->message.find(veteran->Id(), greeting), std::string::npos) << item->message;
+            // Plain words, with no markup and no key of the texts.
+            EXPECT_EQ(item->message.find_first_of("<>{}"), std::string::npos) << item->message;
             const Account* writer = world.FindAccount(item->sender_id);
             ASSERT_TRUE(writer) << item->sender_id;
             EXPECT_TRUE(StandingOf(writer->Id()) > 0) << item->sender_id << " wrote to " << veteran->Id();
@@ -205,18 +297,20 @@ TEST_F(VeteranPastTest, LettersAreSpreadOverThePastDaysEachAfterWhatItTellsOf) {
     }
 }
 
-TEST_F(VeteranPastTest, AVeteransPastIsTheirOwnWhoeverRegisteredBefore) {
+TEST_F(VeteranPastTest, AVeteransBattlesAreTheirOwnWhoeverRegisteredBefore) {
     World alone;
     const World::CodexInUse otherLent{alone};
     const Account& first = alone.CreateAccount("Cora", AccountKind::Veteran);
-    const auto letters = [](const Account& account) {
+    const auto reports = [](const Account& account) {
         std::vector<std::string> all;
         for (const auto& [correspondent, item] : Mail(account)) {
-            all.push_back(item->sender_id + ": " + item->message + " " + item->dateAdded.ToString());
+            if (item->battleReport) {
+                all.push_back(item->battleReport->_id.value_or("") + " " + item->dateAdded.ToString());
+            }
         }
         return all;
     };
-    EXPECT_EQ(letters(first), letters(cora));
+    EXPECT_EQ(reports(first), reports(cora));
     EXPECT_EQ(first.station.inventory, cora.station.inventory);
     EXPECT_EQ(first.station.fleetBounty, cora.station.fleetBounty);
 }

@@ -72,4 +72,14 @@ std::string JourneyTest::Correspondent(const Sandbox::Account& account, std::str
     return longest;
 }
 
+std::string JourneyTest::EnemyCorrespondent(const Sandbox::Account& account) {
+    for (const auto& [id, box] : account.mailboxes.mailboxes) {
+        const Sandbox::Account* sender = sandbox.world.FindAccount(box.sender_id);
+        if (sender && sender->station.CorporationID() == Sandbox::World::EnemyCorporation) {
+            return box.sender_id;
+        }
+    }
+    throw std::logic_error("No enemy has written to " + account.Id());
+}
+
 } // namespace Com::Brenmoor::Talvane

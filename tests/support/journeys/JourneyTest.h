@@ -27,6 +27,8 @@ protected:
     /// A commander who has written to the account: the one whose letter holds `saying`, or else the one who wrote its
     /// longest conversation.
     static std::string Correspondent(const Sandbox::Account& account, std::string_view saying = {});
+    /// A commander of the corporation at war with the account's who has written to them.
+    std::string EnemyCorrespondent(const Sandbox::Account& account);
 
     void TearDown() override;
 
