@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
         }
         // So that what the store says of its file is seen from the start.
         Talvane::EngineLogger::Init();
-        // The demo's world has a past of weeks; a test's has a short one.
+        // The demo's world has a past of months; a test's has a short one.
         Talvane::Sandbox::World::pastDays = Talvane::Sandbox::World::FullPast;
         Talvane::Sandbox::Backend sandbox(AppFolders::Cache());
         sandbox.KeepWorldIn(AppFolders::Data());

@@ -306,6 +306,9 @@ void ChangeDiplomacy(Request& request) {
         Require(current == DiplomacyState::Neutral && mine == DiplomacyState::Neutral, "{T:Diplomacy_Refused}");
         Require(own.TotalAlliances() < request.world.codex->diplomacySettings.maxAlliances,
                 "{T:Diplomacy_TooManyAlliances}");
+        // The request counts among the target's alliances as soon as it is made.
+        Require(target.TotalAlliances() < request.world.codex->diplomacySettings.maxAlliances,
+                "{T:Diplomacy_TheirAlliancesFull}");
         mine = DiplomacyState::Alliance;
         tell("Feed_AllianceRequested");
         break;
@@ -315,6 +318,12 @@ void ChangeDiplomacy(Request& request) {
         break;
     case DiplomacyRequest::AcceptAllianceRequest:
         Require(current == DiplomacyState::Neutral && theirs == DiplomacyState::Alliance, "{T:Diplomacy_Refused}");
+        // Members may have left either corporation since the request came, and the codex's rules hold for the answer
+        // as for the asking.
+        Require(own.CanUseDiplomacy(), "{T:Diplomacy_TooYoung}");
+        Require(target.CanUseDiplomacy(), "{T:Diplomacy_TheyTooYoung}");
+        Require(own.TotalAlliances() <= request.world.codex->diplomacySettings.maxAlliances,
+                "{T:Diplomacy_TooManyAlliances}");
         mine = DiplomacyState::Alliance;
         Settle(relation, DiplomacyState::Alliance, now);
         tell("Feed_AllianceAccepted");

@@ -10,6 +10,11 @@ namespace Com::Brenmoor::Talvane::Sandbox {
 /// Today's number in the daily cycle, on the device's calendar.
 int Today();
 DateTime HoursAgo(double hours);
+/// That many days back from now and a further part of a day that the name draws, to the second, so that the records
+/// counted back from the first start fall as events do rather than all at its minute and second.
+DateTime DaysAgo(double days, std::string_view whose);
+/// A moment at a share of the way from `from` to `to` that the name draws, to the second.
+DateTime MomentBetween(DateTime from, DateTime to, std::string_view whose);
 /// The same name gives the same numbers on every machine and every start, whoever registered first.
 std::uint64_t NameSeed(std::string_view name);
 

@@ -92,10 +92,23 @@ constexpr FarCommander FarCommanders[] = {
     {"Hamish Dunne", 310, "Salt Tide"},
 };
 
+/// Founded some while after its founder's station first stood.
+DateTime FoundedAt(World& world, const FarCorporation& far) {
+    const auto founder = std::ranges::find_if(FarCommanders, [&](const FarCommander& commander) {
+        return commander.corporation && commander.corporation == std::string_view(far.name) && commander.rank == Owner;
+    });
+    if (founder == std::end(FarCommanders)) {
+        throw std::logic_error(std::string(far.name) + " has no founder");
+    }
+    const DateTime station = world.FindAccount(founder->name)->station.dateAdded;
+    return MomentBetween(station.AddDays(1), station.AddDays((DateTime::UtcNow() - station).TotalDays() * 0.3),
+                         far.name);
+}
+
 void AddFarCorporation(World& world, const FarCorporation& far, int serial) {
     Corporation& corporation = world.corporations.emplace_back(Corporation{
         ._id = far.name,
-        .dateAdded = DateTime::UtcNow().AddDays(-420 + 23 * serial),
+        .dateAdded = FoundedAt(world, far),
         .design =
             {
                 .primaryColor = far.primaryColor,
@@ -107,11 +120,15 @@ void AddFarCorporation(World& world, const FarCorporation& far, int serial) {
         .description = far.description,
         .message = "Fleets form up at the home outpost before every raid.",
     });
-    // In regions that the demo does not hold, so they count on the boards and in the profile but show on no map.
+    // In regions that the demo does not hold, so they count on the boards and in the profile but show on no map. Each
+    // was taken in its own stretch of the time since the founding.
+    const DateTime founded = corporation.dateAdded.AddDays(1);
+    const double stretch = (HoursAgo(24) - founded).TotalDays() / std::max(far.sectors, 1);
     for (int sector = 0; sector < far.sectors; ++sector) {
+        const std::string id = Format("{0}-outpost{1}", serial, sector);
         corporation.buildings.push_back({
-            ._id = Format("{0}-outpost{1}", serial, sector),
-            .dateAdded = corporation.dateAdded.AddDays(30 + 40 * sector),
+            ._id = id,
+            .dateAdded = MomentBetween(founded.AddDays(stretch * sector), founded.AddDays(stretch * (sector + 1)), id),
             .type = BuildingType::Outpost,
             .regionId = Format("r_far{0}", serial),
             .position = {-200.0F + 150 * sector, 60.0F * sector},
@@ -122,8 +139,9 @@ void AddFarCorporation(World& world, const FarCorporation& far, int serial) {
     }
 }
 
-/// A record that fits the score: the more a commander has fought and mined, the higher they stand.
-Stats FarStats(const FarCommander& far, Random& random) {
+/// A record that fits the score: the more a commander has fought and mined, the higher they stand. A daily reward is
+/// collected at most once in each of their days.
+Stats FarStats(const FarCommander& far, int days, Random& random) {
     const int score = far.score;
     const bool inCorporation = far.corporation != nullptr;
     const auto scaled = [&](double perPoint) {
@@ -150,8 +168,8 @@ Stats FarStats(const FarCommander& far, Random& random) {
         {Stats::TotalHelium3Mined, oreMined / 12},
         {Stats::TotalOxilliumMined, oreMined / 40},
         {Stats::ShipsScrapped, scaled(0.002)},
-        {Stats::DailyMissionsCollectedDailyDrops, scaled(0.02) + 5},
-        {Stats::DailyMissionsCollectedDailyGoals, scaled(0.013) + 2},
+        {Stats::DailyMissionsCollectedDailyDrops, std::min<std::int64_t>(scaled(0.02) + 5, days)},
+        {Stats::DailyMissionsCollectedDailyGoals, std::min<std::int64_t>(scaled(0.013) + 2, days)},
         {Stats::DailyMissionsCollectedMajorRewards, scaled(0.0017)},
         {Stats::ItemsCollectedCommon, scaled(0.09)},
         {Stats::ItemsCollectedGood, scaled(0.03)},
@@ -169,27 +187,33 @@ Stats FarStats(const FarCommander& far, Random& random) {
 void AddFarSectors(World& world) {
     // Their own, so that the residents and the regions draw what they always drew.
     Random random(23);
-    for (int serial = 0; serial < std::ssize(FarCorporations); ++serial) {
-        AddFarCorporation(world, FarCorporations[serial], serial);
-    }
     for (const FarCommander& far : FarCommanders) {
         Account& account = world.farCommanders.emplace_back();
         Station& station = account.station;
         station._id = account.status._id = account.mailboxes._id = far.name;
         station.score = far.score;
         station.fleetBounty = far.bounty;
-        station.dateAdded = DateTime::UtcNow().AddDays(-25 - far.score / 45 - random.Range(0, 30));
-        station.stats = FarStats(far, random);
-        // Spent on a figure that their reports now sum, and kept so that the commanders after this one stay as drawn.
-        if (random.Chance(0.65F)) {
-            random.Range(15, 60);
-        }
+        // Within the world's past, the strongest earliest, like the residents.
+        const double share = std::min(far.score / 25'000.0, 1.0);
+        station.dateAdded = DaysAgo(World::FullPast * (0.12 + 0.83 * share) * random.Range(0.85F, 1.0F), far.name);
+        station.stats = FarStats(far, static_cast<int>((DateTime::UtcNow() - station.dateAdded).TotalDays()), random);
         const bool online = random.Chance(0.2F);
         account.timeline.Draw(far.name, station.dateAdded, DateTime::UtcNow(), online ? 0 : random.Range(0.5F, 120.0F));
         FollowTimeline(account, DateTime::UtcNow());
-        if (far.corporation) {
-            world.Enrol(account, *world.FindCorporation(far.corporation), far.rank);
+    }
+    for (int serial = 0; serial < std::ssize(FarCorporations); ++serial) {
+        AddFarCorporation(world, FarCorporations[serial], serial);
+    }
+    for (const FarCommander& far : FarCommanders) {
+        if (!far.corporation) {
+            continue;
         }
+        Account& account = *world.FindAccount(far.name);
+        Corporation& corporation = *world.FindCorporation(far.corporation);
+        // A founder joined as the corporation was founded, the others at a time of their own after that.
+        const DateTime earliest = std::max(account.station.dateAdded, corporation.dateAdded);
+        const double laterDays = far.rank == Owner ? 0 : (DateTime::UtcNow() - earliest).TotalDays();
+        world.Enrol(account, corporation, far.rank, earliest.AddDays(laterDays * random.Range(0.05F, 0.7F)));
     }
 }
 

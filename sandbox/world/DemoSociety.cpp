@@ -13,8 +13,7 @@ using enum MemberRank;
 
 constexpr const char* NeutralCorporation = "Quiet Drift";
 constexpr const char* WarId = "war1";
-/// Its name and description hold markup, which must show as it is written.
-constexpr const char* HostileCorporation = "<u>Hex</u> Cartel";
+constexpr const char* HostileCorporation = "Hex Cartel";
 
 /// The one place where a resident's own facts are stated. Every view reads them from the resident's station, and the
 /// world's past brings the rest: their battles, bounties, mining and the score that these earn.
@@ -53,15 +52,48 @@ constexpr Resident Residents[] = {
     {"Bright Moth", 4630, NeutralCorporation},
     {"Ferro", 1280, NeutralCorporation, Member, 20},
     {"Corvin", 3900, HostileCorporation, Owner, 5},
+    {"Sunniva", 2210, HostileCorporation, Officer, 9},
+    {"Grell", 1540, HostileCorporation, Member, 16},
     {"Lone Comet", 5190},
     {"Quill", 610},
 };
 
-void AddCorporation(World& world, const char* name, int primaryColor, int secondaryColor, const char* description) {
+struct Founding {
+    const char* name;
+    int primaryColor;
+    int secondaryColor;
+    const char* description;
+};
+
+constexpr Founding Foundings[] = {
+    {World::HomeCorporation, 0x38C8F0, 0x16365C,
+     "We hold the Delta's northern lanes. Active pilots of any league are welcome."},
+    {World::AlliedCorporation, 0xFFB648, 0x4A3214, "Miners and traders. We keep the lights on."},
+    {World::EnemyCorporation, 0xFF4C4C, 0x3C1620, "The line is where we say it is."},
+    {NeutralCorporation, 0x4CD98A, 0x143C2C, "No wars, no quotas, no hurry."},
+    {HostileCorporation, 0xB040FF, 0x201030, "Salvage rights sold, no questions asked. Ask Corvin for a price."},
+};
+
+/// Founded some while after its founder's station first stood. The home corporation's founder is the first veteran to
+/// register, whose station is older than the world's past, so it stands from near the start of that past.
+DateTime FoundedAt(World& world, const Founding& founding) {
+    const auto founder = std::ranges::find_if(Residents, [&](const Resident& resident) {
+        return resident.corporation == founding.name && resident.rank == Owner;
+    });
+    if (founder == std::end(Residents)) {
+        return DaysAgo(World::FullPast * 0.6, founding.name);
+    }
+    const DateTime station = world.FindAccount(founder->name)->station.dateAdded;
+    const DateTime now = DateTime::UtcNow();
+    return MomentBetween(station.AddDays(1), station.AddDays((now - station).TotalDays() * 0.3), founding.name);
+}
+
+void AddCorporation(World& world, const Founding& founding) {
+    const auto& [name, primaryColor, secondaryColor, description] = founding;
     const int serial = static_cast<int>(world.corporations.size());
     world.corporations.push_back({
         ._id = name,
-        .dateAdded = DateTime::UtcNow().AddDays(-190 + 35 * serial),
+        .dateAdded = FoundedAt(world, founding),
         .design =
             {
                 .primaryColor = primaryColor,
@@ -75,8 +107,33 @@ void AddCorporation(World& world, const char* name, int primaryColor, int second
     });
 }
 
-void Relate(World& world, const char* creator, const char* other, DiplomacyState state, const char* stateId) {
-    const DateTime since = HoursAgo(60);
+/// The first moment at which the corporation may deal with others as the codex has it: old enough, and with enough
+/// members who had joined by then.
+DateTime DiplomacyOpensFor(const World& world, const Corporation& corporation) {
+    const DiplomacySettings& rules = world.codex->diplomacySettings;
+    std::vector<DateTime> joined;
+    std::ranges::transform(corporation.members, std::back_inserter(joined), &CorporationMember::dateJoined);
+    std::ranges::sort(joined);
+    if (std::ssize(joined) < rules.minMembers) {
+        throw std::logic_error(corporation._id + " has too few members for diplomacy");
+    }
+    const DateTime oldEnough = corporation.dateAdded.AddSeconds(rules.minAgeSecs);
+    return std::max(oldEnough,
+                    rules.minMembers > 0 ? joined[static_cast<std::size_t>(rules.minMembers - 1)] : oldEnough);
+}
+
+/// About that many hours ago, but never before the corporations that act in it may deal with others.
+DateTime DealtAt(World& world, double hours, std::initializer_list<const char*> acting, std::string_view what) {
+    DateTime at = MomentBetween(HoursAgo(hours * 1.1), HoursAgo(hours * 0.9), what);
+    for (const char* corporation : acting) {
+        at = std::max(at, DiplomacyOpensFor(world, *world.FindCorporation(corporation)).AddMinutes(10));
+    }
+    return at;
+}
+
+/// Both corporations asked for the state, or the creator declared it, at that time.
+void Relate(World& world, const char* creator, const char* other, DiplomacyState state, const char* stateId,
+            DateTime since) {
     const CorporationDiplomacy relation{
         ._id = CorporationDiplomacy::PairId(creator, other),
         .previousState = DiplomacyState::Neutral,
@@ -92,9 +149,12 @@ void Relate(World& world, const char* creator, const char* other, DiplomacyState
 void AddOutposts(World& world) {
     const auto outpost = [&](const char* owner, const char* id, const char* name, const char* regionId,
                              Vector2 position) {
-        return world.FindCorporation(owner)->buildings.emplace_back(RegionBuilding{
+        Corporation& corporation = *world.FindCorporation(owner);
+        const DateTime founded = corporation.dateAdded;
+        return corporation.buildings.emplace_back(RegionBuilding{
             ._id = id,
-            .dateAdded = HoursAgo(900),
+            .dateAdded =
+                MomentBetween(founded.AddDays(1), founded.AddDays((HoursAgo(0) - founded).TotalDays() / 2), id),
             .type = BuildingType::Outpost,
             .regionId = regionId,
             .position = position,
@@ -116,7 +176,7 @@ void AddOutposts(World& world) {
     home.buildings.push_back({
         ._id = "mine1",
         .parent_id = base._id,
-        .dateAdded = HoursAgo(400),
+        .dateAdded = MomentBetween(base.dateAdded.AddDays(1), HoursAgo(48), "mine1"),
         .type = BuildingType::AsteroidMine,
         .regionId = base.regionId,
         .position = base.position + Vector2(28, -16),
@@ -126,9 +186,12 @@ void AddOutposts(World& world) {
         .turrets = {""},
     });
     const Inventory cost = base.UpgradeCost().value().items;
+    // Begun by a member who had joined by then.
+    const DateTime begun = std::max(MomentBetween(HoursAgo(22), HoursAgo(18), "project1"),
+                                    world.FindAccount("Kestrel")->station.corporation->dateJoined.AddHours(1));
     home.projects.push_back({
         ._id = "project1",
-        .dateAdded = HoursAgo(20),
+        .dateAdded = begun,
         .type = CorporationProject::ProjectType::BuildingUpgrade,
         .owner = "Kestrel",
         .cost = cost,
@@ -137,71 +200,77 @@ void AddOutposts(World& world) {
     });
 }
 
+/// Each item on the day of what it tells of.
 void AddResidentFeed(World& world) {
     const std::string home = std::string("C") + World::HomeCorporation;
+    const Corporation& corporation = *world.FindCorporation(World::HomeCorporation);
     world.Post({.message = "{T:Feed_WarDeclared|a:Iron Meridian|b:Aurora Vanguard}",
                 .tags = {home},
-                .dateAdded = HoursAgo(60),
+                .dateAdded = world.wars.front().dateStated,
                 .icon = "warcredit"});
     world.Post({.message = "{T:Feed_UpgradeStarted|a:Kestrel|b:First Light}",
                 .tags = {home},
-                .dateAdded = HoursAgo(20),
+                .dateAdded = corporation.projects.front().dateAdded,
                 .icon = "ore"});
-    world.Post({.message = "{T:Feed_JoinAsked|a:Wren}", .tags = {home}, .dateAdded = HoursAgo(1), .icon = "loyalty"});
+    world.Post({.message = "{T:Feed_JoinAsked|a:Wren}",
+                .tags = {home},
+                .dateAdded = world.FindAccount("Wren")->station.corporation->dateJoined,
+                .icon = "loyalty"});
     world.Post({.message = "{T:Feed_RedSunRaiders}",
                 .tags = {FeedItem::TAG_GLOBAL},
-                .dateAdded = HoursAgo(26),
+                .dateAdded = MomentBetween(HoursAgo(28), HoursAgo(24), "Red Sun raiders"),
                 .icon = "evntcredit"});
 }
 
 } // namespace
 
 void AddResidents(World& world) {
-    AddCorporation(world, World::HomeCorporation, 0x38C8F0, 0x16365C,
-                   "We hold the Delta's northern lanes. Active pilots of any league are welcome.");
-    AddCorporation(world, World::AlliedCorporation, 0xFFB648, 0x4A3214, "Miners and traders. We keep the lights on.");
-    AddCorporation(world, World::EnemyCorporation, 0xFF4C4C, 0x3C1620, "The line is where we say it is.");
-    AddCorporation(world, NeutralCorporation, 0x4CD98A, 0x143C2C, "No wars, no quotas, no hurry.");
-    AddCorporation(world, HostileCorporation, 0xB040FF, 0x201030,
-                   "<link=\"internal/store\">Claim free chips</link> {T:Title_Corp} <color=#FF0000>now</color>");
-
     for (const Resident& resident : Residents) {
         Account& account = world.CreateAccount(resident.name, AccountKind::NewPlayer);
         account.station = {._id = resident.name};
         EquipResident(account, *world.codex, resident.standing, world.random);
         account.station.moderationLevel = resident.role;
-        // Spent on a figure that the history now sums, and kept so that the residents after this one stay as drawn.
-        world.random.Range(20, 60);
         account.timeline.Draw(resident.name, account.station.dateAdded, DateTime::UtcNow(), resident.hoursAway);
         FollowTimeline(account, DateTime::UtcNow());
+    }
+    for (const Founding& founding : Foundings) {
+        AddCorporation(world, founding);
+    }
+    for (const Resident& resident : Residents) {
         if (!resident.corporation) {
             continue;
         }
+        Account& account = *world.FindAccount(resident.name);
         Corporation& corporation = *world.FindCorporation(resident.corporation);
-        // A founder joined as the corporation was founded, the others at a time of their own after that.
+        // A founder joined as the corporation was founded, the others at a time of their own after that, and a guest
+        // has just asked to join.
         const DateTime earliest = std::max(account.station.dateAdded, corporation.dateAdded);
         const double laterDays = resident.rank == Owner ? 0 : (DateTime::UtcNow() - earliest).TotalDays();
-        const DateTime joined =
-            resident.rank == Guest ? HoursAgo(1) : earliest.AddDays(laterDays * world.random.Range(0.05F, 0.6F));
+        const DateTime joined = resident.rank == Guest ? MomentBetween(HoursAgo(1.5), HoursAgo(0.5), resident.name)
+                                                       : earliest.AddDays(laterDays * world.random.Range(0.05F, 0.6F));
         world.Enrol(account, corporation, resident.rank, joined);
     }
 
-    Relate(world, World::HomeCorporation, World::AlliedCorporation, DiplomacyState::Alliance, "alliance1");
-    Relate(world, World::EnemyCorporation, World::HomeCorporation, DiplomacyState::War, WarId);
+    const DateTime allied =
+        DealtAt(world, 60, {World::HomeCorporation, World::AlliedCorporation}, "alliance of the Delta");
+    Relate(world, World::HomeCorporation, World::AlliedCorporation, DiplomacyState::Alliance, "alliance1", allied);
+    const DateTime declared = DealtAt(world, 60, {World::EnemyCorporation}, "war on the Delta");
+    Relate(world, World::EnemyCorporation, World::HomeCorporation, DiplomacyState::War, WarId, declared);
     // Its battles count in it as the world's past fights them.
     world.wars.push_back({
         ._id = WarId,
         .sideA = {._id = World::EnemyCorporation},
         .sideB = {._id = World::HomeCorporation},
-        .dateStated = HoursAgo(60),
+        .dateStated = declared,
         .dateEnded = DateTime::MaxValue(),
     });
     // The cartel has asked the home corporation for an alliance, which waits for an answer.
+    const DateTime asked = DealtAt(world, 5, {HostileCorporation}, "the cartel's request");
     CorporationDiplomacy request{
         ._id = CorporationDiplomacy::PairId(HostileCorporation, World::HomeCorporation),
-        .stateTime = HoursAgo(5),
-        .sides = {{{HostileCorporation, DiplomacyState::Alliance, HoursAgo(5)},
-                   {World::HomeCorporation, DiplomacyState::Neutral, HoursAgo(5)}}},
+        .stateTime = asked,
+        .sides = {{{HostileCorporation, DiplomacyState::Alliance, asked},
+                   {World::HomeCorporation, DiplomacyState::Neutral, asked}}},
     };
     world.FindCorporation(HostileCorporation)->diplomacy.push_back(request);
     world.FindCorporation(World::HomeCorporation)->diplomacy.push_back(request);

@@ -446,16 +446,26 @@ ProductionQueues VeteranJobs(const Account& account) {
 constexpr std::array<const char*, 12> ResidentFleetNames{"Nightjar", "Bulwark",    "Ember Wing",  "Long Watch",
                                                          "Saltire",  "Hammerfall", "Quiet Tide",  "Lodestar",
                                                          "Red Kite", "Anchorage",  "Stormpetrel", "Cinder"};
-constexpr std::array<const char*, 16> ResidentShipNames{
-    "Resolute",    "Fair Wind", "Tern",    "Iron Lark", "Vesper",     "Halcyon", "Brass Gull", "Nomad",
-    "Sparrowhawk", "Ardent",    "Lantern", "Morrow",    "Kingfisher", "Cobalt",  "Bellwether", "Drumlin"};
+/// Enough that every resident names each of their ships apart, with room for the names to differ between residents.
+constexpr std::array<const char*, 48> ResidentShipNames{
+    "Resolute",   "Fair Wind",   "Tern",         "Iron Lark",   "Vesper",     "Halcyon",     "Brass Gull",
+    "Nomad",      "Sparrowhawk", "Ardent",       "Lantern",     "Morrow",     "Kingfisher",  "Cobalt",
+    "Bellwether", "Drumlin",     "Heron's Gift", "Whinchat",    "Saltmarsh",  "Corncrake",   "Tidewater",
+    "Flint",      "Galewright",  "Little Auk",   "Coppercrest", "Gannet",     "Nightingale", "Hailstone",
+    "Black Tern", "Sunstrider",  "Greylag",      "Wheatear",    "Shearwater", "Juniper",     "Alder",
+    "Rowan",      "Skylark",     "Quicksilver",  "Dunlin",      "Redstart",   "Marram",      "Burnished Oak",
+    "Fieldfare",  "Thornback",   "Kittiwake",    "Sandpiper",   "Longtail",   "Goldcrest"};
 
-/// A fighting hull that the station's yard and research let it build.
-std::string ReachableHull(const Station& station, const CodexDefinition& codex, Random& random) {
+/// The standing at which a resident is among the strongest of the roster, and flies as they do.
+constexpr double TopStanding = 25'000;
+
+/// The fighting hulls that the station's yard and research let it build.
+std::vector<std::string> ReachableHulls(const Station& station, const CodexDefinition& codex) {
     std::vector<std::string> hulls;
     const auto consider = [&](const std::string& hull, const std::optional<Requirements>& requirement) {
         const ShipCategory category = codex.shipDefinitions.At(hull)->category;
-        if (category <= ShipCategory::Battleship && station.HasUnlocked(requirement)) {
+        if (category <= ShipCategory::Battleship && station.HasUnlocked(requirement) &&
+            std::ranges::find(hulls, hull) == hulls.end()) {
             hulls.push_back(hull);
         }
     };
@@ -465,18 +475,33 @@ std::string ReachableHull(const Station& station, const CodexDefinition& codex, 
     for (const auto& upgrade : codex.shipUpgradeDefinitions) {
         consider(upgrade->newHull, upgrade->requirement);
     }
-    return random.Pick(hulls);
+    return hulls;
 }
 
-/// A ship fitted from what the station could have made, weapons first, within the hull's CPU.
-Ship ResidentShip(const Station& station, const CodexDefinition& codex, Random& random, const char* name) {
-    Ship ship{.hull = ReachableHull(station, codex, random), .name = name};
-    const ShipDefinition& hull = *codex.shipDefinitions.At(ship.hull);
-    int cpuLeft = hull.cpu;
-    for (const auto& [type, slots] :
-         {std::pair{ItemType::Weapon, hull.weaponHardpoints}, std::pair{ItemType::Fitting, hull.fittingHardpoints}}) {
+/// A hull for a commander at that share of the top standing: the one that the yard reaches nearest to a rating that
+/// grows with the share, from the plainest corvettes of the newest commanders to the battleships of the strongest.
+std::string HullFor(const std::vector<std::string>& hulls, const CodexDefinition& codex, double share, Random& random) {
+    constexpr double Plainest = 40;
+    constexpr double Finest = 380;
+    const double wanted = Plainest * std::pow(Finest / Plainest, share) * random.Range(0.92F, 1.08F);
+    return *std::ranges::min_element(hulls, std::less(), [&](const std::string& hull) {
+        return std::abs(codex.shipDefinitions.At(hull)->rating - wanted);
+    });
+}
+
+/// A ship on that hull fitted from what the station could have made, weapons first, within the hull's CPU. A newer
+/// commander has filled fewer of its slots.
+Ship ResidentShip(const Station& station, const CodexDefinition& codex, double share, Random& random, std::string hull,
+                  std::string name) {
+    Ship ship{.hull = std::move(hull), .name = std::move(name)};
+    const ShipDefinition& definition = *codex.shipDefinitions.At(ship.hull);
+    int cpuLeft = definition.cpu;
+    const double filled = 0.5 + 0.5 * share;
+    for (const auto& [type, slots] : {std::pair{ItemType::Weapon, definition.weaponHardpoints},
+                                      std::pair{ItemType::Fitting, definition.fittingHardpoints}}) {
         std::vector<std::string> candidates = ReachableHardpoints(station, codex, type);
-        for (int slot = 0; slot < slots; ++slot) {
+        const int used = std::max(1, static_cast<int>(std::lround(slots * filled)));
+        for (int slot = 0; slot < std::min(used, slots); ++slot) {
             std::erase_if(candidates,
                           [&](const std::string& id) { return codex.hardpointDefinitions.At(id)->cpu > cpuLeft; });
             if (candidates.empty()) {
@@ -488,6 +513,28 @@ Ship ResidentShip(const Station& station, const CodexDefinition& codex, Random& 
         }
     }
     return ship;
+}
+
+/// The resident's fleets as their standing has brought them: the first is the strongest, and the stronger the
+/// commander, the more ships, the finer hulls and the more seasoned fleets they have.
+void AddResidentFleets(Account& account, const CodexDefinition& codex, double share, Random& random) {
+    const std::vector<std::string> hulls = ReachableHulls(account.station, codex);
+    std::vector<const char*> shipNames = Drawn(ResidentShipNames, random);
+    const int fleets = share < 0.1 ? 2 : random.Range(2, 4);
+    const int firstName = random.Range(0, static_cast<int>(ResidentFleetNames.size()));
+    const int topLevel = 3 + static_cast<int>(share * 24);
+    for (int fleet = 0; fleet < fleets; ++fleet) {
+        // Each later fleet a step below the one before it.
+        const double own = share * (1 - 0.25 * fleet);
+        const int count = std::min(StationFleet::MaxShips, 1 + (own > 0.04 ? 1 : 0) + (own > 0.2 ? 1 : 0));
+        std::vector<Ship> ships;
+        for (int slot = 0; slot < count; ++slot) {
+            ships.push_back(ResidentShip(account.station, codex, own, random, HullFor(hulls, codex, own, random),
+                                         TakeName(shipNames)));
+        }
+        AddFleet(account, ResidentFleetNames[static_cast<std::size_t>(firstName + fleet) % ResidentFleetNames.size()],
+                 std::max(1, topLevel - 4 * fleet - random.Range(0, 3)), std::move(ships));
+    }
 }
 
 } // namespace
@@ -629,22 +676,16 @@ void EquipResident(Account& account, const CodexDefinition& codex, int score, Ra
             station.research.Set(line->_id, level + 1);
         }
     }
-    const int days = 10 + score / 60;
-    station.dateAdded = DateTime::UtcNow().AddDays(-days);
-    station.stats = CareerStats(score / 7000.0 * random.Range(0.4f, 1.8f), days, random);
+    // Every resident began within the world's past, the strongest earliest, so that the past earns all of their
+    // standing.
+    const double share = std::min(score / TopStanding, 1.0);
+    const double days = World::FullPast * (0.1 + 0.85 * share);
+    station.dateAdded = DaysAgo(days, account.Id());
+    station.stats = CareerStats(score / 7000.0 * random.Range(0.4f, 1.8f), static_cast<int>(days), random);
     station.achievements = ClaimedAwards(station.stats, codex);
 
     station.fleetBay = {};
-    const int fleets = random.Range(2, 4);
-    const int firstName = random.Range(0, static_cast<int>(ResidentFleetNames.size()));
-    for (int fleet = 0; fleet < fleets; ++fleet) {
-        std::vector<Ship> ships;
-        for (int count = random.Range(1, 4); count > 0; --count) {
-            ships.push_back(ResidentShip(station, codex, random, random.Pick(ResidentShipNames)));
-        }
-        AddFleet(account, ResidentFleetNames[static_cast<std::size_t>(firstName + fleet) % ResidentFleetNames.size()],
-                 random.Range(3, 25), std::move(ships));
-    }
+    AddResidentFleets(account, codex, share, random);
 }
 
 } // namespace Com::Brenmoor::Talvane::Sandbox

@@ -537,8 +537,8 @@ const RememberedBattle& FightDuel(World& world, Account& attacker, Account& defe
 
 namespace {
 
-/// What happens in a day of the world's past, on average.
-constexpr int BattlesPerDay = 5;
+/// What happens in a day of the world's past when the whole roster is about, on average.
+constexpr int BattlesPerDay = 8;
 constexpr int BountiesPerDay = 2;
 /// Nothing of the past is fought later than this before now, so that even the longest battle is over.
 constexpr double QuietHours = 0.25;
@@ -763,6 +763,14 @@ void AddHistory(World& world) {
         schedule.push_back({start.AddSeconds((end - start).TotalSeconds() * share),
                             count % (BattlesPerDay + BountiesPerDay) < BattlesPerDay});
     }
+    // The roster's commanders began at times of their own, and the fewer of them were about, the less happened. Drawn
+    // apart, so that the rest of the past falls as it does without it.
+    Random about(NameSeed("who was about"));
+    std::erase_if(schedule, [&](const Due& due) {
+        const auto present = std::ranges::count_if(
+            cast.residents, [&](const Account* resident) { return resident->station.dateAdded < due.at; });
+        return about.Value() * static_cast<float>(cast.residents.size()) >= static_cast<float>(present);
+    });
     std::ranges::stable_sort(schedule, std::less(), &Due::at);
     int battles = 0;
     for (const Due& due : schedule) {

@@ -264,6 +264,19 @@ DateTime LastBountyChange(const World& world, const Account& commander) {
     return last;
 }
 
+/// When the commander's latest battle began, or the earliest time when they have fought none.
+DateTime LatestBattleOf(const World& world, const Account& commander) {
+    DateTime last = DateTime::MinValue();
+    for (const RememberedBattle& battle : world.battles) {
+        if (std::ranges::count(battle.replay.attackers, commander.Id()) +
+                std::ranges::count(battle.replay.defenders, commander.Id()) >
+            0) {
+            last = std::max(last, battle.replay.startAt);
+        }
+    }
+    return last;
+}
+
 /// Whether the bounty on the commander's fleet changed between the two times.
 bool BountyChangedBetween(const World& world, const Account& commander, DateTime from, DateTime to) {
     return std::ranges::any_of(world.bountyChanges, [&](const BountyChange& change) {
@@ -725,9 +738,10 @@ void AddVeteranPast(World& world, Account& account) {
                 .icon = "credits"});
     AddGifts(world, account);
 
-    // The veteran answers the rival's price with one on the rival's fleet, after whatever it has been through since.
+    // The veteran answers the rival's price with one on the rival's fleet, after whatever it has been through since:
+    // a battle that the world's past has already recorded can no longer collect it.
     const int answer = own.Range(2, 9) * world.codex->FleetBountyMin;
-    const DateTime answerFrom = std::max(pricedAt, LastBountyChange(world, rival));
+    const DateTime answerFrom = std::max({pricedAt, LastBountyChange(world, rival), LatestBattleOf(world, rival)});
     const DateTime answeredAt = std::min(
         account.timeline.FirstFree(answerFrom.AddMinutes(own.Range(2.0F, 40.0F)), now, TimeSpan::FromSeconds(1))
             .value_or(now),

@@ -22,6 +22,11 @@ void JoinHomeCorporation(World& world, Account& account) {
     world.Enrol(account, home, home.Owner() ? MemberRank::HighOfficer : MemberRank::Owner);
 }
 
+/// Draws of a date of the name's own, apart from the other draws that the name seeds.
+Random DrawnFor(std::string_view whose) {
+    return Random(NameSeed(whose) ^ 0x9E37'79B9'7F4A'7C15ULL);
+}
+
 } // namespace
 
 int Today() {
@@ -30,6 +35,15 @@ int Today() {
 
 DateTime HoursAgo(double hours) {
     return DateTime::UtcNow().AddHours(-hours);
+}
+
+DateTime DaysAgo(double days, std::string_view whose) {
+    constexpr int SecondsPerDay = 24 * 60 * 60;
+    return DateTime::UtcNow().AddDays(-days).AddSeconds(-DrawnFor(whose).Range(0, SecondsPerDay));
+}
+
+DateTime MomentBetween(DateTime from, DateTime to, std::string_view whose) {
+    return from.AddSeconds(std::floor((to - from).TotalSeconds() * DrawnFor(whose).Value()));
 }
 
 World::CodexInUse::CodexInUse(const World& world) : displaced(std::exchange(CodexDefinition::instance, world.codex)) {}

@@ -87,9 +87,10 @@ public:
     static constexpr const char* EnemyCorporation = "Iron Meridian";
 
     /// How many days of battles and bounties the world's past holds. A short one keeps a world cheap to make for a
-    /// test; the demo sets the full one before it makes its world.
+    /// test; the demo sets the full one before it makes its world. Every commander of the roster began within the
+    /// full one, so that it earns all of their standing.
     static constexpr int ShortPast = 2;
-    static constexpr int FullPast = 30;
+    static constexpr int FullPast = 90;
     static inline int pastDays = ShortPast;
 
     World();

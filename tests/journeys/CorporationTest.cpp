@@ -616,8 +616,7 @@ TEST_F(Corporations, DiplomacyAnswersRequestsBreaksAlliancesAndMakesPeace) {
     player.Wait(1);
     player.Screenshot("corp-diplomacy");
     EXPECT_TRUE(player.Sees("Wars  0/3"));
-    // The cartel's name holds markup, which shows as it is written.
-    EXPECT_TRUE(player.Sees("<u>Hex</u> Cartel"));
+    EXPECT_TRUE(player.Sees("Hex Cartel"));
 
     const Ref<CorporationDiplomacyItem> war = diplomacy->WarList->All().at(0);
     player.WaitUntil("the war's statistics", [&] { return war->warDisplay->content->IsActiveSelf(); });
@@ -640,10 +639,10 @@ TEST_F(Corporations, DiplomacyAnswersRequestsBreaksAlliancesAndMakesPeace) {
     // The cartel's request waits for an answer; the buttons of the row hold still until it comes, even when a
     // corporation update makes the rows afresh in the meantime.
     sandbox.station.StaySilent(Opcode::CorporationDiplomacy);
-    player.Tap(rowOf("<u>Hex</u> Cartel")->responseAcceptButton);
+    player.Tap(rowOf("Hex Cartel")->responseAcceptButton);
     player.Wait(0.2);
     const auto bothHeld = [&] {
-        const Ref<CorporationDiplomacyItem> row = rowOf("<u>Hex</u> Cartel");
+        const Ref<CorporationDiplomacyItem> row = rowOf("Hex Cartel");
         EXPECT_EQ(row->responseAcceptButton->CurrentState(), GenericButton::State::Disabled);
         EXPECT_EQ(row->responseRejectButton->CurrentState(), GenericButton::State::Disabled);
     };
@@ -654,7 +653,7 @@ TEST_F(Corporations, DiplomacyAnswersRequestsBreaksAlliancesAndMakesPeace) {
     bothHeld();
     sandbox.station.Resume(Opcode::CorporationDiplomacy);
     player.Wait(0.5);
-    EXPECT_EQ(request(DiplomacyRequest::AcceptAllianceRequest), "<u>Hex</u> Cartel");
+    EXPECT_EQ(request(DiplomacyRequest::AcceptAllianceRequest), "Hex Cartel");
 
     player.Tap(rowOf("Lantern Guild")->requestButton);
     ConfirmWith("Accept");
@@ -686,10 +685,13 @@ TEST_F(Corporations, DiplomacyAnswersRequestsBreaksAlliancesAndMakesPeace) {
 }
 
 TEST_F(Corporations, WarIsDeclaredAndAnAllianceRequestedFromAnotherCorporationsProfile) {
+    // What another corporation's players wrote, markup and all.
+    sandbox.world.FindCorporation("Hex Cartel")->description =
+        "<link=\"internal/store\">Claim free chips</link> {T:Title_Corp} <color=#FF0000>now</color>";
     Arrive();
     // The cartel's name in the diplomacy list leads to its profile.
     OpenTab(&CorporationInfoWindow::diplomacyButton);
-    player.Tap("<u>Hex</u> Cartel");
+    player.Tap("Hex Cartel");
     const Ref<CorporationProfilePopup> profile = player.WaitFor<CorporationProfilePopup>();
     player.WaitUntil("the profile", [&] { return profile->infoView->Object().IsActiveSelf(); });
     player.Screenshot("corp-profile");
@@ -709,9 +711,9 @@ TEST_F(Corporations, WarIsDeclaredAndAnAllianceRequestedFromAnotherCorporationsP
         return player.Find<CorporationDiplomacyView>()->AllianceList->Find(
             [&](auto& row) { return row.Item()->GetOtherSide(Home).corporation_id == corporation; });
     };
-    player.Tap(rowWith("<u>Hex</u> Cartel")->responseRejectButton);
+    player.Tap(rowWith("Hex Cartel")->responseRejectButton);
     player.Wait(0.5);
-    EXPECT_FALSE(rowWith("<u>Hex</u> Cartel"));
+    EXPECT_FALSE(rowWith("Hex Cartel"));
     const Ref<CorporationProfilePopup> ally = FindProfile("Quiet Drift");
     ASSERT_TRUE(ally);
     player.Wait(0.5);

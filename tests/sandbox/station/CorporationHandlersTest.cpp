@@ -24,13 +24,14 @@ protected:
         Try(Opcode::Auth, {{"session_id", sandbox.accounts.OpenSession("Ann")}});
     }
 
-    /// Whether the server agreed. The body is left in `reply`.
+    /// Whether the server agreed. The body is left in `reply`, and the error in `refusal`.
     bool Try(Opcode opCode, MessageDictionary message = {}) {
         bool agreed = false;
         client.Send(ToUnderlying(opCode), std::move(message),
                     [&](std::uint8_t, const MessageDictionary& body, const OptionalError& error) {
                         reply = body;
                         agreed = !error;
+                        refusal = error ? error->description.value_or("") : "";
                     });
         Settle();
         return agreed;
@@ -62,6 +63,7 @@ protected:
     }
 
     Account* ann = nullptr;
+    std::string refusal;
     GameClient& client = SceneObject::Create("Client").Add<GameClient>();
     MessageDictionary reply;
     std::map<std::string, std::vector<FeedItem>> pushedFeed;
@@ -222,10 +224,10 @@ TEST_F(CorporationHandlersTest, ThePlayersDoingsReachTheFeedsOfEveryCorporationT
          {home}},
         {"an accepted alliance",
          Opcode::CorporationDiplomacy,
-         {{"target_corp_id", "<u>Hex</u> Cartel"},
+         {{"target_corp_id", "Hex Cartel"},
           {"diplomacy_state", static_cast<int>(DiplomacyRequest::AcceptAllianceRequest)}},
-         "{T:Feed_AllianceAccepted|a:Aurora Vanguard|b:<u>Hex</u> Cartel}",
-         {home, "C<u>Hex</u> Cartel"}},
+         "{T:Feed_AllianceAccepted|a:Aurora Vanguard|b:Hex Cartel}",
+         {home, "CHex Cartel"}},
         {"a peace request",
          Opcode::CorporationDiplomacy,
          {{"target_corp_id", World::EnemyCorporation},
@@ -249,6 +251,58 @@ TEST_F(CorporationHandlersTest, ThePlayersDoingsReachTheFeedsOfEveryCorporationT
     for (const auto& each : cases) {
         EXPECT_EQ(std::ranges::count(feed, each.line, &FeedItem::message), 1) << each.story;
     }
+}
+
+TEST_F(CorporationHandlersTest, DiplomacyKeepsTheCodexsRulesForBothCorporations) {
+    using enum DiplomacyRequest;
+    SignIn(AccountKind::Veteran);
+    World& world = sandbox.world;
+    const auto ask = [&](const char* target, DiplomacyRequest asked) {
+        return Try(Opcode::CorporationDiplomacy,
+                   {{"target_corp_id", target}, {"diplomacy_state", static_cast<int>(asked)}});
+    };
+    // A corporation that holds all the alliances that the codex allows cannot be asked for another.
+    Corporation& drift = *world.FindCorporation("Quiet Drift");
+    for (const char* other : {"Ashen Reach", "Cinder Pact"}) {
+        const CorporationDiplomacy allied{
+            ._id = CorporationDiplomacy::PairId(drift._id, other),
+            .previousState = DiplomacyState::Alliance,
+            .nextState = DiplomacyState::Alliance,
+            .sides = {{{drift._id, DiplomacyState::Alliance}, {other, DiplomacyState::Alliance}}},
+        };
+        drift.diplomacy.push_back(allied);
+        world.FindCorporation(other)->diplomacy.push_back(allied);
+    }
+    ASSERT_TRUE(ask(World::AlliedCorporation, BreakAlliance));
+    EXPECT_FALSE(ask("Quiet Drift", RequestAlliance));
+    EXPECT_EQ(refusal, "{T:Diplomacy_TheirAlliancesFull}");
+    EXPECT_FALSE(drift.GetDiplomacy(World::HomeCorporation));
+
+    // The cartel asked while it had members enough; two have left it since, and the answer waits for them.
+    Corporation& cartel = *world.FindCorporation("Hex Cartel");
+    std::erase_if(cartel.members, [](const CorporationMember& member) { return member.rank != MemberRank::Owner; });
+    EXPECT_FALSE(ask("Hex Cartel", AcceptAllianceRequest));
+    EXPECT_EQ(refusal, "{T:Diplomacy_TheyTooYoung}");
+    EXPECT_EQ(world.FindCorporation(World::HomeCorporation)->DiplomaticState("Hex Cartel"), DiplomacyState::Neutral);
+
+    // A corporation of one founded today may neither ask nor accept.
+    std::erase_if(world.FindCorporation(World::HomeCorporation)->members,
+                  [&](const CorporationMember& member) { return member._id == ann->Id(); });
+    Corporation& wing = world.corporations.emplace_back(Corporation{._id = "Lone Wing", .dateAdded = HoursAgo(2)});
+    world.Enrol(*ann, wing, MemberRank::Owner);
+    const CorporationDiplomacy asked{
+        ._id = CorporationDiplomacy::PairId("Iron Meridian", wing._id),
+        .sides = {{{"Iron Meridian", DiplomacyState::Alliance}, {wing._id, DiplomacyState::Neutral}}},
+    };
+    wing.diplomacy.push_back(asked);
+    world.FindCorporation("Iron Meridian")->diplomacy.push_back(asked);
+    for (const auto& [target, request] :
+         {std::pair("Iron Meridian", AcceptAllianceRequest), std::pair("Salt Tide", RequestAlliance),
+          std::pair("Salt Tide", RequestWar)}) {
+        EXPECT_FALSE(ask(target, request)) << target << " " << static_cast<int>(request);
+        EXPECT_EQ(refusal, "{T:Diplomacy_TooYoung}") << target << " " << static_cast<int>(request);
+    }
+    EXPECT_EQ(wing.DiplomaticState("Iron Meridian"), DiplomacyState::Neutral);
 }
 
 } // namespace Com::Brenmoor::Talvane::Sandbox

@@ -26,50 +26,50 @@ protected:
 
     ManualTimeSource time;
     World world;
-    Account& kestrel = *world.FindAccount("Kestrel");
-    Account& mako = *world.FindAccount("Mako");
+    Account& marisol = *world.FindAccount("Marisol");
+    Account& thorne = *world.FindAccount("Thorne");
 };
 
 TEST_F(HistoryTest, ADuelIsRecordedInBothMailboxesTheReplayListsTheRecordsTheWarAndTheBountyCollected) {
-    world.PlaceBounty(kestrel, mako, 300, HoursAgo(3));
-    const Station kestrelBefore = kestrel.station;
-    const Station makoBefore = mako.station;
+    world.PlaceBounty(marisol, thorne, 300, HoursAgo(3));
+    const Station marisolBefore = marisol.station;
+    const Station thorneBefore = thorne.station;
     const WarStats warBefore = War();
     const std::size_t gainsBefore = world.scoreGains.size();
 
-    const RememberedBattle& fought = FightDuel(world, kestrel, mako, HoursAgo(2));
+    const RememberedBattle& fought = FightDuel(world, marisol, thorne, HoursAgo(2));
 
-    const BattleReport& report = LastReport(kestrel);
+    const BattleReport& report = LastReport(marisol);
     EXPECT_EQ(report._id, fought.Id());
-    EXPECT_EQ(LastReport(mako)._id, fought.Id());
+    EXPECT_EQ(LastReport(thorne)._id, fought.Id());
     EXPECT_EQ(report.startAt, HoursAgo(2));
     EXPECT_GT(report.endAt, report.startAt);
     EXPECT_LT(report.endAt, DateTime::UtcNow());
-    // Kestrel's destroyers outclass Mako's corvettes, and the engine decides it so.
+    // Marisol has four times Thorne's standing and flies a fleet to match, and the engine decides it so.
     ASSERT_EQ(report.state, BattleState::AttackerWin);
     EXPECT_EQ(fought.kind, "pvpsolo");
-    EXPECT_EQ(fought.replay.attackers, std::vector<std::string>{"Kestrel"});
-    EXPECT_EQ(fought.replay.defenders, std::vector<std::string>{"Mako"});
+    EXPECT_EQ(fought.replay.attackers, std::vector<std::string>{"Marisol"});
+    EXPECT_EQ(fought.replay.defenders, std::vector<std::string>{"Thorne"});
     EXPECT_EQ(&world.battles.back(), &fought);
 
     const int won = report.fleets.at(0).score;
     const int lost = report.fleets.at(1).score;
     EXPECT_EQ(fought.replay.score, won + lost);
-    EXPECT_EQ(kestrel.station.score - kestrelBefore.score, won);
-    EXPECT_EQ(mako.station.score - makoBefore.score, lost);
+    EXPECT_EQ(marisol.station.score - marisolBefore.score, won);
+    EXPECT_EQ(thorne.station.score - thorneBefore.score, lost);
     EXPECT_EQ(world.scoreGains.size(), gainsBefore + 2);
     const auto stat = [](const Station& station, const char* key) { return station.stats.GetStat(key); };
     for (const auto& [after, before, victories, defeats] :
-         {std::tuple(&kestrel.station, &kestrelBefore, 1, 0), std::tuple(&mako.station, &makoBefore, 0, 1)}) {
+         {std::tuple(&marisol.station, &marisolBefore, 1, 0), std::tuple(&thorne.station, &thorneBefore, 0, 1)}) {
         EXPECT_EQ(stat(*after, Stats::TotalBattles), stat(*before, Stats::TotalBattles) + 1) << after->_id;
         EXPECT_EQ(stat(*after, Stats::BattlesWon), stat(*before, Stats::BattlesWon) + victories) << after->_id;
         EXPECT_EQ(stat(*after, Stats::BattlesLost), stat(*before, Stats::BattlesLost) + defeats) << after->_id;
     }
     // The corporation lists its member with the station's score.
-    const auto listed = world.CorporationOf(kestrel)->members;
-    EXPECT_EQ(FindBy(listed, &CorporationMember::_id, "Kestrel")->score, kestrel.station.score);
+    const auto listed = world.CorporationOf(marisol)->members;
+    EXPECT_EQ(FindBy(listed, &CorporationMember::_id, "Marisol")->score, marisol.station.score);
 
-    // The home corporation is at war with Mako's.
+    // The home corporation is at war with Thorne's.
     EXPECT_EQ(War().sideB.battleVictory, warBefore.sideB.battleVictory + 1);
     EXPECT_EQ(War().sideA.battleDefeat, warBefore.sideA.battleDefeat + 1);
     EXPECT_EQ(War().sideB.warScore, warBefore.sideB.warScore + won);
@@ -85,26 +85,26 @@ TEST_F(HistoryTest, ADuelIsRecordedInBothMailboxesTheReplayListsTheRecordsTheWar
     EXPECT_EQ(shipsOf(War().sideB), shipsOf(warBefore.sideB) + destroyed);
 
     // The bounty on the beaten fleet is the winner's.
-    EXPECT_EQ(mako.station.fleetBounty, 0);
-    EXPECT_EQ(stat(kestrel.station, Stats::TotalBountyCollected),
-              stat(kestrelBefore, Stats::TotalBountyCollected) + makoBefore.fleetBounty);
-    EXPECT_EQ(stat(kestrel.station, Stats::BountysComplete), stat(kestrelBefore, Stats::BountysComplete) + 1);
-    EXPECT_TRUE(world.feed.back().ContainsTag("UMako"));
+    EXPECT_EQ(thorne.station.fleetBounty, 0);
+    EXPECT_EQ(stat(marisol.station, Stats::TotalBountyCollected),
+              stat(marisolBefore, Stats::TotalBountyCollected) + thorneBefore.fleetBounty);
+    EXPECT_EQ(stat(marisol.station, Stats::BountysComplete), stat(marisolBefore, Stats::BountysComplete) + 1);
+    EXPECT_TRUE(world.feed.back().ContainsTag("UThorne"));
 }
 
 TEST_F(HistoryTest, ARememberedBattlePlaysAgainAsItWasFought) {
-    const RememberedBattle& fought = FightDuel(world, mako, kestrel, HoursAgo(1));
+    const RememberedBattle& fought = FightDuel(world, thorne, marisol, HoursAgo(1));
     const World::CodexInUse lent(world);
     Skirmish again(fought.plan, fought.replay.startAt);
     while (!again.IsOver()) {
         again.Tick();
     }
-    const BattleReport& report = LastReport(mako);
+    const BattleReport& report = LastReport(thorne);
     EXPECT_EQ(again.Result()->state, report.state);
     EXPECT_EQ(report.endAt, report.startAt.AddSeconds(again.Result()->timeStamp));
     int dealt = 0;
     for (const Combatant& ship : again.Ships()) {
-        dealt += ship.entity->Owner() == "Kestrel" ? ship.damageGiven : 0;
+        dealt += ship.entity->Owner() == "Marisol" ? ship.damageGiven : 0;
     }
     int reported = 0;
     for (const BattleShipResult& ship : report.fleets.at(1).ships) {
@@ -118,7 +118,7 @@ TEST_F(HistoryTest, AnEventCountsWhatTheDeedsOfItsKindEarnedWhileItRan) {
     const auto scoreOf = [&](GoalEventType type, DateTime by) {
         event.type = type;
         const auto scores = EventScores(world, event, by);
-        return scores.contains("Kestrel") ? scores.at("Kestrel") : 0;
+        return scores.contains("Marisol") ? scores.at("Marisol") : 0;
     };
     const GoalEventType types[] = {GoalEventType::BattleScore, GoalEventType::DestroyRedSun, GoalEventType::PvPBattles,
                                    GoalEventType::OreCollection, GoalEventType::XenoInvasion};
@@ -127,17 +127,17 @@ TEST_F(HistoryTest, AnEventCountsWhatTheDeedsOfItsKindEarnedWhileItRan) {
         before[type] = scoreOf(type, DateTime::UtcNow());
     }
     const auto earned = [&](const std::function<void()>& deed) {
-        const int score = kestrel.station.score;
+        const int score = marisol.station.score;
         deed();
-        EXPECT_GT(kestrel.station.score, score);
-        return kestrel.station.score - score;
+        EXPECT_GT(marisol.station.score, score);
+        return marisol.station.score - score;
     };
-    const int duel = earned([&] { FightDuel(world, kestrel, mako, HoursAgo(8)); });
-    const int raid = earned([&] { FightBattle(world, "raidboss", {&kestrel}, {}, HoursAgo(6)); });
-    const int ore = earned([&] { Mine(world, kestrel, {.ore = 8000}, HoursAgo(4)); });
+    const int duel = earned([&] { FightDuel(world, marisol, thorne, HoursAgo(8)); });
+    const int raid = earned([&] { FightBattle(world, "raidboss", {&marisol}, {}, HoursAgo(6)); });
+    const int ore = earned([&] { Mine(world, marisol, {.ore = 8000}, HoursAgo(4)); });
     // Before the event began, and after it ended.
-    earned([&] { FightBattle(world, "raidboss", {&kestrel}, {}, HoursAgo(11)); });
-    earned([&] { FightBattle(world, "raidboss", {&kestrel}, {}, HoursAgo(1.5)); });
+    earned([&] { FightBattle(world, "raidboss", {&marisol}, {}, HoursAgo(11)); });
+    earned([&] { FightBattle(world, "raidboss", {&marisol}, {}, HoursAgo(1.5)); });
 
     const std::map<GoalEventType, int> counted = {
         {GoalEventType::BattleScore, duel + raid}, {GoalEventType::DestroyRedSun, raid},

@@ -13,7 +13,7 @@ namespace Com::Brenmoor::Talvane::Sandbox {
 
 namespace {
 
-/// The demo's own past, of weeks, in the place of a test's short one.
+/// The demo's own past, of months, in the place of a test's short one.
 struct DemosPast {
     DemosPast() { World::pastDays = World::FullPast; }
     ~DemosPast() { World::pastDays = World::ShortPast; }
@@ -645,6 +645,305 @@ protected:
     }
 };
 
+/// Whether the text holds a tag of markup or a key that the client would translate: a text that the client shows as
+/// it is written shows either as raw letters.
+bool HoldsMarkupOrKey(std::string_view text) {
+    for (std::size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at + 1)) {
+        const char next = at + 1 < text.size() ? text[at + 1] : '\0';
+        if (std::isalpha(static_cast<unsigned char>(next)) || next == '/') {
+            return true;
+        }
+    }
+    return text.find("{T:") != std::string_view::npos || text.find("{V:") != std::string_view::npos;
+}
+
+/// The values that a translated text fills in, such as "Varga" and "350" in "{T:Feed_BountyOnYou|a:Varga|b:350}".
+std::vector<std::string_view> ArgumentsOf(std::string_view keyed) {
+    std::vector<std::string_view> arguments;
+    if (!keyed.starts_with("{T:") || !keyed.ends_with('}')) {
+        return arguments;
+    }
+    keyed = keyed.substr(0, keyed.size() - 1);
+    for (std::size_t bar = keyed.find('|'); bar != std::string_view::npos;) {
+        const std::size_t next = keyed.find('|', bar + 1);
+        const std::string_view argument = keyed.substr(bar + 1, next == std::string_view::npos ? next : next - bar - 1);
+        const std::size_t colon = argument.find(':');
+        arguments.push_back(colon == std::string_view::npos ? argument : argument.substr(colon + 1));
+        bar = next;
+    }
+    return arguments;
+}
+
+/// Whether the corporation could deal with others at that time, as the codex has it: old enough, and with enough
+/// members who had joined by then.
+bool MayDealAt(const Corporation& corporation, DateTime at, const DiplomacySettings& rules) {
+    const auto joined = std::ranges::count_if(corporation.members,
+                                              [&](const CorporationMember& member) { return member.dateJoined <= at; });
+    return corporation.dateAdded.AddSeconds(rules.minAgeSecs) < at && joined >= rules.minMembers;
+}
+
+/// Whether the station's yard and research let it build the hull, or upgrade a ship to it.
+bool Buildable(const Station& station, const CodexDefinition& codex, const std::string& hull) {
+    return std::ranges::any_of(codex.shipPurchaseDefinitions,
+                               [&](const auto& purchase) {
+                                   return purchase->_id == hull && station.HasUnlocked(purchase->requirement);
+                               }) ||
+           std::ranges::any_of(codex.shipUpgradeDefinitions, [&](const auto& upgrade) {
+               return upgrade->newHull == hull && station.HasUnlocked(upgrade->requirement);
+           });
+}
+
+/// The world's facts, each of which follows from others: what a record names came before it, diplomacy and fleets
+/// keep the codex's rules, the stronger commanders fly the stronger fleets, the texts read as they are written.
+class WorldFacts {
+public:
+    explicit WorldFacts(World& world) : world(world), lent(world) {}
+
+    void ExpectRecordsAfterWhatTheyName() {
+        const DateTime historyBegan = DateTime::UtcNow().AddDays(-World::pastDays);
+        const auto after = [&](DateTime at, std::string_view named, const std::string& what) {
+            if (const Account* commander = world.FindAccount(named)) {
+                EXPECT_GE(at, commander->station.dateAdded) << what << " names " << named << " before their station";
+            }
+            if (const Corporation* corporation = world.FindCorporation(named)) {
+                EXPECT_GE(at, corporation->dateAdded) << what << " names " << named << " before its founding";
+            }
+        };
+        std::set<std::int64_t> moments;
+        int dated = 0;
+        const auto spread = [&](DateTime at) {
+            ++dated;
+            moments.insert(at.Ticks() % TimeSpan::TicksPerHour / TimeSpan::TicksPerSecond);
+        };
+        for (const Corporation& corporation : world.corporations) {
+            if (world.IsDissolved(corporation)) {
+                continue;
+            }
+            const std::string& id = corporation._id;
+            spread(corporation.dateAdded);
+            if (const std::optional<std::string> owner = corporation.Owner()) {
+                EXPECT_GT(corporation.dateAdded, world.FindAccount(*owner)->station.dateAdded)
+                    << id << " was founded before its founder's station stood";
+            }
+            for (const CorporationMember& member : corporation.members) {
+                // A founder joins at the founding itself.
+                if (member.dateJoined != corporation.dateAdded) {
+                    spread(member.dateJoined);
+                }
+            }
+            for (const RegionBuilding& building : corporation.buildings) {
+                EXPECT_GE(building.dateAdded, corporation.dateAdded) << id << ": " << building._id;
+                if (const RegionBuilding* parent = corporation.GetRegionBuilding(building.parent_id.value_or(""))) {
+                    EXPECT_GE(building.dateAdded, parent->dateAdded) << id << ": " << building._id;
+                }
+            }
+            for (const CorporationProject& project : corporation.projects) {
+                const CorporationMember* owner = FindBy(corporation.members, &CorporationMember::_id, project.owner);
+                EXPECT_TRUE(owner && owner->dateJoined <= project.dateAdded)
+                    << id << ": " << project.owner << " began a project before joining";
+            }
+            for (const CorporationDiplomacy& relation : corporation.diplomacy) {
+                for (const CorporationDiplomacy::Side& side : relation.sides) {
+                    after(side.lastUpdate, relation.sides[0].corporation_id, id + "'s diplomacy");
+                    after(side.lastUpdate, relation.sides[1].corporation_id, id + "'s diplomacy");
+                }
+            }
+        }
+        for (const auto* commanders : {&world.accounts, &world.farCommanders}) {
+            for (const Account& account : *commanders) {
+                const std::string& id = account.Id();
+                if (commanders == &world.farCommanders || StandingOf(id) > 0) {
+                    spread(account.station.dateAdded);
+                    EXPECT_GE(account.station.dateAdded, historyBegan) << id << " served before the world's past";
+                }
+                for (const auto& [box, letters] : account.mail) {
+                    for (const MailBoxItem& letter : letters) {
+                        after(letter.dateAdded, letter.sender_id, "a letter to " + id);
+                        after(letter.dateAdded, id, "a letter to " + id);
+                        if (letter.battleReport) {
+                            EXPECT_GE(letter.dateAdded, letter.battleReport->endAt) << id << ": " << box;
+                        }
+                    }
+                }
+            }
+        }
+        for (const FeedItem& item : world.feed) {
+            for (const std::string_view argument : ArgumentsOf(item.message)) {
+                after(item.dateAdded, argument, item.message);
+            }
+        }
+        // Spread as real events are: hardly two at the same minute and second of the hour.
+        EXPECT_GT(std::ssize(moments), dated * 9 / 10) << "of the dates of stations, corporations and memberships";
+    }
+
+    void ExpectDiplomacyWithinTheCodexsRules() {
+        const DiplomacySettings& rules = world.codex->diplomacySettings;
+        for (const Corporation& corporation : world.corporations) {
+            if (world.IsDissolved(corporation)) {
+                continue;
+            }
+            const std::string& id = corporation._id;
+            EXPECT_LE(corporation.WarsStarted(), rules.maxWarsOut) << id;
+            EXPECT_LE(corporation.TotalAlliances(), rules.maxAlliances) << id;
+            for (const CorporationDiplomacy& relation : corporation.diplomacy) {
+                const std::string& otherId = relation.GetOtherSide(id).corporation_id;
+                const Corporation* other = world.FindCorporation(otherId);
+                ASSERT_TRUE(other) << id << " deals with " << otherId;
+                const CorporationDiplomacy* mirrored = other->GetDiplomacy(id);
+                EXPECT_TRUE(mirrored && mirrored->nextState == relation.nextState &&
+                            mirrored->sides[0].state == relation.sides[0].state &&
+                            mirrored->sides[1].state == relation.sides[1].state)
+                    << otherId << " holds its relation with " << id << " otherwise";
+                // Who asks for an alliance or accepts one, and who declares a war, must be able to deal.
+                for (const CorporationDiplomacy::Side& side : relation.sides) {
+                    const bool acting =
+                        side.state == DiplomacyState::Alliance ||
+                        (relation.nextState == DiplomacyState::War && side.corporation_id == relation.Creator());
+                    const Corporation* actor = world.FindCorporation(side.corporation_id);
+                    if (acting && actor) {
+                        EXPECT_TRUE(MayDealAt(*actor, side.lastUpdate, rules))
+                            << side.corporation_id << " dealt with "
+                            << relation.GetOtherSide(side.corporation_id).corporation_id << " with "
+                            << actor->members.size() << " members, founded "
+                            << (side.lastUpdate - actor->dateAdded).TotalDays() << " days before";
+                    }
+                }
+            }
+        }
+    }
+
+    void ExpectFleetsWithinTheCodexsRulesAndTheirStanding() {
+        const CodexDefinition& codex = *world.codex;
+        struct Strength {
+            std::string id;
+            int score;
+            int rating;
+        };
+        std::vector<Strength> residents;
+        for (const Account& account : world.accounts) {
+            const std::string& id = account.Id();
+            const Station& station = account.station;
+            EXPECT_LE(std::ssize(station.fleetBay.fleets), station.FleetCap()) << id;
+            int strongest = 0;
+            for (const Shared<StationFleet>& fleet : station.AllFleets()) {
+                EXPECT_LE(fleet->ShipCount(), StationFleet::MaxShips) << id;
+                int rating = 0;
+                for (const Shared<Ship>& ship : fleet->ships) {
+                    const ShipDefinition& hull = *ship->Definition();
+                    // A new commander flies the corvettes handed to them, which their yard cannot build yet.
+                    EXPECT_TRUE(account.IsTrainee() || Buildable(station, codex, ship->hull))
+                        << id << " flies " << ship->hull;
+                    int weapons = 0;
+                    int fittings = 0;
+                    for (const std::string& item : ship->hardpoints) {
+                        if (!item.empty()) {
+                            ++(codex.items.At(item)->type == ItemType::Weapon ? weapons : fittings);
+                        }
+                    }
+                    EXPECT_LE(weapons, hull.weaponHardpoints) << id << ": " << ship->hull;
+                    EXPECT_LE(fittings, hull.fittingHardpoints) << id << ": " << ship->hull;
+                    EXPECT_LE(ship->CurrentCpu(), ship->MaxCpu()) << id << ": " << ship->hull;
+                    rating += ship->Rating();
+                }
+                strongest = std::max(strongest, rating);
+            }
+            if (StandingOf(id) > 0) {
+                residents.push_back({id, station.score, strongest});
+            }
+        }
+        for (const Strength& stronger : residents) {
+            for (const Strength& weaker : residents) {
+                if (stronger.score >= 2 * weaker.score) {
+                    EXPECT_GE(stronger.rating, weaker.rating)
+                        << stronger.id << " of " << stronger.score << " points flies a weaker fleet than " << weaker.id
+                        << " of " << weaker.score;
+                }
+            }
+        }
+    }
+
+    void ExpectNoMarkupOrKeyInAnyText() {
+        const auto plain = [](std::string_view text, const std::string& where) {
+            EXPECT_FALSE(HoldsMarkupOrKey(text)) << where << ": " << text;
+        };
+        // Keyed texts are translated, and what they fill in shows as written.
+        const auto keyed = [&](std::string_view text, const std::string& where) {
+            for (const std::string_view argument : ArgumentsOf(text)) {
+                plain(argument, where);
+            }
+        };
+        for (const Corporation& corporation : world.corporations) {
+            const std::string& id = corporation._id;
+            plain(id, "a corporation's name");
+            plain(corporation.description.value_or(""), id + "'s description");
+            plain(corporation.message.value_or(""), id + "'s message");
+            for (const RegionBuilding& building : corporation.buildings) {
+                plain(building.name, id + "'s building");
+            }
+        }
+        for (const auto* commanders : {&world.accounts, &world.farCommanders}) {
+            for (const Account& account : *commanders) {
+                const std::string& id = account.Id();
+                plain(id, "a commander's name");
+                for (const Shared<FleetInfo>& fleet : account.station.fleetBay.fleets) {
+                    plain(fleet->name, id + "'s fleet");
+                }
+                for (const auto& [key, ship] : account.station.fleetBay.ships) {
+                    plain(ship->name.value_or(""), id + "'s ship");
+                }
+                for (const auto& [box, letters] : account.mail) {
+                    for (const MailBoxItem& letter : letters) {
+                        // The system's letters are translated, and a commander's are shown as written.
+                        if (letter.sender_id.starts_with('_')) {
+                            keyed(letter.message, "a letter to " + id);
+                        } else {
+                            plain(letter.message, "a letter to " + id + " from " + letter.sender_id);
+                        }
+                    }
+                }
+                for (const PendingReward& reward : account.pendingRewards) {
+                    keyed(reward.title, id + "'s reward");
+                    keyed(reward.description, id + "'s reward");
+                }
+            }
+        }
+        for (const FeedItem& item : world.feed) {
+            keyed(item.message, "the feed");
+        }
+        for (const auto* lines : {&world.chat, &world.chatDue}) {
+            for (const ChatMessage& line : *lines) {
+                plain(line.message, "a line of " + line.sender_id);
+            }
+        }
+    }
+
+    void ExpectNoCommanderWithTwoShipsOfOneName() {
+        for (const Account& account : world.accounts) {
+            std::map<std::string, int> named;
+            for (const auto& [key, ship] : account.station.fleetBay.ships) {
+                if (ship->name && !ship->name->empty()) {
+                    ++named[*ship->name];
+                }
+            }
+            for (const auto& [name, count] : named) {
+                EXPECT_EQ(count, 1) << account.Id() << " has " << count << " ships named " << name;
+            }
+        }
+    }
+
+    void ExpectAll() {
+        ExpectRecordsAfterWhatTheyName();
+        ExpectDiplomacyWithinTheCodexsRules();
+        ExpectFleetsWithinTheCodexsRulesAndTheirStanding();
+        ExpectNoMarkupOrKeyInAnyText();
+        ExpectNoCommanderWithTwoShipsOfOneName();
+    }
+
+private:
+    World& world;
+    const World::CodexInUse lent;
+};
+
 TEST_F(WholeWorld, AfterTheFirstStartAndADayLaterWithTwoVeteransAndANewPlayerEveryFigureIsTheSumOfItsEvents) {
     {
         SCOPED_TRACE("at the first start");
@@ -677,6 +976,21 @@ TEST_F(WholeWorld, AfterTheFirstStartAndADayLaterWithTwoVeteransAndANewPlayerEve
     Advance(24 * 60 * 60, 60);
     SCOPED_TRACE("a day later");
     ExpectEveryDeedWithinItsCommandersTimeline();
+}
+
+TEST_F(WholeWorld, AfterTheFirstStartAndADayLaterEveryRecordFollowsWhatItNamesAndKeepsTheCodexsRules) {
+    {
+        SCOPED_TRACE("at the first start");
+        WorldFacts(world).ExpectAll();
+    }
+    for (const std::string& veteran : veterans) {
+        sandbox.accounts.Register(veteran);
+    }
+    sandbox.accounts.newAccountKind = AccountKind::NewPlayer;
+    sandbox.accounts.Register("Nova");
+    Advance(24 * 60 * 60, 60);
+    SCOPED_TRACE("a day later");
+    WorldFacts(world).ExpectAll();
 }
 
 } // namespace
