@@ -75,6 +75,7 @@ void RegionService::ClearAllBut(const std::string& regionId, const std::string& 
             commander.status.regionFleetStatus.reset();
         }
     }
+    arranged.insert(regionId);
     region.ClearAllBut(owner);
 }
 
@@ -248,11 +249,11 @@ void RegionService::Follow(LiveRegion& region, const std::string& regionId) {
             continue;
         }
         const std::optional<RegionFleetStatus>& out = owner->status.regionFleetStatus;
+        // A bounty is the station's, placed or collected wherever that happens, and shows on a fleet that is leaving too.
+        if (owner->station.fleetBounty != (fleet->BountyComponent ? fleet->BountyComponent->amount : 0)) {
+            region.ShowBounty(id, owner->station.fleetBounty);
+        }
         if (out && out->sectorId == regionId) {
-            // A bounty is the station's, placed or collected wherever that happens.
-            if (owner->station.fleetBounty != (fleet->BountyComponent ? fleet->BountyComponent->amount : 0)) {
-                region.ShowBounty(id, owner->station.fleetBounty);
-            }
             continue;
         }
         // Their fleet is elsewhere by now, or home: it leaves whatever it was doing here.
@@ -272,6 +273,9 @@ void RegionService::Follow(LiveRegion& region, const std::string& regionId) {
         } else {
             region.WarpAway(id);
         }
+    }
+    if (arranged.contains(regionId)) {
+        return;
     }
     for (Account& commander : world.accounts) {
         const std::optional<RegionFleetStatus>& out = commander.status.regionFleetStatus;

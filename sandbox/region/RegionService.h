@@ -33,7 +33,7 @@ public:
     /// Refuses an id that the world does not have.
     LiveRegion& Get(const std::string& regionId);
     /// Leaves only that owner's fleet in the region, for a test that arranges the rest. The commanders whose fleets
-    /// were there are at home.
+    /// were there are at home, and from then on only those that the test sends there arrive.
     void ClearAllBut(const std::string& regionId, const std::string& owner);
 
     /// The regions that have come to life, by id.
@@ -111,6 +111,8 @@ private:
     std::map<std::string, LiveRegion> regions;
     /// Those that have come to life; the others stand in the map only as the places that references to them keep.
     std::set<std::string> made;
+    /// Regions that a test arranges: the residents whose timelines bring them there stay away.
+    std::set<std::string> arranged;
     bool isFollowing = false;
     /// While a region is being made, what it is sent later as a snapshot.
     bool isPopulating = false;

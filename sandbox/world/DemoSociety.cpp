@@ -229,6 +229,11 @@ void AddResidents(World& world) {
         Account& account = world.CreateAccount(resident.name, AccountKind::NewPlayer);
         account.station = {._id = resident.name};
         EquipResident(account, *world.codex, resident.standing, world.random);
+        // One who left long ago played a while before they left.
+        constexpr double PlayedBeforeLeaving = 7;
+        if (account.station.dateAdded > HoursAgo(resident.hoursAway + 24 * PlayedBeforeLeaving)) {
+            account.station.dateAdded = DaysAgo(resident.hoursAway / 24 + PlayedBeforeLeaving, resident.name);
+        }
         account.station.moderationLevel = resident.role;
         account.timeline.Draw(resident.name, account.station.dateAdded, DateTime::UtcNow(), resident.hoursAway);
         FollowTimeline(account, DateTime::UtcNow());

@@ -645,7 +645,18 @@ void FightOnce(World& world, Cast& cast, Random& random, DateTime at, Turn turn)
             }
             raiders = cast.MembersOf(corporation._id, at, RaidersAtMost);
         }
-        if (raiders.size() >= 2) {
+        // One who finds nobody to go with hunts them alone.
+        if (raiders.empty()) {
+            // As a member from the day they joined, as everyone goes on raids.
+            const auto settled = [at](const Account& account) {
+                const auto& membership = account.station.corporation;
+                return !membership || membership->dateJoined < at;
+            };
+            if (Account* hunter = cast.Anyone(at, settled)) {
+                raiders.push_back(hunter);
+            }
+        }
+        if (!raiders.empty()) {
             FightBattle(world, "raidboss", raiders, {}, at);
             return;
         }

@@ -341,7 +341,14 @@ public:
             }
         }
         std::ranges::stable_sort(schedule, std::less(), &Due::at);
-        for (const Due& due : schedule) {
+        for (Due& due : schedule) {
+            // What was fought before may have taken that time since.
+            if (due.deed != Deed::Priced) {
+                due.at = FreeNear(veteran.timeline, due.at, from, until, Timeline::LongestBattle);
+                if (!veteran.timeline.IsFree(due.at, due.at + Timeline::LongestBattle)) {
+                    continue;
+                }
+            }
             switch (due.deed) {
             case Deed::Duel:
                 Duel(due.at);

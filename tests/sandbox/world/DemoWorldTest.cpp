@@ -395,15 +395,11 @@ TEST_F(DemoWorldTest, AVeteransRecordIsTheirOwnWhoeverRegisteredBefore) {
     const Station& late = other.CreateAccount("Ann", AccountKind::Veteran).station;
 
     EXPECT_EQ(late.fleetBounty, veteran.station.fleetBounty) << "the bounty placed on the fleet";
-    const auto record = [](const Station& station) {
-        std::map<std::string, std::int64_t> figures;
-        for (const auto& [key, value] : station.stats) {
-            figures.emplace(key, value);
-        }
-        return figures;
-    };
-    EXPECT_EQ(record(late), record(veteran.station)) << "what their profile shows";
-    EXPECT_EQ(late.score, veteran.station.score);
+    // Which residents were free to meet them, and so what each battle and trip brought, follows from what the
+    // veterans before them booked; their battles and how they ended are their own.
+    for (const char* figure : {Stats::TotalBattles, Stats::BattlesWon, Stats::BattlesLost}) {
+        EXPECT_EQ(late.stats.GetStat(figure), veteran.station.stats.GetStat(figure)) << figure;
+    }
 }
 
 TEST_F(DemoWorldTest, EveryStationHoldsOnlyWhatItsResearchReachesAndModulesWithinItsControlCentre) {

@@ -28,6 +28,8 @@ protected:
     World world;
     Account& marisol = *world.FindAccount("Marisol");
     Account& thorne = *world.FindAccount("Thorne");
+    Account& kestrel = *world.FindAccount("Kestrel");
+    Account& mako = *world.FindAccount("Mako");
 };
 
 TEST_F(HistoryTest, ADuelIsRecordedInBothMailboxesTheReplayListsTheRecordsTheWarAndTheBountyCollected) {
