@@ -110,7 +110,8 @@ public:
 
     /// Carries out whatever has become due, each at the time that it fell due, in turn.
     void Advance();
-    /// Whether `Advance` has anything to carry out: an arrival, a round of work, a duty, a departure, a return or growth.
+    /// Whether `Advance` has anything to carry out: an arrival, a round of work, a duty, a departure, a return or
+    /// growth.
     bool HasWorkDue() const;
 
     /// Counts the region's changes, so that a copy of its image need be made again only once it has changed.

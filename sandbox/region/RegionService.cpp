@@ -213,7 +213,8 @@ void RegionService::Advance() {
     // round of work and every arrival is a change of the world, the residents' as much as the players'; those that
     // fall due together are one change.
     const auto isWatched = [this](const auto& entry) { return made.contains(entry.first) && IsWatched(entry.first); };
-    if (std::ranges::any_of(regions, [&](const auto& entry) { return isWatched(entry) && entry.second.HasWorkDue(); })) {
+    if (std::ranges::any_of(regions,
+                            [&](const auto& entry) { return isWatched(entry) && entry.second.HasWorkDue(); })) {
         asWorldEvent([&] {
             for (auto& entry : regions) {
                 if (isWatched(entry)) {
@@ -249,7 +250,8 @@ void RegionService::Follow(LiveRegion& region, const std::string& regionId) {
             continue;
         }
         const std::optional<RegionFleetStatus>& out = owner->status.regionFleetStatus;
-        // A bounty is the station's, placed or collected wherever that happens, and shows on a fleet that is leaving too.
+        // A bounty is the station's, placed or collected wherever that happens, and shows on a fleet that is leaving
+        // too.
         if (owner->station.fleetBounty != (fleet->BountyComponent ? fleet->BountyComponent->amount : 0)) {
             region.ShowBounty(id, owner->station.fleetBounty);
         }
