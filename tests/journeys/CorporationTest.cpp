@@ -494,8 +494,18 @@ TEST_F(Corporations, OfficersManageMembersAndTheMessageWhoseAlertThenCoolsDown) 
                : shown == row->inactiveIcon ? "inactive"
                                             : "none";
     };
-    EXPECT_STREQ(pipOf("Marisol"), "online");
-    EXPECT_STREQ(pipOf("Pell"), "recent");
+    // Each as their presence in the world stands: online, seen within a month, or away for longer.
+    std::set<std::string> pips;
+    for (const Ref<CorporationMemberItem>& row : rows) {
+        const std::string id = row->username->UserId();
+        const auto& seen = sandbox.world.FindAccount(id)->status.onlineStatus.value();
+        const char* expected = seen.online                                                   ? "online"
+                               : DateTime::UtcNow() - seen.lastSeen > TimeSpan::FromDays(30) ? "inactive"
+                                                                                             : "recent";
+        EXPECT_STREQ(pipOf(id), expected) << id;
+        pips.insert(expected);
+    }
+    EXPECT_EQ(pips.size(), 3) << "some of each";
     EXPECT_STREQ(pipOf("Sable-7"), "inactive");
 
     player.TurnWheel({640, 360}, -6);

@@ -1,6 +1,7 @@
 #include "windows/social/mail/MailWindow.h"
 
 #include "base/Format.h"
+#include "base/Ranges.h"
 #include "base/Strings.h"
 #include "battle/screen/GameWindow.h"
 #include "client/managers/MailManager.h"
@@ -11,6 +12,7 @@
 #include "model/ships/Ship.h"
 #include "model/social/MailBoxCollection.h"
 #include "model/station/StationFleet.h"
+#include "sandbox/battle/Tally.h"
 #include "startup/home/GameMenu.h"
 #include "support/journeys/JourneyTest.h"
 #include "ui/controls/GenericButton.h"
@@ -51,6 +53,11 @@ protected:
 
     /// The report of Ann's latest battle, the duel that her letters speak of.
     const BattleReport& MailedReport() const { return Reports().back().battleReport.value(); }
+    /// How the report ends for that side, won or lost, as the report's own state says.
+    bool WonBy(BattleSide side) const {
+        const std::optional<BattleSide> loser = Sandbox::LoserOf(MailedReport().state);
+        return loser && *loser != side;
+    }
 
     /// Who wrote the conversation that Ann has read already.
     std::string ReadAlready() const {
@@ -154,19 +161,20 @@ TEST_F(Mailing, OpensOnTheBattleReportsWhichCanBeNeitherAnsweredNorDeleted) {
     EXPECT_FALSE(Page().chatContainer->IsActiveSelf());
     EXPECT_FALSE(Page().deleteContainer->IsActiveSelf());
     const auto& report = dynamic_cast<BattleReportMailItem&>(*Conversation().BattleReports().back());
-    EXPECT_EQ(report.fleetState->Text(), "VICTORY");
+    const BattleSide annsSide = FindBy(MailedReport().fleets, &BattleReportFleet::owner, "Ann")->side;
+    EXPECT_EQ(report.fleetState->Text(), WonBy(annsSide) ? "VICTORY" : "DEFEAT");
     // Each of Ann's three ships and those of her enemy's own fleet, theirs grey for being destroyed.
     const Shared<StationFleet> enemy =
         sandbox.world.FindAccount(MailedReport().fleets.at(1).owner)->station.GetFleet(0);
     ASSERT_EQ(report.miniShipIcons.size(), 3 + enemy->ships.size());
-    EXPECT_EQ(report.miniShipIcons.back()->Color().a, 0.5F);
+    EXPECT_EQ(report.miniShipIcons.back()->Color().a, MailedReport().fleets.at(1).ships.back().destroyed ? 0.5F : 1.0F);
     player.Screenshot("mail");
 }
 
 TEST_F(Mailing, ABattleReportOpensWithBothSidesAndLeadsToItsReplay) {
     const Ref<FleetBattleReportWindow> report = OpenTheReport();
-    EXPECT_EQ(report->attackerState->Text(), "Victory");
-    EXPECT_EQ(report->defenderState->Text(), "Defeat");
+    EXPECT_EQ(report->attackerState->Text(), WonBy(BattleSide::Attacker) ? "Victory" : "Defeat");
+    EXPECT_EQ(report->defenderState->Text(), WonBy(BattleSide::Defender) ? "Victory" : "Defeat");
     EXPECT_EQ(report->attackerList->Count(), 1);
     EXPECT_EQ(report->defenderList->Count(), 1);
     EXPECT_EQ(report->rewards->Count(), MailedReport().fleets.at(0).rewards.size());

@@ -7,6 +7,8 @@
 #include "model/Clock.h"
 #include "model/codex/CodexDefinition.h"
 #include "sandbox/wire/RegionWriters.h"
+#include "sandbox/world/DemoContent.h"
+#include "sandbox/world/Timeline.h"
 #include "support/journeys/RegionJourney.h"
 #include "ui/windows/GameWindowController.h"
 #include "ui/windows/PauseWindow.h"
@@ -409,9 +411,22 @@ std::map<std::string, std::multiset<std::string>> HullsShown(const Battles::Game
 }
 
 TEST_F(RegionActions, AResidentAttackedInSpaceAndTheAidThatACallBringsFlyTheirOwnShipsLiveAndInTheReplay) {
-    const Vector2 ironquill = sandbox.regions.Get(RegionOverview::DeltaID).FindByOwner("Ironquill")->Position();
-    StartInRegion(RegionOverview::DeltaID, ironquill + Vector2(-14, 6));
-    Select(view->GetEntity(region->FindByOwner("Ironquill")->Id()));
+    // One of the enemy's corporation in reach, and one of Ann's own not far off, both playing now.
+    const auto atHand = [this](std::string_view corporation) -> Sandbox::Account& {
+        const DateTime now = DateTime::UtcNow();
+        for (Sandbox::Account& commander : sandbox.world.accounts) {
+            if (Sandbox::IsResident(commander.Id()) && commander.station.CorporationIDAccepted() == corporation &&
+                commander.settings.callForAid &&
+                commander.timeline.IsFree(now, now + Sandbox::Timeline::LongestBattle)) {
+                return commander;
+            }
+        }
+        throw std::runtime_error(Format("Nobody of {0} plays now", corporation));
+    };
+    StartInEmptyRegion(RegionOverview::DeltaID);
+    Arrive(atHand(World::HomeCorporation), {-10, 14});
+    const std::string enemy = atHand(World::EnemyCorporation).Id();
+    Select(Arrive(*sandbox.world.FindAccount(enemy), {14, -6}));
     player.Tap("Attack");
     player.Tap("Battle");
     Ref<Battles::GameWindow> screen = player.WaitFor<Battles::GameWindow>();
@@ -432,12 +447,12 @@ TEST_F(RegionActions, AResidentAttackedInSpaceAndTheAidThatACallBringsFlyTheirOw
     // Whoever answered is of Ann's corporation or its ally, and came in the fleet that their profile shows.
     const auto expectOwnShips = [&](const Battles::GameWindow& shown) {
         const std::map<std::string, std::multiset<std::string>> hulls = HullsShown(shown);
-        ASSERT_EQ(hulls.size(), 3) << "Ann, Ironquill and one who answered";
+        ASSERT_EQ(hulls.size(), 3) << "Ann, her enemy and one who answered";
         for (const auto& [owner, ships] : hulls) {
             EXPECT_EQ(ships, hullsOf(owner)) << owner;
             const std::optional<std::string> corporation =
                 sandbox.world.FindAccount(owner)->station.CorporationIDAccepted();
-            EXPECT_TRUE(owner == "Ironquill" || corporation == World::HomeCorporation ||
+            EXPECT_TRUE(owner == enemy || corporation == World::HomeCorporation ||
                         corporation == World::AlliedCorporation)
                 << owner;
         }
@@ -450,7 +465,7 @@ TEST_F(RegionActions, AResidentAttackedInSpaceAndTheAidThatACallBringsFlyTheirOw
     player.Tap("Accept");
     player.Tap("Leave");
     player.WaitUntilGone<Battles::GameWindow>();
-    player.WaitUntil("Ironquill going home", [&] { return !region->FindByOwner("Ironquill"); });
+    player.WaitUntil("the enemy going home", [&] { return !region->FindByOwner(enemy); });
 
     // The report is in the mail at once, and so is the replay, as fought: the aid warps in when it came, while the
     // enemy it fought is still there.
@@ -459,7 +474,7 @@ TEST_F(RegionActions, AResidentAttackedInSpaceAndTheAidThatACallBringsFlyTheirOw
     const auto aid = [&]() -> Ref<Battles::EntityVisual> {
         for (const auto& [id, visual] : screen->world->EntityVisuals()) {
             const std::optional<std::string> owner = visual->Entity->Owner();
-            if (visual->Entity->ShipComponent && owner != "Ann" && owner != "Ironquill") {
+            if (visual->Entity->ShipComponent && owner != "Ann" && owner != enemy) {
                 return visual;
             }
         }
@@ -469,7 +484,7 @@ TEST_F(RegionActions, AResidentAttackedInSpaceAndTheAidThatACallBringsFlyTheirOw
     EXPECT_NEAR(Battles::GameWorld::CurrentOffset, calledAt + 2, 0.2F);
     player.Wait(0.6);
     for (const auto& [id, visual] : screen->world->EntityVisuals()) {
-        EXPECT_TRUE(visual->Entity->Owner() != "Ironquill" || !visual->Entity->IsDestroyed());
+        EXPECT_TRUE(visual->Entity->Owner() != enemy || !visual->Entity->IsDestroyed());
     }
     player.Screenshot("replay-aid-joins");
     player.Wait(5);

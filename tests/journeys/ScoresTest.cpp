@@ -6,6 +6,7 @@
 #include "client/managers/LeagueManager.h"
 #include "engine/canvas/UiRect.h"
 #include "engine/render/Display.h"
+#include "sandbox/world/DemoContent.h"
 #include "sandbox/world/World.h"
 #include "startup/home/GameMenu.h"
 #include "support/journeys/JourneyTest.h"
@@ -206,7 +207,7 @@ TEST_F(Scores, TheTopBattlesListByKindAndOpenAReplay) {
         EXPECT_EQ(shown(row->defenders), row->ReplayInfo()->defenders.size()) << row->ReplayInfo()->_id;
         mostPlayers = std::max(mostPlayers, row->ReplayInfo()->attackers.size());
     }
-    EXPECT_EQ(mostPlayers, 4);
+    EXPECT_GE(mostPlayers, 3) << "a raid or a group battle among them";
 
     player.Tap(view->outpostButton);
     player.WaitUntil("the outpost battles", [&] { return view->Rows().size() < largest && !view->Rows().empty(); });
@@ -249,14 +250,25 @@ TEST_F(Scores, TheTopBattlesRowsComeInOneAfterAnother) {
 }
 
 TEST_F(Scores, AFoundCommandersReplaysLieWithinTheirList) {
+    // The resident who fought the most battles, whose replays fill more than the list shows at once.
+    std::map<std::string, int> fought;
+    for (const Sandbox::RememberedBattle& battle : sandbox.world.battles) {
+        for (const auto* side : {&battle.replay.attackers, &battle.replay.defenders}) {
+            for (const std::string& commander : *side) {
+                fought[commander] += Sandbox::IsResident(commander) ? 1 : 0;
+            }
+        }
+    }
+    const std::string busiest =
+        std::ranges::max_element(fought, {}, [](const auto& entry) { return entry.second; })->first;
     Open();
     player.Tap(window->searchButton);
     const Ref<SearchView> view = window->searchView;
-    player.Fill(*view->playerField, "Mako");
+    player.Fill(*view->playerField, busiest);
     player.Tap(view->playerSearchButton);
     player.WaitUntil("players", [&] { return view->resultsPage->IsActiveSelf(); });
     const auto found = std::ranges::find_if(view->results->Rows(),
-                                            [](const auto& row) { return row->usernameDisplay->UserId() == "Mako"; });
+                                            [&](const auto& row) { return row->usernameDisplay->UserId() == busiest; });
     ASSERT_NE(found, view->results->Rows().end());
     player.Tap((*found)->usernameDisplay);
     const Ref<UserProfilePopup> profile = player.WaitFor<UserProfilePopup>();

@@ -85,9 +85,14 @@ TEST_F(CorporationState, MembersAreAskedAboutOnceAnHourAndFollowedIntoBattle) {
 
     Skip(TimeSpan::FromMinutes(61));
     EXPECT_EQ(OnlineStatusManager::GetCorpMembersInSector("r_far").members, 0);
+    // The world goes on meanwhile, and each change of the corporation asks after those whose status has gone stale.
     corporation.message = "Changed again";
     Publish();
-    EXPECT_EQ(Requests(Opcode::OnlineStatus), asked + 1);
+    EXPECT_GT(Requests(Opcode::OnlineStatus), asked);
+    const std::size_t fresh = Requests(Opcode::OnlineStatus);
+    corporation.message = "Changed once more";
+    Publish();
+    EXPECT_EQ(Requests(Opcode::OnlineStatus), fresh) << "nobody's status has gone stale since";
 }
 
 } // namespace
