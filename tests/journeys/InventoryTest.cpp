@@ -288,6 +288,28 @@ TEST_F(Hold, CratesAreOpenedInTheNumberChosen) {
     EXPECT_EQ(popup->Amount(), 2);
 }
 
+TEST_F(Hold, ADoubleClickOpensTheCratesOnceAndATapASecondLaterOpensMore) {
+    ann.station.inventory.Set("cresourcesu", 5);
+    Open();
+    TapItem(window->cratesButton, "cresourcesu");
+    const Ref<ItemConsumePopup> popup = player.WaitFor<ItemConsumePopup>();
+    player.Tap(popup->minusButton);
+    // As a slow station does, which leaves the popup under the pointer for the second click.
+    sandbox.station.StaySilent(Opcode::ConsumeItem);
+    player.DoubleTap(*popup->openButton);
+    EXPECT_EQ(Sent(Opcode::ConsumeItem), 1);
+    sandbox.station.Resume(Opcode::ConsumeItem);
+    player.WaitFor<ItemRewardsPopup>();
+    EXPECT_EQ(ann.station.inventory.CountOf("cresourcesu"), 1);
+    player.Tap("Accept");
+
+    player.Wait(1);
+    player.Tap(popup->openButton);
+    player.WaitFor<ItemRewardsPopup>();
+    EXPECT_EQ(Sent(Opcode::ConsumeItem), 2);
+    EXPECT_EQ(ann.station.inventory.CountOf("cresourcesu"), 0);
+}
+
 TEST_F(Hold, ARefusedOpeningShowsTheErrorAndKeepsTheAmount) {
     Open();
     TapItem(window->cratesButton, "rcrate1s");

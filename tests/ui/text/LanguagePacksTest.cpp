@@ -177,12 +177,15 @@ TEST(LanguagePacks, SpanishEndsTheSentencesThatTheEnglishEnds) {
     EXPECT_THAT(doubled, testing::IsEmpty());
 }
 
-/// A bounty is a reward in Spanish, never a price; and a place is spelt as its name is wherever a text names it.
+/// A bounty is a reward in Spanish, never a price; a debris field is a field of rubble ("escombros") as the map names
+/// it, not of remains; and a place is spelt as its name is wherever a text names it.
 TEST(LanguagePacks, SpanishCallsEachThingByOneName) {
     const TranslationPack& english = *Translation::GetPack("EN");
     const TranslationPack& spanish = *Translation::GetPack("ES");
     static const Pattern bounty("bount", Pattern::Case::Ignored);
     static const Pattern price("precio", Pattern::Case::Ignored);
+    static const Pattern debrisField("debris field", Pattern::Case::Ignored);
+    static const Pattern rubble("escombros", Pattern::Case::Ignored);
     static const Pattern regionName(R"(^Region_r_\w+Name$)");
     std::vector<std::string> names;
     for (const auto& [tag, text] : spanish.Translations()) {
@@ -193,10 +196,15 @@ TEST(LanguagePacks, SpanishCallsEachThingByOneName) {
     ASSERT_GE(names.size(), 5U);
 
     std::vector<std::string> priced;
+    std::vector<std::string> renamed;
     std::vector<std::string> misspelt;
     for (const auto& [tag, text] : spanish.Translations()) {
-        if (bounty.IsFoundIn(english.Get(tag).value_or("")) && price.IsFoundIn(text)) {
+        const std::string said = english.Get(tag).value_or("");
+        if (bounty.IsFoundIn(said) && price.IsFoundIn(text)) {
             priced.push_back(tag);
+        }
+        if (debrisField.IsFoundIn(said) && !rubble.IsFoundIn(text)) {
+            renamed.push_back(tag);
         }
         // Written all in small letters it is the common noun ("el cinturón de asteroides"); with a capital it is the
         // place, and spelt as its name.
@@ -209,6 +217,7 @@ TEST(LanguagePacks, SpanishCallsEachThingByOneName) {
         }
     }
     EXPECT_THAT(priced, testing::IsEmpty());
+    EXPECT_THAT(renamed, testing::IsEmpty());
     EXPECT_THAT(misspelt, testing::IsEmpty());
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/Culture.h"
 #include "client/ClientManager.h"
+#include "model/Inventory.h"
 #include "model/codex/CodexDefinition.h"
 #include "model/codex/ConsumableDefinition.h"
 #include "model/station/Station.h"
@@ -29,6 +30,7 @@ void ItemConsumePopup::ChangeAmount(int change) {
     minusButton->SetEnabled(amount > 1);
     addButton->SetEnabled(amount < owned);
     openButton->SetLabel(DisplayFormat("{{T:ItemConsume_OpenOwned|a:{0:N0}|b:{1:N0}}}", amount, owned));
+    openButton->SetSpends(Inventory(item->_id, amount));
 }
 
 void ItemConsumePopup::OpenButton_OnClick() {
