@@ -269,11 +269,31 @@ RegionService::Moves RegionService::MovesOf(const LiveRegion& region, const std:
         const std::optional<RegionFleetStatus>& out = commander.status.regionFleetStatus;
         const Shared<StationFleet> fleet = out ? commander.station.GetFleet(out->stationFleetId) : nullptr;
         if (out && out->sectorId == regionId && StandingOf(commander.Id()) > 0 && !region.FindByOwner(commander.Id()) &&
-            fleet && !fleet->IsEmpty()) {
+            fleet && !fleet->IsEmpty() && !IsWarpingOut(commander.Id())) {
             moves.arrivals.push_back(&commander);
         }
     }
     return moves;
+}
+
+std::pair<LiveRegion*, int> RegionService::ShownElsewhere(const std::string& owner, const std::string& regionId) {
+    for (const std::string& other : made) {
+        LiveRegion& there = regions.at(other);
+        const RegionEntity* fleet = other == regionId ? nullptr : there.FindByOwner(owner);
+        if (fleet) {
+            return {&there, fleet->Id()};
+        }
+    }
+    return {nullptr, 0};
+}
+
+bool RegionService::IsWarpingOut(const std::string& owner) const {
+    return std::ranges::any_of(made, [&](const std::string& other) {
+        const LiveRegion& there = regions.at(other);
+        const RegionEntity* fleet = there.FindByOwner(owner);
+        const std::optional<DateTime> gone = fleet ? there.DepartsAt(fleet->Id()) : std::nullopt;
+        return gone && *gone > server.Now();
+    });
 }
 
 void RegionService::Follow(LiveRegion& region, const std::string& regionId) {
@@ -307,6 +327,14 @@ void RegionService::Follow(LiveRegion& region, const std::string& regionId) {
         }
         const World::CodexInUse lent(world);
         for (Account* commander : moves.arrivals) {
+            // One fleet is in one place: it arrives here once it has left where it was.
+            if (const auto [there, id] = ShownElsewhere(commander->Id(), regionId); there) {
+                if (!there->DepartsAt(id)) {
+                    there->WarpAway(id);
+                    continue;
+                }
+                there->Advance();
+            }
             AddCommander(region, world, *commander, AddEntityReason::Warp);
         }
     });

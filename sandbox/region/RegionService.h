@@ -95,6 +95,10 @@ private:
         bool IsEmpty() const { return bounties.empty() && departures.empty() && arrivals.empty(); }
     };
     Moves MovesOf(const LiveRegion& region, const std::string& regionId) const;
+    /// The other region that shows the commander's fleet, and its id there; null when none does.
+    std::pair<LiveRegion*, int> ShownElsewhere(const std::string& owner, const std::string& regionId);
+    /// Whether the commander's fleet is warping out of a region, and not yet gone.
+    bool IsWarpingOut(const std::string& owner) const;
     /// Brings the commanders in the region in step with their records, as one of the world's changes when there is
     /// anything to change.
     void Follow(LiveRegion& region, const std::string& regionId);

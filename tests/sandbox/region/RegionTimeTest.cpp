@@ -317,6 +317,38 @@ TEST_F(RegionTimeTest, AResidentsFleetIsInTheRegionThatItsRecordNamesAndNowhereE
     EXPECT_FALSE(elsewhere.FindByOwner(resident->Id()));
 }
 
+TEST_F(RegionTimeTest, AResidentsVisitsTakeThemToOneRegionAndAnotherWithinTheirCorporationsTerritory) {
+    const World::CodexInUse lent(sandbox.world);
+    std::map<std::string, std::set<std::string>> seenIn;
+    for (int quarter = 0; quarter < 4 * 24 * 3; ++quarter) {
+        clock.Advance(TimeSpan::FromMinutes(15));
+        FollowTimelines(sandbox.world);
+        for (const Account& commander : sandbox.world.accounts) {
+            if (const RegionFleetStatus* where = WhereIs(sandbox.world, commander.Id())) {
+                seenIn[commander.Id()].insert(where->sectorId);
+            }
+        }
+    }
+    int roaming = 0;
+    for (const auto& [id, regions] : seenIn) {
+        roaming += regions.size() > 1 ? 1 : 0;
+        const Account& commander = *sandbox.world.FindAccount(id);
+        const Corporation* corporation =
+            sandbox.world.FindCorporation(commander.station.CorporationIDAccepted().value_or(""));
+        std::set<std::string> territory;
+        for (const RegionBuilding& building : corporation ? corporation->buildings : std::vector<RegionBuilding>{}) {
+            if (building.IsParent()) {
+                territory.insert(building.regionId);
+            }
+        }
+        if (!territory.empty()) {
+            EXPECT_TRUE(std::ranges::includes(territory, regions)) << id;
+        }
+    }
+    // Some belong to a corporation that holds a single region.
+    EXPECT_GE(roaming, std::ssize(seenIn) / 3);
+}
+
 TEST_F(RegionTimeTest, AnImageThatContradictsItselfIsRefused) {
     const LiveRegion& region = sandbox.regions.Get(RegionOverview::BronzeID);
     const MessageDictionary image = region.ToMessage();
