@@ -1,5 +1,6 @@
 #include "sandbox/region/Commanders.h"
 
+#include "base/Random.h"
 #include "sandbox/battle/BattlePlan.h"
 #include "sandbox/servers/GameServer.h"
 #include "sandbox/world/DemoContent.h"
@@ -63,7 +64,11 @@ void PlaceCommanders(World& world) {
         if (choice.empty()) {
             continue;
         }
-        const RegionOverview& region = *choice.at(NameSeed(commander.Id()) % choice.size());
+        // Each visit takes them where it will, so that over the days they are seen in one region and another.
+        const std::vector<Timeline::Visit>& visits = commander.timeline.Visits();
+        const auto visit = std::ranges::upper_bound(visits, now, std::less(), &Timeline::Visit::until);
+        Random draw(NameSeed(commander.Id()) ^ static_cast<std::uint64_t>(visit->from.Ticks()));
+        const RegionOverview& region = *draw.Pick(choice);
         // Where in the region is settled when the region first comes to life.
         out = {GameServer::Host, region._id, fleet->_id, FleetAction::Moving, {}};
     }

@@ -200,6 +200,11 @@ void LiveRegion::WarpAway(int id) {
     departures[id] = Now().AddSeconds(WarpSeconds);
 }
 
+std::optional<DateTime> LiveRegion::DepartsAt(int id) const {
+    const auto departure = departures.find(id);
+    return departure == departures.end() ? std::nullopt : std::optional(departure->second);
+}
+
 void LiveRegion::Roam(int id, Vector2 post) {
     entities.At(id);
     duties[id] = {Now().AddMinutes(random.Range(ShortestDuty, LongestDuty)), post};

@@ -108,6 +108,9 @@ public:
     /// Returns the ids of the entities on the losing side. Does nothing for a battle that is not being fought here.
     std::vector<int> EndBattle(const std::string& battleId, std::optional<BattleSide> loser);
 
+    /// When that fleet, warping out, is gone; none for one that is not leaving.
+    std::optional<DateTime> DepartsAt(int id) const;
+
     /// Carries out whatever has become due, each at the time that it fell due, in turn.
     void Advance();
     /// Whether `Advance` has anything to carry out: an arrival, a round of work, a duty, a departure, a return or

@@ -237,23 +237,19 @@ bool RegionService::IsWatched(const std::string& regionId) const {
     });
 }
 
-void RegionService::Follow(LiveRegion& region, const std::string& regionId) {
-    if (isFollowing) {
-        return;
-    }
-    const ScopedFlag following(isFollowing);
-    for (const int id : region.Entities().Keys()) {
-        const RegionEntity* fleet = region.Find(id);
+RegionService::Moves RegionService::MovesOf(const LiveRegion& region, const std::string& regionId) const {
+    Moves moves;
+    for (const auto& [id, fleet] : region.Entities()) {
         const Account* owner =
-            fleet && fleet->FleetComponent ? world.FindAccount(fleet->CoreComponent.owner.value_or("")) : nullptr;
+            fleet.FleetComponent ? world.FindAccount(fleet.CoreComponent.owner.value_or("")) : nullptr;
         if (!owner) {
             continue;
         }
         const std::optional<RegionFleetStatus>& out = owner->status.regionFleetStatus;
         // A bounty is the station's, placed or collected wherever that happens, and shows on a fleet that is leaving
         // too.
-        if (owner->station.fleetBounty != (fleet->BountyComponent ? fleet->BountyComponent->amount : 0)) {
-            region.ShowBounty(id, owner->station.fleetBounty);
+        if (owner->station.fleetBounty != (fleet.BountyComponent ? fleet.BountyComponent->amount : 0)) {
+            moves.bounties.emplace_back(id, owner->station.fleetBounty);
         }
         if (out && out->sectorId == regionId) {
             continue;
@@ -261,33 +257,87 @@ void RegionService::Follow(LiveRegion& region, const std::string& regionId) {
         // Their fleet is elsewhere by now, or home: it leaves whatever it was doing here.
         const bool isPlayers = StandingOf(owner->Id()) == 0;
         const bool isLeaving =
-            fleet->AnimationComponent && fleet->AnimationComponent->animation == RegionEntityAnimationType::Warping;
-        if (isLeaving && !isPlayers) {
-            continue;
-        }
-        if (const std::optional<std::string> battleId =
-                fleet->BattleComponent ? fleet->BattleComponent->battleId : std::nullopt) {
-            region.EndBattle(*battleId, std::nullopt);
-        }
-        if (isPlayers) {
-            // A player's fleet that was out when the servers stopped is home again, even one that was warping out.
-            region.Remove(id);
-        } else {
-            region.WarpAway(id);
+            fleet.AnimationComponent && fleet.AnimationComponent->animation == RegionEntityAnimationType::Warping;
+        if (!isLeaving || isPlayers) {
+            moves.departures.emplace_back(id, isPlayers);
         }
     }
     if (arranged.contains(regionId)) {
-        return;
+        return moves;
     }
     for (Account& commander : world.accounts) {
         const std::optional<RegionFleetStatus>& out = commander.status.regionFleetStatus;
         const Shared<StationFleet> fleet = out ? commander.station.GetFleet(out->stationFleetId) : nullptr;
         if (out && out->sectorId == regionId && StandingOf(commander.Id()) > 0 && !region.FindByOwner(commander.Id()) &&
-            fleet && !fleet->IsEmpty()) {
-            const World::CodexInUse lent(world);
-            AddCommander(region, world, commander, AddEntityReason::Warp);
+            fleet && !fleet->IsEmpty() && !IsWarpingOut(commander.Id())) {
+            moves.arrivals.push_back(&commander);
         }
     }
+    return moves;
+}
+
+std::pair<LiveRegion*, int> RegionService::ShownElsewhere(const std::string& owner, const std::string& regionId) {
+    for (const std::string& other : made) {
+        LiveRegion& there = regions.at(other);
+        const RegionEntity* fleet = other == regionId ? nullptr : there.FindByOwner(owner);
+        if (fleet) {
+            return {&there, fleet->Id()};
+        }
+    }
+    return {nullptr, 0};
+}
+
+bool RegionService::IsWarpingOut(const std::string& owner) const {
+    return std::ranges::any_of(made, [&](const std::string& other) {
+        const LiveRegion& there = regions.at(other);
+        const RegionEntity* fleet = there.FindByOwner(owner);
+        const std::optional<DateTime> gone = fleet ? there.DepartsAt(fleet->Id()) : std::nullopt;
+        return gone && *gone > server.Now();
+    });
+}
+
+void RegionService::Follow(LiveRegion& region, const std::string& regionId) {
+    if (isFollowing) {
+        return;
+    }
+    const ScopedFlag following(isFollowing);
+    // Looking costs little and is done on every frame of a watched region; changing is a change of the world, which
+    // costs a transaction and holds what the region's watchers are told until it is kept.
+    const Moves moves = MovesOf(region, regionId);
+    if (moves.IsEmpty()) {
+        return;
+    }
+    asWorldEvent([&] {
+        for (const auto& [id, amount] : moves.bounties) {
+            region.ShowBounty(id, amount);
+        }
+        for (const auto& [id, isPlayers] : moves.departures) {
+            // Ending one fleet's battle frees the others that fought in it.
+            const RegionEntity& fleet = *region.Find(id);
+            if (const std::optional<std::string> battleId =
+                    fleet.BattleComponent ? fleet.BattleComponent->battleId : std::nullopt) {
+                region.EndBattle(*battleId, std::nullopt);
+            }
+            if (isPlayers) {
+                // A player's fleet that was out when the servers stopped is home again, even one that was warping out.
+                region.Remove(id);
+            } else {
+                region.WarpAway(id);
+            }
+        }
+        const World::CodexInUse lent(world);
+        for (Account* commander : moves.arrivals) {
+            // One fleet is in one place: it arrives here once it has left where it was.
+            if (const auto [there, id] = ShownElsewhere(commander->Id(), regionId); there) {
+                if (!there->DepartsAt(id)) {
+                    there->WarpAway(id);
+                    continue;
+                }
+                there->Advance();
+            }
+            AddCommander(region, world, *commander, AddEntityReason::Warp);
+        }
+    });
 }
 
 void RegionService::TakeDuty(const RegionEntity& fleet) {

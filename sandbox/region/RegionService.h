@@ -63,8 +63,8 @@ public:
     void Advance();
 
     /// Carries out one of the world's changes that come with time, as the store keeps them: what a player's fleet
-    /// mines or salvages, its orders when its work is done, and a fleet's return home once it has warped out. Runs it
-    /// as it is unless set.
+    /// mines or salvages, its orders when its work is done, a fleet's return home once it has warped out, and the
+    /// commanders who come to a region or leave it as their records say. Runs it as it is unless set.
     std::function<void(const std::function<void()>&)> asWorldEvent = [](const std::function<void()>& change) {
         change();
     };
@@ -84,7 +84,23 @@ private:
     LiveRegion& Place(const std::string& regionId);
     /// Whether a player has a fleet there, and so watches it go on.
     bool IsWatched(const std::string& regionId) const;
-    /// Brings the commanders in the region in step with their records.
+    /// What bringing the region in step with its commanders' records changes: the bounties that show otherwise by
+    /// fleet, the fleets that have gone elsewhere or home (and whether a player flies them), and the residents who
+    /// have come.
+    struct Moves {
+        std::vector<std::pair<int, int>> bounties;
+        std::vector<std::pair<int, bool>> departures;
+        std::vector<Account*> arrivals;
+
+        bool IsEmpty() const { return bounties.empty() && departures.empty() && arrivals.empty(); }
+    };
+    Moves MovesOf(const LiveRegion& region, const std::string& regionId) const;
+    /// The other region that shows the commander's fleet, and its id there; null when none does.
+    std::pair<LiveRegion*, int> ShownElsewhere(const std::string& owner, const std::string& regionId);
+    /// Whether the commander's fleet is warping out of a region, and not yet gone.
+    bool IsWarpingOut(const std::string& owner) const;
+    /// Brings the commanders in the region in step with their records, as one of the world's changes when there is
+    /// anything to change.
     void Follow(LiveRegion& region, const std::string& regionId);
     void TakeDuty(const RegionEntity& fleet);
     void Broadcast(const std::string& regionId, const ServerPush& push) const;

@@ -1,3 +1,5 @@
+#include "net/client/GameClient.h"
+#include "net/client/Opcode.h"
 #include "net/messaging/ByteBuffer.h"
 #include "net/messaging/MessageBinaryWriter.h"
 #include "net/messaging/MessageDictionary.h"
@@ -6,6 +8,8 @@
 #include "sandbox/region/DemoRegions.h"
 #include "sandbox/wire/RegionWriters.h"
 #include "support/sandbox/SandboxTest.h"
+
+#include <sqlite3.h>
 
 namespace Com::Brenmoor::Talvane::Sandbox {
 
@@ -131,6 +135,68 @@ TEST_F(RegionTimeTest, ARegionEnteredAgainAnHourLaterAndAfterARestartFindsItsCom
     EXPECT_GE(Changed(second, third), std::ssize(second) / 2 + 1);
 }
 
+TEST_F(RegionTimeTest, AResidentLeavingAWatchedRegionIsToldOfOnlyOnceTheRegionIsKeptSo) {
+    sandbox.KeepWorldIn(Folder());
+    const std::string regionId = Busiest();
+    Account& ann = sandbox.accounts.Register("Ann");
+    const LiveRegion& region = sandbox.regions.Launch(ann, 0, regionId);
+    Commit(sandbox);
+    GameClient& stationLink = SceneObject::Create("Station").Add<GameClient>();
+    GameClient& regionLink = SceneObject::Create("Region").Add<GameClient>();
+    stationLink.Connect(GameServer::Host, sandbox.station.Port());
+    regionLink.Connect(GameServer::Host, sandbox.region.Port());
+    Settle();
+    const std::string session = sandbox.accounts.OpenSession("Ann");
+    stationLink.Send(AnyOpcode(Opcode::Auth).number, {{"session_id", session}});
+    Settle();
+    regionLink.Send(AnyOpcode(Opcode::Auth).number,
+                    {{"session_id", session}, {"authToken", stationLink.AuthToken().value()}});
+    Settle();
+
+    Account* resident = nullptr;
+    for (const auto& [id, entity] : region.Entities()) {
+        Account* owner = sandbox.world.FindAccount(entity.CoreComponent.owner.value_or(""));
+        if (owner && StandingOf(owner->Id()) > 0 && !entity.AnimationComponent) {
+            resident = owner;
+        }
+    }
+    ASSERT_TRUE(resident);
+
+    // What the file holds of the region, read as another program would.
+    sqlite3* file = nullptr;
+    ASSERT_EQ(sqlite3_open((Folder() / Backend::StoreName).c_str(), &file), SQLITE_OK);
+    const auto kept = [&] {
+        sqlite3_stmt* read = nullptr;
+        sqlite3_prepare_v2(file, "SELECT image FROM records WHERE shelf = 'liveRegions' AND key = ?", -1, &read,
+                           nullptr);
+        sqlite3_bind_text(read, 1, regionId.c_str(), -1, SQLITE_TRANSIENT);
+        WorldStore::Image image;
+        if (sqlite3_step(read) == SQLITE_ROW) {
+            const auto* bytes = static_cast<const std::uint8_t*>(sqlite3_column_blob(read, 0));
+            image.assign(bytes, bytes + sqlite3_column_bytes(read, 0));
+        }
+        sqlite3_finalize(read);
+        return image;
+    };
+    int heard = 0;
+    int early = 0;
+    regionLink.HandleData.Add([&](std::uint8_t, const MessageDictionary&, const OptionalError&) {
+        ++heard;
+        const World::CodexInUse lent(sandbox.world);
+        early += kept() == sandbox.store.Current().at("liveRegions").at(regionId) ? 0 : 1;
+    });
+
+    // The resident's timeline takes them home, and their fleet warps out of the region that Ann watches.
+    resident->status.regionFleetStatus.reset();
+    Step(1, 0);
+    Settle();
+    EXPECT_EQ(region.FindByOwner(resident->Id())->AnimationComponent.value().animation,
+              RegionEntityAnimationType::Warping);
+    EXPECT_GT(heard, 0);
+    EXPECT_EQ(early, 0) << "told before the region was kept";
+    sqlite3_close(file);
+}
+
 TEST_F(RegionTimeTest, ARegionLeftForAWeekCatchesUpAndEveryFleetIsOnACurrentCourse) {
     const std::string regionId = Busiest();
     sandbox.regions.Get(regionId);
@@ -249,6 +315,38 @@ TEST_F(RegionTimeTest, AResidentsFleetIsInTheRegionThatItsRecordNamesAndNowhereE
     EXPECT_FALSE(sandbox.regions.Get(other).FindByOwner(resident->Id()));
     EXPECT_FALSE(region.FindByOwner(resident->Id()));
     EXPECT_FALSE(elsewhere.FindByOwner(resident->Id()));
+}
+
+TEST_F(RegionTimeTest, AResidentsVisitsTakeThemToOneRegionAndAnotherWithinTheirCorporationsTerritory) {
+    const World::CodexInUse lent(sandbox.world);
+    std::map<std::string, std::set<std::string>> seenIn;
+    for (int quarter = 0; quarter < 4 * 24 * 3; ++quarter) {
+        clock.Advance(TimeSpan::FromMinutes(15));
+        FollowTimelines(sandbox.world);
+        for (const Account& commander : sandbox.world.accounts) {
+            if (const RegionFleetStatus* where = WhereIs(sandbox.world, commander.Id())) {
+                seenIn[commander.Id()].insert(where->sectorId);
+            }
+        }
+    }
+    int roaming = 0;
+    for (const auto& [id, regions] : seenIn) {
+        roaming += regions.size() > 1 ? 1 : 0;
+        const Account& commander = *sandbox.world.FindAccount(id);
+        const Corporation* corporation =
+            sandbox.world.FindCorporation(commander.station.CorporationIDAccepted().value_or(""));
+        std::set<std::string> territory;
+        for (const RegionBuilding& building : corporation ? corporation->buildings : std::vector<RegionBuilding>{}) {
+            if (building.IsParent()) {
+                territory.insert(building.regionId);
+            }
+        }
+        if (!territory.empty()) {
+            EXPECT_TRUE(std::ranges::includes(territory, regions)) << id;
+        }
+    }
+    // Some belong to a corporation that holds a single region.
+    EXPECT_GE(roaming, std::ssize(seenIn) / 3);
 }
 
 TEST_F(RegionTimeTest, AnImageThatContradictsItselfIsRefused) {
