@@ -68,14 +68,24 @@ void SendMail(Request& request) {
 }
 
 /// As the commander's timeline has it this moment: one who plays is seen now, and one who is away was last seen as
-/// their latest time of play ended. None for one who has never played.
+/// their latest time of play ended. None for one who has never played. A fleet out in a region or in a battle goes
+/// with it, so that the corporation sees a member mining or fighting where they are.
 std::optional<OnlineStatus> PresenceOf(const Account& commander) {
     const DateTime now = DateTime::UtcNow();
     const std::optional<DateTime> seen = commander.timeline.LastSeen(now);
     if (!seen) {
         return std::nullopt;
     }
-    return OnlineStatus{._id = commander.Id(), .lastSeen = *seen, .online = commander.timeline.IsPresent(now)};
+    OnlineStatus presence{._id = commander.Id(), .lastSeen = *seen, .online = commander.timeline.IsPresent(now)};
+    if (const std::optional<RegionFleetStatus>& out = commander.status.regionFleetStatus) {
+        presence.sectorId = out->sectorId;
+        presence.action = out->action;
+        presence.position = out->position;
+    }
+    if (const std::optional<BattleFleetStatus>& fighting = commander.status.battleFleetStatus) {
+        presence.battleId = fighting->battleId;
+    }
+    return presence;
 }
 
 void ListOnlineStatus(Request& request) {

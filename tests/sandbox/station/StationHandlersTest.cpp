@@ -76,6 +76,26 @@ TEST_F(StationHandlersTest, AnswersWhatAClientAsksForByItself) {
     Ask(Opcode::DailyMissionsRefresh, {{"utcOffset", 0}});
 }
 
+TEST_F(StationHandlersTest, APresenceTellsWhereTheCommandersFleetIsAndWhatItDoes) {
+    sandbox.world.FindAccount("Marisol")->status.regionFleetStatus =
+        RegionFleetStatus{GameServer::Host, "r_delta", 1, FleetAction::Mining, {12, 34}};
+    Account& varga = *sandbox.world.FindAccount("Varga");
+    varga.status.regionFleetStatus = RegionFleetStatus{GameServer::Host, "r_delta", 1, FleetAction::Attacking, {}};
+    varga.status.battleFleetStatus = BattleFleetStatus{.battleId = "b1", .hostname = GameServer::Host};
+
+    Ask(Opcode::OnlineStatus, {{"users", MessageList{"Marisol", "Varga", "Ann"}}});
+    const auto users = reply.Required<std::vector<OnlineStatus>>("users");
+    ASSERT_EQ(users.size(), 3);
+    EXPECT_EQ(users[0].sectorId, "r_delta");
+    EXPECT_EQ(users[0].action, FleetAction::Mining);
+    EXPECT_EQ(users[0].position, Vector2(12, 34));
+    EXPECT_EQ(users[0].battleId, std::nullopt);
+    EXPECT_EQ(users[1].battleId, "b1");
+    // One whose fleets are all at home is idle.
+    EXPECT_EQ(users[2].sectorId, std::nullopt);
+    EXPECT_EQ(users[2].battleId, std::nullopt);
+}
+
 TEST_F(StationHandlersTest, AnUpgradeIsPaidForHoldsItsQueueAndCanBeHurried) {
     std::ranges::find(station.modules, ModuleType::ControlCenter, &StationModule::type)->level = 7;
     const MessageDictionary order{{"moduleId", ModuleType::ControlCenter}};
