@@ -55,6 +55,15 @@ protected:
         return player.WaitFor<Store::StoreWindow>();
     }
 
+    /// Opens the credit packs from the store's front page with the game in Spanish, and waits for the offers.
+    void OpenOffersInSpanish() {
+        const Ref<Store::StoreWindow> front = OpenFront();
+        Translation::SetCurrentLanguage("ES");
+        player.Tap(front->iapButton);
+        player.WaitFor<PurchasesWindow>();
+        player.WaitUntil("the offers", [] { return Player::Sees("Paquete de ataque Vengador"); });
+    }
+
     /// Asks for a corvette hull at 40 credits, 20 more than the player holds.
     Ref<CreditRequiredPopup> FallShort() {
         OpenFront();
@@ -280,11 +289,7 @@ TEST_F(CreditPacks, TheListPutsBundlesOnWidePanelsAndPlainPacksTwoToARow) {
 }
 
 TEST_F(CreditPacks, TheOffersReadInSpanish) {
-    const Ref<Store::StoreWindow> front = OpenFront();
-    Translation::SetCurrentLanguage("ES");
-    player.Tap(front->iapButton);
-    player.WaitFor<PurchasesWindow>();
-    player.WaitUntil("the offers", [] { return Player::Sees("Paquete de ataque Vengador"); });
+    OpenOffersInSpanish();
     EXPECT_TRUE(player.Sees("Puñado de créditos"));
     EXPECT_FALSE(player.Sees("Avenger Strike Pack"));
     player.Wait(5);
@@ -301,11 +306,7 @@ TEST_F(CreditPacks, TheOffersReadInSpanish) {
 
 TEST_F(CreditPacks, ThePricesAreWrittenAsTheDesktopWritesMoney) {
     const DesktopCulture spanishDesktop("es_ES.UTF-8");
-    const Ref<Store::StoreWindow> front = OpenFront();
-    Translation::SetCurrentLanguage("ES");
-    player.Tap(front->iapButton);
-    player.WaitFor<PurchasesWindow>();
-    player.WaitUntil("the offers", [] { return Player::Sees("Paquete de ataque Vengador"); });
+    OpenOffersInSpanish();
     EXPECT_TRUE(player.Sees("14,99\u00A0US$"));
     EXPECT_FALSE(player.Sees("$14.99"));
     player.Wait(5);
