@@ -36,10 +36,9 @@ const std::vector<Member>& Members() {
         Of<Market_InfoTutorial>("MarketInfo", 1, "Titan Mining offer a market service"),
         Of<DroneBayTutorial>("DroneBayMain", 1, "Drones work while you are away."),
         Of<Bounty_InfoTutorial>("BountyMain", 2, "Hunt targets are posted by VX Security each day."),
-        Of<Bounty_PlaceTutorial>(
-            "PlaceBounty", 1,
-            "VX Security has recently allowed commanders to place <color=#FF0000>Bounties</color> "
-            "on other fleets.\nThese Bounties"),
+        Of<Bounty_PlaceTutorial>("PlaceBounty", 1,
+                                 "VX Security has recently allowed commanders to place <color=#FF0000>Bounties</color> "
+                                 "on other fleets.\nThese Bounties"),
         Of<ControlCenter_InfoTutorial>("ControlCenter", 2, "The Control Center is the hub of your Station"),
         Of<Research_InfoTutorial>("ResearchMain", 3, "Research is the core of all technology"),
         Of<Workshop_CraftTutorial>("WorkshopMain", 1, "The workshop turns resources into weapons"),
