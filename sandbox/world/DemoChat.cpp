@@ -104,7 +104,7 @@ constexpr Remark Remarks[] = {
      "Keep some for repairs and spend the rest on the fleet bay.", Voice::Seasoned},
     {Place::Global, Voice::Seasoned, "Helium is the cheapest I've seen it all week.", "Stocking up, then."},
     {Place::Global, Voice::Anyone, "Heading for the Delta gate. Anyone want to fly along?",
-     "Leaving in ten. Wait for me."},
+     "Leaving in ten. Wait for me.", Voice::Anyone, "Voy hacia la puerta del Delta. ¿Alguien se apunta?"},
     {Place::NewPlayers, Voice::Newcomer, "Is it worth repairing a fleet before a mission?",
      "Always. Damage carries into the battle, and a repair is cheap early on.", Voice::Advisor},
     {Place::NewPlayers, Voice::Newcomer, "How do I get more ore?",
@@ -201,7 +201,7 @@ constexpr Topic Topics[] = {
      "Pyrite goes into upgrades, new ships, weapons, fittings and repairs. Drones mine it once the drone bay has been "
      "upgraded a couple of times.",
      "Pyrite goes into module upgrades past the first level, new ships, weapons and fittings crafted in the workshop, "
-     "fitting subsystems, and repairs. Keep some back for repairs.",
+     "fitting subsystems, and repairs, so keep some back after a fight.",
      "Drones mine it: the drone bay's pyrite missions open once the bay has been upgraded a couple of times. Pyrite "
      "rocks in the regions pay more, and the market sells it for chips.",
      "The market buys and sells pyrite for chips, less its tax. Prices move through the day, so sell when they "
@@ -420,8 +420,8 @@ std::vector<const ChatMessage*> Latest(const std::vector<ChatMessage>& said, std
     return latest;
 }
 
-bool WritesInSpanish(const Account& speaker) {
-    return std::ranges::count(WritesSpanish, speaker.Id()) > 0;
+bool WritesInSpanish(const Account* speaker) {
+    return std::ranges::count(WritesSpanish, speaker->Id()) > 0;
 }
 
 /// A few lines that residents at hand at that time say in the channel, after the lines it heard before: the first
@@ -435,20 +435,33 @@ std::vector<ChatMessage> TalkAt(World& world, const std::vector<ChatMessage>& be
         return !text.empty() &&
                std::ranges::any_of(latest, [&](const ChatMessage* line) { return line->message == text; });
     };
+    // One who writes in Spanish says only what they can say in it, and is the one who says it when they are there.
+    const auto speakersOf = [&](const Remark& remark) {
+        std::vector<const Account*> speakers = Present(world, channelId, remark.voice, at);
+        const bool inSpanish = !remark.spanish.empty() && std::ranges::any_of(speakers, WritesInSpanish);
+        std::erase_if(speakers, [&](const Account* speaker) { return WritesInSpanish(speaker) != inSpanish; });
+        return speakers;
+    };
     std::vector<const Remark*> open;
     for (const Remark& remark : Remarks) {
         if (remark.place == place && !heard(remark.text) && !heard(remark.spanish) && !heard(remark.reply) &&
-            !Present(world, channelId, remark.voice, at).empty()) {
+            !speakersOf(remark).empty()) {
             open.push_back(&remark);
         }
     }
     if (open.empty()) {
         return {};
     }
+    // One who writes in Spanish speaks up as often as the others do, though few remarks have a Spanish wording.
+    const auto saidInSpanish = [&](const Remark* remark) {
+        return !remark->spanish.empty() && std::ranges::any_of(speakersOf(*remark), WritesInSpanish);
+    };
+    if (std::ranges::any_of(open, saidInSpanish) && random.Chance(0.5f)) {
+        std::erase_if(open, std::not_fn(saidInSpanish));
+    }
     const Remark& remark = *random.Pick(open);
-    const Account& speaker =
-        OneOf(Present(world, channelId, remark.voice, at), latest.empty() ? "" : latest.front()->sender_id, random);
-    const bool inSpanish = WritesInSpanish(speaker) && !remark.spanish.empty();
+    const Account& speaker = OneOf(speakersOf(remark), latest.empty() ? "" : latest.front()->sender_id, random);
+    const bool inSpanish = WritesInSpanish(&speaker) && !remark.spanish.empty();
     std::vector<ChatMessage> talk{
         LineBy(speaker, channelId, std::string(inSpanish ? remark.spanish : remark.text), at, inSpanish ? "ES" : "EN")};
     if (remark.reply.empty()) {
@@ -456,7 +469,7 @@ std::vector<ChatMessage> TalkAt(World& world, const std::vector<ChatMessage>& be
     }
     const DateTime replyAt = at.AddSeconds(random.Range(20.0f, 80.0f));
     std::vector<const Account*> others = Present(world, channelId, remark.replyVoice, replyAt);
-    std::erase(others, &speaker);
+    std::erase_if(others, [&](const Account* other) { return other == &speaker || WritesInSpanish(other); });
     if (!others.empty()) {
         talk.push_back(LineBy(*random.Pick(others), channelId, std::string(remark.reply), replyAt));
     }
