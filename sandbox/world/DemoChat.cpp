@@ -261,8 +261,8 @@ constexpr Topic Topics[] = {
 
 /// What an advisor says to anything else: what they can help with, for a newcomer and a veteran alike.
 constexpr std::string_view Fallback =
-    "That one is beyond me, I'm afraid. I can help with fleets and repairs, mining, the regions and their pirates, "
-    "corporations, the market, events and bounties.";
+    "That one is beyond me, I'm afraid. I can help with fleets and repairs, mining, what each resource is for, the "
+    "regions and their pirates, corporations, the market, events and bounties.";
 
 /// The words, or runs of words, that tell what a question asks of its topic, in English and Spanish.
 struct Asking {
