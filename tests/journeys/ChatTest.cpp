@@ -6,6 +6,7 @@
 #include "runtime/GameSettings.h"
 #include "sandbox/station/StationHandlers.h"
 #include "sandbox/wire/RecordWriters.h"
+#include "sandbox/world/DemoChat.h"
 #include "sandbox/world/DemoContent.h"
 #include "support/journeys/JourneyTest.h"
 #include "support/journeys/Screen.h"
@@ -207,18 +208,20 @@ TEST_F(Chatting, ANewPlayerIsWelcomedOnce) {
 TEST_F(Chatting, AForeignLineTranslatesOnATap) {
     Arrive();
     Toggle();
-    // Said hours ago, so the list is turned back to it.
-    const std::string foreign = "¿Alguien quiere cazar piratas conmigo esta noche?";
+    // A resident who writes in Spanish said it some while ago, so the list is turned back to it.
     const auto lines = panel->chatList->ChatItems();
-    const auto said =
-        std::ranges::find(lines, foreign, [](const Ref<ChatItem>& line) { return line->Message().message; });
+    const auto said = std::ranges::find(lines, std::optional<std::string>("ES"),
+                                        [](const Ref<ChatItem>& line) { return line->Message().languageCode; });
     ASSERT_NE(said, lines.end());
+    const std::string foreign = (*said)->Message().message;
+    const std::optional<std::string> english = Sandbox::KnownTranslation(foreign, "EN");
+    ASSERT_TRUE(english) << foreign;
     for (int turn = 0; !player.CanTap((*said)->body->Object()) && turn < 20; ++turn) {
         player.TurnWheel(player.PositionOf(panel->chatList->Object()), 1);
         player.Wait(0.2);
     }
     player.Tap(foreign);
-    player.WaitForText("Does anyone want to hunt pirates with me tonight?");
+    player.WaitForText(*english);
 }
 
 TEST_F(Chatting, AQuestionInTheNewPlayersChannelIsAnsweredAndTheResidentsTalkOnWhileThePlayerPlays) {
@@ -255,6 +258,15 @@ TEST_F(Chatting, AVeteransQuestionThatTheAdvisorCannotAnswerIsToldWhatTheyCanHel
     EXPECT_TRUE(player.Sees("I can help with fleets and repairs"));
     EXPECT_FALSE(player.Sees("Welcome!"));
     player.Screenshot("chat-advisor-fallback");
+}
+
+TEST_F(Chatting, AQuestionOfWhatAResourceIsForIsAnsweredWithWhatItIsFor) {
+    Arrive(3000);
+    Toggle();
+    const ChatMessage& answer = AskNewPlayers("What should I do with my pyrite?");
+    EXPECT_TRUE(answer.message.starts_with("{@Ann} ")) << answer.message;
+    EXPECT_TRUE(player.Sees("Pyrite goes into module upgrades"));
+    player.Screenshot("chat-advisor-use");
 }
 
 TEST_F(Chatting, ALineLongerThanTheFieldTakesIsRefusedAndThePlayerIsToldWhy) {
