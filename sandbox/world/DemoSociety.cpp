@@ -75,7 +75,7 @@ constexpr Founding Foundings[] = {
 };
 
 /// Founded some while after its founder's station first stood. The home corporation's founder is the first veteran to
-/// register, whose station is older than the world's past, so it stands from near the start of that past.
+/// register, whose station stands from before it, so it is founded some five weeks into the world's past.
 DateTime FoundedAt(World& world, const Founding& founding) {
     const auto founder = std::ranges::find_if(Residents, [&](const Resident& resident) {
         return resident.corporation == founding.name && resident.rank == Owner;

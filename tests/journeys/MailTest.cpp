@@ -397,7 +397,7 @@ TEST_F(Mailing, TheRewardsAndTheSystemLetterReadInSpanish) {
 
     player.Tap(window->playerMailButton);
     player.Tap(Page().mailboxList->systemMailbox->input);
-    player.WaitForText("Ha llegado tu parte del evento de la semana pasada.");
+    player.WaitForText("La facción de seguridad paga cada impacto a Red Sun.");
     player.Screenshot("mail-system-es");
 }
 
