@@ -105,6 +105,13 @@ void Timeline::Leave(DateTime now) {
     }
 }
 
+void Timeline::Lapse(DateTime now) {
+    if (IsInSession(now)) {
+        Visit& session = visits.back();
+        session.until = std::max(session.from, std::min(session.until - SessionHeld, now));
+    }
+}
+
 bool Timeline::IsInSession(DateTime now) const {
     return !drawing && !visits.empty() && visits.back().from <= now && now < visits.back().until;
 }

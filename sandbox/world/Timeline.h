@@ -65,6 +65,9 @@ public:
     void Arrive(DateTime now);
     /// A player's last client has gone.
     void Leave(DateTime now);
+    /// A session that an earlier run held ahead, and that never saw its client go, ends where it was last held: at
+    /// the last moment that run knew the client was there.
+    void Lapse(DateTime now);
     /// Whether the latest visit is a player's session that is still going on.
     bool IsInSession(DateTime now) const;
 
