@@ -200,6 +200,18 @@ void Timeline::Linger(DateTime at, TimeSpan longest) {
     }
 }
 
+DateTime Timeline::PresentNear(DateTime at, DateTime earliest, DateTime latest) const {
+    if (IsPresent(at)) {
+        return at;
+    }
+    const auto next = std::ranges::upper_bound(visits, at, std::less(), &Visit::until);
+    if (next != visits.end() && next->from <= latest) {
+        return next->from;
+    }
+    const DateTime before = next != visits.begin() ? std::prev(next)->until.AddSeconds(-1) : DateTime::MinValue();
+    return before >= earliest && IsPresent(before) ? before : at;
+}
+
 Whereabouts Timeline::At(DateTime at) const {
     if (!IsPresent(at)) {
         return Whereabouts::Away;

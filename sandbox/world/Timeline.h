@@ -88,6 +88,9 @@ public:
     bool CanLinger(DateTime at, TimeSpan longest) const;
     /// Has the nearer of those times of play hold that time too.
     void Linger(DateTime at, TimeSpan longest);
+    /// The moment nearest after that time, up to `latest`, at which they play, or failing that the latest before it
+    /// and not before `earliest`; that time itself if they play then or at neither.
+    DateTime PresentNear(DateTime at, DateTime earliest, DateTime latest) const;
     /// What they are doing at that time. Playing with nothing booked, their fleet is out in a region.
     Whereabouts At(DateTime at) const;
 
