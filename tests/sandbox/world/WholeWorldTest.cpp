@@ -580,7 +580,8 @@ protected:
         }
         for (const Corporation& corporation : world.corporations) {
             for (const CorporationProject& project : corporation.projects) {
-                deeds[project.owner].push_back({project.dateAdded, project.dateAdded, "began " + project._id.value_or("")});
+                deeds[project.owner].push_back(
+                    {project.dateAdded, project.dateAdded, "began " + project._id.value_or("")});
             }
             for (const CorporationMember& member : corporation.members) {
                 deeds[member._id].push_back(
@@ -689,7 +690,6 @@ bool HoldsMarkupOrKey(std::string_view text) {
     }
     return text.find("{T:") != std::string_view::npos || text.find("{V:") != std::string_view::npos;
 }
-
 
 /// Whether the corporation could deal with others at that time, as the codex has it: old enough, and with enough
 /// members who had joined by then.
