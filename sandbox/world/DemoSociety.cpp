@@ -187,8 +187,10 @@ void AddOutposts(World& world) {
     });
     const Inventory cost = base.UpgradeCost().value().items;
     // Begun by a member who had joined by then.
-    const DateTime begun = std::max(MomentBetween(HoursAgo(22), HoursAgo(18), "project1"),
-                                    world.FindAccount("Kestrel")->station.corporation->dateJoined.AddHours(1));
+    const Account& kestrel = *world.FindAccount("Kestrel");
+    const DateTime after = kestrel.station.corporation->dateJoined.AddHours(1);
+    const DateTime begun = kestrel.timeline.PresentNear(
+        std::max(MomentBetween(HoursAgo(22), HoursAgo(18), "project1"), after), after, DateTime::UtcNow());
     home.projects.push_back({
         ._id = "project1",
         .dateAdded = begun,
