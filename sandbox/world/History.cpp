@@ -92,10 +92,8 @@ BattlePlan PlanOf(World& world, std::string_view kind, const std::vector<Account
     for (const auto& [side, commanders] :
          {std::pair(BattleSide::Attacker, &attackers), std::pair(BattleSide::Defender, &defenders)}) {
         for (const Account* commander : *commanders) {
-            FleetPlan fleet = FleetPlan::OfPlayer(*commander, 0, side);
             // Nobody gives its orders, and nobody is told the result.
-            fleet.stationFleetId.reset();
-            plan.fleets.push_back(std::move(fleet));
+            plan.fleets.push_back(FleetPlan::OfCommander(*commander, side));
         }
     }
     if (!defenders.empty()) {
@@ -216,7 +214,12 @@ void LeaveDamaged(const Skirmish& battle, const FleetPlan& fleet, Account& resid
     // again over some hours.
     constexpr TimeSpan BeatenStaysHome = TimeSpan::FromMinutes(40);
     constexpr TimeSpan RebuiltIn = TimeSpan::FromHours(3);
-    const Shared<StationFleet> home = resident.station.GetFleet(FleetPlan::OwnFleet);
+    // The fleet that flew, whichever of theirs it was.
+    Shared<StationFleet> home;
+    for (int id = 0; id < std::ssize(resident.station.fleetBay.fleets) && !home && !fleet.ships.empty(); ++id) {
+        const Shared<StationFleet> own = resident.station.GetFleet(id);
+        home = own && own->GetShip(fleet.ships.front()._id) ? own : nullptr;
+    }
     if (!home) {
         return;
     }
@@ -238,7 +241,7 @@ void LeaveDamaged(const Skirmish& battle, const FleetPlan& fleet, Account& resid
                            : 0;
     }
     const bool destroyed = home->IsDestroyed();
-    const int seconds = resident.station.GetFleetRepairCost(FleetPlan::OwnFleet).time;
+    const int seconds = resident.station.GetFleetRepairCost(home->_id).time;
     if (!isLatest) {
         for (const auto& [ship, repair] : before) {
             ship->repair = repair;
@@ -508,7 +511,7 @@ std::unique_ptr<Skirmish> Fight(World& world, std::string_view kind, const std::
     for (const std::vector<Account*>* side : {&attackers, &defenders}) {
         for (Account* commander : *side) {
             const Shared<StationFleet> fleet =
-                IsResident(commander->Id()) ? commander->station.GetFleet(FleetPlan::OwnFleet) : nullptr;
+                IsResident(commander->Id()) ? commander->station.GetFleet(FleetPlan::FlownBy(*commander)) : nullptr;
             for (const Shared<Ship>& ship : fleet ? fleet->ships : std::vector<Shared<Ship>>{}) {
                 held.emplace_back(ship, std::exchange(ship->repair, 0));
             }
