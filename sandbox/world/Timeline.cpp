@@ -303,11 +303,11 @@ Timeline Timeline::From(Standing standing) {
 
 void Mend(Account& resident, DateTime at) {
     const std::optional<DateTime> out = resident.timeline.LastOutOfYard();
-    const Shared<StationFleet> fleet = resident.station.GetFleet(FleetPlan::OwnFleet);
-    if (!out || at < *out || !fleet) {
+    if (!out || at < *out) {
         return;
     }
-    for (const Shared<Ship>& ship : fleet->ships) {
+    // The yard works on whichever fleet came home from the battle.
+    for (const auto& [key, ship] : resident.station.fleetBay.ships) {
         ship->repair = 0;
     }
 }

@@ -990,9 +990,23 @@ TEST_F(WholeWorld, AfterTheFirstStartAndADayLaterWithTwoVeteransAndANewPlayerEve
     }
     sandbox.accounts.newAccountKind = AccountKind::NewPlayer;
     sandbox.accounts.Register("Nova");
+    const DateTime dayBegan = Now();
     Advance(24 * 60 * 60, 60);
     SCOPED_TRACE("a day later");
     ExpectEveryDeedWithinItsCommandersTimeline();
+    // The commanders of other sectors go on earning while they play, and each time of play of theirs that ended in
+    // the day is reported.
+    int played = 0;
+    for (const Account& far : world.farCommanders) {
+        const bool playedInTheDay = std::ranges::any_of(far.timeline.Visits(), [&](const Timeline::Visit& visit) {
+            return dayBegan < visit.until && visit.until <= Now();
+        });
+        const bool gained = std::ranges::any_of(
+            world.scoreGains, [&](const ScoreGain& gain) { return gain.commander == far.Id() && gain.at > dayBegan; });
+        played += playedInTheDay ? 1 : 0;
+        EXPECT_EQ(gained, playedInTheDay) << far.Id();
+    }
+    EXPECT_GT(played, 0);
 }
 
 TEST_F(WholeWorld, AfterTheFirstStartAndADayLaterEveryRecordFollowsWhatItNamesAndKeepsTheCodexsRules) {
