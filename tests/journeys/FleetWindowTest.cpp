@@ -94,6 +94,25 @@ TEST_F(FleetBay, ASecondVeteransFleetsAreNamedBoostedAndFilledTheirOwnWay) {
     player.Screenshot("second-veteran-fleets");
 }
 
+TEST_F(FleetBay, AnEmptyFleetAsksForShipsUntilOneJoinsIt) {
+    Open();
+    ASSERT_TRUE(Card(3).Fleet()->IsEmpty());
+    EXPECT_TRUE(Card(3).readyContainer->IsActiveSelf());
+    EXPECT_EQ(Card(3).readyText->Text(), "Add ships to launch");
+    EXPECT_EQ(Card(0).readyText->Text(), "Ready to launch");
+    player.TurnWheel({640, 360}, -12);
+    player.Wait(2);
+    EXPECT_TRUE(player.Sees("Add ships to launch"));
+    player.Screenshot("fleet-empty");
+
+    const Shared<Ship> ship = ann.station.GetShip(Slot(0, 2).HeldShip()->_id);
+    ship->fleet = 3;
+    ship->fleetIndex = 0;
+    sandbox.station.PushChanges();
+    player.WaitUntil("the ship in the fourth fleet", [&] { return !Card(3).Fleet()->IsEmpty(); });
+    EXPECT_EQ(Card(3).readyText->Text(), "Ready to launch");
+}
+
 TEST_F(FleetBay, AShipIsDraggedIntoAnotherFleet) {
     MendSecondFleet();
     Open();
@@ -344,6 +363,11 @@ TEST_F(FleetBay, EveryPageCanBeWorkedInSpanishOnTheNarrowestScreen) {
     GameWindowController::OpenFleet(-1);
     window = player.WaitFor<FleetWindow>();
     player.Screenshot("fleets-5x4-es");
+    player.TurnWheel(Display::Size() / 2.0F, -12);
+    player.Wait(2);
+    EXPECT_TRUE(player.Sees("Añade naves para despegar"));
+    player.Screenshot("fleets-bottom-5x4-es");
+    window->ScrollToTop();
     player.Tap(Card(1).damagedContainer->repairButton);
     player.Screenshot("fleets-repairing-5x4-es");
     player.Tap(OpenFirstSkill()->incrementButton);

@@ -62,8 +62,9 @@ Node RepairTemplate(FleetRepairPanel& panel) {
     return WithMessageAnchor(Marked(area, "repairAreaLocation"), "repairMessageLocation", Anchor::Bottom, -300, -170);
 }
 
-Node Condition(const char* icon, Tone tone, std::string text) {
-    return Column({Icon(icon).Size(88).Tint(tone), Heading(std::move(text)).Centred().Tint(tone)})
+Node Condition(const char* icon, Tone tone, std::string text, Ref<BaseTextDisplay>* label = nullptr) {
+    const Node heading = Heading(std::move(text)).Centred().Tint(tone);
+    return Column({Icon(icon).Size(88).Tint(tone), label ? heading.Bind(*label) : heading})
         .Gap(2)
         .Justify(Place::Center);
 }
@@ -78,7 +79,8 @@ Node Conditions(FleetScrollItem& card) {
                             .Bind(card.productionContainer),
                         Condition("warp", Tone::Accent, "{T:Fleetbay_InSpace}").Bind(card.spaceContainer),
                         View(card.damagedContainer, RepairTemplate).Grow().Hidden(),
-                        Condition("fleet", Tone::Good, "{T:Fleetbay_ReadyToLaunch}").Bind(card.readyContainer),
+                        Condition("fleet", Tone::Good, "{T:Fleetbay_ReadyToLaunch}", &card.readyText)
+                            .Bind(card.readyContainer),
                     })
                     .Justify(Place::Center))
         .Padding(2);

@@ -140,6 +140,8 @@ void FleetScrollItem::ShowCondition() {
     damagedContainer->fleet_id = fleet->_id;
     damagedContainer->Object().SetActive(isIdle && fleet->IsDamaged());
     readyContainer->SetActive(isIdle && !fleet->IsDamaged());
+    // A fleet without ships is idle and whole, but it cannot fly until a ship is built into it.
+    readyText->SetText(fleet->IsEmpty() ? "{T:Fleetbay_NoShipsToLaunch}" : "{T:Fleetbay_ReadyToLaunch}");
     lockedContainer->SetActive(fleet->_id >= station->FleetCap());
 }
 

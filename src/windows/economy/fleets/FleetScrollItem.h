@@ -42,6 +42,8 @@ public:
     Ref<SceneObject> spaceContainer;
     Ref<FleetRepairPanel> damagedContainer;
     Ref<SceneObject> readyContainer;
+    /// Says whether the fleet can go out, or wants ships first.
+    Ref<BaseTextDisplay> readyText;
     Ref<SceneObject> lockedContainer;
 
     const Shared<StationFleet>& Fleet() const { return fleet; }
