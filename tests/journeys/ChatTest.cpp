@@ -14,9 +14,11 @@
 #include "support/journeys/Screen.h"
 #include "ui/alerts/GameAlert.h"
 #include "ui/alerts/GameAlertManager.h"
+#include "ui/alerts/ToastFreeArea.h"
 #include "ui/controls/GenericButton.h"
 #include "ui/controls/NotificationPip.h"
 #include "ui/input/TextInputElement.h"
+#include "ui/layout/ScreenCover.h"
 #include "ui/text/BaseTextDisplay.h"
 #include "ui/text/Translation.h"
 #include "ui/windows/PauseWindow.h"
@@ -370,6 +372,39 @@ TEST_F(Chatting, ToastsShowBesideTheOpenDrawerAndBelowTheTickerOnEveryScreenInBo
                 player.Screenshot("toast-beside-chat");
             }
             player.Wait(4);
+        }
+    }
+}
+
+TEST_F(Chatting, TheTickerShowsItsWholeLineClearOfThePanelsAndTheOpenDrawer) {
+    Arrive();
+    const Ref<Startup::NewsTickerDisplay> ticker = player.Find<Startup::NewsTickerDisplay>();
+    const std::string line = Translation::TranslateString("{T:Ticker_PyriteSeams}");
+    for (const bool open : {false, true}) {
+        if (open) {
+            Toggle();
+        }
+        for (const auto& [width, height] : {std::pair(1280, 1024), std::pair(1280, 720), std::pair(1680, 720)}) {
+            Display::SetSize(width, height);
+            const std::string screen = Format("{0}x{1}{2}", width, height, open ? " with the chat" : "");
+            sandbox.station.Push(Opcode::FleetEnd,
+                                 {{"newsTicker", std::vector<std::string>{"{T:Ticker_PyriteSeams}"}}});
+            player.WaitUntil(
+                "the whole line", [&] { return ticker->label->Text() == line; }, 30);
+            player.Wait(1);
+            const Rect news = Screen::RectOf(ticker->panel->Object()).value();
+            const Rect whole{{0, 0}, Display::Size()};
+            EXPECT_TRUE(whole.Contains(news.min) && whole.Contains(news.max)) << screen;
+            EXPECT_TRUE(player.Sees(line)) << screen;
+            for (const std::vector<Ref<UiRect>>& shown : {ScreenCover::Shown(), ToastFreeArea::Shown()}) {
+                for (const Ref<UiRect>& cover : shown) {
+                    const std::optional<Rect> area = Screen::RectOf(cover->Object());
+                    if (cover.Get() != ticker->panel.Get() && area && area->Overlaps(whole)) {
+                        EXPECT_FALSE(area->Overlaps(news)) << screen << " " << cover->Object().Name();
+                    }
+                }
+            }
+            player.Screenshot(Format("ticker-{0}x{1}{2}", width, height, open ? "-chat" : ""));
         }
     }
 }

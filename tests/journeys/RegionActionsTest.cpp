@@ -252,6 +252,22 @@ TEST_F(RegionActions, ASelectionTakesThePlaceOfTheLabel) {
     EXPECT_FALSE(label);
 }
 
+TEST_F(RegionActions, ATapOnAFleetThatFliesPastWhileTheOwnOneFliesSelectsIt) {
+    StartInEmptyRegion();
+    const Vector2 from = Vector2(Own().Object().Position());
+    const Ref<RegionEntityVisual> rival = Spawn(Rival(100, from + Vector2(12, 6)));
+    const DateTime now = clock.UtcNow();
+    Push(MoveEntityPayload{Own().EntityId(), {{}, now, now.AddSeconds(60), from, from + Vector2(120, 0)}});
+    Push(MoveEntityPayload{rival->EntityId(),
+                           {{}, now, now.AddSeconds(60), from + Vector2(12, 6), from + Vector2(12, 90)}});
+    player.Wait(2);
+    const std::size_t moves = sandbox.region.Received(RegionOpcode::Move).size();
+    TapEntity(rival);
+    player.Wait(0.2);
+    EXPECT_TRUE(player.Find<RegionCamera>()->IsLocked());
+    EXPECT_EQ(sandbox.region.Received(RegionOpcode::Move).size(), moves);
+}
+
 TEST_F(RegionActions, TheLabelsOfFleetsCloseTogetherStandApartUnderTheirOwnFleets) {
     StartInEmptyRegion();
     std::vector<Ref<RegionEntityVisual>> fleets;

@@ -184,9 +184,13 @@ Node TickerTemplate(NewsTickerDisplay& ticker) {
         Icon("feed").Tint(Tone::Accent).Size(26),
         Caption().Tint(Tone::Text).MaxWidth(480).Bind(ticker.label),
     });
-    const Node container =
-        Node("Container")
-            .Over(line.Padding(2, 1).On(Skin::Panel).With<ScreenCover>().With<ToastFreeArea>().At(Anchor::Top));
+    const Node container = Node("Container")
+                               .Over(line.Padding(2, 1)
+                                         .On(Skin::Panel)
+                                         .With<ScreenCover>()
+                                         .With<ToastFreeArea>()
+                                         .At(Anchor::Top)
+                                         .Bind(ticker.panel));
     return Node("Ticker").Over(container.Size(0).At(Anchor::Center).Bind(ticker.container)).Size(0);
 }
 

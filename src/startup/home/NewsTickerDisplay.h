@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/canvas/UiRect.h"
 #include "ui/text/BaseTextDisplay.h"
+
+#include <optional>
 
 namespace Com::Brenmoor::Talvane::Startup {
 
@@ -10,6 +13,8 @@ public:
     /// Shown at local y 0, and hidden above that. Its layout keeps it centred.
     Ref<SceneObject> container;
     Ref<BaseTextDisplay> label;
+    /// The panel that holds the line, which the other panels of the screen keep clear of.
+    Ref<UiRect> panel;
     /// Characters a second.
     float typeSpeed = 4;
     /// How far up the container hides, in its parent's units.
@@ -30,6 +35,11 @@ private:
     void TypeAgain();
     void Type(float seconds);
     void SlideTo(float y, float seconds);
+    /// Moves the ticker to where the panels of the screen leave room for its longest line.
+    void KeepClear();
+    /// As wide as the panel grows for a line of the longest width, and as high as it is.
+    Vector2 WidestPanel() const;
+    void LimitLine(float width);
 
     std::string current;
     std::size_t tickerIndex = 0;
@@ -39,6 +49,10 @@ private:
     float t = 0;
     /// The seconds since the line was complete.
     float holdTime = 0;
+    /// The widest that the template lets a line grow.
+    std::optional<float> longestLine;
+    /// Where the template placed it.
+    std::optional<Vector2> restOffset;
 };
 
 } // namespace Com::Brenmoor::Talvane::Startup

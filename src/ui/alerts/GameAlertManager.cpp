@@ -10,6 +10,7 @@
 #include "ui/alerts/GameAlert.h"
 #include "ui/alerts/ToastFreeArea.h"
 #include "ui/kit/Theme.h"
+#include "ui/layout/ScreenCover.h"
 #include "ui/render/DGenericTween.h"
 #include "ui/text/TextTools.h"
 #include "ui/text/Translation.h"
@@ -176,20 +177,11 @@ void GameAlertManager::Place(BasicGameAlert& alert, int position, float top, Ban
     area.SetAnchoredPosition({(band.left + band.right) / 2 - middle, std::min(y, target)});
 }
 
-Rect GameAlertManager::LocalRectOf(const UiRect& area) const {
-    Rect seen{Vector2(std::numeric_limits<float>::max()), Vector2(std::numeric_limits<float>::lowest())};
-    for (const Vector3& corner : area.WorldCorners()) {
-        const Vector2 point(Object().WorldToLocal(corner));
-        seen = {glm::min(seen.min, point), glm::max(seen.max, point)};
-    }
-    return seen;
-}
-
 GameAlertManager::Band GameAlertManager::FreeBand() const {
     const Rect column = Get<UiRect>()->LocalRect();
     Band band{column.min.x, column.max.x};
     for (const Ref<UiRect>& panel : ToastFreeArea::Shown()) {
-        const Rect area = LocalRectOf(*panel);
+        const Rect area = LocalRectOf(*panel, Object());
         // One that reaches down past the middle stands beside the column, as a drawer does; the others lie above it.
         if (area.min.y > column.Center().y || area.max.x <= column.min.x || area.min.x >= column.max.x) {
             continue;
@@ -208,7 +200,7 @@ float GameAlertManager::BelowPanelsAbove(Band band) const {
     const Rect column = Get<UiRect>()->LocalRect();
     float below = 0;
     for (const Ref<UiRect>& panel : ToastFreeArea::Shown()) {
-        const Rect area = LocalRectOf(*panel);
+        const Rect area = LocalRectOf(*panel, Object());
         // A ticker that has slid up off the screen, or one beside the band, leaves the column where it is.
         if (area.min.y > column.Center().y && area.min.y < column.max.y && area.max.x > band.left &&
             area.min.x < band.right) {

@@ -62,7 +62,6 @@ private:
         float right;
     };
     Band FreeBand() const;
-    Rect LocalRectOf(const UiRect& area) const;
     /// How far below the column's top the panels above it, within the band, reach.
     float BelowPanelsAbove(Band band) const;
     void Place(BasicGameAlert& alert, int position, float top, Band band) const;

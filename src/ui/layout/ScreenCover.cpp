@@ -15,6 +15,25 @@ Rect ViewportRectOf(const UiRect& area, const Camera& camera) {
     return seen;
 }
 
+Rect LocalRectOf(const UiRect& area, const SceneObject& space) {
+    Rect seen{Vector2(std::numeric_limits<float>::max()), Vector2(std::numeric_limits<float>::lowest())};
+    for (const Vector3& corner : area.WorldCorners()) {
+        const Vector2 point(space.WorldToLocal(corner));
+        seen = {glm::min(seen.min, point), glm::max(seen.max, point)};
+    }
+    return seen;
+}
+
+std::vector<Ref<UiRect>> ScreenCover::Shown() {
+    std::vector<Ref<UiRect>> areas;
+    for (const Ref<ScreenCover>& cover : shown) {
+        if (const Ref<UiRect> rect = cover ? cover->Get<UiRect>() : Ref<UiRect>()) {
+            areas.push_back(rect);
+        }
+    }
+    return areas;
+}
+
 bool ScreenCover::IsCovered(const UiRect& area, const Camera& camera) {
     const Ref<Camera> interface = StaticCameras::UI_Camera();
     if (!interface) {

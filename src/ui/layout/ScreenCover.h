@@ -13,6 +13,8 @@ class ScreenCover final : public Component {
 public:
     /// Whether the rectangle, as `camera` shows it, lies partly under a cover that is shown.
     static bool IsCovered(const UiRect& area, const Camera& camera);
+    /// The rectangles of those that are shown now.
+    static std::vector<Ref<UiRect>> Shown();
 
 private:
     void OnEnable() override;
@@ -23,5 +25,8 @@ private:
 
 /// Where a rectangle of an object lies in a camera's viewport.
 Rect ViewportRectOf(const UiRect& area, const Camera& camera);
+
+/// The smallest rectangle of an object's local space that holds a rectangle of another object.
+Rect LocalRectOf(const UiRect& area, const SceneObject& space);
 
 } // namespace Com::Brenmoor::Talvane
