@@ -154,6 +154,7 @@ void Backend::Pump() {
         change.Commit();
         station.PushChanges();
     }
+    presences.Tell(station, world);
     OnPump();
     // What the world's events change outside a transaction of their own is written within a few seconds.
     if (store.IsOpen() && DateTime::UtcNow() >= lastKept + OutsideChangesKeptEvery) {
