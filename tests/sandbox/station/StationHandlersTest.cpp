@@ -132,6 +132,25 @@ TEST_F(StationHandlersTest, APlayerHearsOfEachMoveOfTheirCorporationsFleetsTheir
     EXPECT_TRUE(heard[2].online);
 }
 
+TEST_F(StationHandlersTest, ABattlesReplayIsListedWithTheScoreThatItsCommandersEarnedInIt) {
+    const World::CodexInUse lent(sandbox.world);
+    BattlePlan plan{.fleets = {FleetPlan::OfPlayer(ann, 0), Enemy("_Night Raven", {ShipHull::Arbiter_1})},
+                    .reportsByMail = true};
+    const std::int64_t before = station.score;
+    Sandbox::Skirmish& battle = sandbox.battles.Start(std::move(plan));
+    Advance(20, 20);
+    battle.Defeat(BattleSide::Defender);
+    Advance(Sandbox::Skirmish::TimeLimit.TotalSeconds(), 60);
+
+    const std::string reports = ann.mailboxes.GetMailboxIdBySender("_battle").value();
+    const BattleReport& report = ann.mail.At(reports).back().battleReport.value();
+    const int earned = report.fleets.at(0).score;
+    EXPECT_GT(earned, 50) << "a victory and the damage dealt";
+    EXPECT_EQ(station.score - before, earned);
+    ASSERT_EQ(sandbox.battles.replays.size(), 1);
+    EXPECT_EQ(sandbox.battles.replays.back().score, earned) << "the raiders earn nothing";
+}
+
 TEST_F(StationHandlersTest, AnUpgradeIsPaidForHoldsItsQueueAndCanBeHurried) {
     std::ranges::find(station.modules, ModuleType::ControlCenter, &StationModule::type)->level = 7;
     const MessageDictionary order{{"moduleId", ModuleType::ControlCenter}};
