@@ -33,7 +33,7 @@ private:
 
 Backend::Backend(const std::filesystem::path& folder)
     : web(CertificateFileIn(folder)),
-      content(web),
+      content(web, world.events),
       accounts(world, web),
       station(world, std::bind_front(&Backend::LogInToStation, this)),
       region(world, std::bind_front(&Backend::LogInWithToken, this)),
