@@ -33,7 +33,7 @@ private:
 
 Backend::Backend(const std::filesystem::path& folder)
     : web(CertificateFileIn(folder)),
-      content(web),
+      content(web, world.events),
       accounts(world, web),
       station(world, std::bind_front(&Backend::LogInToStation, this)),
       region(world, std::bind_front(&Backend::LogInWithToken, this)),
@@ -154,6 +154,7 @@ void Backend::Pump() {
         change.Commit();
         station.PushChanges();
     }
+    presences.Tell(station, world);
     OnPump();
     // What the world's events change outside a transaction of their own is written within a few seconds.
     if (store.IsOpen() && DateTime::UtcNow() >= lastKept + OutsideChangesKeptEvery) {

@@ -4,6 +4,7 @@
 #include "sandbox/battle/BattleServer.h"
 #include "sandbox/region/RegionService.h"
 #include "sandbox/servers/GameServer.h"
+#include "sandbox/station/StationHandlers.h"
 #include "sandbox/store/WorldStore.h"
 #include "sandbox/vendors/Vendors.h"
 #include "sandbox/web/AccountService.h"
@@ -89,6 +90,7 @@ private:
     DateTime lastKept;
     /// When the timelines were last followed; the first pump follows them.
     DateTime lastFollowed;
+    PresenceWatch presences;
 };
 
 } // namespace Com::Brenmoor::Talvane::Sandbox

@@ -355,8 +355,8 @@ void BattleServer::Close(const Skirmish& battle) {
 }
 
 BattleReplayInfo BattleServer::Publish(const Skirmish& battle) {
-    constexpr int ScorePerShip = 350;
     const BattlePlan& plan = battle.Plan();
+    const std::optional<BattleSide> loser = battle.Result() ? LoserOf(battle.Result()->state) : std::nullopt;
     BattleReplayInfo replay{
         ._id = plan.id,
         .version = BattleRecorder::LatestProtocol.version,
@@ -370,7 +370,11 @@ BattleReplayInfo BattleServer::Publish(const Skirmish& battle) {
         if (!fleet.IsBuilding()) {
             (fleet.side == BattleSide::Attacker ? replay.attackers : replay.defenders).push_back(fleet.owner);
         }
-        replay.score += ScorePerShip * static_cast<int>(fleet.ships.size());
+        // The battle's score is what its commanders earned in it, as their results and reports have it, the same as
+        // the world's own battles count theirs; the game's raiders earn nothing.
+        if (!fleet.IsBuilding() && (fleet.stationFleetId || world.FindAccount(fleet.owner))) {
+            replay.score += ScoreOf(battle, fleet, loser && *loser != fleet.side);
+        }
     }
     content.replays[plan.id] = battle.ReplayFile();
     return replays.emplace_back(std::move(replay));

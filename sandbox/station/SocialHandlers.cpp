@@ -67,9 +67,8 @@ void SendMail(Request& request) {
         .Add("mailItem", ToMessage(sender.mail.At(mailboxId).back()));
 }
 
-/// As the commander's timeline has it this moment: one who plays is seen now, and one who is away was last seen as
-/// their latest time of play ended. None for one who has never played. A fleet out in a region or in a battle goes
-/// with it, so that the corporation sees a member mining or fighting where they are.
+} // namespace
+
 std::optional<OnlineStatus> PresenceOf(const Account& commander) {
     const DateTime now = DateTime::UtcNow();
     const std::optional<DateTime> seen = commander.timeline.LastSeen(now);
@@ -87,6 +86,43 @@ std::optional<OnlineStatus> PresenceOf(const Account& commander) {
     }
     return presence;
 }
+
+void PresenceWatch::Tell(GameServer& server, World& world) {
+    // Only the corporations of those who play now are followed, each member once.
+    std::map<std::string, const Corporation*> followed;
+    for (const Session* session : server.Sessions()) {
+        const std::optional<std::string> corporationId = session->SignedIn()->station.CorporationIDAccepted();
+        if (const Corporation* corporation = corporationId ? world.FindCorporation(*corporationId) : nullptr) {
+            followed.emplace(corporation->_id, corporation);
+        }
+    }
+    std::map<std::string, std::vector<OnlineStatus>> news;
+    for (const auto& [corporationId, corporation] : followed) {
+        for (const CorporationMember& member : corporation->members) {
+            const Account* commander = world.FindAccount(member._id);
+            const std::optional<OnlineStatus> presence = commander ? PresenceOf(*commander) : std::nullopt;
+            if (!presence) {
+                continue;
+            }
+            const Told now{presence->online, presence->sectorId, presence->battleId, presence->action};
+            const auto [was, first] = told.try_emplace(member._id, now);
+            if (!first && was->second != now) {
+                was->second = now;
+                news[corporationId].push_back(*presence);
+            }
+        }
+    }
+    for (Session* session : server.Sessions()) {
+        const std::optional<std::string> corporationId = session->SignedIn()->station.CorporationIDAccepted();
+        if (const auto heard = corporationId ? news.find(*corporationId) : news.end(); heard != news.end()) {
+            for (const OnlineStatus& presence : heard->second) {
+                session->Push(Opcode::OnlineStatusPush, ToMessage(presence));
+            }
+        }
+    }
+}
+
+namespace {
 
 void ListOnlineStatus(Request& request) {
     std::vector<OnlineStatus> users;

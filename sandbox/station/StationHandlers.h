@@ -1,13 +1,20 @@
 #pragma once
 
+#include "model/regions/FleetAction.h"
+
+#include <map>
+#include <optional>
 #include <string>
+#include <tuple>
 
 namespace Com::Brenmoor::Talvane {
 struct ChatMessage;
-}
+struct OnlineStatus;
+} // namespace Com::Brenmoor::Talvane
 
 namespace Com::Brenmoor::Talvane::Sandbox {
 
+struct Account;
 class GameServer;
 class World;
 struct Request;
@@ -51,6 +58,25 @@ const ChatMessage& Speak(GameServer& server, World& world, ChatMessage line);
 void KeepTalking(GameServer& server, World& world);
 /// Whether `KeepTalking` has anything to say now.
 bool IsTalkDue(const World& world);
+
+/// As the commander's timeline has it this moment: one who plays is seen now, and one who is away was last seen as
+/// their latest time of play ended. None for one who has never played. A fleet out in a region or in a battle goes
+/// with it, so that the corporation sees a member mining or fighting where they are.
+std::optional<OnlineStatus> PresenceOf(const Account& commander);
+
+/// Tells the players who play now of each member of their corporation who comes or goes, whose fleet goes out, moves
+/// on to another deed or comes home, or who enters or leaves a battle, as the servers push the presences of those one
+/// follows. A client asks for its members' presences only once an hour, so without this a change would go unseen.
+class PresenceWatch {
+public:
+    /// Pushes what changed since the last call. A commander first seen here is taken as told already, since a client
+    /// asks for whoever it has not heard of.
+    void Tell(GameServer& server, World& world);
+
+private:
+    using Told = std::tuple<bool, std::optional<std::string>, std::optional<std::string>, FleetAction>;
+    std::map<std::string, Told> told;
+};
 
 /// Takes a line back, as a moderator would: it leaves its channel, and every client is told to drop it.
 void RetractChatLine(GameServer& server, World& world, const std::string& lineId);

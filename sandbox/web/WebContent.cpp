@@ -12,16 +12,27 @@ namespace {
 
 constexpr const char* RoundTripPattern = "O";
 
-std::vector<WebContent::NewsItem> DemoNews(const WebServer& web, DateTime today) {
-    const auto item = [&](int daysAgo, const char* picture, const char* title, const char* message) {
-        return WebContent::NewsItem{title, message, today.AddDays(-daysAgo).ToString("yyyy-MM-dd"),
+/// Each event that runs now is announced on the day that it began, in its own words, so that the news tells of the
+/// events that the world has and of no other.
+std::vector<WebContent::NewsItem> DemoNews(const WebServer& web, DateTime today, const std::vector<GoalEvent>& events) {
+    const auto item = [&](DateTime day, const std::string& picture, std::string title, std::string message) {
+        return WebContent::NewsItem{std::move(title), std::move(message), day.ToString("yyyy-MM-dd"),
                                     web.Url(Format("/pictures/{0}.png", picture))};
     };
-    return {
-        item(1, "gates", "{T:NewsPost_GatesTitle}", "{T:NewsPost_GatesText}"),
-        item(6, "season", "{T:NewsPost_SeasonTitle}", "{T:NewsPost_SeasonText}"),
-        item(15, "shipyard", "{T:NewsPost_ShipyardTitle}", "{T:NewsPost_ShipyardText}"),
-    };
+    std::vector<WebContent::NewsItem> news;
+    const DateTime now = DateTime::UtcNow();
+    for (const GoalEvent& event : events) {
+        if (event.startAt <= now && now < event.endAt) {
+            const std::string name = Format("{0}{1}", event.participant, event.type);
+            news.push_back(item(event.startAt.Date(), event._id, "{T:NewsPost_EventTitle|e:" + name + "}",
+                                Format("{{T:NewsPost_EventText|e:{0}|d:{1}}}", name,
+                                       static_cast<int>((event.endAt - event.startAt).TotalDays()))));
+        }
+    }
+    news.push_back(item(today.AddDays(-6), "season", "{T:NewsPost_SeasonTitle}", "{T:NewsPost_SeasonText}"));
+    news.push_back(item(today.AddDays(-15), "shipyard", "{T:NewsPost_ShipyardTitle}", "{T:NewsPost_ShipyardText}"));
+    std::ranges::stable_sort(news, std::greater(), &WebContent::NewsItem::dateAdded);
+    return news;
 }
 
 std::vector<WebContent::RoadmapItem> DemoRoadmap(DateTime today) {
@@ -73,9 +84,9 @@ MessageDictionary WebContent::RoadmapItem::ToMessage() const {
     };
 }
 
-WebContent::WebContent(WebServer& web)
+WebContent::WebContent(WebServer& web, const std::vector<GoalEvent>& events)
     : version(BuildInfo::VersionText()),
-      news(DemoNews(web, DateTime::UtcNow().Date())),
+      news(DemoNews(web, DateTime::UtcNow().Date(), events)),
       roadmap(DemoRoadmap(DateTime::UtcNow().Date())) {
     AddRoutes(web);
 }

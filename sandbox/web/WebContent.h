@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/events/GoalEvent.h"
 #include "net/messaging/MessageDictionary.h"
 
 #include <functional>
@@ -34,8 +35,8 @@ struct WebContent {
         MessageDictionary ToMessage() const;
     };
 
-    /// Fills the fields for the demo, and adds the routes.
-    explicit WebContent(WebServer& web);
+    /// Fills the fields for the demo, its news telling of the events that run, and adds the routes.
+    WebContent(WebServer& web, const std::vector<GoalEvent>& events);
     WebContent(const WebContent&) = delete;
     WebContent& operator=(const WebContent&) = delete;
 

@@ -32,6 +32,8 @@
 #include "windows/social/scores/ScoresWindow.h"
 #include "windows/social/self/StatsView.h"
 
+#include <gmock/gmock.h>
+
 namespace Com::Brenmoor::Talvane::Windows {
 namespace {
 
@@ -78,6 +80,7 @@ TEST_F(News, TheNewsEventsRoadmapAndAnAchievementAreSeenAndTheBadgeClears) {
     EXPECT_FALSE(Flags::HasNewsAlert());
     player.WaitUntil("the picture", [&] { return news->newsItem->image->IsShown(); });
     player.Screenshot("news");
+    const std::string newest = TextOf(news->newsItem->titleText);
     player.Tap(news->olderButton);
     player.Tap(news->olderButton);
     EXPECT_EQ(TextOf(news->pageText), "3/3");
@@ -89,6 +92,8 @@ TEST_F(News, TheNewsEventsRoadmapAndAnAchievementAreSeenAndTheBadgeClears) {
     player.WaitUntil("the events", [&] { return events->content->IsActiveSelf(); });
     EXPECT_FALSE(Flags::EventActiveFlag.IsAlerting());
     EXPECT_NE(TextOf(events->currentItem->timeText), "");
+    // The newest post announces the event that runs, by the name on its card.
+    EXPECT_THAT(newest, testing::HasSubstr(TextOf(events->currentItem->titleText)));
     player.Screenshot("news-events");
 
     player.Tap(window->roadmapButton);

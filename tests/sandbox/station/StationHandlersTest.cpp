@@ -96,6 +96,61 @@ TEST_F(StationHandlersTest, APresenceTellsWhereTheCommandersFleetIsAndWhatItDoes
     EXPECT_EQ(users[2].battleId, std::nullopt);
 }
 
+TEST_F(StationHandlersTest, APlayerHearsOfEachMoveOfTheirCorporationsFleetsTheirOwnIncluded) {
+    std::vector<OnlineStatus> heard;
+    client.HandleData.Add([&](std::uint8_t opCode, const MessageDictionary& message, const OptionalError&) {
+        if (opCode == ToUnderlying(Opcode::OnlineStatusPush)) {
+            heard.push_back(OnlineStatus::Read(message));
+        }
+    });
+    Advance(1);
+    ASSERT_TRUE(heard.empty()) << "the client asks for what it has not heard of";
+    ASSERT_TRUE(station.CorporationIDAccepted());
+    Account& stranger = *sandbox.world.FindAccount("Varga");
+    ASSERT_NE(stranger.station.CorporationIDAccepted(), station.CorporationIDAccepted());
+
+    // Ann's own fleet goes out, a stranger's too; then hers enters a battle, and comes home from it.
+    ann.status.regionFleetStatus = RegionFleetStatus{GameServer::Host, "r_delta", 1, FleetAction::Moving, {}};
+    stranger.status.regionFleetStatus = RegionFleetStatus{GameServer::Host, "r_delta", 1, FleetAction::Mining, {}};
+    Advance(1);
+    ann.status.regionFleetStatus->action = FleetAction::Attacking;
+    ann.status.battleFleetStatus = BattleFleetStatus{.battleId = "b1", .hostname = GameServer::Host};
+    Advance(1);
+    Advance(1);
+    ann.status.regionFleetStatus.reset();
+    ann.status.battleFleetStatus.reset();
+    Advance(1);
+
+    ASSERT_EQ(heard.size(), 3) << "once for each change, and nothing of the stranger";
+    EXPECT_EQ(heard[0]._id, "Ann");
+    EXPECT_EQ(heard[0].sectorId, "r_delta");
+    EXPECT_EQ(heard[0].battleId, std::nullopt);
+    EXPECT_EQ(heard[1].action, FleetAction::Attacking);
+    EXPECT_EQ(heard[1].battleId, "b1");
+    EXPECT_EQ(heard[2].sectorId, std::nullopt);
+    EXPECT_EQ(heard[2].battleId, std::nullopt);
+    EXPECT_TRUE(heard[2].online);
+}
+
+TEST_F(StationHandlersTest, ABattlesReplayIsListedWithTheScoreThatItsCommandersEarnedInIt) {
+    const World::CodexInUse lent(sandbox.world);
+    BattlePlan plan{.fleets = {FleetPlan::OfPlayer(ann, 0), Enemy("_Night Raven", {ShipHull::Arbiter_1})},
+                    .reportsByMail = true};
+    const std::int64_t before = station.score;
+    Sandbox::Skirmish& battle = sandbox.battles.Start(std::move(plan));
+    Advance(20, 20);
+    battle.Defeat(BattleSide::Defender);
+    Advance(Sandbox::Skirmish::TimeLimit.TotalSeconds(), 60);
+
+    const std::string reports = ann.mailboxes.GetMailboxIdBySender("_battle").value();
+    const BattleReport& report = ann.mail.At(reports).back().battleReport.value();
+    const int earned = report.fleets.at(0).score;
+    EXPECT_GT(earned, 50) << "a victory and the damage dealt";
+    EXPECT_EQ(station.score - before, earned);
+    ASSERT_EQ(sandbox.battles.replays.size(), 1);
+    EXPECT_EQ(sandbox.battles.replays.back().score, earned) << "the raiders earn nothing";
+}
+
 TEST_F(StationHandlersTest, AnUpgradeIsPaidForHoldsItsQueueAndCanBeHurried) {
     std::ranges::find(station.modules, ModuleType::ControlCenter, &StationModule::type)->level = 7;
     const MessageDictionary order{{"moduleId", ModuleType::ControlCenter}};

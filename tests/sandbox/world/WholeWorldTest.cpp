@@ -560,6 +560,17 @@ protected:
                     {from, report ? report->endAt : from, "battle " + battle.Id(), /*isBattle=*/true});
             }
         }
+        // A battle that only a player's mail tells of, as a veteran's past has them, from its start to its end.
+        for (const Account& account : world.accounts) {
+            const auto box = account.mailboxes.GetMailboxIdBySender("_battle");
+            for (const MailBoxItem& letter : box ? account.mail.At(*box) : std::vector<MailBoxItem>{}) {
+                const BattleReport* report = letter.battleReport ? &*letter.battleReport : nullptr;
+                if (report && !FindBy(world.battles, &RememberedBattle::Id, report->_id.value_or(""))) {
+                    deeds[account.Id()].push_back({report->startAt, report->endAt,
+                                                   "mailed battle " + report->_id.value_or(""), /*isBattle=*/true});
+                }
+            }
+        }
         for (const ScoreGain& gain : world.scoreGains) {
             deeds[gain.commander].push_back({gain.at, gain.at, Format("{0} points", gain.points)});
         }
@@ -635,6 +646,10 @@ protected:
                     if (deed.from <= seen) {
                         latest = std::max(latest, deed.from);
                     }
+                }
+                // A veteran's past is months of battles, each told of in their mail and checked like the rest.
+                if (veterans.contains(id)) {
+                    EXPECT_GT(battles.size(), 5U) << id;
                 }
                 // Nothing is done in the middle of a battle but the battle.
                 for (const DeedOf& deed : own) {
