@@ -38,6 +38,14 @@ constexpr float MiningReach = 160;
 constexpr float SoonestReturn = 25;
 constexpr float LatestReturn = 60;
 constexpr float ReturnDistance = 120;
+/// How long a raider keeps to its grounds, in minutes, and how often it then leaves the region rather than flying on
+/// to other grounds. One in a battle looks again a little later.
+constexpr float ShortestProwl = 8;
+constexpr float LongestProwl = 20;
+constexpr float LeavingShare = 0.25F;
+constexpr double ProwlAfterBattleMinutes = 2;
+/// A raider's move that fell due long ago is made shortly before now, as its patrol is.
+constexpr double ProwlCatchUpSeconds = 60;
 /// A mined-out rock grows back in that many minutes; one that is only mined down grows by a share of what it held
 /// every so often.
 constexpr float SoonestRegrowth = 40;
@@ -132,6 +140,7 @@ void LiveRegion::Remove(int id, RemoveEntityReason reason) {
     patrols.erase(id);
     jobs.Remove(id);
     duties.erase(id);
+    prowls.erase(id);
     departures.erase(id);
     if (const auto full = fullAmounts.find(id); full != fullAmounts.end()) {
         if (reason == RemoveEntityReason::Destroyed) {
@@ -197,6 +206,7 @@ void LiveRegion::StartWarping(int id) {
 void LiveRegion::WarpAway(int id) {
     StartWarping(id);
     duties.erase(id);
+    prowls.erase(id);
     departures[id] = Now().AddSeconds(WarpSeconds);
 }
 
@@ -208,6 +218,12 @@ std::optional<DateTime> LiveRegion::DepartsAt(int id) const {
 void LiveRegion::Roam(int id, Vector2 post) {
     entities.At(id);
     duties[id] = {Now().AddMinutes(random.Range(ShortestDuty, LongestDuty)), post};
+    ++revision;
+}
+
+void LiveRegion::Prowl(int id) {
+    entities.At(id);
+    prowls[id] = Now().AddMinutes(random.Range(ShortestProwl, LongestProwl));
     ++revision;
 }
 
@@ -328,6 +344,8 @@ void LiveRegion::Advance() {
         clock = step >= StepsInTurn ? now : due->at;
         if (due->kind == DueKind::Arrival && patrols.contains(due->id)) {
             clock = std::max(*clock, now.AddSeconds(-PatrolCatchUpSeconds));
+        } else if (due->kind == DueKind::Prowl) {
+            clock = std::max(*clock, now.AddSeconds(-ProwlCatchUpSeconds));
         }
         try {
             CarryOut(*due, now);
@@ -358,6 +376,9 @@ std::optional<LiveRegion::Due> LiveRegion::NextDue(DateTime by) const {
     for (const auto& [id, duty] : duties) {
         consider(duty.nextAt, DueKind::Duty, id);
     }
+    for (const auto& [id, at] : prowls) {
+        consider(at, DueKind::Prowl, id);
+    }
     for (const auto& [id, at] : departures) {
         consider(at, DueKind::Departure, id);
     }
@@ -383,6 +404,9 @@ void LiveRegion::CarryOut(const Due& due, DateTime by) {
         break;
     case DueKind::Duty:
         TakeDuty(due.id);
+        break;
+    case DueKind::Prowl:
+        MoveOn(due.id);
         break;
     case DueKind::Departure:
         Remove(due.id, RemoveEntityReason::Warp);
@@ -457,6 +481,34 @@ void LiveRegion::TakeDuty(int id) {
     OnDuty(entities.At(id));
 }
 
+void LiveRegion::MoveOn(int id) {
+    const RegionEntity& raider = entities.At(id);
+    if (raider.BattleComponent && raider.BattleComponent->IsInBattle()) {
+        prowls[id] = Now().AddMinutes(ProwlAfterBattleMinutes);
+        return;
+    }
+    const Vector2 here = PositionOf(id);
+    std::vector<const Beat*> elsewhere;
+    for (const Beat& ground : grounds) {
+        if (glm::distance(ground.centre, here) > ReturnDistance) {
+            elsewhere.push_back(&ground);
+        }
+    }
+    const std::string faction = raider.CoreComponent.owner.value_or("");
+    const bool canComeBack = std::ranges::count(raiders.factions, faction) > 0 && !raiders.hulls.empty();
+    if (canComeBack && !grounds.empty() && (elsewhere.empty() || random.Chance(LeavingShare))) {
+        // Another of its kind takes its place later, elsewhere.
+        WarpAway(id);
+        ReturnLater(faction, here);
+        return;
+    }
+    if (!elsewhere.empty()) {
+        const Beat& ground = *random.Pick(elsewhere);
+        Patrol(id, ground.centre, ground.radius);
+    }
+    Prowl(id);
+}
+
 void LiveRegion::ComeBack(std::size_t index) {
     const Return back = returns.at(index);
     returns.erase(returns.begin() + static_cast<std::ptrdiff_t>(index));
@@ -476,6 +528,7 @@ void LiveRegion::ComeBack(std::size_t index) {
         Add(ComputerFleet(back.faction, hull, strength, ground.centre + random.OnUnitCircle() * ground.radius),
             AddEntityReason::Warp);
     Patrol(id, ground.centre, ground.radius);
+    Prowl(id);
 }
 
 void LiveRegion::Grow(DateTime by) {
@@ -677,6 +730,10 @@ MessageDictionary LiveRegion::ToMessage() const {
                            [](const auto& entry) {
                                return MessageList{entry.first, entry.second.nextAt, PointMessage(entry.second.post)};
                            })},
+        {"prowls", MessageList::From(prowls,
+                                     [](const auto& entry) {
+                                         return MessageList{entry.first, entry.second};
+                                     })},
         {"departures", MessageList::From(departures,
                                          [](const auto& entry) {
                                              return MessageList{entry.first, entry.second};
@@ -754,6 +811,11 @@ void LiveRegion::Read(const MessageDictionary& image, LiveRegion& into) {
     for (const MessageList& record : lists("duties")) {
         into.duties[entityId(record)] = {record.Required<DateTime>(1), ReadPoint(record.Required<MessageList>(2))};
     }
+    for (const MessageList& record : lists("prowls")) {
+        const int id = entityId(record);
+        Check(into.entities.At(id).FleetComponent.has_value(), "moves on a raider that is no fleet");
+        into.prowls[id] = record.Required<DateTime>(1);
+    }
     for (const MessageList& record : lists("departures")) {
         into.departures[entityId(record)] = record.Required<DateTime>(1);
     }
@@ -797,6 +859,7 @@ void LiveRegion::Replace(LiveRegion&& other) {
     patrols = std::move(other.patrols);
     jobs = std::move(other.jobs);
     duties = std::move(other.duties);
+    prowls = std::move(other.prowls);
     departures = std::move(other.departures);
     returns = std::move(other.returns);
     regrowths = std::move(other.regrowths);

@@ -209,12 +209,15 @@ void RegionService::Advance() {
     while (!schedule.empty() && schedule.begin()->first <= server.Now()) {
         asWorldEvent(schedule.extract(schedule.begin()).mapped());
     }
-    // Only the regions that a player watches go on frame by frame; the others catch up when they are asked for. Every
-    // round of work and every arrival is a change of the world, the residents' as much as the players'; those that
-    // fall due together are one change.
+    // Only the regions that a player watches go on, a moment at a time; the others catch up when they are asked for.
+    // Every round of work and every arrival is a change of the world, the residents' as much as the players'. Those
+    // that fall due within a moment are one change, each carried out at its own time, so that a watched region costs
+    // a transaction a moment at most rather than one a frame.
     const auto isWatched = [this](const auto& entry) { return made.contains(entry.first) && IsWatched(entry.first); };
-    if (std::ranges::any_of(regions,
-                            [&](const auto& entry) { return isWatched(entry) && entry.second.HasWorkDue(); })) {
+    if (server.Now() >= nextMoment && std::ranges::any_of(regions, [&](const auto& entry) {
+            return isWatched(entry) && entry.second.HasWorkDue();
+        })) {
+        nextMoment = server.Now().AddSeconds(MomentSeconds);
         asWorldEvent([&] {
             for (auto& entry : regions) {
                 if (isWatched(entry)) {

@@ -22,6 +22,8 @@ class World;
 class RegionService {
 public:
     static constexpr double WarpSeconds = LiveRegion::WarpSeconds;
+    /// What falls due in a watched region within that long is carried out together.
+    static constexpr double MomentSeconds = 1;
 
     RegionService(World& world, GameServer& station, GameServer& server);
     RegionService(const RegionService&) = delete;
@@ -133,6 +135,8 @@ private:
     /// While a region is being made, what it is sent later as a snapshot.
     bool isPopulating = false;
     std::multimap<DateTime, std::function<void()>> schedule;
+    /// When the watched regions next go on.
+    DateTime nextMoment;
 };
 
 } // namespace Com::Brenmoor::Talvane::Sandbox

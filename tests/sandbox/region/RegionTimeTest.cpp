@@ -399,5 +399,77 @@ TEST_F(RegionTimeTest, AnImageThatContradictsItselfIsRefused) {
     }
 }
 
+TEST_F(RegionTimeTest, ARegionsRaidersMoveOnBetweenVisitsAndNoneKeepsItsGroundsForAnHour) {
+    sandbox.KeepWorldIn(Folder());
+    const auto where = [](Backend& backend) {
+        std::map<int, Vector2> seen;
+        LiveRegion& region = backend.regions.Get(RegionOverview::BronzeID);
+        for (const auto& [id, raider] : Raiders(region)) {
+            // A raider in a battle fights it out where it stands.
+            if (!raider.BattleComponent->IsInBattle()) {
+                seen[id] = region.PositionOf(id);
+            }
+        }
+        return seen;
+    };
+    // Moved: gone, or seen well away from where it was.
+    const auto moved = [](const std::map<int, Vector2>& before, const std::map<int, Vector2>& after, float distance) {
+        return std::ranges::count_if(before, [&](const auto& entry) {
+            const auto now = after.find(entry.first);
+            return now == after.end() || glm::distance(now->second, entry.second) > distance;
+        });
+    };
+    const std::map<int, Vector2> first = where(sandbox);
+    ASSERT_GE(first.size(), 6);
+
+    clock.Advance(TimeSpan::FromMinutes(12));
+    const std::map<int, Vector2> second = where(sandbox);
+    EXPECT_GE(moved(first, second, 30), std::ssize(first) * 3 / 4);
+    Commit(sandbox);
+
+    // The next start finds them where they were kept, and they go on from there.
+    Backend& next = Restart();
+    EXPECT_EQ(where(next), second);
+    std::map<int, bool> farFromStart;
+    for (int visit = 0; visit < 6; ++visit) {
+        const std::map<int, Vector2> before = where(next);
+        clock.Advance(TimeSpan::FromMinutes(10));
+        const std::map<int, Vector2> after = where(next);
+        EXPECT_GE(moved(before, after, 30), std::ssize(before) * 3 / 4) << "visit " << visit;
+        for (const auto& [id, start] : first) {
+            const auto now = after.find(id);
+            farFromStart[id] = farFromStart[id] || now == after.end() || glm::distance(now->second, start) > 120;
+        }
+    }
+    for (const auto& [id, start] : first) {
+        EXPECT_TRUE(farFromStart[id]) << "raider " << id << " kept to its grounds for an hour";
+    }
+}
+
+TEST_F(RegionTimeTest, WhatFallsDueInAWatchedRegionWithinAMomentIsOneChangeOfTheWorld) {
+    const std::string regionId = Busiest();
+    Account& ann = sandbox.accounts.Register("Ann");
+    LiveRegion& region = sandbox.regions.Launch(ann, 0, regionId);
+    const RegionEntity& nearest = region.Nearest(RegionVisualType::PyriteAsteroid);
+    const int rock = nearest.Id();
+    const int before = nearest.ResourceComponent->amount;
+    region.Work(region.FindByOwner("Ann")->Id(), RegionEntityAnimationType::Mining, rock);
+    // Those that open a transaction: a change made within another is part of it.
+    int changes = 0;
+    int depth = 0;
+    sandbox.regions.asWorldEvent = [&, kept = sandbox.regions.asWorldEvent](const std::function<void()>& change) {
+        changes += depth == 0 ? 1 : 0;
+        ++depth;
+        kept(change);
+        --depth;
+    };
+
+    constexpr int Seconds = 60;
+    Step(10 * Seconds, 0.1);
+    EXPECT_LE(changes, Seconds + 1);
+    // Nothing is lost by carrying rounds out together: Ann alone mines one every two seconds.
+    EXPECT_LE(region.Find(rock)->ResourceComponent->amount, before - 120 * (Seconds / 2 - 1));
+}
+
 } // namespace
 } // namespace Com::Brenmoor::Talvane::Sandbox
