@@ -112,6 +112,7 @@ void AddRaider(LiveRegion& region, Random& random, Vector2 centre, float radius)
     region.Patrol(id, centre, radius);
     region.Prowl(id);
     region.grounds.push_back({centre, radius});
+    ++region.raiders.most;
 }
 
 /// A rock or a wreck, as suits that kind of space.
@@ -168,6 +169,7 @@ void AddHub(LiveRegion& region, const RegionOverview& overview) {
     const int watch = region.Add(ComputerFleet(RedSun, ShipHull::Corsair_1, std::min(14, ceiling), near(-26, -6)));
     region.Orbit(watch, near(-32, -8));
     region.Prowl(watch);
+    ++region.raiders.most;
     region.Patrol(region.Add(ComputerFleet("_Vortec Inc", ShipHull::Startrader_1, std::min(6, ceiling), near(-10, 40))),
                   near(-10, 90), 60);
 }

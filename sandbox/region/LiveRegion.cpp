@@ -231,7 +231,7 @@ void LiveRegion::Destroy(int id) {
     const RegionEntity& fleet = entities.At(id);
     const Vector2 position = PositionOf(id);
     const std::string owner = fleet.CoreComponent.owner.value_or("");
-    const bool comesBack = fleet.FleetComponent && std::ranges::count(raiders.factions, owner) > 0;
+    const bool comesBack = IsRaider(fleet);
     Remove(id, RemoveEntityReason::Destroyed);
     Add(Wreck(RegionVisualType::Debris_Ship_2, position));
     if (comesBack) {
@@ -240,6 +240,9 @@ void LiveRegion::Destroy(int id) {
 }
 
 void LiveRegion::ReturnLater(const std::string& faction, Vector2 beatenAt) {
+    if (RaidersHere() + std::ssize(returns) >= raiders.most) {
+        return;
+    }
     returns.push_back({Now().AddMinutes(random.Range(SoonestReturn, LatestReturn)), faction, beatenAt});
     ++revision;
 }
@@ -316,12 +319,21 @@ std::vector<int> LiveRegion::EndBattle(const std::string& battleId, std::optiona
         });
     };
     std::vector<int> beaten;
+    std::vector<int> unbeatenRaiders;
     for (auto& [id, entity] : entities) {
         if (entity.BattleComponent && entity.BattleComponent->battleId == battleId) {
             SetBattle(entity, std::nullopt);
             if (hasLost(entity)) {
                 beaten.push_back(id);
+            } else if (IsRaider(entity)) {
+                unbeatenRaiders.push_back(id);
             }
+        }
+    }
+    // A raider that a commander stood against, left without a battle, goes prowling like the others.
+    for (const int id : unbeatenRaiders) {
+        if (!prowls.contains(id)) {
+            Prowl(id);
         }
     }
     const int totemId = totem->Id();
@@ -342,11 +354,6 @@ void LiveRegion::Advance() {
             break;
         }
         clock = step >= StepsInTurn ? now : due->at;
-        if (due->kind == DueKind::Arrival && patrols.contains(due->id)) {
-            clock = std::max(*clock, now.AddSeconds(-PatrolCatchUpSeconds));
-        } else if (due->kind == DueKind::Prowl) {
-            clock = std::max(*clock, now.AddSeconds(-ProwlCatchUpSeconds));
-        }
         try {
             CarryOut(*due, now);
         } catch (...) {
@@ -364,10 +371,15 @@ std::optional<LiveRegion::Due> LiveRegion::NextDue(DateTime by) const {
             first = Due{at, kind, id};
         }
     };
+    // What only repeats itself leaves no trace of the times between: a patrol's legs, or a raider's moves, that fell
+    // due long ago are taken up again shortly before now. They stay in their turn among the rest, so that the region's
+    // own time never runs back.
+    const DateTime patrolsFrom = by.AddSeconds(-PatrolCatchUpSeconds);
+    const DateTime prowlsFrom = by.AddSeconds(-ProwlCatchUpSeconds);
     for (const auto& [id, entity] : entities) {
         const std::optional<Course>& course = entity.MovementComponent;
         if (course && course->type == Course::MovementType::Linear) {
-            consider(course->endAt, DueKind::Arrival, id);
+            consider(patrols.contains(id) ? std::max(course->endAt, patrolsFrom) : course->endAt, DueKind::Arrival, id);
         }
     }
     for (const auto& [id, job] : jobs) {
@@ -377,7 +389,7 @@ std::optional<LiveRegion::Due> LiveRegion::NextDue(DateTime by) const {
         consider(duty.nextAt, DueKind::Duty, id);
     }
     for (const auto& [id, at] : prowls) {
-        consider(at, DueKind::Prowl, id);
+        consider(std::max(at, prowlsFrom), DueKind::Prowl, id);
     }
     for (const auto& [id, at] : departures) {
         consider(at, DueKind::Departure, id);
@@ -388,7 +400,8 @@ std::optional<LiveRegion::Due> LiveRegion::NextDue(DateTime by) const {
     for (std::size_t index = 0; index < regrowths.size(); ++index) {
         consider(regrowths[index].at, DueKind::Regrowth, static_cast<int>(index));
     }
-    if (!fullAmounts.empty()) {
+    // Rocks grow only while one of them has something to grow back.
+    if (IsGrowing()) {
         consider(nextGrowth, DueKind::Growth, 0);
     }
     return first;
@@ -421,7 +434,7 @@ void LiveRegion::CarryOut(const Due& due, DateTime by) {
         break;
     }
     case DueKind::Growth:
-        Grow(by);
+        Grow();
         break;
     }
 }
@@ -531,18 +544,31 @@ void LiveRegion::ComeBack(std::size_t index) {
     Prowl(id);
 }
 
-void LiveRegion::Grow(DateTime by) {
-    const double behind = std::max(0.0, (by - nextGrowth).TotalMinutes());
-    const int ticks = 1 + static_cast<int>(std::min(behind / GrowthMinutes, double(GrowthShare)));
+void LiveRegion::Grow() {
     nextGrowth = Now().AddMinutes(GrowthMinutes);
     ++revision;
     for (const auto& [id, full] : fullAmounts) {
         RegionEntityResourceComponent& field = entities.At(id).ResourceComponent.value();
         if (field.amount < full) {
-            field.amount = std::min(full, field.amount + ticks * std::max(1, full / GrowthShare));
+            field.amount = std::min(full, field.amount + std::max(1, full / GrowthShare));
             Tell(ToPush(UpdateResourcesPayload{id, field.amount}));
         }
     }
+}
+
+int LiveRegion::RaidersHere() const {
+    return static_cast<int>(std::ranges::count_if(
+        entities, [this](const auto& entry) { return IsRaider(entry.second) && !departures.contains(entry.first); }));
+}
+
+bool LiveRegion::IsRaider(const RegionEntity& entity) const {
+    return entity.FleetComponent && std::ranges::count(raiders.factions, entity.CoreComponent.owner.value_or("")) > 0;
+}
+
+bool LiveRegion::IsGrowing() const {
+    return std::ranges::any_of(fullAmounts, [this](const auto& entry) {
+        return entities.At(entry.first).ResourceComponent->amount < entry.second;
+    });
 }
 
 bool LiveRegion::HasWorkDue() const {
@@ -632,14 +658,26 @@ void LiveRegion::DoRound(int id, DateTime by) {
     const auto [activity, targetId] = worker.AnimationComponent.value();
     Job& job = jobs.At(id);
     const double behind = std::max(0.0, (by - job.nextRound).TotalSeconds());
-    const int rounds = 1 + static_cast<int>(std::min(behind / RoundSeconds, double(RoundsAtOnce - 1)));
-    job = {Now().AddSeconds(RoundSeconds * rounds), job.rounds + rounds};
-
+    int rounds = 1 + static_cast<int>(std::min(behind / RoundSeconds, double(RoundsAtOnce - 1)));
     RegionEntity* target = entities.Find(targetId);
+    auto* field = target && target->ResourceComponent ? &*target->ResourceComponent : nullptr;
+    if (activity == Activity::Mining && field && field->amount > 0) {
+        // Only as many rounds as the rock lasts: the round that empties it is the last, and the miner moves on then.
+        const int lasts = (field->amount + MinedPerRound - 1) / MinedPerRound;
+        rounds = std::min(rounds, lasts);
+        job = {Now().AddSeconds(RoundSeconds * (rounds == lasts ? rounds - 1 : rounds)), job.rounds + rounds};
+    } else {
+        job = {Now().AddSeconds(RoundSeconds * rounds), job.rounds + rounds};
+    }
+
     if (!target) {
         FinishWork(worker);
-    } else if (auto& field = target->ResourceComponent; activity == Activity::Mining && field && field->amount > 0) {
+    } else if (activity == Activity::Mining && field && field->amount > 0) {
         const int mined = std::min(field->amount, MinedPerRound * rounds);
+        if (!IsGrowing()) {
+            // Growth goes on from when the first rock is worked, not from when the last one grew full.
+            nextGrowth = Now().AddMinutes(GrowthMinutes);
+        }
         field->amount -= mined;
         Tell(ToPush(UpdateResourcesPayload{targetId, field->amount}));
         OnGathered(worker, MinedItems.at(static_cast<std::size_t>(field->resource)), mined);
@@ -760,6 +798,7 @@ MessageDictionary LiveRegion::ToMessage() const {
         {"raiderFactions", raiders.factions},
         {"weakestRaider", raiders.weakest},
         {"strongestRaider", raiders.strongest},
+        {"mostRaiders", raiders.most},
         {"lastEntityId", lastEntityId},
         {"lastTotemId", lastTotemId},
         {"random", static_cast<std::int64_t>(random.State())},
@@ -845,6 +884,7 @@ void LiveRegion::Read(const MessageDictionary& image, LiveRegion& into) {
         .factions = image.Required<std::vector<std::string>>("raiderFactions"),
         .weakest = image.Required<int>("weakestRaider"),
         .strongest = image.Required<int>("strongestRaider"),
+        .most = image.Required<int>("mostRaiders"),
     };
     Check(into.raiders.weakest <= into.raiders.strongest, "holds raiders weaker than weak");
     into.random = Random(static_cast<std::uint64_t>(image.Required<std::int64_t>("random")));

@@ -38,6 +38,8 @@ public:
         std::vector<std::string> factions;
         int weakest = 1;
         int strongest = 1;
+        /// How many raiders the region holds at most, counting those due back.
+        int most = 0;
     };
 
     /// The server is asked for the time.
@@ -92,7 +94,8 @@ public:
     /// to other grounds, or leaves the region to be followed later by another of its kind, drawn anew. One in a battle
     /// fights it out first.
     void Prowl(int id);
-    /// A raider of that faction was beaten there. It comes back after a while, drawn anew, to patrol other grounds.
+    /// A raider of that faction was beaten there, or has left. It comes back after a while, drawn anew, to patrol other
+    /// grounds, unless the region holds as many raiders as it may, counting those already due back.
     void ReturnLater(const std::string& faction, Vector2 beatenAt);
     /// Leaves a wreck where the fleet was; a raider comes back later (see `ReturnLater`).
     void Destroy(int id);
@@ -168,7 +171,13 @@ private:
     void TakeDuty(int id);
     void MoveOn(int id);
     void ComeBack(std::size_t index);
-    void Grow(DateTime by);
+    /// Every rock that has been worked grows by a share of what it held.
+    void Grow();
+    /// Those of the region's raiders that are here and not leaving.
+    int RaidersHere() const;
+    /// A fleet of a faction whose beaten raiders come back.
+    bool IsRaider(const RegionEntity& entity) const;
+    bool IsGrowing() const;
 
     void Halt(RegionEntity& entity);
     void EndActivity(RegionEntity& entity);

@@ -59,9 +59,10 @@ LiveRegion& RegionService::Get(const std::string& regionId) {
             Populate(region, world, overview);
         }
         made.insert(regionId);
-    } else if (!IsWatched(regionId)) {
-        // Nobody has watched it since it was last asked for.
-        region.Advance();
+    } else if (!IsWatched(regionId) && region.HasWorkDue()) {
+        // Nobody has watched it since it was last asked for. What it catches up on, and what its commanders gain by
+        // it, is one change of the world.
+        asWorldEvent([&] { region.Advance(); });
     }
     Follow(region, regionId);
     return region;
