@@ -345,7 +345,7 @@ void RegionService::Follow(LiveRegion& region, const std::string& regionId) {
 }
 
 void RegionService::TakeDuty(const RegionEntity& fleet) {
-    if (Account* pilot = PilotOf(fleet); pilot && StandingOf(pilot->Id()) > 0) {
+    if (Account* pilot = PilotOf(fleet); pilot && StandingOf(pilot->Id()) > 0 && IsWhereRecorded(*pilot, fleet)) {
         RegionFleetStatus& status = *pilot->status.regionFleetStatus;
         const auto animation =
             fleet.AnimationComponent ? std::optional(fleet.AnimationComponent->animation) : std::nullopt;
@@ -425,8 +425,16 @@ void RegionService::Credit(const RegionEntity& fleet, const std::string& itemId,
     }
 }
 
+bool RegionService::IsWhereRecorded(const Account& pilot, const RegionEntity& fleet) const {
+    const std::optional<RegionFleetStatus>& out = pilot.status.regionFleetStatus;
+    const auto region = out ? regions.find(out->sectorId) : regions.end();
+    return region != regions.end() && region->second.Find(fleet.Id()) == &fleet;
+}
+
 void RegionService::Rest(const RegionEntity& fleet) {
-    if (Account* pilot = PilotOf(fleet)) {
+    // A fleet that finishes its work in a region that its record has already left, while the region catches up, is
+    // followed out of it afterwards and tells the record nothing.
+    if (Account* pilot = PilotOf(fleet); pilot && IsWhereRecorded(*pilot, fleet)) {
         asWorldEvent([&] { SetAction(*pilot, FleetAction::Moving); });
     }
 }

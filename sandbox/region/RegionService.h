@@ -112,6 +112,8 @@ private:
     Account* PilotOf(const RegionEntity& fleet) const;
     void Credit(const RegionEntity& fleet, const std::string& itemId, int amount);
     void Rest(const RegionEntity& fleet);
+    /// Whether the pilot's record names the region that holds that fleet.
+    bool IsWhereRecorded(const Account& pilot, const RegionEntity& fleet) const;
     /// Takes the fleet out of its region once it has warped, and then goes on.
     void WarpOut(Account& account, std::function<void()> then);
 
