@@ -100,15 +100,26 @@ void Backend::KeepWorldIn(const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder);
     store.Open(folder / StoreName, world.codex->Hash);
     // The battles of the last run have gone with it, and the players' fleets that were out are home again. The
-    // residents stay where the world had placed them, and the regions as they were kept, to go on from there.
+    // residents stay where the world had placed them, and the regions as they were kept, to go on from there. The
+    // folder is this run's alone, so nobody is still playing through a client of the last one.
+    const DateTime now = DateTime::UtcNow();
     WorldStore::Transaction change(store);
     for (Account& account : world.accounts) {
         account.status.battleFleetStatus.reset();
         if (accounts.HasLogin(account.Id())) {
             account.status.regionFleetStatus.reset();
+            account.timeline.Lapse(now);
+            FollowTimeline(account, now);
         }
     }
     change.Commit();
+}
+
+void Backend::EndSessions() {
+    const World::CodexInUse lent(world);
+    for (GameServer* server : {&station, &region, &battle}) {
+        server->EndSessions();
+    }
 }
 
 void Backend::Pump() {

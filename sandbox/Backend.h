@@ -35,6 +35,10 @@ public:
     /// as long as this object, though a refused request still changes nothing.
     void KeepWorldIn(const std::filesystem::path& folder);
 
+    /// Ends every session that the servers hold, each player's last seen written as of now, as when the program
+    /// quits.
+    void EndSessions();
+
     /// Answers all that has arrived, and then raises `OnPump`.
     void Pump();
 

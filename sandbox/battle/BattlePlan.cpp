@@ -57,10 +57,14 @@ FleetPlan FleetPlan::OfPlayer(const Account& account, int fleetId, BattleSide si
 }
 
 FleetPlan FleetPlan::OfCommander(const Account& account, BattleSide side) {
-    const std::optional<RegionFleetStatus>& out = account.status.regionFleetStatus;
-    FleetPlan fleet = OfPlayer(account, out ? out->stationFleetId : OwnFleet, side);
+    FleetPlan fleet = OfPlayer(account, FlownBy(account), side);
     fleet.stationFleetId.reset();
     return fleet;
+}
+
+int FleetPlan::FlownBy(const Account& account) {
+    const std::optional<RegionFleetStatus>& out = account.status.regionFleetStatus;
+    return out ? out->stationFleetId : OwnFleet;
 }
 
 FleetPlan FleetPlan::OfHulls(std::string owner, BattleSide side, const std::vector<ShipHull>& hulls) {

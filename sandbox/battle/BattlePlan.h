@@ -40,6 +40,8 @@ struct FleetPlan {
     /// What a commander of the world brings to a live battle: the fleet they have out in space, or else their own
     /// fleet, with its ships fitted as they are. It runs itself.
     static FleetPlan OfCommander(const Account& account, BattleSide side);
+    /// The fleet that a commander of the world flies: the one that they have out in space, or else their own.
+    static int FlownBy(const Account& account);
     /// Those hulls, each with a full set of weapons that suit it.
     static FleetPlan OfHulls(std::string owner, BattleSide side, const std::vector<ShipHull>& hulls);
     /// A corporation's building, flown under the corporation's name, at its level as the records hold it (from 0).

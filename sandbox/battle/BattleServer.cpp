@@ -187,6 +187,8 @@ BattleServer::BattleServer(World& world, GameServer& station, GameServer& server
             }
         }
         std::ranges::copy_if(replays, std::back_inserter(fought), ofIt);
+        // The demo's past and this run's battles come in two lists; a corporation's page reads them newest first.
+        std::ranges::stable_sort(fought, std::greater(), &BattleReplayInfo::startAt);
         request.reply.Add("replays", ToMessage(fought));
         // Like the corporation's own answers, this one holds the station and the corporation whole.
         AddStationAndCorporation(request);
@@ -592,15 +594,21 @@ void BattleServer::GetPlayerReplays(Request& request) {
     const auto fought = [&](const BattleReplayInfo& replay) {
         return std::ranges::count(replay.attackers, playerId) + std::ranges::count(replay.defenders, playerId) > 0;
     };
+    std::vector<std::pair<std::string, const BattleReplayInfo*>> theirs;
     for (const RememberedBattle& stored : world.battles) {
         if (fought(stored.replay)) {
-            byKind[stored.kind].Add(ToMessage(stored.replay));
+            theirs.emplace_back(stored.kind, &stored.replay);
         }
     }
     for (const BattleReplayInfo& replay : replays) {
         if (fought(replay)) {
-            byKind[EnumName(replay.battleType)].Add(ToMessage(replay));
+            theirs.emplace_back(EnumName(replay.battleType), &replay);
         }
+    }
+    // Newest first, as every list of recent battles reads.
+    std::ranges::stable_sort(theirs, std::greater(), [](const auto& entry) { return entry.second->startAt; });
+    for (const auto& [kind, replay] : theirs) {
+        byKind[kind].Add(ToMessage(*replay));
     }
     for (auto& [kind, list] : byKind) {
         request.reply.Add(kind, std::move(list));

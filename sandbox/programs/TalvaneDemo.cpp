@@ -24,6 +24,9 @@ int main(int argc, char** argv) {
         Talvane::Sandbox::Backend sandbox(AppFolders::Cache());
         sandbox.KeepWorldIn(AppFolders::Data());
         Talvane::Sandbox::PrepareDemo(sandbox, options);
-        return Talvane::RunClient(options, [&sandbox] { sandbox.ServeThisProcess(); });
+        const int status = Talvane::RunClient(options, [&sandbox] { sandbox.ServeThisProcess(); });
+        // However the client ended, its player is seen to go as it did.
+        sandbox.EndSessions();
+        return status;
     });
 }

@@ -176,6 +176,7 @@ Account* RegionService::AnswerCallForAid(const Account& caller, const std::strin
     }
     const Vector2 scene = battle->CoreComponent.position;
     region->CallForAid(battleId, side);
+    const DateTime now = server.Now();
 
     const Corporation* own = world.FindCorporation(caller.station.CorporationIDAccepted().value_or(""));
     const auto isFriend = [own](const Account& other) {
@@ -187,9 +188,11 @@ Account* RegionService::AnswerCallForAid(const Account& caller, const std::strin
     for (Account& other : world.accounts) {
         const std::optional<RegionFleetStatus>& out = other.status.regionFleetStatus;
         const RegionEntity* fleet = region->FindByOwner(other.Id());
-        // A player who is signed in gives their own fleet its orders.
+        // A player who is signed in gives their own fleet its orders. A resident answers only while they play with
+        // nothing else on hand, whatever their fleet in space still shows.
         const bool isFree = out && out->sectorId == status->sectorId && out->action != FleetAction::WarpOut && fleet &&
-                            fleet->BattleComponent && !fleet->BattleComponent->IsInBattle() && !IsSignedIn(other);
+                            fleet->BattleComponent && !fleet->BattleComponent->IsInBattle() && !IsSignedIn(other) &&
+                            (!IsResident(other.Id()) || other.timeline.At(now) == Whereabouts::InRegion);
         if (&other == &caller || !isFree || !isFriend(other) || !other.settings.callForAid) {
             continue;
         }

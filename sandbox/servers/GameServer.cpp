@@ -278,6 +278,11 @@ void GameServer::DropConnections() {
     }
 }
 
+void GameServer::EndSessions() {
+    DropConnections();
+    RemoveClosedSessions();
+}
+
 void GameServer::SetOnline(bool online) {
     listener.SetListening(online);
     if (!online) {

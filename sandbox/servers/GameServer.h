@@ -106,6 +106,8 @@ public:
     void FallOutOfStep();
 
     void DropConnections();
+    /// Drops every connection and sees each session end at once, as when the program that serves them quits.
+    void EndSessions();
     /// A server that goes offline drops its connections and refuses new ones.
     void SetOnline(bool online);
     /// Sets the server's clock that far ahead of the device's.

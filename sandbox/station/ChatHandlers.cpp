@@ -9,9 +9,6 @@
 namespace Com::Brenmoor::Talvane::Sandbox {
 namespace {
 
-/// The lines of a channel that a client is given when it joins, and that the world keeps: as many as the client
-/// keeps, so that no channel's history outgrows what one frame can carry.
-constexpr std::size_t LinesKept = 40;
 /// The most bytes that a line within the chat field's limit can take, at three for each unit. A longer one was kept
 /// before lines were checked, and is left out of the history rather than make the channel unreadable.
 constexpr std::size_t LongestLineBytes = 3 * ChatMessage::LongestLine;
@@ -134,8 +131,8 @@ void Subscribe(Request& request) {
     }
     request.session.channels.insert(channelId);
     std::vector<const ChatMessage*> newest;
-    for (auto line = request.world.chat.rbegin(); line != request.world.chat.rend() && newest.size() < LinesKept;
-         ++line) {
+    for (auto line = request.world.chat.rbegin();
+         line != request.world.chat.rend() && newest.size() < LinesKeptPerChannel; ++line) {
         if (line->channel_id == channelId && line->message.size() <= LongestLineBytes) {
             newest.push_back(&*line);
         }
@@ -150,8 +147,8 @@ void Subscribe(Request& request) {
 /// The oldest lines of the channel go as a new one comes, so that it keeps as many as a client does.
 void MakeRoomIn(World& world, std::string_view channelId) {
     const auto isOfChannel = [&](const ChatMessage& line) { return line.channel_id == channelId; };
-    for (auto count = std::ranges::count_if(world.chat, isOfChannel); count >= static_cast<std::ptrdiff_t>(LinesKept);
-         --count) {
+    for (auto count = std::ranges::count_if(world.chat, isOfChannel);
+         count >= static_cast<std::ptrdiff_t>(LinesKeptPerChannel); --count) {
         world.chat.erase(std::ranges::find_if(world.chat, isOfChannel));
     }
 }

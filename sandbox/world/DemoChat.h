@@ -2,6 +2,7 @@
 
 #include "model/social/ChatMessage.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,8 +19,14 @@ class World;
 
 // What the residents say in the chat. These need the world's codex to be in use.
 
-/// What the residents have been saying over the last day and a half, each line before its speaker was last seen, and
-/// when the residents will next begin to talk.
+/// The lines of a channel that a client is given when it joins, and that the world keeps: as many as the client
+/// keeps, so that no channel's history outgrows what one frame can carry.
+inline constexpr std::size_t LinesKeptPerChannel = 40;
+
+/// What the residents have been saying over the last day and a half, drawn from the world as it is made: each talk in
+/// a channel said by those whose timelines have them at hand then, from the remarks that suit the channel and the
+/// speaker and none that the channel heard lately, and no more lines in a channel than it keeps. Also when the
+/// residents will next begin to talk.
 void AddChatHistory(World& world);
 
 /// The channels that the server assigns: the home corporation and its ally share a group.
@@ -33,12 +40,13 @@ bool CanBeIn(const Account& account, std::string_view channelId);
 /// the line that the channel heard last. None when nobody is there to say them.
 std::vector<ChatMessage> ResidentsTalk(World& world, const std::string& channelId, Random& random);
 
-/// An advisor's answer, a little later, to what a player wrote in the new players' channel: matched to what was asked,
-/// or else what the advisor can help with, and in English, as the residents write. None when the roster has no
+/// An advisor's answer, a little later, to what a player wrote in the new players' channel: to the topic that it names
+/// and what it asks of it (what a thing is for, how to get it, or how to trade it), or else what the advisor can help
+/// with, and in English, as the residents write, whether asked in English or Spanish. None when the roster has no
 /// advisor who may be there.
 std::optional<ChatMessage> AdvisorsAnswer(World& world, const ChatMessage& question);
 
-/// The English for the residents' foreign lines.
+/// The English for the residents' Spanish lines.
 std::optional<std::string> KnownTranslation(std::string_view text, std::string_view targetLanguage);
 
 } // namespace Com::Brenmoor::Talvane::Sandbox

@@ -23,6 +23,9 @@ std::uint64_t NameSeed(std::string_view name);
 /// after another hold different ones, and a choice comes round again only when all the others have.
 std::vector<std::size_t> ChosenInTurn(std::string_view purpose, std::size_t size,
                                       const std::vector<std::string>& players);
+/// As `ChosenInTurn`, `count` different choices for each player, those held longest ago first.
+std::vector<std::vector<std::size_t>> SeveralChosenInTurn(std::string_view purpose, std::size_t size, std::size_t count,
+                                                          const std::vector<std::string>& players);
 /// The players of the world in the order they registered: its accounts that are not the roster's.
 std::vector<std::string> PlayersOf(const World& world);
 

@@ -75,7 +75,7 @@ constexpr Founding Foundings[] = {
 };
 
 /// Founded some while after its founder's station first stood. The home corporation's founder is the first veteran to
-/// register, whose station is older than the world's past, so it stands from near the start of that past.
+/// register, whose station stands from before it, so it is founded some five weeks into the world's past.
 DateTime FoundedAt(World& world, const Founding& founding) {
     const auto founder = std::ranges::find_if(Residents, [&](const Resident& resident) {
         return resident.corporation == founding.name && resident.rank == Owner;
@@ -187,8 +187,10 @@ void AddOutposts(World& world) {
     });
     const Inventory cost = base.UpgradeCost().value().items;
     // Begun by a member who had joined by then.
-    const DateTime begun = std::max(MomentBetween(HoursAgo(22), HoursAgo(18), "project1"),
-                                    world.FindAccount("Kestrel")->station.corporation->dateJoined.AddHours(1));
+    const Account& kestrel = *world.FindAccount("Kestrel");
+    const DateTime after = kestrel.station.corporation->dateJoined.AddHours(1);
+    const DateTime begun = kestrel.timeline.PresentNear(
+        std::max(MomentBetween(HoursAgo(22), HoursAgo(18), "project1"), after), after, DateTime::UtcNow());
     home.projects.push_back({
         ._id = "project1",
         .dateAdded = begun,

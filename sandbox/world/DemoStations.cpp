@@ -1,6 +1,9 @@
 #include "sandbox/world/DemoContent.h"
 
 #include "model/Exp.h"
+#include "model/codex/FleetSlotDefinition.h"
+#include "model/codex/ItemIds.h"
+#include "sandbox/world/CodexDraft.h"
 
 #include <array>
 #include <numeric>
@@ -31,12 +34,17 @@ constexpr std::array<std::array<const char*, 6>, 4> VeteranFleetNames{{
     {"Prospectors", "Seam Cutters", "Haulers", "Ore Runners", "Delvers", "Quarrymen"},
     {"Reserve", "Second Line", "Spare Hands", "Mothballs", "Rearguard", "Standby"},
 }};
-constexpr std::array<const char*, 32> VeteranShipNames{
-    "Long Patience", "Second Wind",  "Good Hope",    "Magpie",    "Jackdaw",     "Ember",       "Dust Devil",
-    "First Light",   "Old Faithful", "Long Shot",    "Wisp",      "Tightrope",   "Steadfast",   "Harbinger",
-    "Far Horizon",   "Greyhound",    "Petrel",       "Starling",  "Merlin",      "Osprey",      "Cormorant",
-    "Northern Star", "Undaunted",    "Pilgrim",      "Wayfinder", "Hearthstone", "Silver Fern", "Daybreak",
-    "Ironwood",      "Blue Heron",   "Slow Thunder", "Gadfly"};
+/// Enough that two veterans registered one after the other name none of their ships alike, with a new player between.
+constexpr std::array<const char*, 48> VeteranShipNames{
+    "Long Patience", "Second Wind",  "Good Hope",    "Magpie",      "Jackdaw",      "Ember",       "Dust Devil",
+    "First Light",   "Old Faithful", "Long Shot",    "Wisp",        "Tightrope",    "Steadfast",   "Harbinger",
+    "Far Horizon",   "Greyhound",    "Petrel",       "Starling",    "Merlin",       "Osprey",      "Cormorant",
+    "Northern Star", "Undaunted",    "Pilgrim",      "Wayfinder",   "Hearthstone",  "Silver Fern", "Daybreak",
+    "Ironwood",      "Blue Heron",   "Slow Thunder", "Gadfly",      "Windlass",     "Saltpeter",   "Tallow",
+    "Quiet Harbour", "Fenwick",      "Lodeline",     "Copper Moth", "Evensong",     "Brightwater", "Lamplighter",
+    "Tinderbox",     "Marchwind",    "Stonechat",    "Hollow Oak",  "Fair Warning", "Wayward Son"};
+/// How many ships a veteran's yard names at most: three fleets of three, a reserve of two, four in the hangar.
+constexpr std::size_t VeteranShipCount = 15;
 
 /// The pool in an order of the player's own, so that each name is taken once.
 template <class Names>
@@ -159,17 +167,70 @@ int DamageOf(Wear wear, Random& random) {
     return 0;
 }
 
+/// The fleets that may carry a boost, and the boosts that the shop sells for them.
+constexpr std::size_t BoostedFleets = 3;
+constexpr std::array<const char*, 5> FleetBoosts{"fsresadd", "fsexpadd", "fscpuadd", "fstecadd", "fssaladd"};
+
+/// What a veteran keeps in their fourth fleet: nothing yet, or a ship or two that they fly beside the spares.
+constexpr std::array<std::size_t, 3> ReserveSizes{0, 1, 2};
+
+/// What of a veteran's yard is drawn apart from the yards of the players registered before them, so that two in a row
+/// share no fleet's name, ship's name, damage, boost or reserve.
+struct Yard {
+    std::array<const char*, 4> fleetNames{};
+    /// Taken from the back.
+    std::vector<const char*> shipNames;
+    std::array<FleetWear, 3> wear;
+    std::size_t reserve = 0;
+    std::size_t boostedFleet = 0;
+    const char* boost = nullptr;
+};
+
+Yard DrawnYard(const std::vector<std::string>& players) {
+    Yard yard;
+    for (std::size_t place = 0; place < yard.fleetNames.size(); ++place) {
+        const std::string purpose = "name of fleet " + std::to_string(place);
+        yard.fleetNames[place] =
+            VeteranFleetNames[place].at(ChosenInTurn(purpose, VeteranFleetNames[place].size(), players).back());
+    }
+    const auto names = SeveralChosenInTurn("ship names", VeteranShipNames.size(), VeteranShipCount, players);
+    for (const std::size_t name : names.back()) {
+        yard.shipNames.push_back(VeteranShipNames.at(name));
+    }
+    for (std::size_t fleet = 0; fleet < yard.wear.size(); ++fleet) {
+        const std::string purpose = "wear of fleet " + std::to_string(fleet);
+        yard.wear[fleet] = FleetWears[fleet].at(ChosenInTurn(purpose, FleetWears[fleet].size(), players).back());
+    }
+    yard.reserve = ReserveSizes.at(ChosenInTurn("reserve", ReserveSizes.size(), players).back());
+    const std::size_t boost = ChosenInTurn("boost", BoostedFleets * FleetBoosts.size(), players).back();
+    yard.boostedFleet = boost % BoostedFleets;
+    yard.boost = FleetBoosts.at(boost / BoostedFleets);
+    return yard;
+}
+
+/// The boost fitted some while ago, of one of the first qualities, with part of its time left.
+FleetSlot FittedBoost(const char* family, const CodexDefinition& codex, Random& random) {
+    const std::string id = ItemIds::Compose(family, CraftedQualities.at(static_cast<std::size_t>(random.Range(0, 3))));
+    const auto definition = std::ranges::find_if(
+        codex.fleetSlotDefinitions, [&](const Shared<FleetSlotDefinition>& slot) { return slot->_id == id; });
+    if (definition == codex.fleetSlotDefinitions.end()) {
+        throw std::logic_error("The codex has no fleet boost " + id);
+    }
+    const double used = (*definition)->duration * random.Range(0.1F, 0.85F);
+    return FleetSlot{id, DateTime::UtcNow().AddSeconds(-std::floor(used))};
+}
+
 /// Every veteran's yard keeps ships for what the demo's windows show off, each on a hull of its class that the player
 /// chose and named: a battleship leading the first fleet with rigging, cells and a subsystem; a destroyer beside it
 /// with its slots full and one with slots free; a damaged second fleet of corvettes and a destroyer; a third fleet
-/// holding a place in a region; an empty reserve and a few spare hulls in the hangar. How far each fleet has come and
-/// how each was hit are the player's own: the first fleet is always the most seasoned, and the second always has a
-/// ship to repair.
-void AddVeteranShips(Account& account, const CodexDefinition& codex, std::vector<const char*>& names, Random& random,
-                     const std::array<FleetWear, 3>& wear) {
+/// holding a place in a region; a reserve and a few spare hulls in the hangar. How far each fleet has come, how each
+/// was hit, which is boosted and what the reserve holds are the player's own: the first fleet is always the most
+/// seasoned, and the second always has a ship to repair.
+void AddVeteranShips(Account& account, const CodexDefinition& codex, Yard& yard, Random& random) {
     using enum ShipCategory;
-    const auto name = [&names] { return TakeName(names); };
-    const auto fleetName = [&random](std::size_t place) { return random.Pick(VeteranFleetNames[place]); };
+    const auto name = [&yard] { return TakeName(yard.shipNames); };
+    const auto fleetName = [&yard](std::size_t place) { return yard.fleetNames.at(place); };
+    const auto& wear = yard.wear;
     const auto hull = [&](ShipCategory category, int lowest, int highest) {
         return VeteranHull(account.station, codex, category, lowest, highest, random);
     };
@@ -238,8 +299,18 @@ void AddVeteranShips(Account& account, const CodexDefinition& codex, std::vector
                  },
                  wear[2]),
              expPerLevel);
-    account.station.fleetBay.fleets.back()->primarySlot = FleetSlot{"fsresaddr", HoursAgo(0.5)};
-    AddFleet(account, fleetName(3), 0, {});
+    // The reserve's ships are drawn apart from the rest, so that what it holds leaves the others as they are.
+    Random reserve(NameSeed("reserve of " + account.Id()));
+    const auto reserveHull = [&](ShipCategory category) {
+        return VeteranHull(account.station, codex, category, 1, 2, reserve);
+    };
+    std::vector<Ship> reserveShips{
+        {.hull = reserveHull(Corvette), .name = name(), .hardpoints = {"pulsecannonm1u", "armorm1c"}},
+        {.hull = reserveHull(Destroyer), .name = name(), .hardpoints = {"missilem1u", "shieldm1c"}},
+    };
+    reserveShips.resize(yard.reserve);
+    AddFleet(account, fleetName(3), yard.reserve == 0 ? 0 : reserve.Range(1, 4), fitted(std::move(reserveShips)));
+    account.station.fleetBay.fleets.at(yard.boostedFleet)->primarySlot = FittedBoost(yard.boost, codex, reserve);
 
     for (Ship& spare : fitted({
              {.hull = hull(Battleship, 1, 2), .name = name(), .hardpoints = {"railgunm1u", "missilem2c", "armorm2u"}},
@@ -307,7 +378,7 @@ Ship ShipUnderCpuLimit(const Station& station, const CodexDefinition& codex, std
 /// A player's lifetime figures, in proportion to `size` (1 for a typical veteran), made to hang together: a daily
 /// reward is collected at most once a day. The figures of battles, bounties and mining are left out: they count what
 /// the world's past has the commander do.
-Stats CareerStats(double size, int days, Random& random) {
+Stats CareerStats(double size, int days, const CodexDefinition& codex, Random& random) {
     const auto scaled = [&](double typical, float low = 0.6f, float high = 1.6f) {
         return static_cast<std::int64_t>(typical * size * random.Range(low, high));
     };
@@ -316,6 +387,7 @@ Stats CareerStats(double size, int days, Random& random) {
     const std::int64_t drawn = random.Range(0, static_cast<int>(fought / 40) + 1);
     const std::int64_t mined = scaled(2'140'000);
     const std::int64_t drops = std::min<std::int64_t>(scaled(142), days);
+    const std::int64_t goals = std::min<std::int64_t>(scaled(96), drops);
     Stats stats{{
         {Stats::TotalBattles, fought},
         {Stats::BattlesWon, won},
@@ -330,8 +402,9 @@ Stats CareerStats(double size, int days, Random& random) {
         {Stats::TotalHelium3Mined, scaled(188'000)},
         {Stats::TotalItemsSalvaged, scaled(19)},
         {Stats::DailyMissionsCollectedDailyDrops, drops},
-        {Stats::DailyMissionsCollectedDailyGoals, std::min<std::int64_t>(scaled(96), drops)},
-        {Stats::DailyMissionsCollectedMajorRewards, scaled(13)},
+        {Stats::DailyMissionsCollectedDailyGoals, goals},
+        {Stats::DailyMissionsCollectedMajorRewards,
+         std::min(scaled(13), goals / std::max(codex.dailyMissionDefinitions->majorRewardRequirement, 1))},
         {Stats::ItemsCollectedCommon, scaled(640)},
         {Stats::ItemsCollectedGood, scaled(215)},
         {Stats::ItemsCollectedExcellent, scaled(74)},
@@ -351,6 +424,41 @@ Stats CareerStats(double size, int days, Random& random) {
         stats.Remove(counted);
     }
     return stats;
+}
+
+/// What a veteran did most besides fighting and mining, by the stat that counts it. Each is drawn apart from the
+/// players registered before them, and takes its award a level or two further than the others go, so that two
+/// veterans in a row have earned different awards.
+constexpr std::array<const char*, 3> Pursuits{Stats::TotalItemsSalvaged, Stats::ShipsScrapped,
+                                              Stats::DailyMissionsCollectedDailyGoals};
+
+/// Sets each pursuit's stat within one level of its award: the veteran's own pursuit at the third or fourth, the
+/// others at the first or second. Daily goals stay within the daily drops collected.
+void TakeFurther(Stats& stats, const CodexDefinition& codex, const std::vector<std::string>& players) {
+    const std::size_t own = ChosenInTurn("pursuit", Pursuits.size(), players).back();
+    Random random(NameSeed("pursuits of " + players.back()));
+    for (std::size_t pursuit = 0; pursuit < Pursuits.size(); ++pursuit) {
+        const auto award = std::ranges::find_if(codex.achievementDefinitions, [&](const auto& achievement) {
+            return achievement->stat == Pursuits[pursuit];
+        });
+        if (award == codex.achievementDefinitions.end()) {
+            continue;
+        }
+        const auto& levels = (*award)->levels;
+        const int level = pursuit == own ? random.Range(2, 4) : random.Range(0, 2);
+        const std::int64_t from = levels.at(static_cast<std::size_t>(level)).required;
+        const std::int64_t to = static_cast<std::size_t>(level + 1) < levels.size()
+                                    ? levels.at(static_cast<std::size_t>(level + 1)).required
+                                    : from * 2;
+        std::int64_t value = from + static_cast<std::int64_t>(random.Value() * static_cast<double>(to - from));
+        if (Pursuits[pursuit] == Stats::DailyMissionsCollectedDailyGoals) {
+            const std::int64_t drops = stats.GetStat(Stats::DailyMissionsCollectedDailyDrops);
+            value = std::min(value, drops);
+            stats[Stats::DailyMissionsCollectedMajorRewards] =
+                value / std::max(codex.dailyMissionDefinitions->majorRewardRequirement, 1);
+        }
+        stats[Pursuits[pursuit]] = value;
+    }
 }
 
 } // namespace
@@ -571,11 +679,12 @@ std::vector<std::string> PlayersOf(const World& world) {
     return players;
 }
 
-std::vector<std::size_t> ChosenInTurn(std::string_view purpose, std::size_t size,
-                                      const std::vector<std::string>& players) {
-    std::vector<std::size_t> chosen;
+std::vector<std::vector<std::size_t>> SeveralChosenInTurn(std::string_view purpose, std::size_t size, std::size_t count,
+                                                          const std::vector<std::string>& players) {
+    std::vector<std::vector<std::size_t>> chosen;
     // By each choice, how many players ago it was last held; those never held yet come first.
-    std::vector<std::size_t> heldLast(size, std::numeric_limits<std::size_t>::max());
+    constexpr std::size_t Never = std::numeric_limits<std::size_t>::max();
+    std::vector<std::size_t> heldLast(size, Never);
     for (const std::string& player : players) {
         Random own(NameSeed(std::string(purpose) + " of " + player));
         std::vector<std::size_t> order(size);
@@ -583,13 +692,24 @@ std::vector<std::size_t> ChosenInTurn(std::string_view purpose, std::size_t size
         for (std::size_t last = size; last > 1; --last) {
             std::swap(order[last - 1], order[static_cast<std::size_t>(own.Range(0, static_cast<int>(last)))]);
         }
-        const std::size_t best =
-            *std::ranges::max_element(order, std::less(), [&](std::size_t choice) { return heldLast[choice]; });
+        std::ranges::stable_sort(order, std::greater(), [&](std::size_t choice) { return heldLast[choice]; });
+        order.resize(std::min(count, size));
         for (std::size_t& ago : heldLast) {
-            ago += ago != std::numeric_limits<std::size_t>::max();
+            ago += ago != Never;
         }
-        heldLast[best] = 1;
-        chosen.push_back(best);
+        for (const std::size_t taken : order) {
+            heldLast[taken] = 1;
+        }
+        chosen.push_back(std::move(order));
+    }
+    return chosen;
+}
+
+std::vector<std::size_t> ChosenInTurn(std::string_view purpose, std::size_t size,
+                                      const std::vector<std::string>& players) {
+    std::vector<std::size_t> chosen;
+    for (const std::vector<std::size_t>& taken : SeveralChosenInTurn(purpose, size, 1, players)) {
+        chosen.push_back(taken.front());
     }
     return chosen;
 }
@@ -599,8 +719,10 @@ void EquipVeteran(Account& account, const CodexDefinition& codex, const std::vec
     // A veteran's standing, modules, stock and ships are their own, drawn from their name, while their station holds
     // what every veteran's does for the windows to show.
     Random own(NameSeed(account.Id()));
-    const int days = own.Range(150, 261);
-    station.dateAdded = DateTime::UtcNow().AddDays(-days);
+    // Their station began within the world's past, before the home corporation was founded, which the first of them
+    // leads.
+    const double days = World::FullPast * own.Range(0.64F, 0.95F);
+    station.dateAdded = DaysAgo(days, account.Id());
     // The standing that their past works up to.
     station.score = own.Range(620, 890) * 10;
     // Bounties come as their past places them.
@@ -634,7 +756,8 @@ void EquipVeteran(Account& account, const CodexDefinition& codex, const std::vec
                           {"fighterbays", 0}}}};
     station.skills = {{{SkillType::AllDamage, 4}, {SkillType::Shield, 3}, {SkillType::SectorMiningSkill, 2}}};
     station.inventory = VeteranStock(station, codex, own);
-    station.stats = CareerStats(station.score / 7420.0, days, own);
+    station.stats = CareerStats(station.score / 7420.0, static_cast<int>(days), codex, own);
+    TakeFurther(station.stats, codex, players);
     station.subsystems = {
         {SubsystemId::Corvette_ECM_Good, {{{DamageBoostPercent, 4}, {SectorSpeed, 7}}}},
         {SubsystemId::Corvette_ECM_Good, {{{ShieldBoostPercent, 6}, {RangeBoostPercent, 3}}}},
@@ -643,14 +766,9 @@ void EquipVeteran(Account& account, const CodexDefinition& codex, const std::vec
          {{{RangeBoostPercent, 9}, {DamageBoostPercent, 7}, {ResistAllPercent, 5}}}},
         {SubsystemId::Destroyer_Utility_Vamp_Unique, {{{BoostRepairPercent, 15}, {DamageBoostEnergyPercent, 12}}}},
     };
-    std::vector<const char*> shipNames = Drawn(VeteranShipNames, own);
-    std::array<FleetWear, 3> wear;
-    for (std::size_t fleet = 0; fleet < wear.size(); ++fleet) {
-        const std::string purpose = "wear of fleet " + std::to_string(fleet);
-        wear[fleet] = FleetWears[fleet].at(ChosenInTurn(purpose, FleetWears[fleet].size(), players).back());
-    }
-    AddVeteranShips(account, codex, shipNames, own, wear);
-    account.AddShip(ShipUnderCpuLimit(station, codex, TakeName(shipNames)));
+    Yard yard = DrawnYard(players);
+    AddVeteranShips(account, codex, yard, own);
+    account.AddShip(ShipUnderCpuLimit(station, codex, TakeName(yard.shipNames)));
 }
 
 void EquipResident(Account& account, const CodexDefinition& codex, int score, Random& random) {
@@ -681,7 +799,7 @@ void EquipResident(Account& account, const CodexDefinition& codex, int score, Ra
     const double share = std::min(score / TopStanding, 1.0);
     const double days = World::FullPast * (0.1 + 0.85 * share);
     station.dateAdded = DaysAgo(days, account.Id());
-    station.stats = CareerStats(score / 7000.0 * random.Range(0.4f, 1.8f), static_cast<int>(days), random);
+    station.stats = CareerStats(score / 7000.0 * random.Range(0.4f, 1.8f), static_cast<int>(days), codex, random);
     station.achievements = ClaimedAwards(station.stats, codex);
 
     station.fleetBay = {};

@@ -92,10 +92,8 @@ BattlePlan PlanOf(World& world, std::string_view kind, const std::vector<Account
     for (const auto& [side, commanders] :
          {std::pair(BattleSide::Attacker, &attackers), std::pair(BattleSide::Defender, &defenders)}) {
         for (const Account* commander : *commanders) {
-            FleetPlan fleet = FleetPlan::OfPlayer(*commander, 0, side);
             // Nobody gives its orders, and nobody is told the result.
-            fleet.stationFleetId.reset();
-            plan.fleets.push_back(std::move(fleet));
+            plan.fleets.push_back(FleetPlan::OfCommander(*commander, side));
         }
     }
     if (!defenders.empty()) {
@@ -216,7 +214,12 @@ void LeaveDamaged(const Skirmish& battle, const FleetPlan& fleet, Account& resid
     // again over some hours.
     constexpr TimeSpan BeatenStaysHome = TimeSpan::FromMinutes(40);
     constexpr TimeSpan RebuiltIn = TimeSpan::FromHours(3);
-    const Shared<StationFleet> home = resident.station.GetFleet(FleetPlan::OwnFleet);
+    // The fleet that flew, whichever of theirs it was.
+    Shared<StationFleet> home;
+    for (int id = 0; id < std::ssize(resident.station.fleetBay.fleets) && !home && !fleet.ships.empty(); ++id) {
+        const Shared<StationFleet> own = resident.station.GetFleet(id);
+        home = own && own->GetShip(fleet.ships.front()._id) ? own : nullptr;
+    }
     if (!home) {
         return;
     }
@@ -238,7 +241,7 @@ void LeaveDamaged(const Skirmish& battle, const FleetPlan& fleet, Account& resid
                            : 0;
     }
     const bool destroyed = home->IsDestroyed();
-    const int seconds = resident.station.GetFleetRepairCost(FleetPlan::OwnFleet).time;
+    const int seconds = resident.station.GetFleetRepairCost(home->_id).time;
     if (!isLatest) {
         for (const auto& [ship, repair] : before) {
             ship->repair = repair;
@@ -508,7 +511,7 @@ std::unique_ptr<Skirmish> Fight(World& world, std::string_view kind, const std::
     for (const std::vector<Account*>* side : {&attackers, &defenders}) {
         for (Account* commander : *side) {
             const Shared<StationFleet> fleet =
-                IsResident(commander->Id()) ? commander->station.GetFleet(FleetPlan::OwnFleet) : nullptr;
+                IsResident(commander->Id()) ? commander->station.GetFleet(FleetPlan::FlownBy(*commander)) : nullptr;
             for (const Shared<Ship>& ship : fleet ? fleet->ships : std::vector<Shared<Ship>>{}) {
                 held.emplace_back(ship, std::exchange(ship->repair, 0));
             }
@@ -757,6 +760,51 @@ void ReportFarStanding(World& world, Account& far, Random& random) {
     }
 }
 
+/// As the present runs, the sectors of far commanders report what each of them earned in every time of play of
+/// theirs that has ended since their latest report, at its close, at the pace that their past kept and with the share
+/// of it that they earned hunting the Red Sun. Their reports are drawn from their name and their times of play, so
+/// that the present's own events fall as they do without them, and a report is never made twice: the next starts
+/// after the latest.
+void ReportFarPlay(World& world, DateTime until) {
+    struct Reported {
+        DateTime latest = DateTime::MinValue();
+        int hunted = 0;
+        int total = 0;
+    };
+    std::map<std::string, Reported, std::less<>> reported;
+    for (const Account& far : world.farCommanders) {
+        reported.emplace(far.Id(), Reported());
+    }
+    for (const ScoreGain& gain : world.scoreGains) {
+        const auto far = reported.find(gain.commander);
+        if (far != reported.end()) {
+            far->second.latest = std::max(far->second.latest, gain.at);
+            far->second.hunted += gain.deed == Deed::RedSunFight ? gain.points : 0;
+            far->second.total += gain.points;
+        }
+    }
+    // A commander plays about this long in a day, over their few times of play.
+    constexpr double HoursPlayedADay = 5;
+    for (Account& far : world.farCommanders) {
+        const Reported& past = reported.at(far.Id());
+        const double days = std::max(1.0, (until - far.station.dateAdded).TotalDays());
+        const double perHour = far.station.score / days / HoursPlayedADay;
+        far.timeline.ExtendTo(until + DrawnAhead);
+        for (const Timeline::Visit& visit : far.timeline.Visits()) {
+            const DateTime at = std::max(visit.from, visit.until.AddSeconds(-1));
+            if (at <= past.latest || visit.until > until || at <= far.station.dateAdded) {
+                continue;
+            }
+            Random draw(NameSeed(far.Id()) ^ static_cast<std::uint64_t>(visit.from.Ticks()));
+            const double hours = (visit.until - visit.from).TotalHours();
+            const int points = std::max(1, static_cast<int>(std::lround(perHour * hours * draw.Range(0.5F, 1.5F))));
+            const int hunted = past.total > 0 ? points * past.hunted / past.total : 0;
+            AddScore(world, far, hunted, at, Deed::RedSunFight);
+            AddScore(world, far, points - hunted, at, Deed::Battle);
+        }
+    }
+}
+
 } // namespace
 
 void AddHistory(World& world) {
@@ -826,6 +874,7 @@ void Present::Happen(DateTime at) {
     for (Account* resident : cast.residents) {
         resident->timeline.ExtendTo(at + DrawnAhead);
     }
+    ReportFarPlay(world, at);
     constexpr int Kinds = 3;
     switch (happened++ % Kinds) {
     case 0:

@@ -105,6 +105,13 @@ void Timeline::Leave(DateTime now) {
     }
 }
 
+void Timeline::Lapse(DateTime now) {
+    if (IsInSession(now)) {
+        Visit& session = visits.back();
+        session.until = std::max(session.from, std::min(session.until - SessionHeld, now));
+    }
+}
+
 bool Timeline::IsInSession(DateTime now) const {
     return !drawing && !visits.empty() && visits.back().from <= now && now < visits.back().until;
 }
@@ -191,6 +198,18 @@ void Timeline::Linger(DateTime at, TimeSpan longest) {
     } else {
         next->from = std::max(at - LastWord, next != visits.begin() ? std::prev(next)->until : DateTime::MinValue());
     }
+}
+
+DateTime Timeline::PresentNear(DateTime at, DateTime earliest, DateTime latest) const {
+    if (IsPresent(at)) {
+        return at;
+    }
+    const auto next = std::ranges::upper_bound(visits, at, std::less(), &Visit::until);
+    if (next != visits.end() && next->from <= latest) {
+        return next->from;
+    }
+    const DateTime before = next != visits.begin() ? std::prev(next)->until.AddSeconds(-1) : DateTime::MinValue();
+    return before >= earliest && IsPresent(before) ? before : at;
 }
 
 Whereabouts Timeline::At(DateTime at) const {
@@ -284,11 +303,11 @@ Timeline Timeline::From(Standing standing) {
 
 void Mend(Account& resident, DateTime at) {
     const std::optional<DateTime> out = resident.timeline.LastOutOfYard();
-    const Shared<StationFleet> fleet = resident.station.GetFleet(FleetPlan::OwnFleet);
-    if (!out || at < *out || !fleet) {
+    if (!out || at < *out) {
         return;
     }
-    for (const Shared<Ship>& ship : fleet->ships) {
+    // The yard works on whichever fleet came home from the battle.
+    for (const auto& [key, ship] : resident.station.fleetBay.ships) {
         ship->repair = 0;
     }
 }

@@ -65,6 +65,9 @@ public:
     void Arrive(DateTime now);
     /// A player's last client has gone.
     void Leave(DateTime now);
+    /// A session that an earlier run held ahead, and that never saw its client go, ends where it was last held: at
+    /// the last moment that run knew the client was there.
+    void Lapse(DateTime now);
     /// Whether the latest visit is a player's session that is still going on.
     bool IsInSession(DateTime now) const;
 
@@ -85,6 +88,9 @@ public:
     bool CanLinger(DateTime at, TimeSpan longest) const;
     /// Has the nearer of those times of play hold that time too.
     void Linger(DateTime at, TimeSpan longest);
+    /// The moment nearest after that time, up to `latest`, at which they play, or failing that the latest before it
+    /// and not before `earliest`; that time itself if they play then or at neither.
+    DateTime PresentNear(DateTime at, DateTime earliest, DateTime latest) const;
     /// What they are doing at that time. Playing with nothing booked, their fleet is out in a region.
     Whereabouts At(DateTime at) const;
 

@@ -564,6 +564,34 @@ private:
     DateTime latest;
 };
 
+/// What the security faction pays for the damage done to the Red Sun in the veteran's latest raid, won or lost, mailed
+/// by the system some minutes after it ended: how many fleets raided, what part of the damage was the veteran's, and
+/// chips by that part with a crate. A veteran who never raided gets none.
+void SendRaidShare(Account& veteran, Random& random) {
+    const std::optional<std::string> box = veteran.mailboxes.GetMailboxIdBySender("_battle");
+    if (!box) {
+        return;
+    }
+    const BattleReport* raid = nullptr;
+    for (const MailBoxItem& item : veteran.mail.At(*box)) {
+        const std::optional<BattleReport>& report = item.battleReport;
+        if (report && report->type == BattleType::RaidBoss && (!raid || report->endAt > raid->endAt)) {
+            raid = &*report;
+        }
+    }
+    const BattleReportFleet* share = raid ? raid->GetReport(veteran.Id()) : nullptr;
+    if (!share) {
+        return;
+    }
+    const auto raiders = std::ranges::count(raid->fleets, BattleSide::Attacker, &BattleReportFleet::side);
+    const int percent = std::clamp(static_cast<int>(std::lround(share->contribution * 100)), 1, 100);
+    const DateTime sent = raid->endAt.AddSeconds(std::floor(random.Range(240.0F, 1800.0F)));
+    veteran.AddMail("_system", {.dateAdded = std::min(sent, DateTime::UtcNow().AddMinutes(-1)),
+                                .sender_id = "_system",
+                                .message = Format("{{T:SystemMail_RaidShare|a:{0}|b:{1}}}", raiders, percent),
+                                .items = Inventory{{"chips", std::max(50, percent * 20 / 50 * 50)}, {"ceventrr", 1}}});
+}
+
 /// A reward that may wait for a veteran, by the texts' tags it is titled and described under.
 struct Gift {
     const char* tag;
@@ -643,11 +671,6 @@ void AddVeteranPast(World& world, Account& account) {
     Account& recruit = Chosen(world, account, mates, own, false);
     Account& ally = Chosen(world, account, allies, own, true);
 
-    account.AddMail("_system", {.dateAdded = Between(now.AddHours(-90), now.AddHours(-50), own),
-                                .sender_id = "_system",
-                                .message = "{T:SystemMail_EventShare}",
-                                .items = Inventory{{"ceventrr", 1}, {"credits", 50}}});
-
     // The latest battle is with an enemy whose fleet carried no bounty then, as in the rest of the veteran's past, at
     // a time when both were playing and free.
     const DateTime latestDuel = now.AddHours(-2);
@@ -693,6 +716,8 @@ void AddVeteranPast(World& world, Account& account) {
         const int left = static_cast<int>(std::min<std::int64_t>(good.onHand, brought));
         station.inventory.Inc(good.item, left - station.inventory.CountOf(good.item));
     }
+
+    SendRaidShare(account, own);
 
     // The veteran's latest battle: a duel with a commander of the enemy's corporation, fought as any other, so that
     // its report, its replay and the figures agree with the rest of the world.

@@ -118,9 +118,13 @@ Corporation* World::CorporationOf(const Account& account) {
 }
 
 void World::Enrol(Account& account, Corporation& corporation, MemberRank rank, std::optional<DateTime> when) {
-    const DateTime joined = when                        ? *when
-                            : rank == MemberRank::Guest ? DateTime::UtcNow()
-                                                        : std::max(account.station.dateAdded, corporation.dateAdded);
+    const DateTime earliest = std::max(account.station.dateAdded, corporation.dateAdded);
+    const DateTime asked = when ? *when : rank == MemberRank::Guest ? DateTime::UtcNow() : earliest;
+    // One who had played by then joins, or asks to, while they play.
+    const std::vector<Timeline::Visit>& visits = account.timeline.Visits();
+    const DateTime joined = !visits.empty() && visits.front().from <= asked
+                                ? account.timeline.PresentNear(asked, earliest, DateTime::UtcNow())
+                                : asked;
     account.station.corporation = {.rank = rank, .dateJoined = joined, ._id = corporation._id};
     corporation.members.push_back(
         {._id = account.Id(), .rank = rank, .score = account.station.score, .dateJoined = joined});

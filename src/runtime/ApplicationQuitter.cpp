@@ -7,7 +7,9 @@
 namespace Com::Brenmoor::Talvane {
 
 void ApplicationQuitter::Init() {
-    Application::OnQuitting.Add([] {
+    // Once a run: a run that follows another in the same process has not begun to quit.
+    isQuitting = false;
+    static const Subscription watchesQuitting = Application::OnQuitting.Add([] {
         Console::Info(Format("ApplicationQuitter - Application_quitting IsQuitting:{0}", isQuitting));
         isQuitting = true;
     });

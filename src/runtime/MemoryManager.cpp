@@ -16,7 +16,8 @@ const StrippingLogger log = StrippingLogger::Create<MemoryManager>();
 } // namespace
 
 void MemoryManager::Init() {
-    Application::OnLowMemory.Add(&MemoryManager::OnLowMemory);
+    // Each run calls this, and one answer to each warning is enough.
+    static const Subscription answersWarnings = Application::OnLowMemory.Add(&MemoryManager::OnLowMemory);
 }
 
 void MemoryManager::OnLowMemory() {

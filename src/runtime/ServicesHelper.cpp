@@ -31,6 +31,8 @@ void RetryOnFailure(bool succeeded) {
 
 void ServicesHelper::Init() {
     log.InfoAlways("Starting the services");
+    // Until this run's services answer, even in a process that ran the game before.
+    servicesReady = false;
     InitServices(RetryOnFailure);
 }
 

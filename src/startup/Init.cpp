@@ -5,6 +5,7 @@
 #include "client/managers/StationManager.h"
 #include "client/purchases/IAPManager.h"
 #include "client/web/ApiClient.h"
+#include "engine/scene/Application.h"
 #include "model/GlobalConsts.h"
 #include "model/station/Station.h"
 #include "platform/Console.h"
@@ -40,6 +41,9 @@ void Init::OnCreate() {
     if (std::exchange(hasInit, true)) {
         return;
     }
+    // The start-up belongs to one run of the game, not to the process: a process that runs the game again starts it
+    // afresh, against whatever servers and services that run is given.
+    Application::OnQuitting.Add(this, [] { hasInit = false; });
     Console::Info("Init - Start");
     EngineLogger::Init();
     ApplicationQuitter::Init();
@@ -56,9 +60,9 @@ void Init::OnCreate() {
 
     // Setting the volume is what hands it to the mixer.
     GameSettings::SetAudioVolume(GameSettings::AudioVolume());
-    CoroutineSurrigate::TickEverySecond.Add(WaitForAskReview);
-    CoroutineSurrigate::TickEverySecond.Add(WaitForDailyDrop);
-    FocusManager::OnNewSession.Add([] { NotificationFlags::NewSession(); });
+    CoroutineSurrigate::TickEverySecond.Add(this, [] { WaitForAskReview(); });
+    CoroutineSurrigate::TickEverySecond.Add(this, [] { WaitForDailyDrop(); });
+    FocusManager::OnNewSession.Add(this, [] { NotificationFlags::NewSession(); });
 }
 
 void Init::InitLanguage() {

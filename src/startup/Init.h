@@ -4,8 +4,8 @@
 
 namespace Com::Brenmoor::Talvane::Startup {
 
-/// Runs the process-wide start-up order, once however many of these are created. It opens no connection: that is the
-/// work of the `AuthWindow`.
+/// Runs the start-up order, once a run however many of these are created. It opens no connection: that is the work of
+/// the `AuthWindow`.
 class Init final : public Component {
 protected:
     void OnCreate() override;
@@ -14,7 +14,7 @@ private:
     static void InitLanguage();
     static void InitStore();
 
-    // Both run once a second for the life of the process.
+    // Both run once a second for the rest of the run.
     static void WaitForDailyDrop();
     static void WaitForAskReview();
 

@@ -1,3 +1,4 @@
+#include "base/Format.h"
 #include "client/ClientManager.h"
 #include "client/managers/UserSettingsManager.h"
 #include "engine/input/SoftKeyboard.h"
@@ -6,13 +7,18 @@
 #include "runtime/GameSettings.h"
 #include "sandbox/station/StationHandlers.h"
 #include "sandbox/wire/RecordWriters.h"
+#include "sandbox/world/DemoChat.h"
 #include "sandbox/world/DemoContent.h"
+#include "startup/home/NewsTickerDisplay.h"
 #include "support/journeys/JourneyTest.h"
 #include "support/journeys/Screen.h"
+#include "ui/alerts/GameAlert.h"
+#include "ui/alerts/GameAlertManager.h"
 #include "ui/controls/GenericButton.h"
 #include "ui/controls/NotificationPip.h"
 #include "ui/input/TextInputElement.h"
 #include "ui/text/BaseTextDisplay.h"
+#include "ui/text/Translation.h"
 #include "ui/windows/PauseWindow.h"
 #include "windows/social/chat/ChatList.h"
 #include "windows/social/chat/ChatPanel.h"
@@ -207,18 +213,20 @@ TEST_F(Chatting, ANewPlayerIsWelcomedOnce) {
 TEST_F(Chatting, AForeignLineTranslatesOnATap) {
     Arrive();
     Toggle();
-    // Said hours ago, so the list is turned back to it.
-    const std::string foreign = "¿Alguien quiere cazar piratas conmigo esta noche?";
+    // A resident who writes in Spanish said it some while ago, so the list is turned back to it.
     const auto lines = panel->chatList->ChatItems();
-    const auto said =
-        std::ranges::find(lines, foreign, [](const Ref<ChatItem>& line) { return line->Message().message; });
+    const auto said = std::ranges::find(lines, std::optional<std::string>("ES"),
+                                        [](const Ref<ChatItem>& line) { return line->Message().languageCode; });
     ASSERT_NE(said, lines.end());
+    const std::string foreign = (*said)->Message().message;
+    const std::optional<std::string> english = Sandbox::KnownTranslation(foreign, "EN");
+    ASSERT_TRUE(english) << foreign;
     for (int turn = 0; !player.CanTap((*said)->body->Object()) && turn < 20; ++turn) {
         player.TurnWheel(player.PositionOf(panel->chatList->Object()), 1);
         player.Wait(0.2);
     }
     player.Tap(foreign);
-    player.WaitForText("Does anyone want to hunt pirates with me tonight?");
+    player.WaitForText(*english);
 }
 
 TEST_F(Chatting, AQuestionInTheNewPlayersChannelIsAnsweredAndTheResidentsTalkOnWhileThePlayerPlays) {
@@ -255,6 +263,15 @@ TEST_F(Chatting, AVeteransQuestionThatTheAdvisorCannotAnswerIsToldWhatTheyCanHel
     EXPECT_TRUE(player.Sees("I can help with fleets and repairs"));
     EXPECT_FALSE(player.Sees("Welcome!"));
     player.Screenshot("chat-advisor-fallback");
+}
+
+TEST_F(Chatting, AQuestionOfWhatAResourceIsForIsAnsweredWithWhatItIsFor) {
+    Arrive(3000);
+    Toggle();
+    const ChatMessage& answer = AskNewPlayers("What should I do with my pyrite?");
+    EXPECT_TRUE(answer.message.starts_with("{@Ann} ")) << answer.message;
+    EXPECT_TRUE(player.Sees("Pyrite goes into module upgrades"));
+    player.Screenshot("chat-advisor-use");
 }
 
 TEST_F(Chatting, ALineLongerThanTheFieldTakesIsRefusedAndThePlayerIsToldWhy) {
@@ -320,6 +337,41 @@ TEST_F(Chatting, TheListHoldsThirtyLinesNoneOfThemBlockedOrRepeated) {
     }
     EXPECT_EQ(LineCount(), 30);
     EXPECT_TRUE(player.Sees("Line 29"));
+}
+
+TEST_F(Chatting, ToastsShowBesideTheOpenDrawerAndBelowTheTickerOnEveryScreenInBothLanguages) {
+    Arrive();
+    Toggle();
+    const Ref<Startup::NewsTickerDisplay> ticker = player.Find<Startup::NewsTickerDisplay>();
+    for (const char* language : {"EN", "ES"}) {
+        Translation::SetCurrentLanguage(language);
+        for (const auto& [width, height] : {std::pair(1280, 1024), std::pair(1280, 720), std::pair(1680, 720)}) {
+            Display::SetSize(width, height);
+            const std::string screen = Format("{0} {1}x{2}", language, width, height);
+            // The longest line, which takes two lines of the ticker, typed out far enough to be wide.
+            sandbox.station.Push(Opcode::FleetEnd,
+                                 {{"newsTicker", std::vector<std::string>{"{T:Ticker_PyriteSeams}"}}});
+            player.Wait(6);
+            GameAlertManager::Add("iconnews", "{T:Toast_NewsAvailable}", {});
+            GameAlertManager::Add("iconnews", "{T:Toast_PromotionAvailable}", {});
+            // Halfway through growing in, and then in place.
+            for (const float wait : {0.25F, 1.0F}) {
+                player.Wait(wait);
+                const Rect drawer = Screen::RectOf(panel->container->Object()).value();
+                const Rect news = Screen::RectOf(*ticker->label->Object().Parent()).value();
+                ASSERT_EQ(GameAlertManager::instance->Showing().size(), 2) << screen;
+                for (const Ref<BasicGameAlert>& toast : GameAlertManager::instance->Showing()) {
+                    const Rect area = Screen::RectOf(toast->Object()).value();
+                    EXPECT_FALSE(area.Overlaps(drawer)) << screen << " " << toast->message->Text();
+                    EXPECT_FALSE(area.Overlaps(news)) << screen << " " << toast->message->Text();
+                }
+            }
+            if (width == 1280 && height == 1024 && language == std::string_view("ES")) {
+                player.Screenshot("toast-beside-chat");
+            }
+            player.Wait(4);
+        }
+    }
 }
 
 } // namespace Com::Brenmoor::Talvane::Windows::Chat

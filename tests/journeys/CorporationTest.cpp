@@ -994,6 +994,26 @@ TEST_F(Corporations, TheBattlesTabOpenedFirstListsTheStoredBattlesAndSaysSoWhenT
     player.Screenshot("corp-battles-loaded");
 }
 
+TEST_F(Corporations, TheBattlesTabListsTheNewestBattleFirst) {
+    Arrive();
+    Sandbox::BattlePlan plan = Sandbox::BattlePlan::Melee(4);
+    plan.attackingCorpId = Home;
+    plan.defendingCorpId = "Iron Meridian";
+    const BattleReplayInfo latest = sandbox.battles.Record(plan, 3);
+    OpenTab(&CorporationInfoWindow::battleButton);
+    const Ref<CorporationBattleView> battles = player.Find<CorporationBattleView>();
+    player.WaitUntil("the replays", [&] { return battles->LeaderboardList->Count() > 2; });
+    player.Wait(1);
+    std::vector<DateTime> shown;
+    for (const Ref<ReplayLeadeboardItem>& row : battles->LeaderboardList->All()) {
+        shown.push_back(row->ReplayInfo().value().startAt);
+    }
+    // The battle just fought leads, and the demo's past follows from the latest back.
+    EXPECT_EQ(battles->LeaderboardList->All().at(0)->ReplayInfo()->_id, latest._id);
+    EXPECT_TRUE(std::ranges::is_sorted(shown, std::greater()));
+    player.Screenshot("corp-battles-newest");
+}
+
 TEST_F(Corporations, TheBattlesTabOfACorporationThatFoughtNoneSaysSo) {
     Sandbox::Account& ann = Remember("Ann", Sandbox::AccountKind::NewPlayer);
     // A corporation of another sector, whose battles the demo keeps none of.

@@ -80,6 +80,20 @@ protected:
 
 } // namespace
 
+TEST_F(FleetBay, ASecondVeteransFleetsAreNamedBoostedAndFilledTheirOwnWay) {
+    // Cora registers after Ann and opens her fleet bay.
+    Sandbox::Account& cora = Remember("Cora");
+    StartAtHome();
+    player.Tap(ModuleLabel("Fleet Bay", cora, ModuleType::ShipYard));
+    window = player.WaitFor<FleetWindow>();
+    player.Wait(0.5);
+    EXPECT_TRUE(player.Sees(cora.station.fleetBay.fleets.at(0)->name));
+    for (const auto& fleet : ann.station.fleetBay.fleets) {
+        EXPECT_FALSE(player.Sees(fleet->name)) << fleet->name;
+    }
+    player.Screenshot("second-veteran-fleets");
+}
+
 TEST_F(FleetBay, AShipIsDraggedIntoAnotherFleet) {
     MendSecondFleet();
     Open();

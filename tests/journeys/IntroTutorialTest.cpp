@@ -137,7 +137,7 @@ TEST_F(IntroTutorial, APlayersBountyIsIntroducedWithTheWordInRed) {
     player.WaitUntil("the profile", [&] { return profile->profileView->Object().IsActiveInHierarchy(); });
     player.Tap(profile->profileView->bountyButton);
     player.WaitFor<Windows::Users::BountyPlayerPopup>();
-    Reads("VX: Security has recently allowed commanders to place Bounties on other fleets.");
+    Reads("VX Security has recently allowed commanders to place Bounties on other fleets.");
     player.Screenshot("tutorial-intro-bounty");
     TapOn();
     EXPECT_FALSE(HelpPrompts::IsShowingHelp());

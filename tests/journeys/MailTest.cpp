@@ -1,3 +1,6 @@
+#include "engine/canvas/UiRect.h"
+#include "ui/controls/ProgressBars.h"
+#include "ui/render/Picture.h"
 #include "windows/social/mail/MailWindow.h"
 
 #include "base/Format.h"
@@ -231,6 +234,35 @@ TEST_F(Mailing, AReportWithoutThePlayersFleetShowsNoRewardsAndSkipsAnUnknownHull
     EXPECT_TRUE(report->defenderList->All().empty());
 }
 
+TEST_F(Mailing, EachFleetsBarFillsItsShareOfItsSide) {
+    const Shared<StationFleet> ships = ann.station.GetFleet(0);
+    const auto fleet = [&](std::string owner, BattleSide side, float share) {
+        BattleReportFleet reported{.owner = std::move(owner), .side = side, .contribution = share};
+        reported.ships.push_back({.ship = MakeShared<Ship>(*ships->ships.at(0)), .damageGiven = 900});
+        return reported;
+    };
+    ann.AddMail("_battle", {.dateAdded = DateTime::UtcNow().AddMinutes(-1),
+                            .sender_id = "_battle",
+                            .battleReport = BattleReport{._id = "shares",
+                                                         .startAt = DateTime::UtcNow().AddMinutes(-3),
+                                                         .endAt = DateTime::UtcNow().AddMinutes(-1),
+                                                         .fleets = {fleet("Varga", BattleSide::Attacker, 0.25F),
+                                                                    fleet(ann.Id(), BattleSide::Attacker, 0.75F),
+                                                                    fleet("Pell", BattleSide::Defender, 1)},
+                                                         .type = BattleType::Normal,
+                                                         .state = BattleState::AttackerWin}});
+    const Ref<FleetBattleReportWindow> report = OpenTheReport();
+    const auto filled = [](const Ref<FleetReports::FleetReportGroup>& group) {
+        const ProgressBar& bar = *group->contribution;
+        return bar.bar->Object().IsActiveSelf() ? bar.bar->Area().Width() / bar.background->Area().Width() : 0.0F;
+    };
+    ASSERT_EQ(report->attackerList->Count(), 2);
+    EXPECT_NEAR(filled(report->attackerList->All().at(0)), 0.75F, 0.01F);
+    EXPECT_NEAR(filled(report->attackerList->All().at(1)), 0.25F, 0.01F);
+    EXPECT_NEAR(filled(report->defenderList->All().at(0)), 1.0F, 0.01F);
+    player.Screenshot("battle-report-bars");
+}
+
 TEST_F(Mailing, AConversationIsReadAnsweredWithAccentsAndAnotherDeleted) {
     const std::string officer = Correspondent(ann);
     const std::size_t letters = LettersFrom(officer);
@@ -365,7 +397,7 @@ TEST_F(Mailing, TheRewardsAndTheSystemLetterReadInSpanish) {
 
     player.Tap(window->playerMailButton);
     player.Tap(Page().mailboxList->systemMailbox->input);
-    player.WaitForText("Ha llegado tu parte del evento de la semana pasada.");
+    player.WaitForText("La facción de seguridad paga cada impacto a Red Sun.");
     player.Screenshot("mail-system-es");
 }
 

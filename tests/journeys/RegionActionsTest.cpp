@@ -10,6 +10,7 @@
 #include "sandbox/world/DemoContent.h"
 #include "sandbox/world/Timeline.h"
 #include "support/journeys/RegionJourney.h"
+#include "support/journeys/Screen.h"
 #include "ui/windows/GameWindowController.h"
 #include "ui/windows/PauseWindow.h"
 #include "views/WorldController.h"
@@ -249,6 +250,36 @@ TEST_F(RegionActions, ASelectionTakesThePlaceOfTheLabel) {
     EXPECT_TRUE(player.Sees(wanted->Id() + " 1,234"));
     Push(RemoveEntityPayload{fleet->EntityId()});
     EXPECT_FALSE(label);
+}
+
+TEST_F(RegionActions, TheLabelsOfFleetsCloseTogetherStandApartUnderTheirOwnFleets) {
+    StartInEmptyRegion();
+    std::vector<Ref<RegionEntityVisual>> fleets;
+    int count = 0;
+    for (Sandbox::Account& commander : sandbox.world.accounts) {
+        if (commander.Id() != ann->Id() && commander.station.GetFleet(0) && count < 3) {
+            // Nearly on top of one another, as residents gathered at a field are.
+            fleets.push_back(Arrive(commander, Vector2(8 + 1.5F * static_cast<float>(count), 0.8F * count)));
+            ++count;
+        }
+    }
+    ASSERT_EQ(fleets.size(), 3);
+    player.Wait(1);
+    std::vector<Rect> plates;
+    for (const Ref<RegionEntityVisual>& fleet : fleets) {
+        const Ref<FleetInfoLabel> label = view->overlayManager->GetFleetOverlay(fleet->EntityId());
+        const Rect plate = Screen::RectOf(*label->Object().Children().at(0)).value();
+        const Vector2 at = OnScreen(Vector2(fleet->Object().Position()));
+        // Still under its own fleet, and in reach of it.
+        EXPECT_NEAR(plate.Center().x, at.x, 2) << label->nameLabel->Text();
+        EXPECT_LT(plate.max.y, at.y) << label->nameLabel->Text();
+        EXPECT_LT(at.y - plate.max.y, 200) << label->nameLabel->Text();
+        for (const Rect& other : plates) {
+            EXPECT_FALSE(plate.Overlaps(other)) << label->nameLabel->Text();
+        }
+        plates.push_back(plate);
+    }
+    player.Screenshot("region-labels-apart");
 }
 
 TEST_F(RegionActions, EscapeLetsGoOfTheSelectionBeforeItPauses) {

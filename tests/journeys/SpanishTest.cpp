@@ -26,6 +26,7 @@
 #include "support/journeys/DesktopCulture.h"
 #include "support/journeys/JourneyTest.h"
 #include "support/journeys/RegionJourney.h"
+#include "support/journeys/Screen.h"
 #include "support/journeys/WindowOpeners.h"
 #include "ui/controls/GenericButton.h"
 #include "ui/controls/UISubmenuButton.h"
@@ -61,6 +62,7 @@
 #include "windows/social/chat/ChatItem.h"
 #include "windows/social/chat/ChatList.h"
 #include "windows/social/chat/ChatPanel.h"
+#include "windows/social/corporations/CorporationInfoWindow.h"
 #include "windows/social/mail/BattleReportMailItem.h"
 #include "windows/social/mail/FleetBattleReportWindow.h"
 #include "windows/social/mail/MailList.h"
@@ -699,6 +701,35 @@ TEST_F(Spanish, TheNewPlayerChatsWelcomeFollowsALanguageSwitchAndOffersNoTransla
     EXPECT_FALSE(spanish.hasGlobe);
     EXPECT_THAT(EnglishOnScreen(sandbox.world), testing::IsEmpty()) << "in the chat";
     player.Screenshot("chat-welcome-es");
+}
+
+/// Every date and figure that the mail and the corporation's battles show, on a Spanish desktop: the day before the
+/// month, and thousands grouped by points.
+TEST_F(Spanish, DatesAndFiguresFollowTheDesktopsLocaleInEveryList) {
+    const DesktopCulture spanishDesktop("es_ES.UTF-8");
+    StartAtHome();
+    SwitchToSpanish();
+    player.Back();
+    // A month can be no more than 12, so a first part above it is a day, and one at or below it with a second part
+    // above 12 is a month written first.
+    static const Pattern monthFirst(R"(\b(0?[1-9]|1[0-2])/(1[3-9]|2\d|3[01])/\d{4})");
+    static const Pattern commaGrouped(R"(\d,\d{3}\b)");
+    const auto expectLocal = [&](const std::string& screen) {
+        player.Wait(1.5);
+        player.Screenshot(screen);
+        std::size_t dates = 0;
+        for (const ShownText& shown : Screen::Texts()) {
+            dates += Pattern(R"(\d{1,2}/\d{1,2}/\d{4})").IsFoundIn(shown.text) ? 1 : 0;
+            EXPECT_FALSE(monthFirst.IsFoundIn(shown.text)) << screen << ": " << shown.text;
+            EXPECT_FALSE(commaGrouped.IsFoundIn(shown.text)) << screen << ": " << shown.text;
+        }
+        EXPECT_GT(dates, 0U) << screen;
+    };
+    GameWindowController::OpenMail();
+    expectLocal("dates-es");
+    GameWindowController::OpenCorporationInfo();
+    player.Tap(player.WaitFor<Windows::Corporations::CorporationInfoWindow>()->battleButton);
+    expectLocal("dates-es-corp-battles");
 }
 
 /// The region's captions, on a Spanish desktop.

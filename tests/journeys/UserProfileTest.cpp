@@ -46,10 +46,14 @@ protected:
         const Ref<Chat::ChatPanel> panel = player.WaitFor<Chat::ChatPanel>();
         player.Tap(panel->toggleButton);
         player.Wait(1.5);
-        // The newest is in sight, below those that came before.
+        // The newest is in sight, below those that came before: the list is turned back to the latest of theirs.
         const std::vector<Ref<Chat::ChatItem>>& lines = panel->chatList->ChatItems();
         for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
             if ((*line)->Message().sender_id == name) {
+                for (int turn = 0; !player.CanTap((*line)->sender->Object()) && turn < 20; ++turn) {
+                    player.TurnWheel(player.PositionOf(panel->chatList->Object()), 1);
+                    player.Wait(0.2);
+                }
                 player.Tap((*line)->sender);
                 return Loaded();
             }

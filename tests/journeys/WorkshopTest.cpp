@@ -1,11 +1,15 @@
 #include "windows/economy/workshop/WorkshopWindow.h"
 
+#include "base/Format.h"
 #include "engine/render/Display.h"
 #include "model/codex/CraftingDefinition.h"
 #include "model/station/Station.h"
 #include "net/client/Opcode.h"
 #include "sandbox/world/CodexDraft.h"
 #include "support/journeys/JourneyTest.h"
+#include "support/journeys/Screen.h"
+#include "ui/alerts/GameAlert.h"
+#include "ui/alerts/GameAlertManager.h"
 #include "ui/controls/GenericButton.h"
 #include "ui/controls/TimerCollectDisplay.h"
 #include "ui/controls/UISubmenuButton.h"
@@ -102,6 +106,31 @@ TEST_F(WorkshopModule, AnItemIsCraftedInAChosenQualityWaitedForAndCollected) {
     EXPECT_EQ(ann.station.inventory.CountOf("armorm1r"), before + 1);
     player.WaitUntil("the idle panel", [&] { return crafting->idleContainer->IsActiveSelf(); });
     EXPECT_EQ(panel->selectedQuality, ItemQuality::Excellent);
+}
+
+TEST_F(WorkshopModule, ToastsLeaveTheTabBarFree) {
+    Open();
+    for (const auto& [width, height] : {std::pair(1280, 800), std::pair(1280, 1024), std::pair(1680, 720)}) {
+        Display::SetSize(width, height);
+        for (const char* message : {"{T:Toast_NewsAvailable}", "{T:Toast_PromotionAvailable}"}) {
+            GameAlertManager::Add("iconnews", message, {});
+        }
+        // Halfway through growing in, and then in place.
+        for (const float wait : {0.25F, 1.0F}) {
+            player.Wait(wait);
+            const std::string size = Format("{0}x{1}", width, height);
+            player.Screenshot("workshop-toasts-" + size);
+            const Rect tabs = Screen::RectOf(window->craftingButton->Object()).value();
+            ASSERT_EQ(GameAlertManager::instance->Showing().size(), 2);
+            for (const Ref<BasicGameAlert>& toast : GameAlertManager::instance->Showing()) {
+                const Rect area = Screen::RectOf(toast->Object()).value();
+                EXPECT_TRUE(area.min.y >= tabs.max.y || area.max.y <= tabs.min.y)
+                    << size << " " << toast->message->Text() << " spans " << area.min.y << ".." << area.max.y
+                    << ", the tabs " << tabs.min.y << ".." << tabs.max.y;
+            }
+        }
+        player.Wait(4);
+    }
 }
 
 TEST_F(WorkshopModule, ALockedRecipeTellsWhatItNeeds) {

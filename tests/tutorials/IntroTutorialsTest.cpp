@@ -32,14 +32,13 @@ const std::vector<Member>& Members() {
     static const std::vector<Member> members = {
         Of<Mail_InfoTutorial>("MailMain", 1, "Messages and fleet reports arrive here."),
         Of<Mail_FeedTutorial>("MailFeed", 1, "This is your personal feed.\nYou can find"),
-        Of<Mail_RewardsTutorial>("MailRewards", 1, "Rewards are great, sometimes VX: Security"),
+        Of<Mail_RewardsTutorial>("MailRewards", 1, "Rewards are great, sometimes VX Security"),
         Of<Market_InfoTutorial>("MarketInfo", 1, "Titan Mining offer a market service"),
         Of<DroneBayTutorial>("DroneBayMain", 1, "Drones work while you are away."),
-        Of<Bounty_InfoTutorial>("BountyMain", 2, "Hunt targets are posted by VX: Security each day."),
-        Of<Bounty_PlaceTutorial>(
-            "PlaceBounty", 1,
-            "VX: Security has recently allowed commanders to place <color=#FF0000>Bounties</color> "
-            "on other fleets.\nThese Bounties"),
+        Of<Bounty_InfoTutorial>("BountyMain", 2, "Hunt targets are posted by VX Security each day."),
+        Of<Bounty_PlaceTutorial>("PlaceBounty", 1,
+                                 "VX Security has recently allowed commanders to place <color=#FF0000>Bounties</color> "
+                                 "on other fleets.\nThese Bounties"),
         Of<ControlCenter_InfoTutorial>("ControlCenter", 2, "The Control Center is the hub of your Station"),
         Of<Research_InfoTutorial>("ResearchMain", 3, "Research is the core of all technology"),
         Of<Workshop_CraftTutorial>("WorkshopMain", 1, "The workshop turns resources into weapons"),

@@ -112,6 +112,11 @@ void FeedManager::Reload() {
     ClientManager::Send(GetFeedRequest{}, OnGetFeedResponse);
 }
 
+void FeedManager::OnDestroy() {
+    // The feed belongs to this run: one that follows in the same process starts from its own first login.
+    feed.clear();
+}
+
 void FeedManager::OnEnable() {
     WhileEnabled(ClientManager::HandleLogin, &Reload);
     WhileEnabled(ClientManager::HandleData, &HandleData);

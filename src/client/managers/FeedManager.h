@@ -32,6 +32,7 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnDestroy() override;
 };
 
 } // namespace Com::Brenmoor::Talvane

@@ -133,4 +133,9 @@ void StationManager::OnEnable() {
     WhileEnabled(ClientManager::HandleLogin, [] { CoroutineSurrigate::StartNow(RefreshDailyMissionsSoon()); });
 }
 
+void StationManager::OnDestroy() {
+    // The station belongs to this run: one that follows in the same process has not signed in yet.
+    station = nullptr;
+}
+
 } // namespace Com::Brenmoor::Talvane

@@ -18,7 +18,7 @@ struct AchievementStanding {
 };
 
 /// Holds the player's station. It takes a new one from any message that carries one, even a failed reply, applies the
-/// server's partial updates, and lets go of it when the connection is lost.
+/// server's partial updates, and lets go of it when the connection is lost or the manager goes with the scene.
 class StationManager final : public Component {
 public:
     static inline Shared<Station> station;
@@ -38,6 +38,7 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnDestroy() override;
 };
 
 } // namespace Com::Brenmoor::Talvane

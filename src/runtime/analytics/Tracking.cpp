@@ -101,6 +101,10 @@ void RequestAdvertisingId() {
 } // namespace
 
 void Tracking::Init() {
+    // A run that follows another in the same process reports through its own back ends, once its services answer.
+    trackers.clear();
+    hasInit = false;
+    advertisingId.clear();
     trackers.push_back(std::make_unique<GameMetricsTracker>());
     CheckEventService();
     log.InfoAlways("AsyncInit");

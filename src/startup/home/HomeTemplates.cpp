@@ -12,6 +12,7 @@
 #include "tutorials/fleet/DestroyerGiftTutorials.h"
 #include "tutorials/region/RegionTutorials.h"
 #include "ui/alerts/AlertTemplates.h"
+#include "ui/alerts/ToastFreeArea.h"
 #include "ui/controls/Buttons.h"
 #include "ui/kit/Kit.h"
 #include "ui/layout/SafeAreaRect.h"
@@ -184,7 +185,8 @@ Node TickerTemplate(NewsTickerDisplay& ticker) {
         Caption().Tint(Tone::Text).MaxWidth(480).Bind(ticker.label),
     });
     const Node container =
-        Node("Container").Over(line.Padding(2, 1).On(Skin::Panel).With<ScreenCover>().At(Anchor::Top));
+        Node("Container")
+            .Over(line.Padding(2, 1).On(Skin::Panel).With<ScreenCover>().With<ToastFreeArea>().At(Anchor::Top));
     return Node("Ticker").Over(container.Size(0).At(Anchor::Center).Bind(ticker.container)).Size(0);
 }
 

@@ -8,6 +8,8 @@
 #include "model/codex/CodexDefinition.h"
 #include "platform/UrlOpener.h"
 #include "ui/alerts/GameAlert.h"
+#include "ui/alerts/ToastFreeArea.h"
+#include "ui/kit/Theme.h"
 #include "ui/render/DGenericTween.h"
 #include "ui/text/TextTools.h"
 #include "ui/text/Translation.h"
@@ -25,6 +27,8 @@ constexpr float AgeingWhileWaiting = 0.01F;
 constexpr float GlidePerSecond = 3;
 /// Where the column rests: below the top bar that the home screen and the maps show their resources on.
 constexpr float TopBarClearance = 112;
+/// Kept free between the column and a panel that it makes way for.
+constexpr float PanelGap = Kit::Theme::Step;
 
 void Scale(SceneObject& toast, float scale) {
     // Its depth orders the taps, and stays as it is.
@@ -103,7 +107,7 @@ void GameAlertManager::Test() {
     Add(std::nullopt, "Test Alert");
 }
 
-void GameAlertManager::OnUpdate() {
+void GameAlertManager::OnLateUpdate() {
     Age();
     std::ranges::sort(showing, {},
                       [](const Ref<BasicGameAlert>& alert) { return std::pair(-alert->priority, alert->id); });
@@ -117,9 +121,12 @@ void GameAlertManager::OnUpdate() {
     const auto column = std::ranges::count_if(showing | std::views::take(maxDisplay),
                                               [](const Ref<BasicGameAlert>& alert) { return alert->priority >= 0; });
     const ColumnPlace place = PlaceColumn(first.Height(), static_cast<int>(column));
+    const Band band = FreeBand();
+    // A window in front hides the ticker, and has its own place for the column.
+    const float top = FrontmostFrame() ? place.top : std::max(place.top, BelowPanelsAbove(band));
     shownAtOnce = place.room;
     for (int position = 0; position < std::ssize(showing); ++position) {
-        Place(*showing[position], position, place.top);
+        Place(*showing[position], position, top, band);
     }
 }
 
@@ -147,18 +154,68 @@ void GameAlertManager::Age() {
     }
 }
 
-void GameAlertManager::Place(BasicGameAlert& alert, int position, float top) const {
+void GameAlertManager::Place(BasicGameAlert& alert, int position, float top, Band band) const {
     SceneObject& toast = alert.Object();
     const bool wasShown = toast.IsActiveSelf();
     toast.SetActive(position < shownAtOnce && alert.priority >= 0);
     UiRect& area = *alert.Get<UiRect>();
+    // As wide as the template allows, but no wider than the band; a long message shrinks, or is cut, to fit.
+    const SizeHints& widths = basicPrefab->Get<UiRect>()->Hints(Axis::Horizontal);
+    const float room = band.right - band.left;
+    SizeHints hints = area.Hints(Axis::Horizontal);
+    hints.min = std::min(widths.min.value_or(0), room);
+    hints.max = std::min(widths.max.value_or(room), room);
+    area.SetHints(Axis::Horizontal, hints);
     area.Rebuild();
     // It glides up into a freed place, but makes room for a newcomer at once. One that waited appears in its place,
     // rather than gliding up from below over what the column keeps clear.
     const float target = -top - static_cast<float>(position) * area.Height();
     const float glide = wasShown ? std::min(1.0F, GlidePerSecond * Time::UnscaledDelta()) : 1;
     const float y = Lerp(area.AnchoredPosition().y, target, glide);
-    area.SetAnchoredPosition({0, std::min(y, target)});
+    const float middle = Get<UiRect>()->LocalRect().Center().x;
+    area.SetAnchoredPosition({(band.left + band.right) / 2 - middle, std::min(y, target)});
+}
+
+Rect GameAlertManager::LocalRectOf(const UiRect& area) const {
+    Rect seen{Vector2(std::numeric_limits<float>::max()), Vector2(std::numeric_limits<float>::lowest())};
+    for (const Vector3& corner : area.WorldCorners()) {
+        const Vector2 point(Object().WorldToLocal(corner));
+        seen = {glm::min(seen.min, point), glm::max(seen.max, point)};
+    }
+    return seen;
+}
+
+GameAlertManager::Band GameAlertManager::FreeBand() const {
+    const Rect column = Get<UiRect>()->LocalRect();
+    Band band{column.min.x, column.max.x};
+    for (const Ref<UiRect>& panel : ToastFreeArea::Shown()) {
+        const Rect area = LocalRectOf(*panel);
+        // One that reaches down past the middle stands beside the column, as a drawer does; the others lie above it.
+        if (area.min.y > column.Center().y || area.max.x <= column.min.x || area.min.x >= column.max.x) {
+            continue;
+        }
+        if (area.Center().x < column.Center().x) {
+            band.left = std::max(band.left, area.max.x + PanelGap);
+        } else {
+            band.right = std::min(band.right, area.min.x - PanelGap);
+        }
+    }
+    band.right = std::max(band.right, band.left);
+    return band;
+}
+
+float GameAlertManager::BelowPanelsAbove(Band band) const {
+    const Rect column = Get<UiRect>()->LocalRect();
+    float below = 0;
+    for (const Ref<UiRect>& panel : ToastFreeArea::Shown()) {
+        const Rect area = LocalRectOf(*panel);
+        // A ticker that has slid up off the screen, or one beside the band, leaves the column where it is.
+        if (area.min.y > column.Center().y && area.min.y < column.max.y && area.max.x > band.left &&
+            area.min.x < band.right) {
+            below = std::max(below, column.max.y - area.min.y + PanelGap);
+        }
+    }
+    return below;
 }
 
 GameAlertManager::ColumnPlace GameAlertManager::PlaceColumn(float toastHeight, int column) const {

@@ -2,6 +2,10 @@
 
 #include "engine/scene/Component.h"
 
+namespace Com::Brenmoor {
+class UiRect;
+}
+
 namespace Com::Brenmoor::Talvane {
 
 class BasicGameAlert;
@@ -11,7 +15,9 @@ class Inventory;
 /// room wait their turn, and those added before the game view is ready are dropped. The column stands at the top of
 /// the screen below its top bar; over that bar where only there every toast that shows finds room above the
 /// frontmost window's title, or where only some of them do (those wait that find none); and below that window's
-/// header, tabs included, where not even one does. A tutorial's prompt lies above them all.
+/// header, tabs included, where not even one does. Beside the panels that toasts keep clear of, such as the open chat
+/// drawer, the column narrows to the room they leave, and it stands below the news ticker. A tutorial's prompt lies
+/// above them all.
 class GameAlertManager : public Component {
 public:
     using Action = std::function<void()>;
@@ -37,7 +43,8 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnUpdate() override;
+    /// After the panels have moved in this frame, so that the column keeps clear of where they are drawn.
+    void OnLateUpdate() override;
 
 private:
     static void Show(const std::optional<std::string>& icon, std::string_view message, Action onClick);
@@ -49,7 +56,16 @@ private:
         int room;
     };
     ColumnPlace PlaceColumn(float toastHeight, int column) const;
-    void Place(BasicGameAlert& alert, int position, float top) const;
+    /// The stretch across the column that the panels beside it leave, in the manager's own space.
+    struct Band {
+        float left;
+        float right;
+    };
+    Band FreeBand() const;
+    Rect LocalRectOf(const UiRect& area) const;
+    /// How far below the column's top the panels above it, within the band, reach.
+    float BelowPanelsAbove(Band band) const;
+    void Place(BasicGameAlert& alert, int position, float top, Band band) const;
 
     static inline int alertId = 0;
 

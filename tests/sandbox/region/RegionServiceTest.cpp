@@ -336,6 +336,33 @@ TEST_F(RegionServiceTest, AResidentAndTheAidThatACallBringsFlyTheirOwnFleetsInTh
     EXPECT_EQ(WhereIs(sandbox.world, "Kestrel")->action, FleetAction::Moving) << "she flies on";
 }
 
+TEST_F(RegionServiceTest, AidComesOnlyFromAResidentWhoPlaysAndHasNothingElseOnHand) {
+    Account& mako = *sandbox.world.FindAccount("Mako");
+    Account& tobiah = *sandbox.world.FindAccount("Tobiah");
+    Account& marisol = *sandbox.world.FindAccount("Marisol");
+    Account& kestrel = *sandbox.world.FindAccount("Kestrel");
+    const DateTime now = DateTime::UtcNow();
+    ASSERT_FALSE(tobiah.timeline.IsPresent(now)) << "he stopped playing hours ago";
+    ASSERT_EQ(kestrel.timeline.At(now), Whereabouts::InRegion);
+    marisol.timeline.Book(now.AddMinutes(-1), now.AddMinutes(30), Whereabouts::Mining);
+    // Those of her corporation who cannot come are nearer than the one who can; their fleets still show in space.
+    for (const auto& [commander, position] : {std::pair(&mako, Vector2(12, 0)),
+                                              {&tobiah, Vector2(0, 10)},
+                                              {&marisol, Vector2(0, 15)},
+                                              {&kestrel, Vector2(0, 40)}}) {
+        sandbox.regions.Launch(*commander, FleetPlan::OwnFleet, "r_delta", position);
+    }
+    Pass(1);
+
+    Skirmish& battle = Attack(region.FindByOwner("Mako")->Id());
+    Try(Observe(battle.Id()), Opcode::CallForAid, {});
+    Pass(4);
+    EXPECT_FALSE(FindBy(battle.Plan().fleets, &FleetPlan::owner, "Tobiah")) << "away";
+    EXPECT_FALSE(FindBy(battle.Plan().fleets, &FleetPlan::owner, "Marisol")) << "out mining";
+    ASSERT_TRUE(FindBy(battle.Plan().fleets, &FleetPlan::owner, "Kestrel"));
+    EXPECT_EQ(kestrel.timeline.At(DateTime::UtcNow()), Whereabouts::InBattle) << "answering holds her";
+}
+
 TEST_F(RegionServiceTest, ALiveBattleLeavesEveryCommanderInItTheRecordsOfOneInTheWorldsPast) {
     Account& mako = *sandbox.world.FindAccount("Mako");
     Account& kestrel = *sandbox.world.FindAccount("Kestrel");

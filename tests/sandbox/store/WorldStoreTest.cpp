@@ -41,6 +41,18 @@ protected:
         change.Commit();
     }
 
+    /// The players' clients have gone, so that the next start takes up their presence as it was kept rather than
+    /// ending the sessions that were held ahead.
+    static void LetPlayersGo(Backend& backend) {
+        const DateTime now = DateTime::UtcNow();
+        for (Account& account : backend.world.accounts) {
+            if (backend.accounts.HasLogin(account.Id())) {
+                account.timeline.Leave(now);
+                FollowTimeline(account, now);
+            }
+        }
+    }
+
     /// The files that were moved aside.
     std::vector<fs::path> Aside() const {
         std::vector<fs::path> files;
@@ -68,6 +80,7 @@ TEST_F(WorldStoreTest, EveryRecordIsReadBackAsItWasKeptAndNoPasswordIsKeptInTheC
     sandbox.world.Dissolve(sandbox.world.corporations.back());
     sandbox.world.random.Next();
     sandbox.content.replays["battle7"] = {1, 2, 3};
+    LetPlayersGo(sandbox);
     Commit(sandbox);
 
     Backend& next = Restart();
@@ -139,6 +152,7 @@ TEST_F(WorldStoreTest, ARefusalAfterTheListsHaveGrownPutsBackJustWhatItAddedOrMo
     const std::vector<ScoreGain> gains = sandbox.world.scoreGains;
     const std::size_t battles = sandbox.world.battles.size();
     const std::size_t reports = ann.mail.At(*ann.mailboxes.GetMailboxIdBySender("_battle")).size();
+    LetPlayersGo(sandbox);
     const auto kept = sandbox.store.Current();
     {
         WorldStore::Transaction refused(sandbox.store);

@@ -1,5 +1,6 @@
 #include "sandbox/world/DemoChat.h"
 
+#include "base/Strings.h"
 #include "base/TimeSource.h"
 #include "model/social/PlayerProfile.h"
 #include "sandbox/world/DemoContent.h"
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 namespace Com::Brenmoor::Talvane::Sandbox {
@@ -37,6 +39,7 @@ TEST_F(DemoChatTest, ThePastIsSaidByTheRostersCommandersWhereTheyMayBeBeforeThey
         EXPECT_EQ(line.corporation_id, speaker.station.CorporationIDAccepted());
         EXPECT_LE(line.dateAdded, now);
         EXPECT_GT(line.dateAdded, speaker.station.dateAdded);
+        EXPECT_TRUE(speaker.timeline.IsAvailable(line.dateAdded)) << line.sender_id << " was not at hand then";
         const PlayerStatus::OnlineStatus& status = speaker.status.onlineStatus.value();
         EXPECT_TRUE(status.online || line.dateAdded <= status.lastSeen) << line.sender_id << " had left";
         hours.insert(static_cast<int>((now - line.dateAdded).TotalHours()));
@@ -44,10 +47,82 @@ TEST_F(DemoChatTest, ThePastIsSaidByTheRostersCommandersWhereTheyMayBeBeforeThey
         channels.insert(line.channel_id);
     }
     EXPECT_TRUE(std::ranges::is_sorted(world.chat, {}, &ChatMessage::dateAdded)) << "oldest first";
+    std::map<std::string, std::vector<std::string>> heard;
+    for (const ChatMessage& line : world.chat) {
+        std::vector<std::string>& before = heard[line.channel_id];
+        const auto recent = before.end() - std::min<std::ptrdiff_t>(std::ssize(before), 12);
+        EXPECT_EQ(std::find(recent, before.end(), line.message), before.end())
+            << line.channel_id << " heard again: " << line.message;
+        before.push_back(line.message);
+    }
+    for (const auto& [channel, lines] : heard) {
+        EXPECT_LE(lines.size(), LinesKeptPerChannel) << channel << " keeps no more than a client";
+    }
     // Not bunched at one time, nor at the same seconds of every minute.
     EXPECT_GE(hours.size(), 15);
     EXPECT_GE(seconds.size(), 15);
     EXPECT_EQ(channels.size(), 4) << "the galaxy's, the new players', the corporation's and the group's";
+}
+
+TEST_F(DemoChatTest, TwoWorldsMadeAtDifferentTimesHaveEachAPastOfTheirOwn) {
+    const auto past = [](const World& made) {
+        std::vector<std::string> lines;
+        for (const ChatMessage& line : made.chat) {
+            lines.push_back(line.sender_id + ": " + line.message);
+        }
+        return lines;
+    };
+    time.Advance(TimeSpan::FromHours(7));
+    World later;
+    const World::CodexInUse lentLater{later};
+    EXPECT_NE(past(later), past(world));
+    // Nor is it the same talk in another order.
+    std::vector<std::string> first = past(world);
+    std::vector<std::string> second = past(later);
+    std::ranges::sort(first);
+    std::ranges::sort(second);
+    EXPECT_NE(first, second);
+}
+
+TEST_F(DemoChatTest, TheAdvisorAnswersWhatAQuestionAsksOfItsTopic) {
+    const struct {
+        const char* question;
+        const char* answered;
+    } cases[] = {
+        // What a thing is for.
+        {"what should I do with my pyrite?", "Pyrite goes into module upgrades"},
+        {"I have lots of ore, what should I do with it?", "Ore pays for nearly everything: upgrading"},
+        {"What is helium-3 for?", "Helium-3 pays for research in the research lab"},
+        {"How do I use chips?", "buy ore, pyrite and helium-3 with them"},
+        {"WHAT CAN I SPEND CREDITS ON", "Credits speed up upgrades, builds and repairs, and buy"},
+        {"¿Para qué sirve la pirita?", "Pyrite goes into module upgrades"},
+        // How to get it.
+        {"Where do I get pyrite?", "pyrite missions"},
+        {"how can I find more Helium", "helium missions"},
+        {"How do I earn chips?", "Sell ore, pyrite or helium-3 on the market for chips"},
+        {"how do I use drones to get ore?", "Send drones from the drone bay"},
+        {"¿Dónde consigo pirita?", "pyrite missions"},
+        {"¿Cómo consigo más naves?", "Build ships in the fleet bay"},
+        // How to trade it.
+        {"Where can I sell my ore?", "buys and sells ore for chips"},
+        {"can i buy pyrite somewhere", "buys and sells pyrite for chips"},
+        {"Pyrite\u2019s price today?", "buys and sells pyrite for chips"},
+        {"Can I sell credits?", "Credits aren't traded on the market"},
+        // Topics with one answer, and what the advisor knows nothing of.
+        {"Which corporation should I join?", "Open Corp"},
+        {"Who won the sector cup last season?", "I can help with fleets and repairs"},
+    };
+    Account& asker = world.CreateAccount("Bob", AccountKind::NewPlayer);
+    for (const auto& [question, answered] : cases) {
+        SCOPED_TRACE(question);
+        const std::optional<ChatMessage> answer = AdvisorsAnswer(world, {.sender_id = asker.Id(),
+                                                                         .dateAdded = DateTime::UtcNow(),
+                                                                         .channel_id = "_global_new",
+                                                                         .message = question});
+        ASSERT_TRUE(answer);
+        EXPECT_TRUE(answer->message.starts_with("{@Bob} ")) << answer->message;
+        EXPECT_TRUE(Strings::Contains(answer->message, answered)) << answer->message;
+    }
 }
 
 TEST_F(DemoChatTest, TheRolesOfTheRosterAreOnTheStationsSoTheProfilesCarryThem) {

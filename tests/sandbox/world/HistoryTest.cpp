@@ -1,10 +1,13 @@
 #include "sandbox/world/History.h"
 
+#include "base/Format.h"
 #include "base/Ranges.h"
 #include "base/TimeSource.h"
 #include "model/Exp.h"
 #include "model/Sum.h"
 #include "sandbox/battle/Skirmish.h"
+#include "sandbox/region/Commanders.h"
+#include "sandbox/servers/GameServer.h"
 #include "sandbox/world/DemoContent.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +26,10 @@ protected:
     }
 
     const WarStats& War() const { return world.wars.at(0); }
+
+    /// A duel of Kestrel and Mako, each flying that fleet of theirs, leaves its damage on the fleet that flew and on
+    /// no other, until the yard is done with it.
+    void DuelAndExpectTheFlownFleetDamagedAndRepaired(int flown);
 
     ManualTimeSource time;
     World world;
@@ -266,6 +273,23 @@ TEST_F(HistoryTest, EachRaidMeetsPiratesDrawnForItAsStrongAsItsRaiders) {
 namespace Com::Brenmoor::Talvane::Sandbox {
 
 TEST_F(HistoryTest, AResidentsFleetComesHomeWithTheDamageOfItsBattleAndFliesAgainOnceTheYardIsDone) {
+    // The fleet that flies is the one that their record names: their first unless they are out with another.
+    for (const int flown : {FleetPlan::OwnFleet, 1}) {
+        SCOPED_TRACE(Format("fleet {0}", flown));
+        time.Advance(TimeSpan::FromDays(1));
+        for (Account* commander : {&kestrel, &mako}) {
+            commander->timeline.ExtendTo(DateTime::UtcNow() + TimeSpan::FromDays(2));
+            commander->status.regionFleetStatus.reset();
+            if (flown != FleetPlan::OwnFleet) {
+                commander->status.regionFleetStatus = {
+                    GameServer::Host, world.regions.at(1)._id, flown, FleetAction::Moving, {}};
+            }
+        }
+        DuelAndExpectTheFlownFleetDamagedAndRepaired(flown);
+    }
+}
+
+void HistoryTest::DuelAndExpectTheFlownFleetDamagedAndRepaired(int flown) {
     // A duel after everything either of them has done, at a time when both play.
     DateTime from = DateTime::UtcNow();
     for (const Account* commander : {&kestrel, &mako}) {
@@ -288,8 +312,14 @@ TEST_F(HistoryTest, AResidentsFleetComesHomeWithTheDamageOfItsBattleAndFliesAgai
     for (Account* commander : {&kestrel, &mako}) {
         SCOPED_TRACE(commander->Id());
         const BattleReportFleet& fought = *FindBy(report.fleets, &BattleReportFleet::owner, commander->Id());
-        const Shared<StationFleet> home = commander->station.GetFleet(FleetPlan::OwnFleet);
+        const Shared<StationFleet> home = commander->station.GetFleet(flown);
+        for (int other = 0; other < std::ssize(commander->station.fleetBay.fleets); ++other) {
+            EXPECT_TRUE(other == flown || !commander->station.GetFleet(other)->IsDamaged())
+                << "fleet " << other << " stayed at home";
+        }
+        ASSERT_EQ(fought.ships.size(), home->ships.size());
         for (const BattleShipResult& ship : fought.ships) {
+            ASSERT_TRUE(home->GetShip(ship.ship->_id)) << "flown by the fleet that the record names";
             const int repair = home->GetShip(ship.ship->_id)->repair;
             if (ship.destroyed) {
                 EXPECT_EQ(repair, StationFleet::DestroyedDamage);
@@ -307,13 +337,22 @@ TEST_F(HistoryTest, AResidentsFleetComesHomeWithTheDamageOfItsBattleAndFliesAgai
         ASSERT_TRUE(out);
         {
             const World::CodexInUse codex(world);
-            EXPECT_GE(*out, report.endAt.AddSeconds(commander->station.GetFleetRepairCost(FleetPlan::OwnFleet).time));
+            EXPECT_GE(*out, report.endAt.AddSeconds(commander->station.GetFleetRepairCost(flown).time));
         }
         EXPECT_FALSE(commander->timeline.IsFree(report.endAt, *out));
-        Mend(*commander, out->AddSeconds(-1));
+        // Docked in the meantime, whatever their time of play, and out again with it whole once the yard is done.
+        const World::CodexInUse codex(world);
+        time.SetUtcNow(out->AddSeconds(-1));
+        FollowTimelines(world);
         EXPECT_TRUE(home->IsDamaged()) << "not before the yard is done";
-        Mend(*commander, *out);
+        EXPECT_FALSE(WhereIs(world, commander->Id())) << "in space while the yard works";
+        time.SetUtcNow(*out);
+        FollowTimelines(world);
         EXPECT_FALSE(home->IsDamaged());
+        if (commander->timeline.At(*out) == Whereabouts::InRegion) {
+            ASSERT_TRUE(WhereIs(world, commander->Id())) << "playing on, they fly again";
+            EXPECT_TRUE(commander->station.GetFleet(WhereIs(world, commander->Id())->stationFleetId)->IsFlightReady());
+        }
     }
     EXPECT_GT(damaged, 0) << "a duel leaves a mark";
 }

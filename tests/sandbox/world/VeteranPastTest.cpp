@@ -198,6 +198,95 @@ TEST_F(VeteranPastTest, VeteransRegisteredOneAfterAnotherShareNoThreadNorFleetPa
     }
 }
 
+TEST_F(VeteranPastTest, VeteransRegisteredOneAfterAnotherHaveYardsServiceAwardsAndSystemMailOfTheirOwn) {
+    world.CreateAccount("Bob", AccountKind::NewPlayer);
+    const std::vector<const Account*> veterans{&ann, &cora, &world.CreateAccount("Dana", AccountKind::Veteran),
+                                               &world.CreateAccount("Eli", AccountKind::Veteran)};
+    const DateTime now = DateTime::UtcNow();
+    const auto shipNames = [](const Account& veteran) {
+        std::multiset<std::string> names;
+        for (const auto& [id, ship] : veteran.station.fleetBay.ships) {
+            names.insert(ship->name.value_or(""));
+        }
+        return names;
+    };
+    // Which fleets carry a boost, and of which kind.
+    const auto boosts = [](const Account& veteran) {
+        std::set<std::pair<std::size_t, std::string>> fitted;
+        const auto& fleets = veteran.station.fleetBay.fleets;
+        for (std::size_t fleet = 0; fleet < fleets.size(); ++fleet) {
+            if (const auto& slot = fleets[fleet]->primarySlot) {
+                EXPECT_TRUE(slot->IsActive()) << veteran.Id() << ", fleet " << fleet;
+                fitted.emplace(fleet, CodexDefinition::instance->items.At(slot->_id)->CommonID());
+            }
+        }
+        return fitted;
+    };
+    const auto systemLetters = [](const Account& veteran) {
+        std::set<std::string> texts;
+        const auto box = veteran.mailboxes.GetMailboxIdBySender("_system");
+        for (const MailBoxItem& letter : box ? veteran.mail.At(*box) : std::vector<MailBoxItem>{}) {
+            texts.insert(letter.message);
+        }
+        return texts;
+    };
+    const auto daysServed = [&](const Account& veteran) {
+        return static_cast<int>((now - veteran.station.dateAdded).TotalDays());
+    };
+    const auto awards = [](const Account& veteran) {
+        std::map<std::string, int> levels;
+        for (const auto& achievement : CodexDefinition::instance->achievementDefinitions) {
+            levels[achievement->_id] = veteran.station.achievements.GetLevel(achievement->_id);
+        }
+        return levels;
+    };
+    for (std::size_t next = 1; next < veterans.size(); ++next) {
+        const Account& one = *veterans[next - 1];
+        const Account& other = *veterans[next];
+        SCOPED_TRACE(one.Id() + " and " + other.Id());
+        const std::vector<std::string> theirs = FleetNames(other);
+        for (const std::string& name : FleetNames(one)) {
+            EXPECT_EQ(std::ranges::count(theirs, name), 0) << "both have a fleet named " << name;
+        }
+        const std::multiset<std::string> otherShips = shipNames(other);
+        for (const std::string& name : shipNames(one)) {
+            EXPECT_FALSE(otherShips.contains(name)) << "both have a ship named " << name;
+        }
+        EXPECT_NE(boosts(one), boosts(other));
+        EXPECT_NE(one.station.GetFleet(3)->ShipCount(), other.station.GetFleet(3)->ShipCount()) << "the reserve";
+        ASSERT_FALSE(systemLetters(one).empty());
+        for (const std::string& letter : systemLetters(one)) {
+            EXPECT_FALSE(systemLetters(other).contains(letter)) << letter;
+        }
+        EXPECT_NE(daysServed(one), daysServed(other));
+        EXPECT_NE(awards(one), awards(other));
+    }
+    const int mrr = CodexDefinition::instance->dailyMissionDefinitions->majorRewardRequirement;
+    for (const Account* veteran : veterans) {
+        SCOPED_TRACE(veteran->Id());
+        const Station& station = veteran->station;
+        const std::multiset<std::string> names = shipNames(*veteran);
+        for (const std::string& name : names) {
+            EXPECT_EQ(names.count(name), 1U) << "two ships named " << name;
+        }
+        EXPECT_FALSE(boosts(*veteran).empty());
+        // Their station stood within the world's past, before anything they did, and before they joined.
+        EXPECT_GT(station.dateAdded, now.AddDays(-World::FullPast));
+        EXPECT_GE(station.corporation->dateJoined, station.dateAdded);
+        for (const auto& [correspondent, item] : Mail(*veteran)) {
+            EXPECT_GT(item->battleReport ? item->battleReport->startAt : item->dateAdded, station.dateAdded)
+                << item->message;
+        }
+        // A daily reward is collected at most once a day, and a major one once for so many goals.
+        const Stats& stats = station.stats;
+        EXPECT_LE(stats.GetStat(Stats::DailyMissionsCollectedDailyDrops), daysServed(*veteran));
+        EXPECT_LE(stats.GetStat(Stats::DailyMissionsCollectedDailyGoals),
+                  stats.GetStat(Stats::DailyMissionsCollectedDailyDrops));
+        EXPECT_LE(stats.GetStat(Stats::DailyMissionsCollectedMajorRewards),
+                  stats.GetStat(Stats::DailyMissionsCollectedDailyGoals) / mrr);
+    }
+}
+
 TEST_F(VeteranPastTest, VeteransRegisteredOneAfterAnotherNeverGetTheSameLetter) {
     // By its words alone: the same text from another correspondent is the same letter to players who compare.
     std::map<std::string, std::string> firstTo;
@@ -275,8 +364,9 @@ TEST_F(VeteranPastTest, LettersAreSpreadOverThePastDaysEachAfterWhatItTellsOf) {
             for (const MailBoxItem& item : items) {
                 EXPECT_GT(item.dateAdded, previous) << veteran->Id() << " " << item.message;
                 EXPECT_LT(item.dateAdded, now) << item.message;
-                // The reports of their battles go back over the months they served, their letters a few days.
-                if (!item.battleReport) {
+                // The reports of their battles and the system's shares of their raids go back over the months they
+                // served, their letters a few days.
+                if (!item.battleReport && item.sender_id != "_system") {
                     EXPECT_GT(item.dateAdded, now.AddDays(-7)) << item.message;
                 }
                 previous = item.dateAdded;

@@ -13,6 +13,23 @@ namespace Com::Brenmoor::Talvane::Sandbox {
 
 namespace {
 
+/// The values that a translated text fills in, such as "Varga" and "350" in "{T:Feed_BountyOnYou|a:Varga|b:350}".
+std::vector<std::string_view> ArgumentsOf(std::string_view keyed) {
+    std::vector<std::string_view> arguments;
+    if (!keyed.starts_with("{T:") || !keyed.ends_with('}')) {
+        return arguments;
+    }
+    keyed = keyed.substr(0, keyed.size() - 1);
+    for (std::size_t bar = keyed.find('|'); bar != std::string_view::npos;) {
+        const std::size_t next = keyed.find('|', bar + 1);
+        const std::string_view argument = keyed.substr(bar + 1, next == std::string_view::npos ? next : next - bar - 1);
+        const std::size_t colon = argument.find(':');
+        arguments.push_back(colon == std::string_view::npos ? argument : argument.substr(colon + 1));
+        bar = next;
+    }
+    return arguments;
+}
+
 /// The demo's own past, of months, in the place of a test's short one.
 struct DemosPast {
     DemosPast() { World::pastDays = World::FullPast; }
@@ -554,6 +571,23 @@ protected:
         for (const ChatMessage& line : world.chat) {
             deeds[line.sender_id].push_back({line.dateAdded, line.dateAdded, "said " + line.message});
         }
+        // A feed item tells first of the one who did what it tells of.
+        for (const FeedItem& item : world.feed) {
+            const std::vector<std::string_view> arguments = ArgumentsOf(item.message);
+            if (!arguments.empty() && world.FindAccount(arguments.front()) && !item.bountyPlaced) {
+                deeds[std::string(arguments.front())].push_back({item.dateAdded, item.dateAdded, item.message});
+            }
+        }
+        for (const Corporation& corporation : world.corporations) {
+            for (const CorporationProject& project : corporation.projects) {
+                deeds[project.owner].push_back(
+                    {project.dateAdded, project.dateAdded, "began " + project._id.value_or("")});
+            }
+            for (const CorporationMember& member : corporation.members) {
+                deeds[member._id].push_back(
+                    {member.dateJoined, member.dateJoined, "joined or asked to join " + corporation._id});
+            }
+        }
         for (const Account& account : world.accounts) {
             for (const auto& [mailbox, letters] : account.mail) {
                 for (const MailBoxItem& letter : letters) {
@@ -655,23 +689,6 @@ bool HoldsMarkupOrKey(std::string_view text) {
         }
     }
     return text.find("{T:") != std::string_view::npos || text.find("{V:") != std::string_view::npos;
-}
-
-/// The values that a translated text fills in, such as "Varga" and "350" in "{T:Feed_BountyOnYou|a:Varga|b:350}".
-std::vector<std::string_view> ArgumentsOf(std::string_view keyed) {
-    std::vector<std::string_view> arguments;
-    if (!keyed.starts_with("{T:") || !keyed.ends_with('}')) {
-        return arguments;
-    }
-    keyed = keyed.substr(0, keyed.size() - 1);
-    for (std::size_t bar = keyed.find('|'); bar != std::string_view::npos;) {
-        const std::size_t next = keyed.find('|', bar + 1);
-        const std::string_view argument = keyed.substr(bar + 1, next == std::string_view::npos ? next : next - bar - 1);
-        const std::size_t colon = argument.find(':');
-        arguments.push_back(colon == std::string_view::npos ? argument : argument.substr(colon + 1));
-        bar = next;
-    }
-    return arguments;
 }
 
 /// Whether the corporation could deal with others at that time, as the codex has it: old enough, and with enough
@@ -973,9 +990,23 @@ TEST_F(WholeWorld, AfterTheFirstStartAndADayLaterWithTwoVeteransAndANewPlayerEve
     }
     sandbox.accounts.newAccountKind = AccountKind::NewPlayer;
     sandbox.accounts.Register("Nova");
+    const DateTime dayBegan = Now();
     Advance(24 * 60 * 60, 60);
     SCOPED_TRACE("a day later");
     ExpectEveryDeedWithinItsCommandersTimeline();
+    // The commanders of other sectors go on earning while they play, and each time of play of theirs that ended in
+    // the day is reported.
+    int played = 0;
+    for (const Account& far : world.farCommanders) {
+        const bool playedInTheDay = std::ranges::any_of(far.timeline.Visits(), [&](const Timeline::Visit& visit) {
+            return dayBegan < visit.until && visit.until <= Now();
+        });
+        const bool gained = std::ranges::any_of(
+            world.scoreGains, [&](const ScoreGain& gain) { return gain.commander == far.Id() && gain.at > dayBegan; });
+        played += playedInTheDay ? 1 : 0;
+        EXPECT_EQ(gained, playedInTheDay) << far.Id();
+    }
+    EXPECT_GT(played, 0);
 }
 
 TEST_F(WholeWorld, AfterTheFirstStartAndADayLaterEveryRecordFollowsWhatItNamesAndKeepsTheCodexsRules) {

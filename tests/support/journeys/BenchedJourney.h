@@ -1,6 +1,5 @@
 #pragma once
 
-#include "client/web/ApiClient.h"
 #include "engine/render/Graphics.h"
 #include "support/journeys/JourneyTest.h"
 #include "support/platform/IsolatedDevice.h"
@@ -15,8 +14,6 @@ public:
     using JourneyTest::sandbox;
     using JourneyTest::StartAtHome;
 
-    /// Benchmarks share a process, whose start-up runs once and so knows only the first sandbox's key.
-    BenchedJourney() { ApiClient::Init(sandbox.accounts.ClientKey()); }
     ~BenchedJourney() override { TearDown(); }
 
     /// One frame of updates and batching, which does not wait for the traffic to settle.

@@ -179,10 +179,14 @@ void Player::TapChatSpeaker(std::string_view name) {
     Wait(1.5);
     Tap(chat->globalButton);
     Wait(1.5);
-    // The newest is in sight, below those that came before.
+    // The newest is in sight, below those that came before: the list is turned back to the latest of theirs.
     const std::vector<Ref<Windows::Chat::ChatItem>>& lines = chat->chatList->ChatItems();
     for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
         if ((*line)->Message().sender_id == name) {
+            for (int turn = 0; !CanTap((*line)->sender->Object()) && turn < 20; ++turn) {
+                TurnWheel(PositionOf(chat->chatList->Object()), 1);
+                Wait(0.2);
+            }
             Tap((*line)->sender);
             return;
         }

@@ -15,16 +15,17 @@ namespace {
 constexpr const char* StartVariable = "TALVANE_TEST_START";
 constexpr const char* FolderVariable = "TALVANE_TEST_FOLDER";
 
-/// Whether the running test passes in a new process.
-bool PassesAsStart(std::size_t index, const std::filesystem::path& folder) {
-    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+/// Whether this program passes the tests that the filter names, run in one new process with those settings added.
+bool Passes(const std::string& tests, const std::vector<std::string>& settings) {
     std::string program = std::filesystem::read_symlink("/proc/self/exe");
-    std::string filter = Format("--gtest_filter={0}.{1}", test.test_suite_name(), test.name());
+    std::string filter = "--gtest_filter=" + tests;
     char* arguments[] = {program.data(), filter.data(), nullptr};
 
-    std::string startSetting = Format("{0}={1}", StartVariable, index);
-    std::string folderSetting = Format("{0}={1}", FolderVariable, folder.string());
-    std::vector<char*> environment{startSetting.data(), folderSetting.data()};
+    std::vector<std::string> added = settings;
+    std::vector<char*> environment;
+    for (std::string& setting : added) {
+        environment.push_back(setting.data());
+    }
     for (char** setting = environ; *setting; ++setting) {
         environment.push_back(*setting);
     }
@@ -34,6 +35,13 @@ bool PassesAsStart(std::size_t index, const std::filesystem::path& folder) {
     int status = 0;
     return posix_spawn(&child, program.c_str(), nullptr, nullptr, arguments, environment.data()) == 0 &&
            waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
+}
+
+/// Whether the running test passes in a new process.
+bool PassesAsStart(std::size_t index, const std::filesystem::path& folder) {
+    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+    return Passes(Format("{0}.{1}", test.test_suite_name(), test.name()),
+                  {Format("{0}={1}", StartVariable, index), Format("{0}={1}", FolderVariable, folder.string())});
 }
 
 } // namespace
@@ -47,6 +55,10 @@ void RunAsSeparateStarts(const std::vector<std::function<void()>>& starts) {
     for (std::size_t index = 0; index < starts.size(); ++index) {
         ASSERT_TRUE(PassesAsStart(index, folder.Path())) << "Start " << index + 1 << " failed";
     }
+}
+
+bool PassInOneProcess(const std::string& tests) {
+    return Passes(tests, {});
 }
 
 std::optional<std::filesystem::path> FolderOfSeparateStart() {

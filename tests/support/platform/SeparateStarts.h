@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace Com::Brenmoor {
@@ -12,6 +13,10 @@ namespace Com::Brenmoor {
 ///
 /// Each process runs the whole test again, fixture included, and skips the other functions: a test calls this once.
 void RunAsSeparateStarts(const std::vector<std::function<void()>>& starts);
+
+/// Whether the tests that the filter names pass one after the other in one new process of this program, as when a
+/// developer runs the program whole, rather than each in its own.
+bool PassInOneProcess(const std::string& tests);
 
 /// The shared data folder, in one of those processes.
 std::optional<std::filesystem::path> FolderOfSeparateStart();

@@ -1,5 +1,6 @@
 #include "base/Pattern.h"
 #include "base/Strings.h"
+#include "model/UsernameUtils.h"
 #include "platform/Files.h"
 #include "sandbox/world/DemoCodex.h"
 #include "ui/text/DefaultTranslations.h"
@@ -219,6 +220,24 @@ TEST(LanguagePacks, SpanishCallsEachThingByOneName) {
     EXPECT_THAT(priced, testing::IsEmpty());
     EXPECT_THAT(renamed, testing::IsEmpty());
     EXPECT_THAT(misspelt, testing::IsEmpty());
+}
+
+/// The security corporation is named in the texts as its name reads wherever the game shows it.
+TEST(LanguagePacks, NameTheSecurityCorporationAsItsNameReads) {
+    const std::string name = UsernameUtils::Pretty(UsernameUtils::VXSecurity._id);
+    ASSERT_EQ(name, "VX Security");
+    static const Pattern written(R"(VX\W*Security)", Pattern::Case::Ignored);
+    std::vector<std::string> misnamed;
+    for (const char* language : {"EN", "ES"}) {
+        for (const auto& [tag, text] : Translation::GetPack(language)->Translations()) {
+            for (const std::string& found : MatchesIn(text, written)) {
+                if (found != name) {
+                    misnamed.push_back(std::string(language) + " " + tag + ": " + found);
+                }
+            }
+        }
+    }
+    EXPECT_THAT(misnamed, testing::IsEmpty());
 }
 
 TEST(TranslationConsts, BuildersFormMarkers) {

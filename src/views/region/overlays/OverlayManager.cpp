@@ -2,9 +2,11 @@
 
 #include "client/managers/StationManager.h"
 #include "engine/render/Camera.h"
+
 #include "model/station/Station.h"
 #include "ui/layout/CanvasExtensions.h"
 #include "views/region/RegionEntityVisual.h"
+#include <algorithm>
 
 namespace Com::Brenmoor::Talvane::Regions {
 
@@ -88,8 +90,50 @@ void OverlayManager::OnLateUpdate() {
     for (const auto& [id, label] : fleetOverlays) {
         Place(*label);
     }
+    SeparateFleetPlates();
     for (const auto& [id, label] : buildingOverlays) {
         Place(*label);
+    }
+}
+
+void OverlayManager::SeparateFleetPlates() const {
+    const SceneObject& labels = *fleetLabelTemplate->Object().Parent();
+    const UiRect& restingPlate = *fleetLabelTemplate->Object().Children().at(0)->Get<UiRect>();
+    const auto rectOf = [&labels](const UiRect& plate) {
+        Rect seen{Vector2(std::numeric_limits<float>::max()), Vector2(std::numeric_limits<float>::lowest())};
+        for (const Vector3& corner : plate.WorldCorners()) {
+            const Vector2 point(labels.WorldToLocal(corner));
+            seen = {glm::min(seen.min, point), glm::max(seen.max, point)};
+        }
+        return seen;
+    };
+    std::vector<std::pair<Ref<UiRect>, Rect>> plates;
+    for (const auto& [id, label] : fleetOverlays) {
+        if (label->Object().IsActiveSelf()) {
+            UiRect& plate = *label->Object().Children().at(0)->Get<UiRect>();
+            plate.SetAnchoredPosition(restingPlate.AnchoredPosition());
+            plates.emplace_back(plate, rectOf(plate));
+        }
+    }
+    // From the top of the screen down, so that a plate moves only below those already settled.
+    std::ranges::stable_sort(plates, std::ranges::greater(), [](const auto& plate) { return plate.second.max.y; });
+    for (auto plate = plates.begin(); plate != plates.end(); ++plate) {
+        // Each pass settles it below one more of the others, which bounds the passes.
+        for (auto pass = plates.begin(); pass != plate; ++pass) {
+            bool moved = false;
+            for (auto settled = plates.begin(); settled != plate; ++settled) {
+                if (settled->second.Overlaps(plate->second)) {
+                    const float drop = plate->second.max.y - settled->second.min.y;
+                    UiRect& area = *plate->first;
+                    area.SetAnchoredPosition(area.AnchoredPosition() - Vector2(0, drop));
+                    plate->second = rectOf(area);
+                    moved = true;
+                }
+            }
+            if (!moved) {
+                break;
+            }
+        }
     }
 }
 

@@ -34,6 +34,9 @@ protected:
 
 private:
     void Place(InfoLabel& label) const;
+    /// Lowers the plates of fleets close together, each below those higher up on the screen that it would cover, so
+    /// that every name stays readable and hangs under its own fleet.
+    void SeparateFleetPlates() const;
 
     OrderedMap<int, Ref<FleetInfoLabel>> fleetOverlays;
     OrderedMap<int, Ref<BuildingInfoLabel>> buildingOverlays;

@@ -6,6 +6,7 @@
 #include "model/social/ChatMessage.h"
 #include "tutorials/TutorialPlacement.h"
 #include "tutorials/region/RegionTutorials.h"
+#include "ui/alerts/ToastFreeArea.h"
 #include "ui/controls/NotificationPip.h"
 #include "ui/items/AllianceNameDisplay.h"
 #include "ui/kit/Forms.h"
@@ -96,7 +97,8 @@ Node PanelTemplate(ChatPanel& panel) {
             .Gap(2)
             .Padding(2.5F)
             .On(Skin::Window)
-            .Tappable();
+            .Tappable()
+            .With<ToastFreeArea>();
 
     const Node screen = CanvasScreen(Depth::Drawer, {})
                             .Over(drawer
