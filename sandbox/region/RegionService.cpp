@@ -59,9 +59,11 @@ LiveRegion& RegionService::Get(const std::string& regionId) {
             Populate(region, world, overview);
         }
         made.insert(regionId);
-    } else if (!IsWatched(regionId) && region.HasWorkDue()) {
-        // Nobody has watched it since it was last asked for. What it catches up on, and what its commanders gain by
-        // it, is one change of the world.
+    } else if (region.HasWorkDue()) {
+        // Nobody has watched it since it was last asked for, or it is watched and goes on a moment at a time: what fell
+        // due in it before whatever asks for it now comes first, so that an order given within a moment finds the
+        // region as its time has brought it and takes no round of work from anyone. What it catches up on, and what
+        // its commanders gain by it, is one change of the world.
         asWorldEvent([&] { region.Advance(); });
     }
     Follow(region, regionId);
