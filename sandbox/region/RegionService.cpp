@@ -59,11 +59,9 @@ LiveRegion& RegionService::Get(const std::string& regionId) {
             Populate(region, world, overview);
         }
         made.insert(regionId);
-    } else if (region.HasWorkDue()) {
-        // Nobody has watched it since it was last asked for, or it is watched and goes on a moment at a time: what fell
-        // due in it before whatever asks for it now comes first, so that an order given within a moment finds the
-        // region as its time has brought it and takes no round of work from anyone. What it catches up on, and what
-        // its commanders gain by it, is one change of the world.
+    } else if (!IsWatched(regionId) && region.HasWorkDue()) {
+        // Nobody has watched it since it was last asked for. What it catches up on, and what its commanders gain by
+        // it, is one change of the world.
         asWorldEvent([&] { region.Advance(); });
     }
     Follow(region, regionId);
@@ -363,6 +361,11 @@ RegionService::Flight RegionService::FlightOf(const Account& account) {
     const std::optional<RegionFleetStatus>& status = account.status.regionFleetStatus;
     Require(status && status->action != FleetAction::WarpOut, "{T:Error_FleetNoOrders}");
     LiveRegion& region = Get(status->sectorId);
+    // A watched region goes on a moment at a time: what fell due in it before the order comes first, as part of the
+    // order's change, so that the order finds the fleet as its time has brought it and takes no round of work away.
+    if (region.HasWorkDue()) {
+        asWorldEvent([&] { region.Advance(); });
+    }
     const RegionEntity& fleet = *Found(region.FindByOwner(account.Id()));
     Require(!fleet.BattleComponent->IsInBattle(), "{T:Error_FleetInBattle}");
     return {region, fleet.Id()};
