@@ -108,9 +108,11 @@ void AddRaider(LiveRegion& region, Random& random, Vector2 centre, float radius)
     const char* faction = random.Chance(0.5F) ? RedSun : NightRaven;
     const ShipHull hull = random.Pick(region.raiders.hulls);
     const int strength = random.Range(region.raiders.weakest, region.raiders.strongest + 1);
-    region.Patrol(region.Add(ComputerFleet(faction, hull, strength, centre + random.OnUnitCircle() * radius)), centre,
-                  radius);
+    const int id = region.Add(ComputerFleet(faction, hull, strength, centre + random.OnUnitCircle() * radius));
+    region.Patrol(id, centre, radius);
+    region.Prowl(id);
     region.grounds.push_back({centre, radius});
+    ++region.raiders.most;
 }
 
 /// A rock or a wreck, as suits that kind of space.
@@ -163,8 +165,11 @@ void AddHub(LiveRegion& region, const RegionOverview& overview) {
     if (!isTutorial) {
         region.Add(ShieldedBuilding(Look::NightRavenBase, NightRaven, near(-30, -78)));
     }
-    region.Orbit(region.Add(ComputerFleet(RedSun, ShipHull::Corsair_1, std::min(14, ceiling), near(-26, -6))),
-                 near(-32, -8));
+    // A raider keeps watch by the hub for a while before it goes prowling like the others.
+    const int watch = region.Add(ComputerFleet(RedSun, ShipHull::Corsair_1, std::min(14, ceiling), near(-26, -6)));
+    region.Orbit(watch, near(-32, -8));
+    region.Prowl(watch);
+    ++region.raiders.most;
     region.Patrol(region.Add(ComputerFleet("_Vortec Inc", ShipHull::Startrader_1, std::min(6, ceiling), near(-10, 40))),
                   near(-10, 90), 60);
 }

@@ -38,6 +38,14 @@ constexpr float MiningReach = 160;
 constexpr float SoonestReturn = 25;
 constexpr float LatestReturn = 60;
 constexpr float ReturnDistance = 120;
+/// How long a raider keeps to its grounds, in minutes, and how often it then leaves the region rather than flying on
+/// to other grounds. One in a battle looks again a little later.
+constexpr float ShortestProwl = 8;
+constexpr float LongestProwl = 20;
+constexpr float LeavingShare = 0.25F;
+constexpr double ProwlAfterBattleMinutes = 2;
+/// A raider's move that fell due long ago is made shortly before now, as its patrol is.
+constexpr double ProwlCatchUpSeconds = 60;
 /// A mined-out rock grows back in that many minutes; one that is only mined down grows by a share of what it held
 /// every so often.
 constexpr float SoonestRegrowth = 40;
@@ -132,6 +140,7 @@ void LiveRegion::Remove(int id, RemoveEntityReason reason) {
     patrols.erase(id);
     jobs.Remove(id);
     duties.erase(id);
+    prowls.erase(id);
     departures.erase(id);
     if (const auto full = fullAmounts.find(id); full != fullAmounts.end()) {
         if (reason == RemoveEntityReason::Destroyed) {
@@ -197,6 +206,7 @@ void LiveRegion::StartWarping(int id) {
 void LiveRegion::WarpAway(int id) {
     StartWarping(id);
     duties.erase(id);
+    prowls.erase(id);
     departures[id] = Now().AddSeconds(WarpSeconds);
 }
 
@@ -211,11 +221,17 @@ void LiveRegion::Roam(int id, Vector2 post) {
     ++revision;
 }
 
+void LiveRegion::Prowl(int id) {
+    entities.At(id);
+    prowls[id] = Now().AddMinutes(random.Range(ShortestProwl, LongestProwl));
+    ++revision;
+}
+
 void LiveRegion::Destroy(int id) {
     const RegionEntity& fleet = entities.At(id);
     const Vector2 position = PositionOf(id);
     const std::string owner = fleet.CoreComponent.owner.value_or("");
-    const bool comesBack = fleet.FleetComponent && std::ranges::count(raiders.factions, owner) > 0;
+    const bool comesBack = IsRaider(fleet);
     Remove(id, RemoveEntityReason::Destroyed);
     Add(Wreck(RegionVisualType::Debris_Ship_2, position));
     if (comesBack) {
@@ -224,6 +240,9 @@ void LiveRegion::Destroy(int id) {
 }
 
 void LiveRegion::ReturnLater(const std::string& faction, Vector2 beatenAt) {
+    if (RaidersHere() + std::ssize(returns) >= raiders.most) {
+        return;
+    }
     returns.push_back({Now().AddMinutes(random.Range(SoonestReturn, LatestReturn)), faction, beatenAt});
     ++revision;
 }
@@ -300,12 +319,21 @@ std::vector<int> LiveRegion::EndBattle(const std::string& battleId, std::optiona
         });
     };
     std::vector<int> beaten;
+    std::vector<int> unbeatenRaiders;
     for (auto& [id, entity] : entities) {
         if (entity.BattleComponent && entity.BattleComponent->battleId == battleId) {
             SetBattle(entity, std::nullopt);
             if (hasLost(entity)) {
                 beaten.push_back(id);
+            } else if (IsRaider(entity)) {
+                unbeatenRaiders.push_back(id);
             }
+        }
+    }
+    // A raider that a commander stood against, left without a battle, goes prowling like the others.
+    for (const int id : unbeatenRaiders) {
+        if (!prowls.contains(id)) {
+            Prowl(id);
         }
     }
     const int totemId = totem->Id();
@@ -326,9 +354,6 @@ void LiveRegion::Advance() {
             break;
         }
         clock = step >= StepsInTurn ? now : due->at;
-        if (due->kind == DueKind::Arrival && patrols.contains(due->id)) {
-            clock = std::max(*clock, now.AddSeconds(-PatrolCatchUpSeconds));
-        }
         try {
             CarryOut(*due, now);
         } catch (...) {
@@ -346,10 +371,15 @@ std::optional<LiveRegion::Due> LiveRegion::NextDue(DateTime by) const {
             first = Due{at, kind, id};
         }
     };
+    // What only repeats itself leaves no trace of the times between: a patrol's legs, or a raider's moves, that fell
+    // due long ago are taken up again shortly before now. They stay in their turn among the rest, so that the region's
+    // own time never runs back.
+    const DateTime patrolsFrom = by.AddSeconds(-PatrolCatchUpSeconds);
+    const DateTime prowlsFrom = by.AddSeconds(-ProwlCatchUpSeconds);
     for (const auto& [id, entity] : entities) {
         const std::optional<Course>& course = entity.MovementComponent;
         if (course && course->type == Course::MovementType::Linear) {
-            consider(course->endAt, DueKind::Arrival, id);
+            consider(patrols.contains(id) ? std::max(course->endAt, patrolsFrom) : course->endAt, DueKind::Arrival, id);
         }
     }
     for (const auto& [id, job] : jobs) {
@@ -357,6 +387,9 @@ std::optional<LiveRegion::Due> LiveRegion::NextDue(DateTime by) const {
     }
     for (const auto& [id, duty] : duties) {
         consider(duty.nextAt, DueKind::Duty, id);
+    }
+    for (const auto& [id, at] : prowls) {
+        consider(std::max(at, prowlsFrom), DueKind::Prowl, id);
     }
     for (const auto& [id, at] : departures) {
         consider(at, DueKind::Departure, id);
@@ -367,7 +400,8 @@ std::optional<LiveRegion::Due> LiveRegion::NextDue(DateTime by) const {
     for (std::size_t index = 0; index < regrowths.size(); ++index) {
         consider(regrowths[index].at, DueKind::Regrowth, static_cast<int>(index));
     }
-    if (!fullAmounts.empty()) {
+    // Rocks grow only while one of them has something to grow back.
+    if (IsGrowing()) {
         consider(nextGrowth, DueKind::Growth, 0);
     }
     return first;
@@ -384,6 +418,9 @@ void LiveRegion::CarryOut(const Due& due, DateTime by) {
     case DueKind::Duty:
         TakeDuty(due.id);
         break;
+    case DueKind::Prowl:
+        MoveOn(due.id);
+        break;
     case DueKind::Departure:
         Remove(due.id, RemoveEntityReason::Warp);
         break;
@@ -397,7 +434,7 @@ void LiveRegion::CarryOut(const Due& due, DateTime by) {
         break;
     }
     case DueKind::Growth:
-        Grow(by);
+        Grow();
         break;
     }
 }
@@ -457,6 +494,34 @@ void LiveRegion::TakeDuty(int id) {
     OnDuty(entities.At(id));
 }
 
+void LiveRegion::MoveOn(int id) {
+    const RegionEntity& raider = entities.At(id);
+    if (raider.BattleComponent && raider.BattleComponent->IsInBattle()) {
+        prowls[id] = Now().AddMinutes(ProwlAfterBattleMinutes);
+        return;
+    }
+    const Vector2 here = PositionOf(id);
+    std::vector<const Beat*> elsewhere;
+    for (const Beat& ground : grounds) {
+        if (glm::distance(ground.centre, here) > ReturnDistance) {
+            elsewhere.push_back(&ground);
+        }
+    }
+    const std::string faction = raider.CoreComponent.owner.value_or("");
+    const bool canComeBack = std::ranges::count(raiders.factions, faction) > 0 && !raiders.hulls.empty();
+    if (canComeBack && !grounds.empty() && (elsewhere.empty() || random.Chance(LeavingShare))) {
+        // Another of its kind takes its place later, elsewhere.
+        WarpAway(id);
+        ReturnLater(faction, here);
+        return;
+    }
+    if (!elsewhere.empty()) {
+        const Beat& ground = *random.Pick(elsewhere);
+        Patrol(id, ground.centre, ground.radius);
+    }
+    Prowl(id);
+}
+
 void LiveRegion::ComeBack(std::size_t index) {
     const Return back = returns.at(index);
     returns.erase(returns.begin() + static_cast<std::ptrdiff_t>(index));
@@ -476,20 +541,34 @@ void LiveRegion::ComeBack(std::size_t index) {
         Add(ComputerFleet(back.faction, hull, strength, ground.centre + random.OnUnitCircle() * ground.radius),
             AddEntityReason::Warp);
     Patrol(id, ground.centre, ground.radius);
+    Prowl(id);
 }
 
-void LiveRegion::Grow(DateTime by) {
-    const double behind = std::max(0.0, (by - nextGrowth).TotalMinutes());
-    const int ticks = 1 + static_cast<int>(std::min(behind / GrowthMinutes, double(GrowthShare)));
+void LiveRegion::Grow() {
     nextGrowth = Now().AddMinutes(GrowthMinutes);
     ++revision;
     for (const auto& [id, full] : fullAmounts) {
         RegionEntityResourceComponent& field = entities.At(id).ResourceComponent.value();
         if (field.amount < full) {
-            field.amount = std::min(full, field.amount + ticks * std::max(1, full / GrowthShare));
+            field.amount = std::min(full, field.amount + std::max(1, full / GrowthShare));
             Tell(ToPush(UpdateResourcesPayload{id, field.amount}));
         }
     }
+}
+
+int LiveRegion::RaidersHere() const {
+    return static_cast<int>(std::ranges::count_if(
+        entities, [this](const auto& entry) { return IsRaider(entry.second) && !departures.contains(entry.first); }));
+}
+
+bool LiveRegion::IsRaider(const RegionEntity& entity) const {
+    return entity.FleetComponent && std::ranges::count(raiders.factions, entity.CoreComponent.owner.value_or("")) > 0;
+}
+
+bool LiveRegion::IsGrowing() const {
+    return std::ranges::any_of(fullAmounts, [this](const auto& entry) {
+        return entities.At(entry.first).ResourceComponent->amount < entry.second;
+    });
 }
 
 bool LiveRegion::HasWorkDue() const {
@@ -579,14 +658,26 @@ void LiveRegion::DoRound(int id, DateTime by) {
     const auto [activity, targetId] = worker.AnimationComponent.value();
     Job& job = jobs.At(id);
     const double behind = std::max(0.0, (by - job.nextRound).TotalSeconds());
-    const int rounds = 1 + static_cast<int>(std::min(behind / RoundSeconds, double(RoundsAtOnce - 1)));
-    job = {Now().AddSeconds(RoundSeconds * rounds), job.rounds + rounds};
-
+    int rounds = 1 + static_cast<int>(std::min(behind / RoundSeconds, double(RoundsAtOnce - 1)));
     RegionEntity* target = entities.Find(targetId);
+    auto* field = target && target->ResourceComponent ? &*target->ResourceComponent : nullptr;
+    if (activity == Activity::Mining && field && field->amount > 0) {
+        // Only as many rounds as the rock lasts: the round that empties it is the last, and the miner moves on then.
+        const int lasts = (field->amount + MinedPerRound - 1) / MinedPerRound;
+        rounds = std::min(rounds, lasts);
+        job = {Now().AddSeconds(RoundSeconds * (rounds == lasts ? rounds - 1 : rounds)), job.rounds + rounds};
+    } else {
+        job = {Now().AddSeconds(RoundSeconds * rounds), job.rounds + rounds};
+    }
+
     if (!target) {
         FinishWork(worker);
-    } else if (auto& field = target->ResourceComponent; activity == Activity::Mining && field && field->amount > 0) {
+    } else if (activity == Activity::Mining && field && field->amount > 0) {
         const int mined = std::min(field->amount, MinedPerRound * rounds);
+        if (!IsGrowing()) {
+            // Growth goes on from when the first rock is worked, not from when the last one grew full.
+            nextGrowth = Now().AddMinutes(GrowthMinutes);
+        }
         field->amount -= mined;
         Tell(ToPush(UpdateResourcesPayload{targetId, field->amount}));
         OnGathered(worker, MinedItems.at(static_cast<std::size_t>(field->resource)), mined);
@@ -677,6 +768,10 @@ MessageDictionary LiveRegion::ToMessage() const {
                            [](const auto& entry) {
                                return MessageList{entry.first, entry.second.nextAt, PointMessage(entry.second.post)};
                            })},
+        {"prowls", MessageList::From(prowls,
+                                     [](const auto& entry) {
+                                         return MessageList{entry.first, entry.second};
+                                     })},
         {"departures", MessageList::From(departures,
                                          [](const auto& entry) {
                                              return MessageList{entry.first, entry.second};
@@ -703,6 +798,7 @@ MessageDictionary LiveRegion::ToMessage() const {
         {"raiderFactions", raiders.factions},
         {"weakestRaider", raiders.weakest},
         {"strongestRaider", raiders.strongest},
+        {"mostRaiders", raiders.most},
         {"lastEntityId", lastEntityId},
         {"lastTotemId", lastTotemId},
         {"random", static_cast<std::int64_t>(random.State())},
@@ -754,6 +850,11 @@ void LiveRegion::Read(const MessageDictionary& image, LiveRegion& into) {
     for (const MessageList& record : lists("duties")) {
         into.duties[entityId(record)] = {record.Required<DateTime>(1), ReadPoint(record.Required<MessageList>(2))};
     }
+    for (const MessageList& record : lists("prowls")) {
+        const int id = entityId(record);
+        Check(into.entities.At(id).FleetComponent.has_value(), "moves on a raider that is no fleet");
+        into.prowls[id] = record.Required<DateTime>(1);
+    }
     for (const MessageList& record : lists("departures")) {
         into.departures[entityId(record)] = record.Required<DateTime>(1);
     }
@@ -783,6 +884,7 @@ void LiveRegion::Read(const MessageDictionary& image, LiveRegion& into) {
         .factions = image.Required<std::vector<std::string>>("raiderFactions"),
         .weakest = image.Required<int>("weakestRaider"),
         .strongest = image.Required<int>("strongestRaider"),
+        .most = image.Required<int>("mostRaiders"),
     };
     Check(into.raiders.weakest <= into.raiders.strongest, "holds raiders weaker than weak");
     into.random = Random(static_cast<std::uint64_t>(image.Required<std::int64_t>("random")));
@@ -797,6 +899,7 @@ void LiveRegion::Replace(LiveRegion&& other) {
     patrols = std::move(other.patrols);
     jobs = std::move(other.jobs);
     duties = std::move(other.duties);
+    prowls = std::move(other.prowls);
     departures = std::move(other.departures);
     returns = std::move(other.returns);
     regrowths = std::move(other.regrowths);

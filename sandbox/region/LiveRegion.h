@@ -38,6 +38,8 @@ public:
         std::vector<std::string> factions;
         int weakest = 1;
         int strongest = 1;
+        /// How many raiders the region holds at most, counting those due back.
+        int most = 0;
     };
 
     /// The server is asked for the time.
@@ -88,7 +90,12 @@ public:
     /// then every so often, it takes up another duty near that post: mining the nearest rock, patrolling or keeping
     /// watch.
     void Roam(int id, Vector2 post);
-    /// A raider of that faction was beaten there. It comes back after a while, drawn anew, to patrol other grounds.
+    /// A raider that the region moves by itself: it keeps to its grounds for a while, and then every so often moves on
+    /// to other grounds, or leaves the region to be followed later by another of its kind, drawn anew. One in a battle
+    /// fights it out first.
+    void Prowl(int id);
+    /// A raider of that faction was beaten there, or has left. It comes back after a while, drawn anew, to patrol other
+    /// grounds, unless the region holds as many raiders as it may, counting those already due back.
     void ReturnLater(const std::string& faction, Vector2 beatenAt);
     /// Leaves a wreck where the fleet was; a raider comes back later (see `ReturnLater`).
     void Destroy(int id);
@@ -113,8 +120,8 @@ public:
 
     /// Carries out whatever has become due, each at the time that it fell due, in turn.
     void Advance();
-    /// Whether `Advance` has anything to carry out: an arrival, a round of work, a duty, a departure, a return or
-    /// growth.
+    /// Whether `Advance` has anything to carry out: an arrival, a round of work, a duty, a raider moving on, a
+    /// departure, a return or growth.
     bool HasWorkDue() const;
 
     /// Counts the region's changes, so that a copy of its image need be made again only once it has changed.
@@ -149,7 +156,7 @@ private:
         DateTime at;
         RegionEntity field;
     };
-    enum class DueKind { Arrival, Round, Duty, Departure, Return, Regrowth, Growth };
+    enum class DueKind { Arrival, Round, Duty, Prowl, Departure, Return, Regrowth, Growth };
     struct Due {
         DateTime at;
         DueKind kind;
@@ -162,8 +169,15 @@ private:
     std::optional<Due> NextDue(DateTime by) const;
     void CarryOut(const Due& due, DateTime by);
     void TakeDuty(int id);
+    void MoveOn(int id);
     void ComeBack(std::size_t index);
-    void Grow(DateTime by);
+    /// Every rock that has been worked grows by a share of what it held.
+    void Grow();
+    /// Those of the region's raiders that are here and not leaving.
+    int RaidersHere() const;
+    /// A fleet of a faction whose beaten raiders come back.
+    bool IsRaider(const RegionEntity& entity) const;
+    bool IsGrowing() const;
 
     void Halt(RegionEntity& entity);
     void EndActivity(RegionEntity& entity);
@@ -183,6 +197,8 @@ private:
     std::map<int, Beat> patrols;
     OrderedMap<int, Job> jobs;
     std::map<int, Duty> duties;
+    /// When each raider that the region moves leaves its grounds.
+    std::map<int, DateTime> prowls;
     std::map<int, DateTime> departures;
     std::vector<Return> returns;
     std::vector<Regrowth> regrowths;

@@ -59,9 +59,10 @@ LiveRegion& RegionService::Get(const std::string& regionId) {
             Populate(region, world, overview);
         }
         made.insert(regionId);
-    } else if (!IsWatched(regionId)) {
-        // Nobody has watched it since it was last asked for.
-        region.Advance();
+    } else if (!IsWatched(regionId) && region.HasWorkDue()) {
+        // Nobody has watched it since it was last asked for. What it catches up on, and what its commanders gain by
+        // it, is one change of the world.
+        asWorldEvent([&] { region.Advance(); });
     }
     Follow(region, regionId);
     return region;
@@ -212,12 +213,15 @@ void RegionService::Advance() {
     while (!schedule.empty() && schedule.begin()->first <= server.Now()) {
         asWorldEvent(schedule.extract(schedule.begin()).mapped());
     }
-    // Only the regions that a player watches go on frame by frame; the others catch up when they are asked for. Every
-    // round of work and every arrival is a change of the world, the residents' as much as the players'; those that
-    // fall due together are one change.
+    // Only the regions that a player watches go on, a moment at a time; the others catch up when they are asked for.
+    // Every round of work and every arrival is a change of the world, the residents' as much as the players'. Those
+    // that fall due within a moment are one change, each carried out at its own time, so that a watched region costs
+    // a transaction a moment at most rather than one a frame.
     const auto isWatched = [this](const auto& entry) { return made.contains(entry.first) && IsWatched(entry.first); };
-    if (std::ranges::any_of(regions,
-                            [&](const auto& entry) { return isWatched(entry) && entry.second.HasWorkDue(); })) {
+    if (server.Now() >= nextMoment && std::ranges::any_of(regions, [&](const auto& entry) {
+            return isWatched(entry) && entry.second.HasWorkDue();
+        })) {
+        nextMoment = server.Now().AddSeconds(MomentSeconds);
         asWorldEvent([&] {
             for (auto& entry : regions) {
                 if (isWatched(entry)) {
@@ -344,7 +348,7 @@ void RegionService::Follow(LiveRegion& region, const std::string& regionId) {
 }
 
 void RegionService::TakeDuty(const RegionEntity& fleet) {
-    if (Account* pilot = PilotOf(fleet); pilot && StandingOf(pilot->Id()) > 0) {
+    if (Account* pilot = PilotOf(fleet); pilot && StandingOf(pilot->Id()) > 0 && IsWhereRecorded(*pilot, fleet)) {
         RegionFleetStatus& status = *pilot->status.regionFleetStatus;
         const auto animation =
             fleet.AnimationComponent ? std::optional(fleet.AnimationComponent->animation) : std::nullopt;
@@ -357,6 +361,11 @@ RegionService::Flight RegionService::FlightOf(const Account& account) {
     const std::optional<RegionFleetStatus>& status = account.status.regionFleetStatus;
     Require(status && status->action != FleetAction::WarpOut, "{T:Error_FleetNoOrders}");
     LiveRegion& region = Get(status->sectorId);
+    // A watched region goes on a moment at a time: what fell due in it before the order comes first, as part of the
+    // order's change, so that the order finds the fleet as its time has brought it and takes no round of work away.
+    if (region.HasWorkDue()) {
+        asWorldEvent([&] { region.Advance(); });
+    }
     const RegionEntity& fleet = *Found(region.FindByOwner(account.Id()));
     Require(!fleet.BattleComponent->IsInBattle(), "{T:Error_FleetInBattle}");
     return {region, fleet.Id()};
@@ -424,8 +433,16 @@ void RegionService::Credit(const RegionEntity& fleet, const std::string& itemId,
     }
 }
 
+bool RegionService::IsWhereRecorded(const Account& pilot, const RegionEntity& fleet) const {
+    const std::optional<RegionFleetStatus>& out = pilot.status.regionFleetStatus;
+    const auto region = out ? regions.find(out->sectorId) : regions.end();
+    return region != regions.end() && region->second.Find(fleet.Id()) == &fleet;
+}
+
 void RegionService::Rest(const RegionEntity& fleet) {
-    if (Account* pilot = PilotOf(fleet)) {
+    // A fleet that finishes its work in a region that its record has already left, while the region catches up, is
+    // followed out of it afterwards and tells the record nothing.
+    if (Account* pilot = PilotOf(fleet); pilot && IsWhereRecorded(*pilot, fleet)) {
         asWorldEvent([&] { SetAction(*pilot, FleetAction::Moving); });
     }
 }

@@ -22,6 +22,8 @@ class World;
 class RegionService {
 public:
     static constexpr double WarpSeconds = LiveRegion::WarpSeconds;
+    /// What falls due in a watched region within that long is carried out together.
+    static constexpr double MomentSeconds = 1;
 
     RegionService(World& world, GameServer& station, GameServer& server);
     RegionService(const RegionService&) = delete;
@@ -110,6 +112,8 @@ private:
     Account* PilotOf(const RegionEntity& fleet) const;
     void Credit(const RegionEntity& fleet, const std::string& itemId, int amount);
     void Rest(const RegionEntity& fleet);
+    /// Whether the pilot's record names the region that holds that fleet.
+    bool IsWhereRecorded(const Account& pilot, const RegionEntity& fleet) const;
     /// Takes the fleet out of its region once it has warped, and then goes on.
     void WarpOut(Account& account, std::function<void()> then);
 
@@ -133,6 +137,8 @@ private:
     /// While a region is being made, what it is sent later as a snapshot.
     bool isPopulating = false;
     std::multimap<DateTime, std::function<void()>> schedule;
+    /// When the watched regions next go on.
+    DateTime nextMoment;
 };
 
 } // namespace Com::Brenmoor::Talvane::Sandbox

@@ -61,7 +61,7 @@ public:
     };
 
     /// The store's own version: a store that another one wrote is not read back.
-    static constexpr int FormatVersion = 5;
+    static constexpr int FormatVersion = 6;
 
     WorldStore();
     ~WorldStore();

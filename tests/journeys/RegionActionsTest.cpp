@@ -80,7 +80,11 @@ TEST_F(RegionActions, AnAsteroidsButtonStartsABeamThatEndsOnItsHull) {
     EXPECT_EQ(beam->beamEffect->WidthScale(), 1);
     player.Screenshot("region-mining");
 
-    Push(RemoveEntityPayload{rock->EntityId()});
+    // The rock goes from the region, as one mined out does, and the client is told so: one taken away on the client
+    // alone would still be mined, and told of, by the region.
+    region->Remove(rock->EntityId());
+    player.Wait(0.15);
+    EXPECT_FALSE(rock);
     EXPECT_FALSE(beam->beamEffect->Object().IsActiveSelf());
     region->FlyTo(Own().EntityId(), region->hub);
     player.Wait(0.2);

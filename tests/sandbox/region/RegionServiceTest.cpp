@@ -144,6 +144,20 @@ TEST_F(RegionServiceTest, ABeatenRaiderLeavesAWreckWhoseSalvagePaysAndEnds) {
     EXPECT_EQ(ann.status.regionFleetStatus.value().action, FleetAction::Moving);
 }
 
+TEST_F(RegionServiceTest, AnOrderGivenBeforeTheWatchedRegionGoesOnComesAfterTheRoundOfWorkThatFellDueFirst) {
+    const int rock =
+        region.Add(ResourceField(RegionEntityResourceComponent::RegionEntityResourceType::Ore, 10'000, {4, 0}));
+    const int ore = ann.station.inventory.CountOf(ItemIds::Ore);
+    ASSERT_EQ(Try(regionLink, RegionOpcode::Mine, {{"t", rock}}), std::nullopt);
+
+    // A round falls due two seconds on, and Ann flies off before the region has gone on past it.
+    clock.Advance(TimeSpan::FromSeconds(2.5));
+    ASSERT_EQ(Try(regionLink, RegionOpcode::Move, {{"x", 30.0F}, {"y", 0.0F}}), std::nullopt);
+    EXPECT_EQ(region.Find(rock)->ResourceComponent->amount, 10'000 - 120);
+    EXPECT_EQ(ann.station.inventory.CountOf(ItemIds::Ore), ore + 120);
+    EXPECT_FALSE(region.Find(region.FindByOwner("Ann")->Id())->AnimationComponent);
+}
+
 TEST_F(RegionServiceTest, WhatAWinInSpacePaysGrowsWithWhatWasBeaten) {
     const auto oreFrom = [&](ShipHull hull) {
         const int ore = ann.station.inventory.CountOf(ItemIds::Ore);

@@ -221,15 +221,23 @@ TEST_F(RegionTimeTest, ABeatenRaiderComesBackDrawnAnewOnOtherGroundsAfterTensOfM
     sandbox.regions.EndBattle(region.StartBattle(victor, beaten), BattleSide::Defender);
     ASSERT_FALSE(region.Find(beaten));
 
-    clock.Advance(TimeSpan::FromMinutes(20));
-    EXPECT_EQ(Raiders(sandbox.regions.Get(RegionOverview::BronzeID)).size(), before.size() - 1) << "not within minutes";
-
-    clock.Advance(TimeSpan::FromMinutes(45));
-    const std::map<int, RegionEntity> after = Raiders(sandbox.regions.Get(RegionOverview::BronzeID));
-    ASSERT_EQ(after.size(), before.size());
-    const RegionEntity& back = std::prev(after.end())->second;
-    EXPECT_GT(back.Id(), std::prev(before.end())->first) << "a new fleet";
-    EXPECT_GT(glm::distance(region.PositionOf(back.Id()), beatenAt), 100);
+    // Another of its kind comes back within the hour, and not within minutes. The others prowl away meanwhile, and
+    // one that leaves is followed only half an hour later at the soonest.
+    const int lastBefore = std::prev(before.end())->first;
+    std::optional<std::pair<int, RegionEntity>> arrival;
+    for (int minute = 1; minute <= 65 && !arrival; ++minute) {
+        clock.Advance(TimeSpan::FromMinutes(1));
+        const std::map<int, RegionEntity> now = Raiders(sandbox.regions.Get(RegionOverview::BronzeID));
+        if (const auto newest = std::prev(now.end()); newest->first > lastBefore) {
+            arrival.emplace(minute, newest->second);
+        }
+    }
+    ASSERT_TRUE(arrival);
+    const auto& [minutes, back] = *arrival;
+    EXPECT_GE(minutes, 25);
+    EXPECT_LE(minutes, 61);
+    // On grounds whose centre lies 120 units away, patrolling them across 60 at most.
+    EXPECT_GT(glm::distance(region.PositionOf(back.Id()), beatenAt), 60);
     // Its card is its own: the hulls and strength that the region's level allows, shown as it fights.
     const int strength = back.BattleComponent.value().strength;
     EXPECT_GE(strength, region.raiders.weakest);
@@ -237,6 +245,38 @@ TEST_F(RegionTimeTest, ABeatenRaiderComesBackDrawnAnewOnOtherGroundsAfterTensOfM
     for (const ShipLiteInfo& ship : back.FleetComponent->ships) {
         EXPECT_TRUE(std::ranges::count(region.raiders.hulls, ship.hull)) << EnumName(ship.hull);
         EXPECT_EQ(ship.strength, strength / 2);
+    }
+}
+
+TEST_F(RegionTimeTest, RaidersThatLeaveOrAreBeatenAreFollowedByNoMoreThanTheRegionHolds) {
+    LiveRegion& region = sandbox.regions.Get(RegionOverview::BronzeID);
+    // Those of its own: a raider that a commander stands against fights where it is, and is not counted.
+    const auto held = [&] {
+        const std::map<int, RegionEntity> here = Raiders(sandbox.regions.Get(RegionOverview::BronzeID));
+        const auto prowling = std::ranges::count_if(here, [&](const auto& entry) {
+            return !entry.second.BattleComponent->IsInBattle() && !region.DepartsAt(entry.first);
+        });
+        return static_cast<int>(prowling) + region.ToMessage().Required<MessageList>("returns").Count();
+    };
+    ASSERT_EQ(held(), region.raiders.most);
+
+    // Beaten by a commander's stand, a raider that came with it is followed by none.
+    for (int stand = 0; stand < 4; ++stand) {
+        region.Destroy(region.Add(ComputerFleet("_Night Raven", ShipHull::Goliath_1, 31, region.hub)));
+    }
+    EXPECT_EQ(held(), region.raiders.most);
+    // Every raider beaten, hour after hour, while others leave by themselves.
+    for (int hour = 0; hour < 3; ++hour) {
+        for (const auto& [id, raider] : Raiders(region)) {
+            if (!raider.BattleComponent->IsInBattle() && !region.DepartsAt(id)) {
+                region.Destroy(id);
+            }
+        }
+        EXPECT_LE(held(), region.raiders.most) << "hour " << hour;
+        clock.Advance(TimeSpan::FromMinutes(40));
+        EXPECT_LE(held(), region.raiders.most) << "hour " << hour;
+        clock.Advance(TimeSpan::FromMinutes(25));
+        EXPECT_LE(held(), region.raiders.most) << "hour " << hour;
     }
 }
 
@@ -276,6 +316,41 @@ TEST_F(RegionTimeTest, ARockMinedOutGrowsBackWhereItWasAndOneMinedDownFillsUp) {
     EXPECT_EQ(back->second.ResourceComponent->resource, small.ResourceComponent->resource);
     EXPECT_EQ(back->second.ResourceComponent->amount, small.ResourceComponent->amount);
     EXPECT_EQ(region.Find(large.Id())->ResourceComponent->amount, large.ResourceComponent->amount);
+}
+
+TEST_F(RegionTimeTest, AResidentMiningARockMovesOnOnceItIsSpent) {
+    const std::string regionId = Busiest();
+    LiveRegion& region = sandbox.regions.Get(regionId);
+    const RegionEntity* resident = nullptr;
+    for (const auto& [id, entity] : region.Entities()) {
+        const std::string owner = entity.CoreComponent.owner.value_or("");
+        if (entity.FleetComponent && sandbox.world.FindAccount(owner) && StandingOf(owner) > 0 &&
+            !entity.BattleComponent->IsInBattle()) {
+            resident = &entity;
+            break;
+        }
+    }
+    ASSERT_TRUE(resident);
+    const int miner = resident->Id();
+    // Ten rounds' worth, beside them; their duty would keep them at it for a quarter of an hour or more.
+    const Vector2 at = region.PositionOf(miner);
+    const int rock =
+        region.Add(ResourceField(RegionEntityResourceComponent::RegionEntityResourceType::Pyrite, 1200, at));
+    region.Work(miner, RegionEntityAnimationType::Mining, rock);
+    region.Roam(miner, at);
+
+    clock.Advance(TimeSpan::FromMinutes(1));
+    sandbox.regions.Get(regionId);
+    EXPECT_FALSE(region.Find(rock)) << "a spent rock is gone";
+    const RegionEntity& after = *region.Find(miner);
+    EXPECT_FALSE(after.AnimationComponent && after.AnimationComponent->targetEntity == rock);
+    // Caught up at its own time: nothing that the region holds falls due before the present, nor far past it.
+    const MessageDictionary image = region.ToMessage();
+    for (const MessageEntry& job : image.Required<MessageList>("jobs")) {
+        const DateTime next = job.As<MessageList>().Required<DateTime>(1);
+        EXPECT_GT(next, DateTime::UtcNow().AddSeconds(-1));
+        EXPECT_LE(next, DateTime::UtcNow().AddSeconds(2));
+    }
 }
 
 TEST_F(RegionTimeTest, AResidentsFleetIsInTheRegionThatItsRecordNamesAndNowhereElse) {
@@ -397,6 +472,78 @@ TEST_F(RegionTimeTest, AnImageThatContradictsItselfIsRefused) {
         std::unique_ptr<LiveRegion> blank = sandbox.regions.Blank();
         EXPECT_ANY_THROW(LiveRegion::Read(damaged, *blank)) << damage;
     }
+}
+
+TEST_F(RegionTimeTest, ARegionsRaidersMoveOnBetweenVisitsAndNoneKeepsItsGroundsForAnHour) {
+    sandbox.KeepWorldIn(Folder());
+    const auto where = [](Backend& backend) {
+        std::map<int, Vector2> seen;
+        LiveRegion& region = backend.regions.Get(RegionOverview::BronzeID);
+        for (const auto& [id, raider] : Raiders(region)) {
+            // A raider in a battle fights it out where it stands.
+            if (!raider.BattleComponent->IsInBattle()) {
+                seen[id] = region.PositionOf(id);
+            }
+        }
+        return seen;
+    };
+    // Moved: gone, or no longer where it was, patrolling its grounds or flown on to others.
+    const auto moved = [](const std::map<int, Vector2>& before, const std::map<int, Vector2>& after, float distance) {
+        return std::ranges::count_if(before, [&](const auto& entry) {
+            const auto now = after.find(entry.first);
+            return now == after.end() || glm::distance(now->second, entry.second) > distance;
+        });
+    };
+    const std::map<int, Vector2> first = where(sandbox);
+    ASSERT_GE(first.size(), 6);
+
+    clock.Advance(TimeSpan::FromMinutes(12));
+    const std::map<int, Vector2> second = where(sandbox);
+    EXPECT_GE(moved(first, second, 10), std::ssize(first) * 3 / 4);
+    Commit(sandbox);
+
+    // The next start finds them where they were kept, and they go on from there.
+    Backend& next = Restart();
+    EXPECT_EQ(where(next), second);
+    std::map<int, bool> farFromStart;
+    for (int visit = 0; visit < 6; ++visit) {
+        const std::map<int, Vector2> before = where(next);
+        clock.Advance(TimeSpan::FromMinutes(10));
+        const std::map<int, Vector2> after = where(next);
+        EXPECT_GE(moved(before, after, 10), std::ssize(before) * 3 / 4) << "visit " << visit;
+        for (const auto& [id, start] : first) {
+            const auto now = after.find(id);
+            farFromStart[id] = farFromStart[id] || now == after.end() || glm::distance(now->second, start) > 120;
+        }
+    }
+    for (const auto& [id, start] : first) {
+        EXPECT_TRUE(farFromStart[id]) << "raider " << id << " kept to its grounds for an hour";
+    }
+}
+
+TEST_F(RegionTimeTest, WhatFallsDueInAWatchedRegionWithinAMomentIsOneChangeOfTheWorld) {
+    const std::string regionId = Busiest();
+    Account& ann = sandbox.accounts.Register("Ann");
+    LiveRegion& region = sandbox.regions.Launch(ann, 0, regionId);
+    const RegionEntity& nearest = region.Nearest(RegionVisualType::PyriteAsteroid);
+    const int rock = nearest.Id();
+    const int before = nearest.ResourceComponent->amount;
+    region.Work(region.FindByOwner("Ann")->Id(), RegionEntityAnimationType::Mining, rock);
+    // Those that open a transaction: a change made within another is part of it.
+    int changes = 0;
+    int depth = 0;
+    sandbox.regions.asWorldEvent = [&, kept = sandbox.regions.asWorldEvent](const std::function<void()>& change) {
+        changes += depth == 0 ? 1 : 0;
+        ++depth;
+        kept(change);
+        --depth;
+    };
+
+    constexpr int Seconds = 60;
+    Step(10 * Seconds, 0.1);
+    EXPECT_LE(changes, Seconds + 1);
+    // Nothing is lost by carrying rounds out together: Ann alone mines one every two seconds.
+    EXPECT_LE(region.Find(rock)->ResourceComponent->amount, before - 120 * (Seconds / 2 - 1));
 }
 
 } // namespace
