@@ -161,9 +161,14 @@ private:
         return members;
     }
 
-    static std::string_view Describe(const Lookup& key) {
+    /// The key as a failure names it: numbers and enumerations by their value, other keys by nothing.
+    static std::string Describe(const Lookup& key) {
         if constexpr (HasTextKeys) {
-            return key;
+            return std::string(key);
+        } else if constexpr (std::is_enum_v<Lookup>) {
+            return std::to_string(static_cast<std::underlying_type_t<Lookup>>(key));
+        } else if constexpr (std::is_arithmetic_v<Lookup>) {
+            return std::to_string(key);
         } else {
             return {};
         }

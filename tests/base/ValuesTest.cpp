@@ -36,6 +36,25 @@ TEST(OrderedMap, FindsEveryKeyAfterGrowingAndShrinking) {
     }
 }
 
+TEST(OrderedMap, AMissingOrDuplicateKeyIsNamedInTheFailure) {
+    enum class Kind : std::uint8_t { Ore = 3, Pyrite = 7 };
+    const auto failure = [](const auto& attempt) {
+        try {
+            attempt();
+        } catch (const std::exception& error) {
+            return std::string(error.what());
+        }
+        return std::string();
+    };
+    OrderedMap<std::string, int> named{{"ore", 1}};
+    OrderedMap<std::int64_t, int> numbered{{41, 1}};
+    OrderedMap<Kind, int> kinds{{Kind::Ore, 1}};
+    EXPECT_THAT(failure([&] { (void)named.At("helium"); }), testing::HasSubstr("\"helium\""));
+    EXPECT_THAT(failure([&] { (void)numbered.At(42); }), testing::HasSubstr("\"42\""));
+    EXPECT_THAT(failure([&] { numbered.Add(41, 2); }), testing::HasSubstr("41"));
+    EXPECT_THAT(failure([&] { (void)kinds.At(Kind::Pyrite); }), testing::HasSubstr("\"7\""));
+}
+
 TEST(Shared, ReachingThroughAnEmptyOneThrows) {
     EXPECT_THROW(Shared<std::string>()->clear(), std::logic_error);
 }
