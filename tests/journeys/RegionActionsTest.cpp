@@ -4,6 +4,7 @@
 #include "battle/screen/GameWindow.h"
 #include "client/managers/RegionOverviewManager.h"
 #include "engine/render/Display.h"
+#include "engine/scene/Scene.h"
 #include "model/Clock.h"
 #include "model/codex/CodexDefinition.h"
 #include "sandbox/wire/RegionWriters.h"
@@ -11,6 +12,7 @@
 #include "sandbox/world/Timeline.h"
 #include "support/journeys/RegionJourney.h"
 #include "support/journeys/Screen.h"
+#include "ui/layout/ScreenCover.h"
 #include "ui/windows/GameWindowController.h"
 #include "ui/windows/PauseWindow.h"
 #include "views/WorldController.h"
@@ -272,34 +274,89 @@ TEST_F(RegionActions, ATapOnAFleetThatFliesPastWhileTheOwnOneFliesSelectsIt) {
     EXPECT_EQ(sandbox.region.Received(RegionOpcode::Move).size(), moves);
 }
 
-TEST_F(RegionActions, TheLabelsOfFleetsCloseTogetherStandApartUnderTheirOwnFleets) {
+TEST_F(RegionActions, TheLabelsOfEntitiesCloseTogetherStandApartUnderTheirOwn) {
     StartInEmptyRegion();
-    std::vector<Ref<RegionEntityVisual>> fleets;
+    std::vector<Ref<RegionEntityVisual>> entities;
     int count = 0;
     for (Sandbox::Account& commander : sandbox.world.accounts) {
         if (commander.Id() != ann->Id() && commander.station.GetFleet(0) && count < 3) {
             // Nearly on top of one another, as residents gathered at a field are.
-            fleets.push_back(Arrive(commander, Vector2(8 + 1.5F * static_cast<float>(count), 0.8F * count)));
+            entities.push_back(Arrive(commander, Vector2(8 + 1.5F * static_cast<float>(count), 0.8F * count)));
             ++count;
         }
     }
-    ASSERT_EQ(fleets.size(), 3);
+    ASSERT_EQ(entities.size(), 3);
+    // A pirate and an outpost among them, whose labels are of their own kinds.
+    entities.push_back(Spawn(ComputerFleet("_Red Sun", ShipHull::Corsair_1, 10, {9, -0.6F})));
+    entities.push_back(Spawn(ShieldedBuilding(RegionVisualType::Outpost_1, "_Red Sun", {10.5F, -1.2F})));
     player.Wait(1);
     std::vector<Rect> plates;
-    for (const Ref<RegionEntityVisual>& fleet : fleets) {
-        const Ref<FleetInfoLabel> label = view->overlayManager->GetFleetOverlay(fleet->EntityId());
+    for (const Ref<RegionEntityVisual>& entity : entities) {
+        const Ref<InfoLabel> label = view->overlayManager->GetFleetOverlay(entity->EntityId())
+                                         ? Ref<InfoLabel>(view->overlayManager->GetFleetOverlay(entity->EntityId()))
+                                         : Ref<InfoLabel>(view->overlayManager->GetBuildingOverlay(entity->EntityId()));
+        ASSERT_TRUE(label && label->Object().IsActiveSelf()) << entity->Object().Name();
         const Rect plate = Screen::RectOf(*label->Object().Children().at(0)).value();
-        const Vector2 at = OnScreen(Vector2(fleet->Object().Position()));
-        // Still under its own fleet, and in reach of it.
+        const Vector2 at = OnScreen(Vector2(entity->Object().Position()));
+        // Still under its own entity, and in reach of it.
         EXPECT_NEAR(plate.Center().x, at.x, 2) << label->nameLabel->Text();
         EXPECT_LT(plate.max.y, at.y) << label->nameLabel->Text();
-        EXPECT_LT(at.y - plate.max.y, 200) << label->nameLabel->Text();
+        EXPECT_LT(at.y - plate.max.y, 260) << label->nameLabel->Text();
         for (const Rect& other : plates) {
             EXPECT_FALSE(plate.Overlaps(other)) << label->nameLabel->Text();
         }
         plates.push_back(plate);
     }
     player.Screenshot("region-labels-apart");
+}
+
+TEST_F(RegionActions, ALabelBeneathAPanelOfTheScreenGivesWayToIt) {
+    StartInEmptyRegion();
+    // Pirates spread over the whole screen, some of them behind the fleet's card, its buttons and the menu.
+    std::vector<int> pirates;
+    for (float x = -60; x <= 60; x += 12) {
+        for (float y = -36; y <= 36; y += 8) {
+            pirates.push_back(region->Add(ComputerFleet("_Red Sun", ShipHull::Corsair_1, 10, {x, y})));
+        }
+    }
+    Settle();
+    player.Wait(1);
+    std::vector<Rect> covers;
+    for (const Ref<ScreenCover>& cover : Scene::FindAll<ScreenCover>()) {
+        if (const std::optional<Rect> area =
+                cover->IsActiveAndEnabled() ? Screen::RectOf(cover->Object()) : std::nullopt) {
+            covers.push_back(*area);
+        }
+    }
+    ASSERT_FALSE(covers.empty());
+    int shown = 0;
+    int givenWay = 0;
+    const Rect screen{Vector2(0), Display::Size()};
+    for (const int id : pirates) {
+        const Ref<FleetInfoLabel> label = view->overlayManager->GetFleetOverlay(id);
+        ASSERT_TRUE(label);
+        const Vector2 at = OnScreen(Vector2(view->GetEntity(id)->Object().Position()));
+        if (!label->Object().IsActiveSelf()) {
+            if (screen.Contains(at)) {
+                // Where its plate would hang, below the fleet.
+                const Rect below{at - Vector2(110, 160), at + Vector2(110, 0)};
+                EXPECT_TRUE(std::ranges::any_of(covers, [&](const Rect& cover) { return cover.Overlaps(below); }))
+                    << Format("({0:F0}, {1:F0})", at.x, at.y);
+                ++givenWay;
+            }
+            continue;
+        }
+        ++shown;
+        // One that runs off the edge of the screen has no rectangle on it.
+        if (const std::optional<Rect> plate = Screen::RectOf(*label->Object().Children().at(0))) {
+            for (const Rect& cover : covers) {
+                EXPECT_FALSE(plate->Overlaps(cover)) << Format("({0:F0}, {1:F0})", at.x, at.y);
+            }
+        }
+    }
+    EXPECT_GT(shown, 10);
+    EXPECT_GT(givenWay, 0);
+    player.Screenshot("region-labels-clear-of-panels");
 }
 
 TEST_F(RegionActions, EscapeLetsGoOfTheSelectionBeforeItPauses) {

@@ -1,10 +1,26 @@
 #include "ui/layout/ScreenCover.h"
 
+#include "engine/canvas/Canvas.h"
 #include "runtime/StaticCameras.h"
 
 #include <algorithm>
 
 namespace Com::Brenmoor::Talvane {
+
+const Camera* ViewerOf(const SceneObject& object) {
+    const Ref<Canvas> canvas = object.GetInParents<Canvas>();
+    if (canvas && !canvas->IsActiveAndEnabled()) {
+        return nullptr;
+    }
+    const Layer layer = canvas ? canvas->Object().Layer() : object.Layer();
+    const Camera* viewer = nullptr;
+    for (const Camera* camera : Camera::All()) {
+        if (camera->Layers().Contains(layer)) {
+            viewer = camera;
+        }
+    }
+    return viewer;
+}
 
 Rect ViewportRectOf(const UiRect& area, const Camera& camera) {
     Rect seen{Vector2(std::numeric_limits<float>::max()), Vector2(std::numeric_limits<float>::lowest())};
@@ -26,8 +42,10 @@ Rect LocalRectOf(const UiRect& area, const SceneObject& space) {
 
 std::vector<Ref<UiRect>> ScreenCover::Shown() {
     std::vector<Ref<UiRect>> areas;
+    const Ref<Camera> interface = StaticCameras::UI_Camera();
     for (const Ref<ScreenCover>& cover : shown) {
-        if (const Ref<UiRect> rect = cover ? cover->Get<UiRect>() : Ref<UiRect>()) {
+        const Ref<UiRect> rect = cover ? cover->Get<UiRect>() : Ref<UiRect>();
+        if (rect && ViewerOf(rect->Object()) == interface.Get()) {
             areas.push_back(rect);
         }
     }
@@ -35,14 +53,11 @@ std::vector<Ref<UiRect>> ScreenCover::Shown() {
 }
 
 bool ScreenCover::IsCovered(const UiRect& area, const Camera& camera) {
-    const Ref<Camera> interface = StaticCameras::UI_Camera();
-    if (!interface) {
-        return false;
-    }
     const Rect seen = ViewportRectOf(area, camera);
     return std::ranges::any_of(shown, [&](const Ref<ScreenCover>& cover) {
         const Ref<UiRect> panel = cover ? cover->Get<UiRect>() : Ref<UiRect>();
-        return panel && ViewportRectOf(*panel, *interface).Overlaps(seen);
+        const Camera* viewer = panel ? ViewerOf(panel->Object()) : nullptr;
+        return viewer && ViewportRectOf(*panel, *viewer).Overlaps(seen);
     });
 }
 

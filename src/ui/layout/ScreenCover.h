@@ -13,7 +13,8 @@ class ScreenCover final : public Component {
 public:
     /// Whether the rectangle, as `camera` shows it, lies partly under a cover that is shown.
     static bool IsCovered(const UiRect& area, const Camera& camera);
-    /// The rectangles of those that are shown now.
+    /// The rectangles of those that are shown now on the interface's canvases; those that stand in the world as a
+    /// screen are left out.
     static std::vector<Ref<UiRect>> Shown();
 
 private:
@@ -22,6 +23,9 @@ private:
 
     static inline std::vector<Ref<ScreenCover>> shown;
 };
+
+/// The camera that draws the object last, or none while its canvas is off.
+const Camera* ViewerOf(const SceneObject& object);
 
 /// Where a rectangle of an object lies in a camera's viewport.
 Rect ViewportRectOf(const UiRect& area, const Camera& camera);

@@ -6,6 +6,7 @@
 #include "engine/scene/Resources.h"
 #include "ui/input/InputCamera.h"
 #include "ui/kit/Kit.h"
+#include "ui/layout/ScreenCover.h"
 #include "views/CameraStack.h"
 #include "views/WorldController.h"
 #include "views/entities/TargetLine.h"
@@ -110,7 +111,7 @@ Node StatusTemplate(RegionView& view) {
     });
     return WorldScreen(Depth::Hud + 1, {
                                            connecting.At(Anchor::Center).Bind(view.connectingContainer),
-                                           quality.Padding(18, 0, 0, 3).At(Anchor::BottomLeft),
+                                           quality.Padding(18, 0, 0, 3).With<ScreenCover>().At(Anchor::BottomLeft),
                                        });
 }
 

@@ -9,26 +9,11 @@
 #include "engine/scene/Scene.h"
 #include "engine/text/Markup.h"
 #include "engine/text/TextRenderer.h"
+#include "ui/layout/ScreenCover.h"
 
 namespace Com::Brenmoor::Talvane {
 
 namespace {
-
-/// The camera that draws the object last.
-const Camera* ViewerOf(const SceneObject& object) {
-    const Ref<Canvas> canvas = object.GetInParents<Canvas>();
-    if (canvas && !canvas->IsActiveAndEnabled()) {
-        return nullptr;
-    }
-    const Layer layer = canvas ? canvas->Object().Layer() : object.Layer();
-    const Camera* viewer = nullptr;
-    for (const Camera* camera : Camera::All()) {
-        if (camera->Layers().Contains(layer)) {
-            viewer = camera;
-        }
-    }
-    return viewer;
-}
 
 Vector3 MiddleOf(const SceneObject& object) {
     if (const auto flat = object.Get<Collider2D>()) {

@@ -4,7 +4,9 @@
 #include "engine/render/Camera.h"
 
 #include "model/station/Station.h"
+#include "runtime/StaticCameras.h"
 #include "ui/layout/CanvasExtensions.h"
+#include "ui/layout/ScreenCover.h"
 #include "views/region/RegionEntityVisual.h"
 #include <algorithm>
 
@@ -87,33 +89,40 @@ void OverlayManager::Refresh(IOverlayItem& item, bool allowVisible) const {
 }
 
 void OverlayManager::OnLateUpdate() {
+    std::vector<Ref<InfoLabel>> shown;
+    const auto place = [this, &shown](InfoLabel& label) {
+        if (Place(label)) {
+            shown.emplace_back(label);
+        }
+    };
     for (const auto& [id, label] : fleetOverlays) {
-        Place(*label);
+        place(*label);
     }
-    SeparateFleetPlates();
     for (const auto& [id, label] : buildingOverlays) {
-        Place(*label);
+        place(*label);
+    }
+    SeparatePlates(shown);
+    // Decided before a label is shown, so that one under a panel is not shown and hidden again every frame.
+    const Ref<Camera> interface = StaticCameras::UI_Camera();
+    const auto show = [&shown, &interface](InfoLabel& label) {
+        const bool isDue = std::ranges::find(shown, Ref<InfoLabel>(label)) != shown.end();
+        label.SetVisible(isDue && !(interface && ScreenCover::IsCovered(PlateOf(label), *interface)));
+    };
+    for (const auto& [id, label] : fleetOverlays) {
+        show(*label);
+    }
+    for (const auto& [id, label] : buildingOverlays) {
+        show(*label);
     }
 }
 
-void OverlayManager::SeparateFleetPlates() const {
+void OverlayManager::SeparatePlates(const std::vector<Ref<InfoLabel>>& shown) const {
     const SceneObject& labels = *fleetLabelTemplate->Object().Parent();
-    const UiRect& restingPlate = *fleetLabelTemplate->Object().Children().at(0)->Get<UiRect>();
-    const auto rectOf = [&labels](const UiRect& plate) {
-        Rect seen{Vector2(std::numeric_limits<float>::max()), Vector2(std::numeric_limits<float>::lowest())};
-        for (const Vector3& corner : plate.WorldCorners()) {
-            const Vector2 point(labels.WorldToLocal(corner));
-            seen = {glm::min(seen.min, point), glm::max(seen.max, point)};
-        }
-        return seen;
-    };
     std::vector<std::pair<Ref<UiRect>, Rect>> plates;
-    for (const auto& [id, label] : fleetOverlays) {
-        if (label->Object().IsActiveSelf()) {
-            UiRect& plate = *label->Object().Children().at(0)->Get<UiRect>();
-            plate.SetAnchoredPosition(restingPlate.AnchoredPosition());
-            plates.emplace_back(plate, rectOf(plate));
-        }
+    for (const Ref<InfoLabel>& label : shown) {
+        UiRect& plate = PlateOf(*label);
+        plate.SetAnchoredPosition(RestingPlateOf(*label).AnchoredPosition());
+        plates.emplace_back(plate, LocalRectOf(plate, labels));
     }
     // From the top of the screen down, so that a plate moves only below those already settled.
     std::ranges::stable_sort(plates, std::ranges::greater(), [](const auto& plate) { return plate.second.max.y; });
@@ -126,7 +135,7 @@ void OverlayManager::SeparateFleetPlates() const {
                     const float drop = plate->second.max.y - settled->second.min.y;
                     UiRect& area = *plate->first;
                     area.SetAnchoredPosition(area.AnchoredPosition() - Vector2(0, drop));
-                    plate->second = rectOf(area);
+                    plate->second = LocalRectOf(area, labels);
                     moved = true;
                 }
             }
@@ -137,14 +146,26 @@ void OverlayManager::SeparateFleetPlates() const {
     }
 }
 
-void OverlayManager::Place(InfoLabel& label) const {
-    Refresh(label, label.EntityVisual != hiddenItem);
-    if (label.Object().IsActiveSelf()) {
-        // As large as the model appears, which keeps the plate clear of it at any zoom.
-        const Vector3 rim = label.WorldPosition() - Vector3(0, label.EntityVisual->VisualRadius, 0);
-        const float radius = label.OverlayPosition().y - CanvasExtensions::WorldToCanvas(*canvas, *worldCamera, rim).y;
-        label.SetSize(2 * std::round(std::abs(radius)));
+UiRect& OverlayManager::PlateOf(const InfoLabel& label) {
+    return *label.Object().Children().at(0)->Get<UiRect>();
+}
+
+const UiRect& OverlayManager::RestingPlateOf(const InfoLabel& label) const {
+    const bool isFleet = dynamic_cast<const FleetInfoLabel*>(&label) != nullptr;
+    return PlateOf(isFleet ? static_cast<const InfoLabel&>(*fleetLabelTemplate) : *buildingLabelTemplate);
+}
+
+bool OverlayManager::Place(InfoLabel& label) const {
+    const Vector3 point = worldCamera->WorldToViewport(label.WorldPosition());
+    if (label.EntityVisual == hiddenItem || !IsOnScreen(point)) {
+        return false;
     }
+    label.SetOverlayPosition(CanvasExtensions::ViewpointToCanvas(*canvas, Vector2(point)));
+    // As large as the model appears, which keeps the plate clear of it at any zoom.
+    const Vector3 rim = label.WorldPosition() - Vector3(0, label.EntityVisual->VisualRadius, 0);
+    const float radius = label.OverlayPosition().y - CanvasExtensions::WorldToCanvas(*canvas, *worldCamera, rim).y;
+    label.SetSize(2 * std::round(std::abs(radius)));
+    return true;
 }
 
 } // namespace Com::Brenmoor::Talvane::Regions

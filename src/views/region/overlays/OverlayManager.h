@@ -6,7 +6,8 @@
 
 namespace Com::Brenmoor::Talvane::Regions {
 
-/// Keeps a label under every building and every fleet but the player's own, and shows those that are on the screen.
+/// Keeps a label under every building and every fleet but the player's own, and shows those that are on the screen
+/// and clear of its panels.
 class OverlayManager final : public Component {
 public:
     Canvas& OverlayCanvas() const { return *canvas; }
@@ -33,10 +34,15 @@ protected:
     void OnLateUpdate() override;
 
 private:
-    void Place(InfoLabel& label) const;
-    /// Lowers the plates of fleets close together, each below those higher up on the screen that it would cover, so
-    /// that every name stays readable and hangs under its own fleet.
-    void SeparateFleetPlates() const;
+    /// Moves the label to its entity and sizes it to the model, when it is due to show: on the screen and not selected.
+    bool Place(InfoLabel& label) const;
+    /// Lowers the plates of entities close together, fleets and buildings alike, each below those higher up on the
+    /// screen that it would cover, so that every name stays readable and hangs under its own entity.
+    void SeparatePlates(const std::vector<Ref<InfoLabel>>& shown) const;
+    /// The panel with the label's texts, which hangs below the label's middle.
+    static UiRect& PlateOf(const InfoLabel& label);
+    /// Where the plate of a label of that kind hangs when nothing lies in its way.
+    const UiRect& RestingPlateOf(const InfoLabel& label) const;
 
     OrderedMap<int, Ref<FleetInfoLabel>> fleetOverlays;
     OrderedMap<int, Ref<BuildingInfoLabel>> buildingOverlays;

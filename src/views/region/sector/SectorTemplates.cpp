@@ -3,6 +3,7 @@
 #include "ui/controls/ToolTip.h"
 #include "ui/kit/Items.h"
 #include "ui/kit/Kit.h"
+#include "ui/layout/ScreenCover.h"
 #include "views/region/sector/SectorInfoDisplay.h"
 
 namespace Com::Brenmoor::Talvane::Sector {
@@ -37,7 +38,8 @@ Node SectorTemplate(SectorInfoDisplay& display) {
         .Padding(2, 0, 2.5F, 0)
         .Height(80)
         .On(Skin::Panel)
-        .Tappable();
+        .Tappable()
+        .With<ScreenCover>();
 }
 
 } // namespace
