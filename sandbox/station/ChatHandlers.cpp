@@ -1,7 +1,7 @@
 #include "base/Utf8.h"
+#include "net/client/Opcode.h"
 #include "net/messaging/MessageBinaryWriter.h"
 #include "net/sockets/TcpConnection.h"
-#include "net/client/Opcode.h"
 #include "sandbox/station/Dealings.h"
 #include "sandbox/station/StationHandlers.h"
 #include "sandbox/wire/RecordWriters.h"
