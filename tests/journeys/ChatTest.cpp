@@ -346,7 +346,11 @@ TEST_F(Chatting, ToastsShowBesideTheOpenDrawerAndBelowTheTickerOnEveryScreenInBo
     Toggle();
     const Ref<Startup::NewsTickerDisplay> ticker = player.Find<Startup::NewsTickerDisplay>();
     for (const char* language : {"EN", "ES"}) {
-        Translation::SetCurrentLanguage(language);
+        // As a player does, so that the open drawer and the home screen read in Spanish too.
+        if (language != Translation::CurrentISOCode()) {
+            SwitchToSpanish();
+            ASSERT_TRUE(player.Sees("Escribe un mensaje…"));
+        }
         for (const auto& [width, height] : {std::pair(1280, 1024), std::pair(1280, 720), std::pair(1680, 720)}) {
             Display::SetSize(width, height);
             const std::string screen = Format("{0} {1}x{2}", language, width, height);

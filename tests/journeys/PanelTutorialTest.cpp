@@ -40,16 +40,6 @@ protected:
 
     static HelpPrompts& Prompts() { return *HelpPrompts::Instance; }
 
-    /// In the settings, as a player does.
-    void SwitchToSpanish() {
-        player.Tap(player.WaitFor<Startup::GameMenu>()->settingsButton);
-        player.WaitFor<Startup::SettingsWindow>();
-        player.Tap("Español");
-        player.WaitForText("Idioma");
-        player.Back();
-        player.WaitUntilGone<Startup::SettingsWindow>();
-    }
-
     static bool Viewed(std::string_view id) { return TutorialBehaviour::HasViewedTutorial(id); }
 
     void WaitForPrompt() {

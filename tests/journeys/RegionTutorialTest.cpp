@@ -6,8 +6,6 @@
 #include "platform/Preferences.h"
 #include "runtime/GameSettings.h"
 #include "startup/home/FleetStatusArea.h"
-#include "startup/home/GameMenu.h"
-#include "startup/settings/SettingsWindow.h"
 #include "support/journeys/MapJourney.h"
 #include "support/journeys/PromptCover.h"
 #include "support/journeys/Screen.h"
@@ -35,16 +33,6 @@ constexpr std::array RegionTutorials{"SelectTutorialRegionTutorial", "ViewTutReg
 class RegionTutorial : public MapJourney {
 protected:
     static HelpPrompts& Prompts() { return *HelpPrompts::Instance; }
-
-    /// In the settings, as a player does.
-    void SwitchToSpanish() {
-        player.Tap(player.WaitFor<Startup::GameMenu>()->settingsButton);
-        player.WaitFor<Startup::SettingsWindow>();
-        player.Tap("Español");
-        player.WaitForText("Idioma");
-        player.Back();
-        player.WaitUntilGone<Startup::SettingsWindow>();
-    }
 
     /// A player of the first day who has won the first mission, with the gift destroyer waiting in the hangar, and who
     /// has yet to see the tutorials of region space. Every other tutorial is stored as seen.

@@ -5,6 +5,8 @@
 #include "client/web/ApiClient.h"
 #include "model/ships/Ship.h"
 #include "model/station/StationFleet.h"
+#include "startup/home/GameMenu.h"
+#include "startup/settings/SettingsWindow.h"
 #include "ui/controls/GenericButton.h"
 #include "views/WorldController.h"
 
@@ -44,6 +46,15 @@ Sandbox::Account& JourneyTest::StartAtHome() {
     // The managers send their first requests in the frame after the login.
     player.Wait(FrameSeconds);
     return *sandbox.accounts.FindSession(ApiClient::SessionKey().value());
+}
+
+void JourneyTest::SwitchToSpanish() {
+    player.Tap(player.WaitFor<Startup::GameMenu>()->settingsButton);
+    player.WaitFor<Startup::SettingsWindow>();
+    player.Tap("Español");
+    player.WaitForText("Idioma");
+    player.Back();
+    player.WaitUntilGone<Startup::SettingsWindow>();
 }
 
 void JourneyTest::ClickTimerOncePerReply(const std::function<Ref<TimerCollectDisplay>()>& timer, Opcode opCode,

@@ -23,6 +23,9 @@ protected:
     /// Starts the client and waits to be at home, as the remembered player or else as the veteran Ann. Returns the
     /// player as the sandbox holds them.
     Sandbox::Account& StartAtHome();
+    /// Chooses Spanish in the settings, as a player does, and closes them again. The settings write again what the
+    /// screens behind them show.
+    void SwitchToSpanish();
 
     /// The label of a module's button at home, such as "Fleet Bay (7)", at the level that the account's station has.
     static std::string ModuleLabel(std::string_view title, const Sandbox::Account& account, ModuleType type);
