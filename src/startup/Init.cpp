@@ -27,6 +27,7 @@
 #include "ui/windows/GameWindowController.h"
 #include "ui/windows/WindowController.h"
 #include "views/WorldController.h"
+#include "windows/social/missions/DailyMissionsView.h"
 #include "windows/social/missions/LoginNoticeWindow.h"
 
 #include <bit>
@@ -48,6 +49,7 @@ void Init::OnCreate() {
         hasInit = false;
         NotificationFlags::Forget();
         AlertManager::Forget();
+        Windows::Missions::DailyMissionsView::Forget();
     });
     Console::Info("Init - Start");
     EngineLogger::Init();
