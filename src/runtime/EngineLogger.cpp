@@ -1,6 +1,7 @@
 #include "runtime/EngineLogger.h"
 
 #include "base/Format.h"
+#include "engine/scene/Application.h"
 #include "platform/Console.h"
 #include "runtime/CoroutineSurrigate.h"
 
@@ -11,6 +12,8 @@ namespace Com::Brenmoor::Talvane {
 namespace {
 
 std::atomic<std::thread::id> mainThread;
+std::atomic<bool> inited = false;
+std::shared_ptr<EngineLogger> sink;
 
 } // namespace
 
@@ -19,11 +22,20 @@ void EngineLogger::Init() {
         return;
     }
     mainThread = std::this_thread::get_id();
-    Logger::Add(std::make_shared<EngineLogger>());
+    inited = true;
+    sink = std::make_shared<EngineLogger>();
+    Logger::Add(sink);
+    // The sink belongs to this run: a run that follows in the same process holds its early lines back for its own
+    // first frame, as the first run did.
+    static const Subscription endsWithTheRun = Application::OnQuitting.Add([] {
+        Logger::Remove(sink);
+        sink = nullptr;
+        inited = false;
+    });
 }
 
 bool EngineLogger::IsInited() {
-    return mainThread.load() != std::thread::id();
+    return inited.load();
 }
 
 void EngineLogger::LogToEngine(DateTime timeStamp, const TypeName& location, Logger::Tag level,
@@ -34,7 +46,8 @@ void EngineLogger::LogToEngine(DateTime timeStamp, const TypeName& location, Log
 void EngineLogger::LogToEngine(DateTime timeStamp, std::string_view location, Logger::Tag level,
                                std::string_view message) {
     std::string line = Line(timeStamp, location, level, message);
-    if (std::this_thread::get_id() == mainThread.load()) {
+    // Once the run is quitting no frame is left to drain what waits, so its last lines are written as they come.
+    if (std::this_thread::get_id() == mainThread.load() && (inited.load() || Application::IsQuitting())) {
         LogNow(line, level);
     } else {
         CoroutineSurrigate::CallOnMainThread([line = std::move(line), level] { LogNow(line, level); });

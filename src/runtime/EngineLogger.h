@@ -8,7 +8,8 @@ namespace Com::Brenmoor::Talvane {
 /// thread.
 class EngineLogger final : public ILogOutput {
 public:
-    /// Registers the sink with the kit's Logger and takes the calling thread as the main one. Later calls do nothing.
+    /// Registers the sink with the kit's Logger and takes the calling thread as the main one. Later calls in the
+    /// same run do nothing; the sink goes when the run quits.
     static void Init();
     static bool IsInited();
     /// The sink never turns itself off.

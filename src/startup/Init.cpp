@@ -20,12 +20,14 @@
 #include "runtime/StoreRating.h"
 #include "runtime/analytics/Tracking.h"
 #include "tutorials/TutorialBehaviour.h"
+#include "ui/alerts/AlertManager.h"
 #include "ui/text/DefaultTranslations.h"
 #include "ui/text/RealtimeTranslation.h"
 #include "ui/text/Translation.h"
 #include "ui/windows/GameWindowController.h"
 #include "ui/windows/WindowController.h"
 #include "views/WorldController.h"
+#include "windows/social/missions/DailyMissionsView.h"
 #include "windows/social/missions/LoginNoticeWindow.h"
 
 #include <bit>
@@ -43,7 +45,12 @@ void Init::OnCreate() {
     }
     // The start-up belongs to one run of the game, not to the process: a process that runs the game again starts it
     // afresh, against whatever servers and services that run is given.
-    Application::OnQuitting.Add(this, [] { hasInit = false; });
+    Application::OnQuitting.Add(this, [] {
+        hasInit = false;
+        NotificationFlags::Forget();
+        AlertManager::Forget();
+        Windows::Missions::DailyMissionsView::Forget();
+    });
     Console::Info("Init - Start");
     EngineLogger::Init();
     ApplicationQuitter::Init();

@@ -76,6 +76,17 @@ void NotificationFlags::AddAchievementProgress(const std::string& achievementId,
     }
 }
 
+void NotificationFlags::Forget() {
+    for (FlagItem* flag :
+         {&RoadmapUpdateFlag, &EventActiveFlag, &SaleItemFlag, &SalePromotionItemFlag, &CorporationProjectFlag,
+          &CorporationDiplomacyFlag, &CorporationMembersFlag, &FeedPersonalFlag, &FeedCorporationFlag}) {
+        *flag = FlagItem();
+    }
+    DroneLevelUp.reset();
+    DailyGoalProgress.reset();
+    AchievementProgress.reset();
+}
+
 void NotificationFlags::NewSession() {
     AchievementProgress.reset();
     DroneLevelUp.reset();

@@ -65,6 +65,8 @@ public:
 
     /// Drops the popups that have gone stale while the player was away.
     static void NewSession();
+    /// Lets go of every badge and popup: they belong to the run that ends.
+    static void Forget();
 };
 
 } // namespace Com::Brenmoor::Talvane

@@ -115,6 +115,11 @@ void SoundManager::OnCreate() {
     voiceSource->group = AudioGroup::Voice;
 }
 
+void SoundManager::OnDestroy() {
+    // The voice's pauses belong to this run: one that follows in the same process has spoken no line yet.
+    lastPlayedTimes.clear();
+}
+
 void SoundManager::OnStart() {
     AudioMixer::SetGroupDecibels(AudioGroup::Music, GetVolumeRange(MusicVolume()));
 

@@ -49,6 +49,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnDestroy() override;
     void OnStart() override;
     void OnUpdate() override;
 

@@ -42,9 +42,14 @@ History Parse(std::string_view text) {
     return history;
 }
 
+/// Read once a run, when it is first needed.
+std::optional<History> history;
+
 History& ImpressionHistory() {
-    static History history = Parse(Preferences::GetString(PreferenceKey, ""));
-    return history;
+    if (!history) {
+        history = Parse(Preferences::GetString(PreferenceKey, ""));
+    }
+    return *history;
 }
 
 Item ItemOf(const std::string& id) {
@@ -87,6 +92,10 @@ void AlertHistory::LoadHistory(const std::vector<std::string>& ids) {
     }
     ImpressionHistory() = std::move(kept);
     Save();
+}
+
+void AlertHistory::Forget() {
+    history.reset();
 }
 
 void AlertHistory::ClearCache() {

@@ -17,6 +17,8 @@ public:
     /// Forgets all alerts but these.
     static void LoadHistory(const std::vector<std::string>& ids);
     static void ClearCache();
+    /// Drops what was read, so that the next run reads the history again from the data folder it is given.
+    static void Forget();
 };
 
 } // namespace Com::Brenmoor::Talvane

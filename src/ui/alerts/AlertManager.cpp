@@ -93,6 +93,15 @@ void AlertManager::PreFetchImage(const std::string& uri) {
     ImageAlertCache::PreFetch(uri);
 }
 
+void AlertManager::Forget() {
+    alertDefinitions.clear();
+    lastAlert = DateTime();
+    currentSession = -1;
+    sessionImpressions.clear();
+    AlertHistory::Forget();
+    ImageAlertCache::Forget();
+}
+
 void AlertManager::FollowSession() {
     if (std::exchange(currentSession, FocusManager::SessionCount()) != FocusManager::SessionCount()) {
         sessionImpressions.clear();

@@ -25,6 +25,8 @@ public:
 
     static void SetImpession(const AlertDefinition& definition);
     static void PreFetchImage(const std::string& uri);
+    /// Lets go of the list, the session's counts and what waits to be downloaded: they belong to the run that ends.
+    static void Forget();
 
 private:
     static void FollowSession();

@@ -39,20 +39,31 @@ bool Store(const std::string& uri, const HttpResponse& response) {
 
 class Downloader {
 public:
-    /// Its first pause counts from the first call.
+    /// Its first pause counts from the first picture queued in the run.
     static Downloader& Instance() {
         static Downloader downloader;
         return downloader;
     }
 
     bool IsQueued(const std::string& uri) const { return std::ranges::count(prefetchQueue, uri) > 0; }
-    void Queue(const std::string& uri) { prefetchQueue.push_back(uri); }
+    void Queue(const std::string& uri) {
+        if (!nextFetch) {
+            nextFetch = DateTime::UtcNow() + FirstPause;
+        }
+        prefetchQueue.push_back(uri);
+    }
+
+    void Forget() {
+        prefetchQueue.clear();
+        isFetching = false;
+        nextFetch.reset();
+    }
 
 private:
     Downloader() { CoroutineSurrigate::TickEverySecond.Add(this, &Downloader::FetchNext); }
 
     void FetchNext() {
-        if (isFetching || prefetchQueue.empty() || nextFetch > DateTime::UtcNow()) {
+        if (isFetching || prefetchQueue.empty() || *nextFetch > DateTime::UtcNow()) {
             return;
         }
         const std::string uri = std::move(prefetchQueue.front());
@@ -76,7 +87,7 @@ private:
 
     std::deque<std::string> prefetchQueue;
     bool isFetching = false;
-    DateTime nextFetch = DateTime::UtcNow() + FirstPause;
+    std::optional<DateTime> nextFetch;
 };
 
 } // namespace
@@ -87,6 +98,10 @@ void ImageAlertCache::PreFetch(const std::string& uri) {
         LOG_INFO(log, "PreFetchImage: " + uri);
         downloader.Queue(uri);
     }
+}
+
+void ImageAlertCache::Forget() {
+    Downloader::Instance().Forget();
 }
 
 bool ImageAlertCache::IsLoaded(const std::string& uri) {

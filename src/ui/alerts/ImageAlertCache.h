@@ -11,6 +11,8 @@ class ImageAlertCache {
 public:
     /// Queues a picture that is neither queued nor cached.
     static void PreFetch(const std::string& uri);
+    /// Drops the queue, so that the next run starts with its own first pause. What is cached stays.
+    static void Forget();
     static bool IsLoaded(const std::string& uri);
     /// A new texture each time; none while the picture is queued, missing or unreadable.
     static TexturePtr Load(const std::string& uri);

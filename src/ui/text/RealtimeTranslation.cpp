@@ -93,6 +93,14 @@ void RealtimeTranslation::OnEnable() {
     }
 }
 
+void RealtimeTranslation::OnDestroy() {
+    // What was asked and learnt belongs to this run: one that follows in the same process asks its own service, and
+    // no callback outlives the windows that gave it.
+    translations.Clear();
+    pending.clear();
+    awaiting.clear();
+}
+
 Routine RealtimeTranslation::ProcessQueue() {
     while (IsEnabled()) {
         co_await Wait::EndOfFrame();

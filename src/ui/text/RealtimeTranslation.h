@@ -21,6 +21,7 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnDestroy() override;
 
 private:
     Routine ProcessQueue();

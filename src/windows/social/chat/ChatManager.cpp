@@ -160,6 +160,14 @@ void ChatManager::Subscribe(const std::string& channelId, bool subscribe) {
     ClientManager::Send(SubscriptionRequest{channelId, subscribe});
 }
 
+void ChatManager::OnDestroy() {
+    // The channels, their counts and their lines belong to this run: one that follows in the same process has joined
+    // none and read none.
+    channels.clear();
+    storedChannels.clear();
+    chatCache.Clear();
+}
+
 void ChatManager::OnEnable() {
     WhileEnabled(ClientManager::HandleConnect, &HandleConnect);
     WhileEnabled(ClientManager::HandleData, [](Opcode opCode, const MessageDictionary& message, const OptionalError&) {

@@ -66,6 +66,7 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnDestroy() override;
     void OnUpdate() override;
 
 private:

@@ -63,6 +63,12 @@ void DailyMissionsView::RefreshIfRequired() {
     }
 }
 
+void DailyMissionsView::Forget() {
+    lastReload = DateTime::MinValue();
+    isLoaded = false;
+    isLoading = false;
+}
+
 void DailyMissionsView::Refresh() {
     lastReload = DateTime::UtcNow();
     isLoading = true;

@@ -31,6 +31,8 @@ public:
     static void RefreshIfRequired();
     static void Refresh();
     static bool IsLoaded() { return isLoaded; }
+    /// Lets go of what was loaded: the run that follows in the same process asks again after its own login.
+    static void Forget();
 
 protected:
     void OnEnable() override;
@@ -38,7 +40,7 @@ protected:
     void SecondTick() override;
 
 private:
-    // Shared by every instance, for the life of the process.
+    // Shared by every instance, for the life of the run.
     static inline DateTime lastReload = DateTime::MinValue();
     static inline bool isLoaded = false;
     static inline bool isLoading = false;
