@@ -2,6 +2,7 @@
 
 #include "base/ScopedFlag.h"
 #include "net/client/Opcode.h"
+#include "sandbox/battle/Skirmish.h"
 #include "sandbox/region/DemoRegions.h"
 #include "sandbox/servers/GameServer.h"
 #include "sandbox/station/Dealings.h"
@@ -189,10 +190,11 @@ Account* RegionService::AnswerCallForAid(const Account& caller, const std::strin
         const std::optional<RegionFleetStatus>& out = other.status.regionFleetStatus;
         const RegionEntity* fleet = region->FindByOwner(other.Id());
         // A player who is signed in gives their own fleet its orders. A resident answers only while they play with
-        // nothing else on hand, whatever their fleet in space still shows.
+        // nothing else on hand until the battle may end at the latest, whatever their fleet in space still shows: the
+        // battle holds them for as long as it lasts.
         const bool isFree = out && out->sectorId == status->sectorId && out->action != FleetAction::WarpOut && fleet &&
                             fleet->BattleComponent && !fleet->BattleComponent->IsInBattle() && !IsSignedIn(other) &&
-                            (!IsResident(other.Id()) || other.timeline.At(now) == Whereabouts::InRegion);
+                            (!IsResident(other.Id()) || other.timeline.IsFree(now, now + Skirmish::TimeLimit));
         if (&other == &caller || !isFree || !isFriend(other) || !other.settings.callForAid) {
             continue;
         }
@@ -493,6 +495,10 @@ void RegionService::StartBattle(Request& request) {
     const Flight flight = FlightOf(request.account);
     const RegionEntity& target = *Found(flight.region.Find(request.message.Required<int>("t")));
     RequireValid(target.Id() != flight.id && target.BattleComponent && target.BattleComponent->CanBeAttacked());
+    // A battle of the world's own holds a resident's fleet where it was until the battle ends, without it showing in
+    // the region as fighting; it is no freer to be fought than one whose battle shows.
+    const Account* pilot = PilotOf(target);
+    Require(!pilot || !IsResident(pilot->Id()) || pilot->timeline.IsAvailable(server.Now()), "{T:Error_FleetInBattle}");
     EnterBattle(request.account, flight.region, flight.region.StartBattle(flight.id, target.Id()),
                 BattleSide::Attacker);
 }

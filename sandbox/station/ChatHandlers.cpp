@@ -1,17 +1,22 @@
 #include "base/Utf8.h"
 #include "net/client/Opcode.h"
+#include "net/messaging/MessageBinaryWriter.h"
+#include "net/sockets/TcpConnection.h"
 #include "sandbox/station/Dealings.h"
 #include "sandbox/station/StationHandlers.h"
 #include "sandbox/wire/RecordWriters.h"
 #include "sandbox/world/DemoChat.h"
 #include "sandbox/world/DemoContent.h"
+#include "ui/text/LanguageCode.h"
 
 namespace Com::Brenmoor::Talvane::Sandbox {
 namespace {
 
-/// The most bytes that a line within the chat field's limit can take, at three for each unit. A longer one was kept
-/// before lines were checked, and is left out of the history rather than make the channel unreadable.
-constexpr std::size_t LongestLineBytes = 3 * ChatMessage::LongestLine;
+/// The most bytes that one line may take in the history a client gets as it joins: a share of half the client's
+/// receive buffer, so that a channel's whole history fits it whatever compression makes of it. A line that the server
+/// takes now is far smaller; a larger one was kept before lines were checked, and is left out of the history rather
+/// than make the channel unreadable.
+constexpr std::size_t LargestLineSent = TcpConnection::ReceiveBufferSize / 2 / LinesKeptPerChannel;
 /// How long a round of talk waits for the next, shared among the channels that are heard, so that each of them hears
 /// a few lines an hour however many there are.
 constexpr float ShortestRound = 15;
@@ -92,6 +97,13 @@ void BeginTalk(GameServer& server, World& world) {
     }
 }
 
+/// What the line takes on the wire, every field of it.
+std::size_t SizeSent(const ChatMessage& line) {
+    ByteBuffer encoded;
+    MessageBinaryWriter::Write(ToMessage(line), encoded);
+    return encoded.BytesRemaining();
+}
+
 void Chat(Request& request) {
     const auto channelId = request.message.Required<std::string>("channelId");
     RequireValid(CanBeIn(request.account, channelId));
@@ -99,13 +111,18 @@ void Chat(Request& request) {
     if (Utf8::Utf16Length(text) > ChatMessage::LongestLine) {
         throw Refusal("{T:Chat_LineTooLong}");
     }
+    // The client sends the code of the language that it shows, which the line carries to every reader.
+    auto languageCode = request.message.Optional<std::string>("languageCode");
+    if (languageCode && !LanguageCode::IsKnown(*languageCode)) {
+        throw Refusal("{T:Chat_UnknownLanguage}");
+    }
     const ChatMessage line = Speak(request.server, request.world,
                                    {
                                        .sender_id = request.account.Id(),
                                        .corporation_id = request.account.station.CorporationIDAccepted(),
                                        .channel_id = channelId,
                                        .message = std::move(text),
-                                       .languageCode = request.message.Optional<std::string>("languageCode"),
+                                       .languageCode = std::move(languageCode),
                                        .moderationLevel = request.account.station.moderationLevel,
                                    });
     // The writer sees their line come back even where they do not listen.
@@ -133,7 +150,7 @@ void Subscribe(Request& request) {
     std::vector<const ChatMessage*> newest;
     for (auto line = request.world.chat.rbegin();
          line != request.world.chat.rend() && newest.size() < LinesKeptPerChannel; ++line) {
-        if (line->channel_id == channelId && line->message.size() <= LongestLineBytes) {
+        if (line->channel_id == channelId && SizeSent(*line) <= LargestLineSent) {
             newest.push_back(&*line);
         }
     }

@@ -88,4 +88,9 @@ std::string LanguageCode::SystemISOCode() {
     return English;
 }
 
+bool LanguageCode::IsKnown(std::string_view isoCode) {
+    return std::ranges::any_of(
+        Languages, [&](const Language& language) { return Strings::EqualsIgnoreCase(language.isoCode, isoCode); });
+}
+
 } // namespace Com::Brenmoor::Talvane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace Com::Brenmoor::Talvane {
 
@@ -21,6 +22,8 @@ public:
     /// English also for the languages that machine translation does not cover.
     static std::string ISOCodeForTranslation(SystemLanguage language);
     static std::string SystemISOCode();
+    /// Whether it is one of the codes, in either case.
+    static bool IsKnown(std::string_view isoCode);
 };
 
 } // namespace Com::Brenmoor::Talvane

@@ -350,19 +350,30 @@ TEST_F(RegionServiceTest, AResidentAndTheAidThatACallBringsFlyTheirOwnFleetsInTh
     EXPECT_EQ(WhereIs(sandbox.world, "Kestrel")->action, FleetAction::Moving) << "she flies on";
 }
 
-TEST_F(RegionServiceTest, AidComesOnlyFromAResidentWhoPlaysAndHasNothingElseOnHand) {
+TEST_F(RegionServiceTest, AidComesOnlyFromAResidentWhoPlaysAndHasNothingElseOnHandUntilTheBattleMayEnd) {
     Account& mako = *sandbox.world.FindAccount("Mako");
     Account& tobiah = *sandbox.world.FindAccount("Tobiah");
     Account& marisol = *sandbox.world.FindAccount("Marisol");
+    Account& okonkwo = *sandbox.world.FindAccount("Okonkwo");
     Account& kestrel = *sandbox.world.FindAccount("Kestrel");
     const DateTime now = DateTime::UtcNow();
     ASSERT_FALSE(tobiah.timeline.IsPresent(now)) << "he stopped playing hours ago";
     ASSERT_EQ(kestrel.timeline.At(now), Whereabouts::InRegion);
     marisol.timeline.Book(now.AddMinutes(-1), now.AddMinutes(30), Whereabouts::Mining);
+    // He plays now, but stops in a few seconds, long before the battle may end.
+    Timeline::Standing leaving = okonkwo.timeline.Stands();
+    std::erase_if(leaving.visits, [&](const Timeline::Visit& visit) { return visit.from > now; });
+    ASSERT_FALSE(leaving.visits.empty());
+    ASSERT_TRUE(leaving.visits.back().from <= now && now < leaving.visits.back().until);
+    leaving.visits.back().until = now.AddSeconds(6);
+    leaving.drawing = false;
+    okonkwo.timeline = Timeline::From(leaving);
+    ASSERT_EQ(okonkwo.timeline.At(now), Whereabouts::InRegion);
     // Those of her corporation who cannot come are nearer than the one who can; their fleets still show in space.
     for (const auto& [commander, position] : {std::pair(&mako, Vector2(12, 0)),
                                               {&tobiah, Vector2(0, 10)},
                                               {&marisol, Vector2(0, 15)},
+                                              {&okonkwo, Vector2(0, 20)},
                                               {&kestrel, Vector2(0, 40)}}) {
         sandbox.regions.Launch(*commander, FleetPlan::OwnFleet, "r_delta", position);
     }
@@ -373,8 +384,32 @@ TEST_F(RegionServiceTest, AidComesOnlyFromAResidentWhoPlaysAndHasNothingElseOnHa
     Pass(4);
     EXPECT_FALSE(FindBy(battle.Plan().fleets, &FleetPlan::owner, "Tobiah")) << "away";
     EXPECT_FALSE(FindBy(battle.Plan().fleets, &FleetPlan::owner, "Marisol")) << "out mining";
+    EXPECT_FALSE(FindBy(battle.Plan().fleets, &FleetPlan::owner, "Okonkwo")) << "about to stop playing";
     ASSERT_TRUE(FindBy(battle.Plan().fleets, &FleetPlan::owner, "Kestrel"));
     EXPECT_EQ(kestrel.timeline.At(DateTime::UtcNow()), Whereabouts::InBattle) << "answering holds her";
+}
+
+TEST_F(RegionServiceTest, AResidentFightingABattleOfTheWorldsElsewhereCannotBeAttackedInSpace) {
+    Account& mako = *sandbox.world.FindAccount("Mako");
+    sandbox.regions.Launch(mako, FleetPlan::OwnFleet, "r_delta", Vector2(12, 0));
+    Pass(1);
+    const DateTime now = DateTime::UtcNow();
+    ASSERT_EQ(mako.timeline.At(now), Whereabouts::InRegion);
+    // A battle of the world's own holds him, as the present's events book their commanders.
+    mako.timeline.Book(now.AddMinutes(-1), now.AddMinutes(10), Whereabouts::InBattle, "elsewhere");
+    const RegionEntity* fleet = region.FindByOwner("Mako");
+    ASSERT_TRUE(fleet);
+
+    const OptionalError refusal = Try(regionLink, RegionOpcode::StartBattle, {{"t", fleet->Id()}});
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->description, "{T:Error_FleetInBattle}");
+    EXPECT_FALSE(ann.status.battleFleetStatus);
+    EXPECT_FALSE(region.FindByOwner("Mako")->BattleComponent->IsInBattle()) << "held by one battle only";
+
+    // Once that battle is over he can be fought again.
+    Pass(11 * 60);
+    ASSERT_TRUE(mako.timeline.IsAvailable(DateTime::UtcNow()));
+    EXPECT_EQ(Try(regionLink, RegionOpcode::StartBattle, {{"t", region.FindByOwner("Mako")->Id()}}), std::nullopt);
 }
 
 TEST_F(RegionServiceTest, ALiveBattleLeavesEveryCommanderInItTheRecordsOfOneInTheWorldsPast) {

@@ -54,10 +54,11 @@ protected:
         return !RefusalOf(name, channel, text);
     }
 
-    OptionalError RefusalOf(const std::string& name, const std::string& channel, const std::string& text) {
+    OptionalError RefusalOf(const std::string& name, const std::string& channel, const std::string& text,
+                            const std::string& languageCode = "EN") {
         OptionalError refusal = RequestError::RequestTimeout;
         clients.at(name)->Send(
-            ToUnderlying(Opcode::Chat), {{"channelId", channel}, {"message", text}, {"languageCode", "EN"}},
+            ToUnderlying(Opcode::Chat), {{"channelId", channel}, {"message", text}, {"languageCode", languageCode}},
             [&](std::uint8_t, const MessageDictionary&, const OptionalError& error) { refusal = error; });
         Settle();
         return refusal;
@@ -195,17 +196,28 @@ TEST_F(ChatHandlersTest, AChannelWhoseHistoryWouldOutgrowAFrameIsJoinedWithItsNe
         sandbox.world.chat.push_back(
             {._id = "old" + std::to_string(line), .sender_id = "Nim", .channel_id = Global, .message = text});
     }
-    // One kept before lines were checked, larger than a frame by itself.
+    // Kept before lines were checked: one larger than a frame by itself, and the newest with language codes so long
+    // that together they would be.
     sandbox.world.chat.insert(
         sandbox.world.chat.end() - 5,
         {._id = "huge", .sender_id = "Nim", .channel_id = Global, .message = std::string(300'000, 'x')});
     const std::string newest = sandbox.world.chat.back().message;
+    std::string code(8'000, ' ');
+    for (int line = 0; line < 40; ++line) {
+        std::ranges::generate(code, [&] { return static_cast<char>('a' + random.Range(0, 26)); });
+        sandbox.world.chat.push_back({._id = "coded" + std::to_string(line),
+                                      .sender_id = "Nim",
+                                      .channel_id = Global,
+                                      .message = "hi",
+                                      .languageCode = code});
+    }
 
     SignIn("Ann", AccountKind::Veteran, {Global});
     const std::vector<ChatMessage>& told = histories["Ann"];
     ASSERT_EQ(told.size(), 40) << "as many as the client keeps";
     EXPECT_EQ(told.back().message, newest);
     EXPECT_EQ(std::ranges::count_if(told, [](const ChatMessage& line) { return line.message.size() > 600; }), 0);
+    EXPECT_EQ(std::ranges::count(told, "hi", &ChatMessage::message), 0);
 
     // The channel keeps no more than that either, from its next line on.
     ASSERT_TRUE(Write("Ann", Global, "Quite a backlog"));
@@ -213,7 +225,7 @@ TEST_F(ChatHandlersTest, AChannelWhoseHistoryWouldOutgrowAFrameIsJoinedWithItsNe
     EXPECT_EQ(sandbox.world.chat.back().message, "Quite a backlog");
 }
 
-TEST_F(ChatHandlersTest, ALineLongerThanTheChatFieldTakesIsRefusedAndTheWriterIsToldWhy) {
+TEST_F(ChatHandlersTest, ALineThatTheChatFieldCouldNotHaveSentIsRefusedAndTheWriterIsToldWhy) {
     SignIn("Ann", AccountKind::Veteran, {Global});
     const auto rockets = [](int count) {
         std::string text;
@@ -224,26 +236,35 @@ TEST_F(ChatHandlersTest, ALineLongerThanTheChatFieldTakesIsRefusedAndTheWriterIs
     };
     const struct {
         std::string text;
-        bool taken;
+        std::string languageCode;
+        const char* refusal;
     } cases[] = {
-        {std::string(200, 'a'), true},
-        {std::string(201, 'a'), false},
+        {std::string(200, 'a'), "EN", nullptr},
+        {std::string(201, 'a'), "EN", "{T:Chat_LineTooLong}"},
         // Counted in the field's units: each of these is two.
-        {rockets(100), true},
-        {rockets(100) + "a", false},
+        {rockets(100), "EN", nullptr},
+        {rockets(100) + "a", "EN", "{T:Chat_LineTooLong}"},
+        // The code of a language that the client shows, and nothing else.
+        {"hola", "es", nullptr},
+        {"hi", "", "{T:Chat_UnknownLanguage}"},
+        {"hi", "english", "{T:Chat_UnknownLanguage}"},
+        {"hi", std::string(8'000, 'e'), "{T:Chat_UnknownLanguage}"},
     };
-    for (const auto& [text, taken] : cases) {
+    for (const auto& [text, languageCode, refused] : cases) {
         SCOPED_TRACE(text.size());
-        const OptionalError refusal = RefusalOf("Ann", Global, text);
-        EXPECT_EQ(!refusal, taken);
-        if (!taken) {
+        SCOPED_TRACE(languageCode.substr(0, 10));
+        const OptionalError refusal = RefusalOf("Ann", Global, text, languageCode);
+        EXPECT_EQ(!refusal, !refused);
+        if (refused) {
             ASSERT_TRUE(refusal);
-            EXPECT_EQ(refusal->description, "{T:Chat_LineTooLong}");
+            EXPECT_EQ(refusal->description, refused);
         }
     }
-    EXPECT_EQ(
-        std::ranges::count_if(sandbox.world.chat, [](const ChatMessage& line) { return line.message.size() > 400; }),
-        0);
+    EXPECT_EQ(std::ranges::count_if(sandbox.world.chat,
+                                    [](const ChatMessage& line) {
+                                        return line.message.size() > 400 || line.languageCode.value_or("").size() > 2;
+                                    }),
+              0);
 
     // The client sends its lines without waiting for an answer: the alert is what the player sees.
     clients.at("Ann")->Send(ToUnderlying(Opcode::Chat), {{"channelId", Global}, {"message", std::string(300, 'a')}});
