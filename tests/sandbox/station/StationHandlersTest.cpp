@@ -852,6 +852,25 @@ TEST_F(StationHandlersTest, ALetterThatTheMailFieldCouldNotHaveSentIsRefusedAndT
     }
 }
 
+TEST_F(StationHandlersTest, AFleetOrShipNameLongerThanItsFieldTakesIsRefusedAndTheOldOneKept) {
+    const Shared<Ship> ship = station.fleetBay.ships.begin()->second;
+    const int fleetId = 0;
+    const std::string fleetName = station.GetFleet(fleetId)->info->name;
+    const std::string longest(FleetInfo::LongestName, 'a');
+    EXPECT_EQ(Try(Opcode::RenameFleet, {{"fleet_id", fleetId}, {"fleet_name", longest + "a"}}),
+              "{T:Fleet_NameTooLong}");
+    EXPECT_EQ(station.GetFleet(fleetId)->info->name, fleetName);
+    EXPECT_EQ(Try(Opcode::RenameFleet, {{"fleet_id", fleetId}, {"fleet_name", longest}}), std::nullopt);
+    EXPECT_EQ(station.GetFleet(fleetId)->info->name, longest);
+
+    EXPECT_EQ(Try(Opcode::RenameShip, {{"ship_id", ship->_id}, {"shipName", std::string(Ship::LongestName + 1, 'b')}}),
+              "{T:Ship_NameTooLong}");
+    EXPECT_NE(ship->name, std::string(Ship::LongestName + 1, 'b'));
+    EXPECT_EQ(Try(Opcode::RenameShip, {{"ship_id", ship->_id}, {"shipName", std::string(Ship::LongestName, 'b')}}),
+              std::nullopt);
+    EXPECT_EQ(ship->name, std::string(Ship::LongestName, 'b'));
+}
+
 } // namespace
 
 } // namespace Com::Brenmoor::Talvane::Sandbox
