@@ -1,7 +1,5 @@
 #include "base/Utf8.h"
 #include "net/client/Opcode.h"
-#include "net/messaging/MessageBinaryWriter.h"
-#include "net/sockets/TcpConnection.h"
 #include "sandbox/station/Dealings.h"
 #include "sandbox/station/StationHandlers.h"
 #include "sandbox/wire/RecordWriters.h"
@@ -12,11 +10,11 @@
 namespace Com::Brenmoor::Talvane::Sandbox {
 namespace {
 
-/// The most bytes that one line may take in the history a client gets as it joins: a share of half the client's
-/// receive buffer, so that a channel's whole history fits it whatever compression makes of it. A line that the server
+/// The most bytes that one line may take in the history a client gets as it joins: its share of what one list may
+/// take in a frame, so that a channel's whole history fits. A line that the server
 /// takes now is far smaller; a larger one was kept before lines were checked, and is left out of the history rather
 /// than make the channel unreadable.
-constexpr std::size_t LargestLineSent = TcpConnection::ReceiveBufferSize / 2 / LinesKeptPerChannel;
+constexpr std::size_t LargestLineSent = LargestListSent / LinesKeptPerChannel;
 /// How long a round of talk waits for the next, shared among the channels that are heard, so that each of them hears
 /// a few lines an hour however many there are.
 constexpr float ShortestRound = 15;
@@ -97,13 +95,6 @@ void BeginTalk(GameServer& server, World& world) {
     }
 }
 
-/// What the line takes on the wire, every field of it.
-std::size_t SizeSent(const ChatMessage& line) {
-    ByteBuffer encoded;
-    MessageBinaryWriter::Write(ToMessage(line), encoded);
-    return encoded.BytesRemaining();
-}
-
 void Chat(Request& request) {
     const auto channelId = request.message.Required<std::string>("channelId");
     RequireValid(CanBeIn(request.account, channelId));
@@ -150,7 +141,7 @@ void Subscribe(Request& request) {
     std::vector<const ChatMessage*> newest;
     for (auto line = request.world.chat.rbegin();
          line != request.world.chat.rend() && newest.size() < LinesKeptPerChannel; ++line) {
-        if (line->channel_id == channelId && SizeSent(*line) <= LargestLineSent) {
+        if (line->channel_id == channelId && SizeSent(ToMessage(*line)) <= LargestLineSent) {
             newest.push_back(&*line);
         }
     }

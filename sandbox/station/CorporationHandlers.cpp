@@ -15,9 +15,7 @@ namespace {
 /// Short enough to watch a war begin and a peace return.
 constexpr TimeSpan WarWarmUp = TimeSpan::FromSeconds(20);
 constexpr TimeSpan PeaceCoolDown = TimeSpan::FromSeconds(20);
-/// What the server takes: the client's fields stop at these too.
-constexpr int LongestDescription = 400;
-constexpr int LongestMessage = 200;
+/// What the server takes: the client's field stops at this too.
 constexpr std::size_t ShortestName = 3;
 constexpr std::size_t LongestName = 16;
 
@@ -193,7 +191,9 @@ void ChangeDescription(Request& request) {
     Corporation& corporation = OwnCorporation(request);
     RequireValid(CanUpdateCorpDescription(OwnRank(request)));
     const auto description = request.message.Required<std::string>("description");
-    RequireValid(Utf8::Utf16Length(description) <= LongestDescription);
+    if (Utf8::Utf16Length(description) > Corporation::LongestDescription) {
+        throw Refusal("{T:Corp_DescriptionTooLong}");
+    }
     corporation.description = description;
     AddStationAndCorporation(request);
 }
@@ -209,7 +209,9 @@ void ChangeMessage(Request& request) {
     Corporation& corporation = OwnCorporation(request);
     RequireValid(CanSendCorpAlert(OwnRank(request)));
     const auto message = request.message.Required<std::string>("message");
-    RequireValid(Utf8::Utf16Length(message) <= LongestMessage);
+    if (Utf8::Utf16Length(message) > Corporation::LongestMessage) {
+        throw Refusal("{T:Corp_MessageTooLong}");
+    }
     corporation.message = message;
     if (request.message.Required<bool>("sendAlert")) {
         const FeedItem& alert = request.world.Post({

@@ -1,5 +1,6 @@
 #include "sandbox/station/StationHandlers.h"
 
+#include "base/Utf8.h"
 #include "model/FindShared.h"
 #include "model/Positions.h"
 #include "model/codex/ItemIds.h"
@@ -13,11 +14,19 @@ namespace {
 constexpr int MaxSkillLevel = 30;
 
 void RenameFleet(Request& request) {
-    NamedFleet(request)->info->name = request.message.Required<std::string>("fleet_name");
+    auto name = request.message.Required<std::string>("fleet_name");
+    if (Utf8::Utf16Length(name) > FleetInfo::LongestName) {
+        throw Refusal("{T:Fleet_NameTooLong}");
+    }
+    NamedFleet(request)->info->name = std::move(name);
 }
 
 void RenameShip(Request& request) {
-    NamedShip(request)->name = request.message.Nullable<std::string>("shipName");
+    auto name = request.message.Nullable<std::string>("shipName");
+    if (name && Utf8::Utf16Length(*name) > Ship::LongestName) {
+        throw Refusal("{T:Ship_NameTooLong}");
+    }
+    NamedShip(request)->name = std::move(name);
 }
 
 void SetFleetFormation(Request& request) {

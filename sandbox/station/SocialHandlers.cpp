@@ -6,6 +6,7 @@
 #include "net/client/Opcode.h"
 #include "sandbox/station/Dealings.h"
 #include "sandbox/wire/RecordWriters.h"
+#include "ui/text/LanguageCode.h"
 
 namespace Com::Brenmoor::Talvane::Sandbox {
 
@@ -24,16 +25,19 @@ void GetFeed(Request& request) {
     std::erase_if(items, [&](const FeedItem& item) {
         return !item.ContainsTag(FeedItem::TAG_GLOBAL) && !item.ContainsTag(own) && !item.ContainsTag(corporation);
     });
-    request.reply.Add("feed", ToMessage(items));
+    request.reply.Add("feed", NewestThatFit<FeedItem>(items));
 }
 
 void GetMailBox(Request& request) {
     request.reply = ToMessage(request.account.mailboxes);
 }
 
+/// The newest letters of the mailbox, as many as the client asks for and one frame can carry.
 void GetMail(Request& request) {
-    request.reply.Add("mail",
-                      ToMessage(*Found(request.account.mail.Find(request.message.Required<std::string>("mailboxId")))));
+    const std::vector<MailBoxItem>& letters =
+        *Found(request.account.mail.Find(request.message.Required<std::string>("mailboxId")));
+    const auto count = request.message.Optional<int>("count");
+    request.reply.Add("mail", NewestThatFit<MailBoxItem>(letters, count ? std::max(*count, 0) : letters.size()));
 }
 
 void MailboxMarkRead(Request& request) {
@@ -51,10 +55,19 @@ void DeleteMailbox(Request& request) {
 void SendMail(Request& request) {
     Account& sender = request.account;
     Account& recipient = NamedPlayer(request, "playerId");
+    auto text = request.message.Required<std::string>("message");
+    if (Utf8::Utf16Length(text) > MailBoxItem::LongestMessage) {
+        throw Refusal("{T:Mail_LetterTooLong}");
+    }
+    // The client sends the code of the language that it shows, which the letter carries to its reader.
+    auto languageCode = request.message.Optional<std::string>("languageCode");
+    if (languageCode && !LanguageCode::IsKnown(*languageCode)) {
+        throw Refusal("{T:Mail_UnknownLanguage}");
+    }
     const MailBoxItem letter{.dateAdded = DateTime::UtcNow(),
                              .sender_id = sender.Id(),
-                             .message = request.message.Required<std::string>("message"),
-                             .languageCode = request.message.Optional<std::string>("languageCode")};
+                             .message = std::move(text),
+                             .languageCode = std::move(languageCode)};
     if (&recipient != &sender) {
         recipient.AddMail(sender.Id(), letter);
     }

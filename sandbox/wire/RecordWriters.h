@@ -26,6 +26,11 @@
 #include "model/social/UserSettings.h"
 #include "model/station/Station.h"
 #include "net/messaging/MessageDictionary.h"
+#include "net/sockets/TcpConnection.h"
+
+#include <algorithm>
+#include <limits>
+#include <span>
 
 namespace Com::Brenmoor::Talvane::Sandbox {
 
@@ -80,6 +85,31 @@ MessageEntry ToMessage(const std::optional<Record>& record) {
 template <class Record>
 MessageList ToMessage(const std::vector<Record>& records) {
     return MessageList::From(records, [](const Record& record) { return ToMessage(record); });
+}
+
+/// What a record takes on the wire, every field of it.
+std::size_t SizeSent(const MessageDictionary& record);
+
+/// The most bytes that the stored records of one list may take in a frame: half the client's receive buffer, so that
+/// they fit it whatever compression makes of them.
+constexpr std::size_t LargestListSent = TcpConnection::ReceiveBufferSize / 2;
+
+/// As many of the records, the newest (the last) first and at most `most`, as one frame has room for, each judged by
+/// all that it takes on the wire; they keep their order. A record that would outgrow the room left is passed over for
+/// older ones: it was kept before such records were bounded, and is left out rather than make the list unreadable.
+template <class Record>
+MessageList NewestThatFit(std::span<const Record> records, std::size_t most = std::numeric_limits<std::size_t>::max()) {
+    std::vector<MessageDictionary> taken;
+    std::size_t room = LargestListSent;
+    for (auto record = records.rbegin(); record != records.rend() && taken.size() < most; ++record) {
+        MessageDictionary written = ToMessage(*record);
+        if (const std::size_t size = SizeSent(written); size <= room) {
+            room -= size;
+            taken.push_back(std::move(written));
+        }
+    }
+    std::ranges::reverse(taken);
+    return MessageList::From(taken, std::identity());
 }
 
 } // namespace Com::Brenmoor::Talvane::Sandbox

@@ -1,5 +1,7 @@
 #include "sandbox/wire/RecordWriters.h"
 
+#include "net/messaging/MessageBinaryWriter.h"
+
 namespace Com::Brenmoor::Talvane::Sandbox {
 
 namespace {
@@ -150,6 +152,12 @@ MessageDictionary ToMessage(const FeedItem& item) {
         {"rr", WriteOptional(item.rewardRecieved, WriteReward)},
         {"ba", WriteOptional(item.buildingAttack, WriteAttack)},
     };
+}
+
+std::size_t SizeSent(const MessageDictionary& record) {
+    ByteBuffer encoded;
+    MessageBinaryWriter::Write(record, encoded);
+    return encoded.BytesRemaining();
 }
 
 MessageDictionary ToMessage(const MailBoxCollection& collection) {

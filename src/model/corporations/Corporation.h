@@ -29,6 +29,11 @@ struct CorporationMember {
 /// The player's own corporation in full. The server sends a new one with every change, so a view that wants to keep
 /// something that a lookup here points to copies it.
 struct Corporation {
+    /// The longest description and message of the day that their fields take, in UTF-16 units. The server refuses
+    /// longer ones.
+    static constexpr int LongestDescription = 400;
+    static constexpr int LongestMessage = 200;
+
     std::string _id;
     DateTime dateAdded;
     CorporationDesign design;

@@ -22,6 +22,8 @@ struct Ship {
     static constexpr int NoFleetIndex = -1;
     /// The id of a ship that a window makes only to preview a hull.
     static constexpr int PreviewId = -1;
+    /// The longest name that the ship's name field takes, in UTF-16 units. The server refuses a longer one.
+    static constexpr int LongestName = 24;
 
     int _id = PreviewId;
     /// The id of the hull's `ShipDefinition`.

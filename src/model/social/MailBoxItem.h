@@ -12,6 +12,9 @@ namespace Com::Brenmoor::Talvane {
 
 /// One mail message, with the battle report or the items that came with it.
 struct MailBoxItem {
+    /// The longest letter that the mail field takes, in UTF-16 units. The server refuses a longer one.
+    static constexpr int LongestMessage = 2000;
+
     std::optional<std::string> _id;
     DateTime dateAdded;
     std::string sender_id;

@@ -12,6 +12,9 @@ namespace Com::Brenmoor::Talvane {
 
 /// What is stored of a fleet. Its ships are not: each ship names its fleet.
 struct FleetInfo {
+    /// The longest name that the fleet's name field takes, in UTF-16 units. The server refuses a longer one.
+    static constexpr int LongestName = 24;
+
     std::string name;
     int exp = 0;
     /// The timed boost that is fitted.

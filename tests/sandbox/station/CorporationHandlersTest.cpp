@@ -136,9 +136,18 @@ TEST_F(CorporationHandlersTest, TheDescriptionAndTheMessageAreCountedInTheUnitsT
         accented += "\u00f1";
     }
     EXPECT_TRUE(Try(Opcode::CorporationChangeMessage, {{"message", accented}, {"sendAlert", false}}));
-    EXPECT_FALSE(Try(Opcode::CorporationChangeMessage, {{"message", accented + "n"}, {"sendAlert", false}}));
+    EXPECT_FALSE(Try(Opcode::CorporationChangeMessage, {{"message", accented + "n"}, {"sendAlert", true}}));
+    EXPECT_EQ(refusal, "{T:Corp_MessageTooLong}");
     EXPECT_TRUE(Try(Opcode::CorporationChangeDescription, {{"description", accented + accented}}));
     EXPECT_FALSE(Try(Opcode::CorporationChangeDescription, {{"description", accented + accented + "n"}}));
+    EXPECT_EQ(refusal, "{T:Corp_DescriptionTooLong}");
+    // Neither the corporation nor its feed kept what was refused.
+    const Corporation& corporation = *sandbox.world.FindCorporation(*ann->station.CorporationIDAccepted());
+    EXPECT_EQ(corporation.message, accented);
+    EXPECT_EQ(corporation.description, accented + accented);
+    EXPECT_EQ(std::ranges::count_if(sandbox.world.feed,
+                                    [&](const FeedItem& item) { return item.message.ends_with(accented + "n"); }),
+              0);
 }
 
 TEST_F(CorporationHandlersTest, TheLeadersPlacePassesToTheHighestRankedAndLongestServingMember) {

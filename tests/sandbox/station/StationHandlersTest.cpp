@@ -1,3 +1,4 @@
+#include "base/Random.h"
 #include "base/Ranges.h"
 #include "net/client/GameClient.h"
 #include "net/client/Opcode.h"
@@ -766,6 +767,108 @@ TEST_F(StationHandlersTest, WhatOneSideOfAReportDealtTheOtherTookAndEachSidesCon
         dealt += ship.damageGiven;
     }
     EXPECT_EQ(station.dailyMissions.goalProgress, dealt);
+}
+
+TEST_F(StationHandlersTest, AMailboxOfLettersThatWouldOutgrowAFrameIsOpenedWithItsNewest) {
+    // Kept before letters were bounded: letters at random, which compression cannot shrink much, together far more
+    // than the client's buffer takes, and among the newest one larger than a frame by itself.
+    sandbox.accounts.Register("Bea");
+    const DateTime now = DateTime::UtcNow();
+    Random random(7);
+    std::string text(MailBoxItem::LongestMessage, ' ');
+    std::string mailboxId;
+    for (int letter = 0; letter < 200; ++letter) {
+        std::ranges::generate(text, [&] { return static_cast<char>('a' + random.Range(0, 26)); });
+        mailboxId =
+            ann.AddMail("Bea", {.dateAdded = now.AddMinutes(letter - 300), .sender_id = "Bea", .message = text});
+    }
+    ann.AddMail("Bea", {.dateAdded = now.AddMinutes(-60), .sender_id = "Bea", .message = std::string(300'000, 'x')});
+    ann.AddMail("Bea", {.dateAdded = now.AddMinutes(-1), .sender_id = "Bea", .message = "See you at the outpost"});
+
+    const struct {
+        int asked;
+        int least;
+        int most;
+    } cases[] = {
+        {30, 30, 30},
+        // More than one frame carries: as many as fit, from the newest back.
+        {1'000, 31, 100},
+    };
+    for (const auto& [asked, least, most] : cases) {
+        SCOPED_TRACE(asked);
+        const auto letters = Ask(Opcode::GetMail, {{"mailboxId", mailboxId}, {"count", asked}})
+                                 .Required<std::vector<MailBoxItem>>("mail");
+        EXPECT_GE(std::ssize(letters), least);
+        EXPECT_LE(std::ssize(letters), most);
+        ASSERT_FALSE(letters.empty());
+        EXPECT_EQ(letters.back().message, "See you at the outpost");
+        EXPECT_TRUE(std::ranges::is_sorted(letters, std::less(), &MailBoxItem::dateAdded));
+        EXPECT_EQ(
+            std::ranges::count_if(
+                letters, [](const MailBoxItem& letter) { return letter.message.size() > MailBoxItem::LongestMessage; }),
+            0);
+    }
+}
+
+TEST_F(StationHandlersTest, ALetterThatTheMailFieldCouldNotHaveSentIsRefusedAndTheWriterIsToldWhy) {
+    const Account& bea = sandbox.accounts.Register("Bea");
+    std::string rockets;
+    for (int rocket = 0; rocket < MailBoxItem::LongestMessage / 2; ++rocket) {
+        rockets += "\xF0\x9F\x9A\x80";
+    }
+    const struct {
+        std::string text;
+        std::string languageCode;
+        std::optional<std::string> refusal;
+    } cases[] = {
+        {std::string(MailBoxItem::LongestMessage, 'a'), "EN", std::nullopt},
+        {std::string(MailBoxItem::LongestMessage + 1, 'a'), "EN", "{T:Mail_LetterTooLong}"},
+        // Counted in the field's units: each of these is two.
+        {rockets, "EN", std::nullopt},
+        {rockets + "a", "EN", "{T:Mail_LetterTooLong}"},
+        // The code of a language that the client shows, and nothing else.
+        {"hola", "es", std::nullopt},
+        {"hi", "", "{T:Mail_UnknownLanguage}"},
+        {"hi", std::string(8'000, 'e'), "{T:Mail_UnknownLanguage}"},
+    };
+    for (const auto& [text, languageCode, refusal] : cases) {
+        SCOPED_TRACE(text.size());
+        SCOPED_TRACE(languageCode.substr(0, 10));
+        EXPECT_EQ(Try(Opcode::SendMail, {{"playerId", "Bea"}, {"message", text}, {"languageCode", languageCode}}),
+                  refusal);
+    }
+    // Only what was taken reached the reader, and the writer's own copy.
+    const std::pair<const Account*, const char*> sides[] = {{&ann, "Bea"}, {&bea, "Ann"}};
+    for (const auto& [side, correspondent] : sides) {
+        const std::vector<MailBoxItem>& letters =
+            side->mail.At(side->mailboxes.GetMailboxIdBySender(correspondent).value());
+        EXPECT_EQ(letters.size(), 3);
+        EXPECT_EQ(std::ranges::count_if(letters,
+                                        [](const MailBoxItem& letter) {
+                                            return letter.message.size() > 2 * MailBoxItem::LongestMessage ||
+                                                   letter.languageCode.value_or("").size() > 2;
+                                        }),
+                  0);
+    }
+}
+
+TEST_F(StationHandlersTest, AFleetOrShipNameLongerThanItsFieldTakesIsRefusedAndTheOldOneKept) {
+    const Shared<Ship> ship = station.fleetBay.ships.begin()->second;
+    const int fleetId = 0;
+    const std::string fleetName = station.GetFleet(fleetId)->info->name;
+    const std::string longest(FleetInfo::LongestName, 'a');
+    EXPECT_EQ(Try(Opcode::RenameFleet, {{"fleet_id", fleetId}, {"fleet_name", longest + "a"}}),
+              "{T:Fleet_NameTooLong}");
+    EXPECT_EQ(station.GetFleet(fleetId)->info->name, fleetName);
+    EXPECT_EQ(Try(Opcode::RenameFleet, {{"fleet_id", fleetId}, {"fleet_name", longest}}), std::nullopt);
+    EXPECT_EQ(station.GetFleet(fleetId)->info->name, longest);
+
+    EXPECT_EQ(Try(Opcode::RenameShip, {{"ship_id", ship->_id}, {"shipName", std::string(Ship::LongestName + 1, 'b')}}),
+              "{T:Ship_NameTooLong}");
+    EXPECT_NE(ship->name, std::string(Ship::LongestName + 1, 'b'));
+    EXPECT_EQ(Try(Opcode::RenameShip, {{"ship_id", ship->_id}, {"shipName", std::string(Ship::LongestName, 'b')}}),
+              std::nullopt);
+    EXPECT_EQ(ship->name, std::string(Ship::LongestName, 'b'));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "windows/economy/fleets/FleetCardTemplates.h"
 
+#include "model/station/FleetInfo.h"
 #include "model/station/StationFleet.h"
 #include "tutorials/TutorialPlacement.h"
 #include "ui/controls/ProgressBars.h"
@@ -130,7 +131,11 @@ Node FleetCardTemplate(FleetScrollItem& card) {
                      Column({
                                 Row({
                                         Heading().Tint(Tone::Accent).Bind(card.idText),
-                                        TextField().Then(Lengths(3, 24)).Grow(20).MaxWidth(440).Bind(card.nameText),
+                                        TextField()
+                                            .Then(Lengths(3, FleetInfo::LongestName))
+                                            .Grow(20)
+                                            .MaxWidth(440)
+                                            .Bind(card.nameText),
                                         Spacer(),
                                         Body().Tint(Tone::Muted).Bind(card.repairText),
                                         WithMessageAnchor(Marked(strength, "fleetStrengthLocation"),

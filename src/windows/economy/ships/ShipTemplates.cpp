@@ -1,5 +1,6 @@
 #include "windows/economy/ships/ShipTemplates.h"
 
+#include "model/ships/Ship.h"
 #include "tutorials/TutorialPlacement.h"
 #include "tutorials/intros/IntroductionTutorial.h"
 #include "tutorials/shipyard/ShipInspectorTutorials.h"
@@ -40,12 +41,13 @@ Node FigureLine(const char* icon, Node label) {
 }
 
 Node Portrait(ShipInspectorPopup& popup) {
-    return Column({
-                      Well(ShipPicture().Size(280).At(Anchor::Center).Bind(popup.shipIcon))
-                          .Over(Strength(Heading().Bind(popup.strengthText)).At(Anchor::TopRight, -16, -12)),
-                      TextField().Then(Lengths(1, 24)).Bind(popup.nameInputText).Bind(popup.nameContainer),
-                      Paragraph().Tint(Tone::Muted).Bind(popup.descriptionLabel),
-                  })
+    return Column(
+               {
+                   Well(ShipPicture().Size(280).At(Anchor::Center).Bind(popup.shipIcon))
+                       .Over(Strength(Heading().Bind(popup.strengthText)).At(Anchor::TopRight, -16, -12)),
+                   TextField().Then(Lengths(1, Ship::LongestName)).Bind(popup.nameInputText).Bind(popup.nameContainer),
+                   Paragraph().Tint(Tone::Muted).Bind(popup.descriptionLabel),
+               })
         .Gap(1.5F);
 }
 

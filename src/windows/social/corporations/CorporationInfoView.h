@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/GameEventBehaviour.h"
+#include "model/corporations/Corporation.h"
 #include "model/corporations/CorporationDesign.h"
 
 namespace Com::Brenmoor::Talvane {
@@ -18,7 +19,7 @@ namespace Com::Brenmoor::Talvane::Windows::Corporations {
 class CorporationInfoView : public GameEventBehaviour {
 public:
     /// The longest description that the field takes.
-    static constexpr int DescriptionLength = 400;
+    static constexpr int DescriptionLength = Corporation::LongestDescription;
 
     Ref<BaseTextDisplay> nameText;
     Ref<BaseTextDisplay> scoreText;

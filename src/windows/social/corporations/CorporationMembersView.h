@@ -3,6 +3,7 @@
 #include "base/DateTime.h"
 #include "base/Shared.h"
 #include "client/GameEventBehaviour.h"
+#include "model/corporations/Corporation.h"
 #include "ui/lists/TemplateList.h"
 
 #include <memory>
@@ -61,7 +62,7 @@ private:
 class CorporationMembersView : public GameEventBehaviour {
 public:
     /// The longest message that the field takes.
-    static constexpr int MessageLength = 200;
+    static constexpr int MessageLength = Corporation::LongestMessage;
     static constexpr const char* LastAlertKey = "CorpLastMessageAlertSent";
 
     Ref<TextInputElement> messageText;

@@ -1,5 +1,6 @@
 #include "windows/social/mail/MailTemplates.h"
 
+#include "model/social/MailBoxItem.h"
 #include "tutorials/TutorialPlacement.h"
 #include "tutorials/first/ReportTutorials.h"
 #include "tutorials/intros/IntroductionTutorial.h"
@@ -31,8 +32,6 @@ using FleetReports::FleetReportShipStats;
 
 constexpr float MailboxColumnWidth = 380;
 constexpr float MiniIconSide = 30;
-/// More than any server takes in one mail.
-constexpr int LongestMail = 2000;
 
 Node MailboxRow(MailboxListItem& row, std::string caption) {
     return Card(Column({
@@ -147,7 +146,7 @@ Node PlayerMailTemplate(PlayerMailView& view) {
                               View(view.conversationMailList, ConversationTemplate).Grow(),
                               Row({
                                       TextField("{T:Mail_Placeholder}")
-                                          .Then(Lengths(1, LongestMail))
+                                          .Then(Lengths(1, MailBoxItem::LongestMessage))
                                           .Grow()
                                           .Bind(view.textInput),
                                       TextButton("{T:Mail_Send}").Primary().Bind(view.sendButton),
