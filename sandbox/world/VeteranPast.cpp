@@ -586,10 +586,12 @@ void SendRaidShare(Account& veteran, Random& random) {
     const auto raiders = std::ranges::count(raid->fleets, BattleSide::Attacker, &BattleReportFleet::side);
     const int percent = std::clamp(static_cast<int>(std::lround(share->contribution * 100)), 1, 100);
     const DateTime sent = raid->endAt.AddSeconds(std::floor(random.Range(240.0F, 1800.0F)));
-    veteran.AddMail("_system", {.dateAdded = std::min(sent, DateTime::UtcNow().AddMinutes(-1)),
-                                .sender_id = "_system",
-                                .message = Format("{{T:SystemMail_RaidShare|a:{0}|b:{1}}}", raiders, percent),
-                                .items = Inventory{{"chips", std::max(50, percent * 20 / 50 * 50)}, {"ceventrr", 1}}});
+    veteran.AddMail("_system",
+                    {.dateAdded = std::min(sent, DateTime::UtcNow().AddMinutes(-1)),
+                     .sender_id = "_system",
+                     .message = raiders > 1 ? Format("{{T:SystemMail_RaidShare|a:{0}|b:{1}}}", raiders, percent)
+                                            : std::string("{T:SystemMail_RaidAlone}"),
+                     .items = Inventory{{"chips", std::max(50, percent * 20 / 50 * 50)}, {"ceventrr", 1}}});
 }
 
 /// A reward that may wait for a veteran, by the texts' tags it is titled and described under.
