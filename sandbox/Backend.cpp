@@ -222,6 +222,10 @@ Account& Backend::OwnerOfSession(const MessageDictionary& message) {
 
 Account& Backend::LogInToStation(const MessageDictionary& message, MessageDictionary& reply) {
     Account& account = OwnerOfSession(message);
+    // A client that comes back with the session it kept signs in here alone, and its player plays from now on.
+    const DateTime now = DateTime::UtcNow();
+    account.timeline.Arrive(now);
+    FollowTimeline(account, now);
     reply.Add("account_id", account.Id()).Add("authToken", authTokens[account.Id()] = NewUuid());
     if (message.Optional<MessageDictionary>("meta", {}).Optional<std::string>("codexHash") != world.codex->Hash) {
         reply.Add("codex", world.codexMessage);

@@ -77,4 +77,21 @@ TEST_F(PresenceTest, APlayerWhoseDemoEndedIsSeenLastAsItEndedAndIsAwayAfterTheNe
     EXPECT_EQ(afterQuit.lastSeen, quit);
 }
 
+TEST_F(PresenceTest, APlayerWhoseClientSignsInWithTheSessionItKeptIsOnlineAtOnce) {
+    Account& ann = SignIn();
+    sandbox.station.DropConnections();
+    Advance(10 * 60, 1);
+    ASSERT_FALSE(ann.timeline.IsPresent(DateTime::UtcNow()));
+
+    // The next start of her client signs in to the station with the session it kept, not through a login.
+    GameClient& link = SceneObject::Create("Station again").Add<GameClient>();
+    link.Connect(GameServer::Host, sandbox.station.Port());
+    Settle();
+    link.Send(ToUnderlying(Opcode::Auth), {{"session_id", sandbox.accounts.OpenSession("Ann")}});
+    Settle();
+    EXPECT_TRUE(ann.timeline.IsPresent(DateTime::UtcNow())) << "her corporation sees her play as she comes";
+    ASSERT_TRUE(ann.status.onlineStatus);
+    EXPECT_TRUE(ann.status.onlineStatus->online);
+}
+
 } // namespace Com::Brenmoor::Talvane::Sandbox
