@@ -1,6 +1,8 @@
 #include "base/Format.h"
+#include "client/StaticClients.h"
 #include "client/managers/RegionOverviewManager.h"
 #include "engine/render/Display.h"
+#include "engine/scene/Scene.h"
 #include "net/client/Opcode.h"
 #include "sandbox/station/OverviewEditor.h"
 #include "sandbox/wire/RecordWriters.h"
@@ -23,6 +25,8 @@
 #include "views/maps/galaxy/InstantBattleIcon.h"
 #include "views/maps/overview/RegionKeyUnlockView.h"
 #include "views/maps/overview/RegionMapArea.h"
+#include "views/maps/overview/RegionMapIcon.h"
+#include "views/maps/overview/RegionMapWorld.h"
 #include "windows/social/chat/ChatPanel.h"
 
 namespace Com::Brenmoor::Talvane::Maps {
@@ -181,6 +185,53 @@ TEST_F(GalaxyMaps, ALabelDraggedBeneathAPanelOfTheScreenGivesWay) {
             EXPECT_EQ(LabelsUnderCovers(*galaxy), std::vector<std::string>()) << way << " " << drags;
         }
         player.Screenshot(Format("galaxy-dragged-{0}", way));
+    }
+}
+
+TEST_F(GalaxyMaps, AnAreasNameLiesOnNoFleetOrPlaceOfTheRegionMap) {
+    Sandbox::Account& ann = StartAtHome();
+    // Just below First Light, where its name hangs.
+    sandbox.regions.Launch(ann, 0, RegionOverview::DeltaID, Vector2(0, -60));
+    player.Wait(1);
+    player.Tap("Fleet");
+    player.WaitUntil("the region's server", [] { return StaticClients::Region->IsConnected(); });
+    const Ref<RegionMapWorld> map = OpenRegion(RegionOverview::DeltaID);
+    player.WaitUntil("the fleet's marker", [&] { return map->selfIcon->IsActiveSelf(); });
+    for (const auto& [shape, width, height] :
+         {std::tuple("", 1280, 800), std::tuple("-21x9", 1680, 720), std::tuple("-4x3", 1024, 768)}) {
+        Display::SetSize(width, height);
+        player.Wait(1);
+        std::vector<std::pair<std::string, Rect>> markers;
+        for (const auto& child : map->Object().Children()) {
+            const std::optional<Vector2> at = child->IsActiveSelf() ? Screen::PositionOf(*child) : std::nullopt;
+            if (at && (child->Name() == "Self" || child->Name() == "Ally")) {
+                // The fleet's disc, which is drawn a few pixels across.
+                markers.emplace_back(child->Name(), Rect{*at - Vector2(6), *at + Vector2(6)});
+            }
+        }
+        ASSERT_FALSE(markers.empty());
+        for (const RegionOverviewItem& item : map->Overview()->items) {
+            const Ref<RegionMapIcon> icon = map->IconOf(item.id);
+            const Ref<UiRect> face = icon ? icon->GetInChildren<UiRect>() : nullptr;
+            if (const std::optional<Rect> area = face ? Screen::RectOf(face->Object()) : std::nullopt) {
+                markers.emplace_back(Format("{0}", item.itemType), *area);
+            }
+        }
+        int names = 0;
+        for (const Ref<RegionMapArea>& area : Scene::FindAll<RegionMapArea>()) {
+            const std::optional<Rect> name =
+                area->IsActiveAndEnabled() ? Screen::RectOf(area->nameText->Object()) : std::nullopt;
+            if (!name) {
+                continue;
+            }
+            ++names;
+            for (const auto& [what, marker] : markers) {
+                EXPECT_FALSE(name->Overlaps(marker)) << area->nameText->Text() << " on " << what << shape;
+            }
+        }
+        EXPECT_GE(names, 3) << shape;
+        EXPECT_TRUE(player.Sees("First Light")) << shape;
+        player.Screenshot(Format("region-overview-names-clear{0}", shape));
     }
 }
 

@@ -5,15 +5,19 @@
 #include "client/managers/OnlineStatusManager.h"
 #include "client/managers/PlayerStatusManager.h"
 #include "client/managers/RegionOverviewManager.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Time.h"
 #include "model/Clock.h"
 #include "model/UsernameUtils.h"
 #include "model/social/OnlineStatus.h"
 #include "model/station/Station.h"
+#include "runtime/StaticCameras.h"
 #include "runtime/StrippingLogger.h"
 #include "runtime/sound/SoundManager.h"
 #include "tutorials/region/RegionMapTutorial.h"
+#include "ui/layout/ScreenCover.h"
 #include "ui/text/BaseTextDisplay.h"
 #include "ui/text/DateTimeExtensions.h"
 #include "ui/text/Translation.h"
@@ -58,6 +62,32 @@ SceneObject& ShowCopy(const SceneObject& original, Vector2 regionPosition) {
     copy.SetActive(true);
     return copy;
 }
+
+/// Where a fleet's flat disc lies in the viewport, its dark rim included.
+Rect DiscSeen(const SceneObject& marker, const Camera& camera) {
+    const std::vector<Ref<SpriteRenderer>> layers = marker.GetAllInChildren<SpriteRenderer>();
+    float widest = 0;
+    for (const Ref<SpriteRenderer>& layer : layers) {
+        widest = std::max(widest, layer->Size().x);
+    }
+    Rect seen{Vector2(std::numeric_limits<float>::max()), Vector2(std::numeric_limits<float>::lowest())};
+    for (const Ref<SpriteRenderer>& layer : layers) {
+        // The halo, which may shine over a name.
+        if (layer->Size().x >= widest && layers.size() > 1) {
+            continue;
+        }
+        const Vector2 half = layer->Size() * Vector2(marker.LocalScale()) / 2.0F;
+        for (const Vector2& corner : {-half, half, Vector2(-half.x, half.y), Vector2(half.x, -half.y)}) {
+            const Vector2 point(camera.WorldToViewport(marker.Position() + Vector3(corner, 0)));
+            seen = {glm::min(seen.min, point), glm::max(seen.max, point)};
+        }
+    }
+    return seen;
+}
+
+/// How far an area's name may move off its middle to keep clear of markers, in steps of a share of its usual gap.
+constexpr int NameSteps = 5;
+constexpr float NameStepOfGap = 0.4F;
 
 } // namespace
 
@@ -143,6 +173,7 @@ void RegionMapWorld::OnUpdate() {
     for (const auto& [owner, icon] : allyIcons) {
         icon->SetLocalScale(scale);
     }
+    KeepNamesClearOfMarkers();
 }
 
 void RegionMapWorld::SecondTick() {
@@ -352,6 +383,71 @@ OrderedMap<std::string, Vector2> RegionMapWorld::LocateAllies() const {
     }
     allies.Remove(station->_id);
     return allies;
+}
+
+} // namespace Com::Brenmoor::Talvane::Maps
+
+namespace Com::Brenmoor::Talvane::Maps {
+
+void RegionMapWorld::KeepNamesClearOfMarkers() const {
+    const Ref<Camera> camera = StaticCameras::World_Camera();
+    if (!camera) {
+        return;
+    }
+    std::vector<Rect> markers;
+    const auto addFleet = [&](const SceneObject& marker) {
+        if (marker.IsActiveInHierarchy()) {
+            markers.push_back(DiscSeen(marker, *camera));
+        }
+    };
+    addFleet(*selfIcon);
+    for (const auto& [owner, icon] : allyIcons) {
+        addFleet(*icon);
+    }
+    for (const auto& [id, icon] : itemIcons) {
+        const Ref<UiRect> face = icon->Object().IsActiveInHierarchy() ? icon->GetInChildren<UiRect>() : nullptr;
+        if (face) {
+            markers.push_back(ViewportRectOf(*face, *camera));
+        }
+    }
+    const auto isClear = [&](const Rect& name) {
+        return std::ranges::none_of(markers, [&](const Rect& marker) { return marker.Overlaps(name); });
+    };
+    for (const auto& [id, area] : areaIcons) {
+        UiRect& name = *area->nameText->Get<UiRect>();
+        if (!nameBelow) {
+            nameBelow = {name.Pivot(), name.AnchoredPosition()};
+        }
+        const auto [pivot, offset] = *nameBelow;
+        const SceneObject& label = name.Object();
+        // How far the name moves on the screen as its place moves by one unit of its own.
+        const float perUnit = camera->WorldToViewport(label.LocalToWorld({0, 1, 0})).y -
+                              camera->WorldToViewport(label.LocalToWorld(Vector3(0))).y;
+        const float height = name.Height();
+        const float bottomNow = name.AnchoredPosition().y - name.Pivot().y * height;
+        const Rect now = ViewportRectOf(name, *camera);
+        const auto seenWithBottomAt = [&](float bottom) {
+            const float shift = (bottom - bottomNow) * perUnit;
+            return Rect{now.min + Vector2(0, shift), now.max + Vector2(0, shift)};
+        };
+        // Below its middle first, then above, then a step farther out on either side.
+        std::optional<std::pair<bool, float>> chosen;
+        for (int step = 0; step <= NameSteps && !chosen; ++step) {
+            const float out = static_cast<float>(step) * NameStepOfGap * std::abs(offset.y);
+            for (const bool above : {false, true}) {
+                const float bottom = above ? -offset.y + out : offset.y - out - height;
+                if (!chosen && isClear(seenWithBottomAt(bottom))) {
+                    chosen = {above, out};
+                }
+            }
+        }
+        name.Object().SetActive(chosen.has_value());
+        if (chosen) {
+            const auto [above, out] = *chosen;
+            name.SetPivot(above ? Vector2(pivot.x, 1 - pivot.y) : pivot);
+            name.SetAnchoredPosition(above ? Vector2(offset.x, -offset.y + out) : Vector2(offset.x, offset.y - out));
+        }
+    }
 }
 
 } // namespace Com::Brenmoor::Talvane::Maps

@@ -83,6 +83,9 @@ private:
 
     void UpdateSelf();
     void UpdateAllies();
+    /// Puts each area's name below its middle, or above it where a marker lies below, or hides it where both sides are
+    /// taken: a name never lies on a fleet or a place.
+    void KeepNamesClearOfMarkers() const;
     /// By owner, in region units.
     OrderedMap<std::string, Vector2> LocateAllies() const;
 
@@ -93,6 +96,8 @@ private:
     std::map<std::pair<WarpSource, int>, Ref<SceneObject>> warpIcons;
     /// Circles of removed areas, kept for the next that is added.
     std::vector<Ref<RegionMapArea>> pool;
+    /// How the areas' template hangs a name below its middle, as found on the first.
+    mutable std::optional<std::pair<Vector2, Vector2>> nameBelow;
     Ref<SceneObject> designContainer;
     /// Aims the camera at the player's fleet as soon as that is found.
     bool moveToSelf = false;
