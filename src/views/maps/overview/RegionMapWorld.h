@@ -83,8 +83,8 @@ private:
 
     void UpdateSelf();
     void UpdateAllies();
-    /// Puts each area's name below its middle, or above it where a marker lies below, or hides it where both sides are
-    /// taken: a name never lies on a fleet or a place.
+    /// Puts each area's name below its middle, or above it where a marker lies below, or a step farther out, and hides
+    /// it where no place is free: a name never lies on a fleet or a place.
     void KeepNamesClearOfMarkers() const;
     /// By owner, in region units.
     OrderedMap<std::string, Vector2> LocateAllies() const;
