@@ -13,11 +13,11 @@ namespace {
 constexpr const char* RoundTripPattern = "O";
 
 /// Each event that runs now is announced on the day that it began, in its own words, so that the news tells of the
-/// events that the world has and of no other. Pictures are named by their path, as the client caches them under it.
-std::vector<WebContent::NewsItem> DemoNews(DateTime today, const std::vector<GoalEvent>& events) {
+/// events that the world has and of no other.
+std::vector<WebContent::NewsItem> DemoNews(const WebServer& web, DateTime today, const std::vector<GoalEvent>& events) {
     const auto item = [&](DateTime day, const std::string& picture, std::string title, std::string message) {
         return WebContent::NewsItem{std::move(title), std::move(message), day.ToString("yyyy-MM-dd"),
-                                    Format("/pictures/{0}.png", picture)};
+                                    web.Url(Format("/pictures/{0}.png", picture))};
     };
     std::vector<WebContent::NewsItem> news;
     const DateTime now = DateTime::UtcNow();
@@ -86,7 +86,7 @@ MessageDictionary WebContent::RoadmapItem::ToMessage() const {
 
 WebContent::WebContent(WebServer& web, const std::vector<GoalEvent>& events)
     : version(BuildInfo::VersionText()),
-      news(DemoNews(DateTime::UtcNow().Date(), events)),
+      news(DemoNews(web, DateTime::UtcNow().Date(), events)),
       roadmap(DemoRoadmap(DateTime::UtcNow().Date())) {
     AddRoutes(web);
 }

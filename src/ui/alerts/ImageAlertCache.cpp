@@ -5,7 +5,6 @@
 #include "net/web/WebRequestExtensions.h"
 #include "runtime/CoroutineSurrigate.h"
 #include "runtime/FileCache.h"
-#include "runtime/PlatformBuildSettings.h"
 #include "runtime/StrippingLogger.h"
 
 #include <deque>
@@ -20,12 +19,6 @@ constexpr TimeSpan FirstPause = TimeSpan::FromSeconds(2);
 constexpr TimeSpan Pause = TimeSpan::FromSeconds(1);
 constexpr TimeSpan PauseAfterFailure = TimeSpan::FromSeconds(4);
 constexpr int StatusOk = 200;
-
-/// The game's own web service names its pictures by path alone, so that a picture is cached under the same name
-/// wherever the service runs; it is fetched from the service's present address.
-std::string Resolved(const std::string& uri) {
-    return uri.starts_with('/') ? PlatformBuildSettings::ApiURL() + uri : uri;
-}
 
 std::string LocalPath(const std::string& uri) {
     return "imagecache/" + StringExtensions::SHA256Hash(uri);
@@ -81,10 +74,9 @@ private:
             Finish(uri, Pause);
             return;
         }
-        HttpClient::Send(WebRequestExtensions::CreateDefaultGet(Resolved(uri)),
-                         [this, uri](const HttpResponse& response) {
-                             Finish(uri, Store(uri, response) ? Pause : PauseAfterFailure);
-                         });
+        HttpClient::Send(WebRequestExtensions::CreateDefaultGet(uri), [this, uri](const HttpResponse& response) {
+            Finish(uri, Store(uri, response) ? Pause : PauseAfterFailure);
+        });
     }
 
     void Finish(const std::string& uri, TimeSpan pause) {

@@ -6,8 +6,7 @@
 namespace Com::Brenmoor::Talvane {
 
 /// Downloads pictures into the file cache, one at a time and a second or more apart, so that a long list of them does
-/// not flood the network at start. A failed download is not tried again unless it is asked for again. An address that
-/// is a path alone ("/pictures/a.png") is one of the game's own web service, and is cached under that path.
+/// not flood the network at start. A failed download is not tried again unless it is asked for again.
 class ImageAlertCache {
 public:
     /// Queues a picture that is neither queued nor cached.

@@ -201,10 +201,8 @@ TEST_F(WebServices, PublishesItsContent) {
     EXPECT_EQ(Get("/replay/v8/b1").body, std::string("\x08\x00\xFF", 3));
     EXPECT_EQ(Get("/replay/v8/b2").status, 404);
 
-    // Named by its path, so that what the client cached of it holds in the next run on another port.
-    const std::string address = GetJson("/news").GetList("items").at(0).GetString("image");
-    EXPECT_TRUE(address.starts_with("/pictures/")) << address;
-    const HttpResponse picture = Request({.url = sandbox.web.Url(address)}).Response();
+    const HttpResponse picture =
+        Request({.url = GetJson("/news").GetList("items").at(0).GetString("image")}).Response();
     EXPECT_EQ(picture.Header("Content-Type"), "image/png");
     EXPECT_TRUE(picture.body.starts_with("\x89PNG"));
     ReplaceFile(Assets::ProgramFolder() / "screens" / "sandbox-picture.png", picture.body, Durability::Cached);

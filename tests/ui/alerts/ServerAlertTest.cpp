@@ -1,5 +1,4 @@
 #include "base/Format.h"
-#include "platform/Configuration.h"
 #include "platform/Preferences.h"
 #include "runtime/FocusManager.h"
 #include "runtime/PlatformBuildSettings.h"
@@ -182,29 +181,6 @@ TEST_F(ServerAlerts, WhatIsNoPictureIsNotCachedAndDelaysTheNextDownload) {
     EXPECT_FALSE(next.IsShown());
     Advance(3.5);
     EXPECT_TRUE(next.IsShown());
-}
-
-TEST_F(ServerAlerts, APictureOfTheGamesServiceIsNamedByItsPathAndStillShownWhenTheServiceMoves) {
-    const std::string path = "/pictures/kept.png";
-    ExternalImage& first = AddImage(path);
-    Advance(3);
-    ASSERT_TRUE(first.IsShown());
-    ASSERT_EQ(sandbox.web.Received("/pictures/kept.png").size(), 1);
-    first.Load("");
-    Step(2);
-    ASSERT_TRUE(ExternalImage::GetExisting().empty());
-
-    // The next run serves on another port; the picture is on disk already and is not fetched again.
-    const Configuration before = Configuration::Current();
-    Configuration moved = before;
-    moved.apiHost = "127.0.0.1:1";
-    Configuration::SetCurrent(moved);
-    ImageAlertCache::Forget();
-    const ExternalImage& again = AddImage(path);
-    Advance(3);
-    Configuration::SetCurrent(before);
-    EXPECT_TRUE(again.IsShown());
-    EXPECT_EQ(sandbox.web.Received("/pictures/kept.png").size(), 1);
 }
 
 } // namespace Com::Brenmoor::Talvane
