@@ -56,7 +56,8 @@ struct HttpsListener::State {
     std::future<bool> listening;
 };
 
-HttpsListener::HttpsListener(const std::filesystem::path& certificateFile) : state(std::make_unique<State>()) {
+HttpsListener::HttpsListener(const std::filesystem::path& certificateFile, int preferredPort)
+    : state(std::make_unique<State>()) {
     state->certificate.WritePem(certificateFile);
 
     httplib::SSLServer& server = state->server;
@@ -73,7 +74,9 @@ HttpsListener::HttpsListener(const std::filesystem::path& certificateFile) : sta
     // The default options would let another sandbox share the port.
     server.set_socket_options([](auto) {});
 
-    state->port = server.bind_to_any_port("127.0.0.1");
+    state->port = preferredPort > 0 && server.bind_to_port("127.0.0.1", preferredPort)
+                      ? preferredPort
+                      : server.bind_to_any_port("127.0.0.1");
     if (state->port < 0) {
         throw std::runtime_error("The sandbox could not open a port for HTTPS");
     }

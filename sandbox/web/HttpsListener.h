@@ -14,12 +14,13 @@ struct WebExchange {
     std::promise<WebResponse> response;
 };
 
-/// Speaks HTTPS on a free loopback port, on threads of its own, and queues the requests for its owner's thread.
+/// Speaks HTTPS on a loopback port, on threads of its own, and queues the requests for its owner's thread.
 /// Every exchange that was taken must be answered or dropped before the listener is destroyed.
 class HttpsListener {
 public:
-    /// Makes a certificate and writes it to the file, for the client to trust.
-    explicit HttpsListener(const std::filesystem::path& certificateFile);
+    /// Makes a certificate and writes it to the file, for the client to trust. Listens on `preferredPort` where it is
+    /// free, otherwise on any free port.
+    explicit HttpsListener(const std::filesystem::path& certificateFile, int preferredPort = 0);
     ~HttpsListener();
 
     int Port() const;

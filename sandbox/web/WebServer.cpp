@@ -5,11 +5,32 @@
 #include "base/Format.h"
 #include "base/Logger.h"
 #include "base/Strings.h"
+#include "platform/Files.h"
 #include "sandbox/web/HttpsListener.h"
 
 namespace Com::Brenmoor::Talvane::Sandbox {
 
 namespace {
+
+/// Beside the certificate: the port last listened on.
+std::filesystem::path PortFileOf(const std::filesystem::path& certificateFile) {
+    return std::filesystem::path(certificateFile).replace_extension(".port");
+}
+
+int PortListenedOnBefore(const std::filesystem::path& certificateFile) {
+    std::error_code missing;
+    if (!std::filesystem::exists(PortFileOf(certificateFile), missing)) {
+        return 0;
+    }
+    const std::optional<int> port = Strings::ParseInt(Strings::Trim(ReadFile(PortFileOf(certificateFile))));
+    return port && *port > 0 && *port < 65536 ? *port : 0;
+}
+
+std::unique_ptr<HttpsListener> ListenAsBefore(const std::filesystem::path& certificateFile) {
+    auto listener = std::make_unique<HttpsListener>(certificateFile, PortListenedOnBefore(certificateFile));
+    ReplaceFile(PortFileOf(certificateFile), Format("{0}\n", listener->Port()), Durability::Cached);
+    return listener;
+}
 
 /// Enough for any test, and a bound for a demo that runs all day.
 constexpr std::size_t RememberedRequests = 10'000;
@@ -33,8 +54,7 @@ std::optional<std::vector<std::string>> Match(const std::vector<std::string>& ro
 
 } // namespace
 
-WebServer::WebServer(const std::filesystem::path& certificateFile)
-    : listener(std::make_unique<HttpsListener>(certificateFile)) {}
+WebServer::WebServer(const std::filesystem::path& certificateFile) : listener(ListenAsBefore(certificateFile)) {}
 
 WebServer::~WebServer() = default;
 

@@ -18,7 +18,9 @@ class WebServer {
 public:
     using Handler = std::function<WebResponse(const WebRequest&)>;
 
-    /// Writes its certificate to the file, for the client to trust.
+    /// Writes its certificate to the file, for the client to trust. Listens on the port it had when last started with
+    /// that file, where that port is free, so that the addresses a client kept from then (pictures it cached under
+    /// their address) still lead here.
     explicit WebServer(const std::filesystem::path& certificateFile);
     ~WebServer();
 

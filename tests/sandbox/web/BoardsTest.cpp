@@ -339,4 +339,24 @@ TEST_F(Boards, ANameThatNobodyHoldsIsRefusedAndNoCommanderOfAnotherSectorsNameCa
     EXPECT_THROW(sandbox.accounts.Register("astra voss"), std::exception);
 }
 
+TEST_F(Boards, EveryCorporationsOwnEntryHoldsItsPlaceOnThePageAndNoTwoShareARank) {
+    for (const char* board : {"corporation-recent", "station-recent", "bounty-current"}) {
+        const std::vector<BoardRow> rows = Board(board);
+        ASSERT_GT(rows.size(), 3) << board;
+        std::map<int, std::string> holders;
+        for (std::size_t place = 0; place < rows.size(); ++place) {
+            const HttpCall call = HttpClient::Send({.url = sandbox.web.Url("/leaderboard/" + std::string(board) + "/" +
+                                                                           Strings::PercentEncode(rows[place].id))});
+            Settle();
+            const JsonData entry = JsonData(call.Response().body).GetDictionary("entry");
+            const int rank = entry.GetInt("rank");
+            EXPECT_EQ(rank, static_cast<int>(place)) << board << ": " << rows[place].id;
+            EXPECT_EQ(entry.GetInt("score"), rows[place].score) << board << ": " << rows[place].id;
+            const auto [holder, fresh] = holders.emplace(rank, rows[place].id);
+            EXPECT_TRUE(fresh) << board << ": " << rows[place].id << " and " << holder->second << " share rank "
+                               << rank;
+        }
+    }
+}
+
 } // namespace Com::Brenmoor::Talvane::Sandbox

@@ -5,6 +5,7 @@
 #include "platform/Files.h"
 #include "platform/HttpClient.h"
 #include "sandbox/DemoProgram.h"
+#include "support/base/TemporaryFolder.h"
 #include "support/sandbox/SandboxTest.h"
 
 #include <SDL_image.h>
@@ -38,6 +39,16 @@ protected:
         return reply.GetDictionary("data").GetDictionary("account").GetString("username");
     }
 };
+
+// A client keeps what it downloaded under its address, pictures above all, so the demo's next start must answer there.
+TEST(WebServer, ListensWhereItDidWhenLastStartedWithTheFolderAndElsewhereWhileThatPortIsTaken) {
+    const TemporaryFolder folder;
+    const std::filesystem::path certificate = folder.Path() / "certificate.pem";
+    const std::string first = WebServer(certificate).Host();
+    const WebServer again(certificate);
+    EXPECT_EQ(again.Host(), first);
+    EXPECT_NE(WebServer(certificate).Host(), first);
+}
 
 TEST_F(WebServices, AnAccountIsRegisteredLinkedAndSignedInAgain) {
     EXPECT_EQ(Post("/v1/account/register", {{"username", "Ann"}}, "another key").status, 401);
