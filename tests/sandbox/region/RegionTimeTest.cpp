@@ -1,3 +1,5 @@
+#include "base/Ranges.h"
+#include "model/social/OnlineStatus.h"
 #include "net/client/GameClient.h"
 #include "net/client/Opcode.h"
 #include "net/messaging/ByteBuffer.h"
@@ -6,6 +8,7 @@
 #include "platform/AppFolders.h"
 #include "sandbox/region/Commanders.h"
 #include "sandbox/region/DemoRegions.h"
+#include "sandbox/station/StationHandlers.h"
 #include "sandbox/wire/RegionWriters.h"
 #include "support/sandbox/SandboxTest.h"
 
@@ -102,6 +105,18 @@ protected:
             }
         }
         return raiders;
+    }
+
+    /// Every open region that commanders may fly to, brought to life.
+    std::vector<std::string> OpenRegions(Backend& backend) {
+        std::vector<std::string> open;
+        for (const RegionOverview& overview : backend.world.regions) {
+            if (overview._id != RegionOverview::TutorialID && !overview.requiresWarpKey) {
+                backend.regions.Get(overview._id);
+                open.push_back(overview._id);
+            }
+        }
+        return open;
     }
 
     std::vector<std::unique_ptr<Backend>> restarts;
@@ -544,6 +559,132 @@ TEST_F(RegionTimeTest, WhatFallsDueInAWatchedRegionWithinAMomentIsOneChangeOfThe
     EXPECT_LE(changes, Seconds + 1);
     // Nothing is lost by carrying rounds out together: Ann alone mines one every two seconds.
     EXPECT_LE(region.Find(rock)->ResourceComponent->amount, before - 120 * (Seconds / 2 - 1));
+}
+
+TEST_F(RegionTimeTest, ABattleThatARegionFightsOutItselfHoldsBothSidesAndEndsInItsTimeAfterARestartToo) {
+    sandbox.KeepWorldIn(Folder());
+    struct Stand {
+        std::string regionId;
+        std::string commander;
+        std::string battleId;
+    };
+    std::vector<Stand> stands;
+    for (const std::string& regionId : OpenRegions(sandbox)) {
+        for (const auto& [id, fleet] : sandbox.regions.Get(regionId).Entities()) {
+            const auto& battle = fleet.BattleComponent;
+            const Account* commander = sandbox.world.FindAccount(fleet.CoreComponent.owner.value_or(""));
+            if (commander && battle && battle->battleId) {
+                stands.push_back({regionId, commander->Id(), *battle->battleId});
+            }
+        }
+    }
+    ASSERT_FALSE(stands.empty()) << "no commander holds their ground against a raider";
+    const DateTime start = DateTime::UtcNow();
+    for (const Stand& stand : stands) {
+        const Account& commander = *sandbox.world.FindAccount(stand.commander);
+        // Held by it, so that no other battle of the world's takes them, and told as fighting there, not attacking.
+        EXPECT_EQ(commander.timeline.BattleAt(start), stand.battleId) << stand.commander;
+        EXPECT_FALSE(commander.timeline.IsFree(start, start.AddMinutes(1))) << stand.commander;
+        const std::optional<OnlineStatus> presence = PresenceOf(commander);
+        ASSERT_TRUE(presence);
+        EXPECT_EQ(presence->battleId, stand.battleId) << stand.commander;
+        EXPECT_NE(commander.status.regionFleetStatus.value().action, FleetAction::Attacking) << stand.commander;
+    }
+    Commit(sandbox);
+    Backend& next = Restart();
+
+    clock.Advance(Timeline::LongestBattle + TimeSpan::FromMinutes(1));
+    const DateTime end = DateTime::UtcNow();
+    for (Backend* backend : {&sandbox, &next}) {
+        for (const Stand& stand : stands) {
+            const LiveRegion& region = backend->regions.Get(stand.regionId);
+            EXPECT_FALSE(region.FindBattle(stand.battleId)) << stand.commander;
+            EXPECT_TRUE(region.FleetsIn(stand.battleId).empty());
+            const Account& commander = *backend->world.FindAccount(stand.commander);
+            EXPECT_FALSE(commander.timeline.BattleAt(end)) << stand.commander;
+            const auto booked = FindBy(commander.timeline.Bookings(), &Timeline::Booking::ref, stand.battleId);
+            ASSERT_TRUE(booked) << stand.commander;
+            EXPECT_LE(booked->until, start + Timeline::LongestBattle) << stand.commander;
+        }
+    }
+}
+
+TEST_F(RegionTimeTest, AResidentHeldByABattleOfTheWorldsElsewhereIsShownInItAndInNoRegionWhileItLasts) {
+    const std::string regionId = Busiest();
+    LiveRegion& region = sandbox.regions.Get(regionId);
+    ASSERT_FALSE(sandbox.world.battles.empty());
+    Account* resident = nullptr;
+    for (const auto& [id, fleet] : region.Entities()) {
+        Account* commander = sandbox.world.FindAccount(fleet.CoreComponent.owner.value_or(""));
+        if (commander && StandingOf(commander->Id()) > 0 && !fleet.BattleComponent->IsInBattle()) {
+            resident = commander;
+            break;
+        }
+    }
+    ASSERT_TRUE(resident);
+    const DateTime now = DateTime::UtcNow();
+    resident->timeline.Book(now.AddSeconds(1), now.AddMinutes(10), Whereabouts::InBattle,
+                            sandbox.world.battles.back().Id());
+    Advance(2);
+    // It warps out of where it was, and is gone once it has.
+    OpenRegions(sandbox);
+    Advance(LiveRegion::WarpSeconds + 1);
+    for (const std::string& other : OpenRegions(sandbox)) {
+        EXPECT_FALSE(sandbox.regions.Get(other).FindByOwner(resident->Id())) << other;
+    }
+    const std::optional<OnlineStatus> presence = PresenceOf(*resident);
+    ASSERT_TRUE(presence);
+    EXPECT_EQ(presence->battleId, sandbox.world.battles.back().Id());
+    EXPECT_FALSE(presence->sectorId);
+}
+
+TEST_F(RegionTimeTest, NoTwoCommandersMineOneRockWhileAnotherHasSomethingLeft) {
+    for (const std::string& regionId : OpenRegions(sandbox)) {
+        const LiveRegion& region = sandbox.regions.Get(regionId);
+        std::map<int, int> miners;
+        for (const auto& [id, fleet] : region.Entities()) {
+            const auto& work = fleet.AnimationComponent;
+            if (fleet.FleetComponent && work && work->animation == RegionEntityAnimationType::Mining) {
+                ++miners[work->targetEntity];
+            }
+        }
+        const bool anyFree = std::ranges::any_of(region.Entities(), [&](const auto& entry) {
+            const auto& field = entry.second.ResourceComponent;
+            return field && field->amount > 0 && !miners.contains(entry.first);
+        });
+        for (const auto& [rock, count] : miners) {
+            EXPECT_TRUE(count == 1 || !anyFree) << regionId << ": " << count << " on rock " << rock;
+        }
+    }
+}
+
+TEST_F(RegionTimeTest, ARegionLeftForAWeekHasCaughtUpOnEverythingAndHoldsWhomTheRecordsPutThere) {
+    sandbox.KeepWorldIn(Folder());
+    const std::vector<std::string> regions = OpenRegions(sandbox);
+    clock.Advance(TimeSpan::FromDays(7));
+    for (const std::string& regionId : regions) {
+        const LiveRegion& region = sandbox.regions.Get(regionId);
+        EXPECT_FALSE(region.HasWorkDue()) << regionId << " is still behind";
+        int raiders = 0;
+        for (const auto& [id, fleet] : region.Entities()) {
+            const std::string owner = fleet.CoreComponent.owner.value_or("");
+            raiders += fleet.FleetComponent && std::ranges::count(region.raiders.factions, owner) ? 1 : 0;
+            const RegionFleetStatus* where = WhereIs(sandbox.world, owner);
+            if (sandbox.world.FindAccount(owner) && !region.DepartsAt(id)) {
+                EXPECT_TRUE(where && where->sectorId == regionId) << owner << " in " << regionId;
+            }
+            if (fleet.BattleComponent && fleet.BattleComponent->battleId) {
+                EXPECT_TRUE(region.FindBattle(*fleet.BattleComponent->battleId));
+            }
+        }
+        EXPECT_LE(raiders, region.raiders.most) << regionId;
+        for (const Account& commander : sandbox.world.accounts) {
+            const RegionFleetStatus* where = WhereIs(sandbox.world, commander.Id());
+            if (where && where->sectorId == regionId && StandingOf(commander.Id()) > 0) {
+                EXPECT_TRUE(region.FindByOwner(commander.Id())) << commander.Id() << " missing from " << regionId;
+            }
+        }
+    }
 }
 
 } // namespace
