@@ -7,7 +7,6 @@
 #include "sandbox/region/DemoRegions.h"
 #include "sandbox/servers/GameServer.h"
 #include "sandbox/wire/RegionWriters.h"
-#include "sandbox/world/Timeline.h"
 
 #include <cmath>
 
@@ -296,14 +295,13 @@ std::string LiveRegion::StartBattle(int attackerId, int defenderId, std::optiona
     SetBattle(defender, overview._id);
     const int totemId = Add(RegionTotem{.CoreComponent = {.position = PositionOf(defenderId), .range = BattleRange},
                                         .BattleComponent = RegionTotemBattleComponent{overview}});
-    const DateTime now = Now();
+    // One that the battle server plays holds its fleets as it says.
     if (foughtOutWithin) {
+        const DateTime now = Now();
         battleEnds[totemId] = now + *foughtOutWithin;
+        OnHeld(entities.At(attackerId), overview._id, now, battleEnds[totemId]);
+        OnHeld(entities.At(defenderId), overview._id, now, battleEnds[totemId]);
     }
-    // Whoever fights it out holds its fleets until it ends at the latest.
-    const DateTime latest = now + foughtOutWithin.value_or(Timeline::LongestBattle);
-    OnHeld(entities.At(attackerId), overview._id, now, latest);
-    OnHeld(entities.At(defenderId), overview._id, now, latest);
     return overview._id;
 }
 
@@ -359,12 +357,15 @@ std::vector<int> LiveRegion::EndBattle(const std::string& battleId, std::optiona
             return fleet.side == loser && fleet.owner == entity.CoreComponent.owner;
         });
     };
+    const bool isOwn = battleEnds.contains(totem->Id());
     std::vector<int> beaten;
     std::vector<int> unbeatenRaiders;
     for (auto& [id, entity] : entities) {
         if (entity.BattleComponent && entity.BattleComponent->battleId == battleId) {
             SetBattle(entity, std::nullopt);
-            OnHeld(entity, battleId, Now(), Now());
+            if (isOwn) {
+                OnHeld(entity, battleId, Now(), Now());
+            }
             if (hasLost(entity)) {
                 beaten.push_back(id);
             } else if (IsRaider(entity)) {

@@ -50,8 +50,8 @@ public:
     Event<const RegionEntity&, const std::string&, int> OnGathered;
     /// A fleet has stopped by itself, with nothing left to work on.
     Event<const RegionEntity&> OnWorkDone;
-    /// A fleet is held by that battle from one moment until another: from its start until it may end at the latest,
-    /// and once it has ended, until then.
+    /// A fleet is held by a battle that the region fights out itself from one moment until another: from its start
+    /// until its time is up, and once it has ended, until then.
     Event<const RegionEntity&, const std::string&, DateTime, DateTime> OnHeld;
 
     /// Where fleets arrive that have named no landmark, with something of everything in sight.

@@ -351,7 +351,7 @@ void RegionService::Follow(LiveRegion& region, const std::string& regionId) {
 }
 
 void RegionService::Hold(const RegionEntity& fleet, const std::string& battleId, DateTime from, DateTime until) {
-    // The battle server books the players who fight, and the residents who fight them, as it plays the battle.
+    // The battle server books those who fight the battles that it plays.
     if (Account* pilot = PilotOf(fleet); pilot && StandingOf(pilot->Id()) > 0) {
         const auto booked = std::ranges::find(pilot->timeline.Bookings(), battleId, &Timeline::Booking::ref);
         pilot->timeline.Book(booked == pilot->timeline.Bookings().end() ? from : booked->from, until,

@@ -461,6 +461,10 @@ TEST_F(RegionTimeTest, AnImageThatContradictsItselfIsRefused) {
              fleet.BattleComponent->battleId = "elsewhere";
              kept.Set("entities", MessageList{ToMessage(fleet)});
          }},
+        {"the end of a battle not fought there",
+         [](MessageDictionary& kept) {
+             kept.Set("battleEnds", MessageList{MessageList{987654, DateTime::UtcNow()}});
+         }},
         {"a place out of reach",
          [](MessageDictionary& kept) {
              kept.Set("hub", MessageList{1e30F, 0.F});
@@ -590,6 +594,18 @@ TEST_F(RegionTimeTest, ABattleThatARegionFightsOutItselfHoldsBothSidesAndEndsInI
         EXPECT_EQ(presence->battleId, stand.battleId) << stand.commander;
         EXPECT_NE(commander.status.regionFleetStatus.value().action, FleetAction::Attacking) << stand.commander;
     }
+    {
+        // An image kept before battles had times of their own ends them when their commanders next change duty.
+        MessageDictionary older;
+        for (const auto& [key, value] : sandbox.regions.Get(stands.front().regionId).ToMessage()) {
+            if (key != "battleEnds") {
+                older.Add(key, value);
+            }
+        }
+        std::unique_ptr<LiveRegion> blank = sandbox.regions.Blank();
+        LiveRegion::Read(older, *blank);
+        EXPECT_GT(blank->ToMessage().Required<MessageList>("battleEnds").Count(), 0);
+    }
     Commit(sandbox);
     Backend& next = Restart();
 
@@ -660,7 +676,21 @@ TEST_F(RegionTimeTest, NoTwoCommandersMineOneRockWhileAnotherHasSomethingLeft) {
 
 TEST_F(RegionTimeTest, ARegionLeftForAWeekHasCaughtUpOnEverythingAndHoldsWhomTheRecordsPutThere) {
     sandbox.KeepWorldIn(Folder());
+    // A crowded region, whose residents change their duties many thousand times in a week.
+    const std::string crowded = Busiest();
+    int sent = 0;
+    for (Account& commander : sandbox.world.accounts) {
+        if (StandingOf(commander.Id()) > 0 && commander.station.GetFleet(0)->IsFlightReady()) {
+            commander.status.regionFleetStatus = {GameServer::Host, crowded, 0, FleetAction::Moving, {}};
+            ++sent;
+        }
+    }
+    ASSERT_GE(sent, 15);
     const std::vector<std::string> regions = OpenRegions(sandbox);
+    // The days in between leave no trace of the duties that they would have changed: the catch-up spends its steps on
+    // what does, and a region's many rounds of duties cannot keep it from reaching the present.
+    int duties = 0;
+    sandbox.regions.Get(crowded).OnDuty.Add([&duties](const RegionEntity&) { ++duties; });
     clock.Advance(TimeSpan::FromDays(7));
     for (const std::string& regionId : regions) {
         const LiveRegion& region = sandbox.regions.Get(regionId);
@@ -678,6 +708,9 @@ TEST_F(RegionTimeTest, ARegionLeftForAWeekHasCaughtUpOnEverythingAndHoldsWhomThe
             }
         }
         EXPECT_LE(raiders, region.raiders.most) << regionId;
+        if (regionId == crowded) {
+            EXPECT_LE(duties, 4 * sent);
+        }
         for (const Account& commander : sandbox.world.accounts) {
             const RegionFleetStatus* where = WhereIs(sandbox.world, commander.Id());
             if (where && where->sectorId == regionId && StandingOf(commander.Id()) > 0) {
