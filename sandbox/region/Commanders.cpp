@@ -1,6 +1,7 @@
 #include "sandbox/region/Commanders.h"
 
 #include "base/Random.h"
+#include "base/Ranges.h"
 #include "sandbox/battle/BattlePlan.h"
 #include "sandbox/servers/GameServer.h"
 #include "sandbox/world/DemoContent.h"
@@ -33,8 +34,13 @@ void PlaceCommanders(World& world) {
         }
         std::optional<RegionFleetStatus>& out = commander.status.regionFleetStatus;
         const Whereabouts doing = commander.timeline.At(now);
-        // A battle holds a fleet where it fights until it ends.
+        // A battle holds a fleet where it fights until it ends. One of the world's that is fought away from the regions
+        // takes the fleet out of the region where it was, until it is over.
         if (doing == Whereabouts::InBattle) {
+            const std::optional<std::string> battleId = commander.timeline.BattleAt(now);
+            if (battleId && FindBy(world.battles, &RememberedBattle::Id, *battleId)) {
+                out.reset();
+            }
             continue;
         }
         const Shared<StationFleet> fleet = commander.station.GetFleet(FleetPlan::OwnFleet);

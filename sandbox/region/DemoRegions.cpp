@@ -200,21 +200,6 @@ Vector2 AnchorOf(const LiveRegion& region, World& world, const Account& commande
     return region.hub;
 }
 
-/// Pyrite is what miners come for; any other field will do where there is none.
-const RegionEntity* FieldToMine(const LiveRegion& region, Vector2 from) {
-    const RegionEntity* chosen = nullptr;
-    const auto rank = [&](const RegionEntity& field) {
-        return std::pair(field.ResourceComponent->resource != Resource::Pyrite, glm::distance(field.Position(), from));
-    };
-    for (const auto& [id, entity] : region.Entities()) {
-        if (entity.ResourceComponent && entity.ResourceComponent->amount > 0 &&
-            (!chosen || rank(entity) < rank(*chosen))) {
-            chosen = &entity;
-        }
-    }
-    return chosen;
-}
-
 /// How many commanders' fleets are already at their posts around that place.
 std::size_t TakenPostsAround(const LiveRegion& region, World& world, Vector2 anchor) {
     constexpr float PostsReach = 150;
@@ -237,16 +222,17 @@ void AddCommander(LiveRegion& region, World& world, Account& commander, AddEntit
     out.action = FleetAction::Moving;
 
     const int id = region.Add(PlayerFleet(commander, out.stationFleetId, position), reason);
-    const RegionEntity* field = post.duty == Duty::Mine ? FieldToMine(region, position) : nullptr;
+    constexpr float AnyDistance = 1e6F;
+    const RegionEntity* field = post.duty == Duty::Mine ? region.RockToMine(position, AnyDistance) : nullptr;
     if (field) {
         out.action = FleetAction::Mining;
         region.Work(id, RegionEntityAnimationType::Mining, field->Id());
     } else if (post.duty == Duty::Patrol) {
         region.Patrol(id, position + Vector2(10, -10), 45);
     } else if (post.duty == Duty::Defend) {
-        out.action = FleetAction::Attacking;
+        // The raider attacks, and the commander holds their ground until the raider is beaten.
         const int raider = region.Add(ComputerFleet(NightRaven, ShipHull::Goliath_1, 31, position - Vector2(8, 6)));
-        region.StartBattle(raider, id);
+        region.StartBattle(raider, id, Timeline::LongestBattle);
     } else {
         region.Orbit(id, position + Vector2(14, -12));
     }

@@ -46,6 +46,9 @@ constexpr float LeavingShare = 0.25F;
 constexpr double ProwlAfterBattleMinutes = 2;
 /// A raider's move that fell due long ago is made shortly before now, as its patrol is.
 constexpr double ProwlCatchUpSeconds = 60;
+/// So is a commander's change of duty, however long they have kept to the one before: what they did in between is
+/// what their work and their record show.
+constexpr double DutyCatchUpMinutes = LongestDuty;
 /// A mined-out rock grows back in that many minutes; one that is only mined down grows by a share of what it held
 /// every so often.
 constexpr float SoonestRegrowth = 40;
@@ -73,6 +76,32 @@ const RegionEntity* LiveRegion::FindByOwner(const std::string& owner) const {
         }
     }
     return nullptr;
+}
+
+const RegionEntity* LiveRegion::RockToMine(Vector2 from, float reach, int worker) const {
+    const auto isWorked = [&](const RegionEntity& field) {
+        return std::ranges::any_of(jobs, [&](const auto& job) {
+            const RegionEntity* other = entities.Find(job.first);
+            return job.first != worker && other && other->AnimationComponent &&
+                   other->AnimationComponent->animation == Activity::Mining &&
+                   other->AnimationComponent->targetEntity == field.Id();
+        });
+    };
+    const auto rank = [&](const RegionEntity& field) {
+        return std::tuple(isWorked(field),
+                          field.ResourceComponent->resource !=
+                              RegionEntityResourceComponent::RegionEntityResourceType::Pyrite,
+                          glm::distance(field.Position(), from));
+    };
+    const RegionEntity* rock = nullptr;
+    for (const auto& [id, entity] : entities) {
+        const bool canBeMined = entity.ResourceComponent && entity.ResourceComponent->amount > 0 &&
+                                glm::distance(entity.Position(), from) < reach;
+        if (canBeMined && (!rock || rank(entity) < rank(*rock))) {
+            rock = &entity;
+        }
+    }
+    return rock;
 }
 
 const RegionEntity& LiveRegion::Nearest(RegionVisualType type) const {
@@ -164,6 +193,7 @@ void LiveRegion::ClearAllBut(const std::string& owner) {
         Tell(ToPush(RemoveTotemPayload{id}));
     }
     totems.Clear();
+    battleEnds.clear();
     returns.clear();
     regrowths.clear();
     grounds.clear();
@@ -247,7 +277,7 @@ void LiveRegion::ReturnLater(const std::string& faction, Vector2 beatenAt) {
     ++revision;
 }
 
-std::string LiveRegion::StartBattle(int attackerId, int defenderId) {
+std::string LiveRegion::StartBattle(int attackerId, int defenderId, std::optional<TimeSpan> foughtOutWithin) {
     RegionEntity& attacker = entities.At(attackerId);
     RegionEntity& defender = entities.At(defenderId);
     const BattleOverview overview{
@@ -263,8 +293,15 @@ std::string LiveRegion::StartBattle(int attackerId, int defenderId) {
     };
     SetBattle(attacker, overview._id);
     SetBattle(defender, overview._id);
-    Add(RegionTotem{.CoreComponent = {.position = PositionOf(defenderId), .range = BattleRange},
-                    .BattleComponent = RegionTotemBattleComponent{overview}});
+    const int totemId = Add(RegionTotem{.CoreComponent = {.position = PositionOf(defenderId), .range = BattleRange},
+                                        .BattleComponent = RegionTotemBattleComponent{overview}});
+    // One that the battle server plays holds its fleets as it says.
+    if (foughtOutWithin) {
+        const DateTime now = Now();
+        battleEnds[totemId] = now + *foughtOutWithin;
+        OnHeld(entities.At(attackerId), overview._id, now, battleEnds[totemId]);
+        OnHeld(entities.At(defenderId), overview._id, now, battleEnds[totemId]);
+    }
     return overview._id;
 }
 
@@ -273,6 +310,8 @@ void LiveRegion::JoinBattle(int id, const std::string& battleId, BattleSide side
     RegionTotem& totem = totems.At(battle ? battle->Id() : 0);
     totem.BattleComponent->overview.fleets.push_back(ListingOf(entities.At(id), side));
     SetBattle(entities.At(id), battleId);
+    // Whoever joins it plays it out from then on.
+    battleEnds.erase(totem.Id());
     Tell(ToPush(TotemBattleUpdatePayload{totem.Id(), totem.BattleComponent->overview}));
 }
 
@@ -318,11 +357,15 @@ std::vector<int> LiveRegion::EndBattle(const std::string& battleId, std::optiona
             return fleet.side == loser && fleet.owner == entity.CoreComponent.owner;
         });
     };
+    const bool isOwn = battleEnds.contains(totem->Id());
     std::vector<int> beaten;
     std::vector<int> unbeatenRaiders;
     for (auto& [id, entity] : entities) {
         if (entity.BattleComponent && entity.BattleComponent->battleId == battleId) {
             SetBattle(entity, std::nullopt);
+            if (isOwn) {
+                OnHeld(entity, battleId, Now(), Now());
+            }
             if (hasLost(entity)) {
                 beaten.push_back(id);
             } else if (IsRaider(entity)) {
@@ -337,6 +380,7 @@ std::vector<int> LiveRegion::EndBattle(const std::string& battleId, std::optiona
         }
     }
     const int totemId = totem->Id();
+    battleEnds.erase(totemId);
     totems.Remove(totemId);
     Tell(ToPush(RemoveTotemPayload{totemId}));
     return beaten;
@@ -385,8 +429,12 @@ std::optional<LiveRegion::Due> LiveRegion::NextDue(DateTime by) const {
     for (const auto& [id, job] : jobs) {
         consider(job.nextRound, DueKind::Round, id);
     }
+    const DateTime dutiesFrom = by.AddMinutes(-DutyCatchUpMinutes);
     for (const auto& [id, duty] : duties) {
-        consider(duty.nextAt, DueKind::Duty, id);
+        consider(std::max(duty.nextAt, dutiesFrom), DueKind::Duty, id);
+    }
+    for (const auto& [id, at] : battleEnds) {
+        consider(at, DueKind::BattleEnd, id);
     }
     for (const auto& [id, at] : prowls) {
         consider(std::max(at, prowlsFrom), DueKind::Prowl, id);
@@ -436,6 +484,9 @@ void LiveRegion::CarryOut(const Due& due, DateTime by) {
     case DueKind::Growth:
         Grow();
         break;
+    case DueKind::BattleEnd:
+        FightOut(due.id);
+        break;
     }
 }
 
@@ -444,45 +495,11 @@ void LiveRegion::TakeDuty(int id) {
     duty.nextAt = Now().AddMinutes(random.Range(ShortestDuty, LongestDuty));
     const Vector2 post = duty.post;
     const RegionEntity& fleet = entities.At(id);
+    // A battle holds the fleet until it ends, by its time or by whoever plays it.
     if (fleet.BattleComponent && fleet.BattleComponent->IsInBattle()) {
-        // A stand against raiders that nobody else has joined is won in the end; any other battle is fought out.
-        const RegionTotem* battle = FindBattle(*fleet.BattleComponent->battleId);
-        const std::vector<BattleFleetInfo>& sides =
-            battle ? battle->BattleComponent->overview.fleets : std::vector<BattleFleetInfo>{};
-        const auto raider =
-            std::ranges::find_if(sides, [](const BattleFleetInfo& side) { return side.owner.starts_with('_'); });
-        if (sides.size() != 2 || raider == sides.end()) {
-            return;
-        }
-        const std::string battleId = battle->BattleComponent->BattleId();
-        const BattleSide loser = raider->side;
-        for (const int beaten : EndBattle(battleId, loser)) {
-            Destroy(beaten);
-        }
+        return;
     }
-    // A rock that nobody else works comes first, and pyrite, which is what miners come for; any other rock within
-    // reach will do where there is none.
-    const RegionEntity* rock = nullptr;
-    const auto isWorked = [&](const RegionEntity& field) {
-        return std::ranges::any_of(jobs, [&](const auto& job) {
-            const RegionEntity* worker = entities.Find(job.first);
-            return job.first != id && worker && worker->AnimationComponent &&
-                   worker->AnimationComponent->targetEntity == field.Id();
-        });
-    };
-    const auto rank = [&](const RegionEntity& field) {
-        return std::tuple(isWorked(field),
-                          field.ResourceComponent->resource !=
-                              RegionEntityResourceComponent::RegionEntityResourceType::Pyrite,
-                          glm::distance(field.Position(), post));
-    };
-    for (const auto& [otherId, entity] : entities) {
-        const bool canBeMined = entity.ResourceComponent && entity.ResourceComponent->amount > 0 &&
-                                glm::distance(entity.Position(), post) < MiningReach;
-        if (canBeMined && (!rock || rank(entity) < rank(*rock))) {
-            rock = &entity;
-        }
-    }
+    const RegionEntity* rock = RockToMine(post, MiningReach, id);
     const float draw = random.Value();
     if (rock && draw < 0.45F) {
         Work(id, Activity::Mining, rock->Id());
@@ -542,6 +559,19 @@ void LiveRegion::ComeBack(std::size_t index) {
             AddEntityReason::Warp);
     Patrol(id, ground.centre, ground.radius);
     Prowl(id);
+}
+
+void LiveRegion::FightOut(int totemId) {
+    battleEnds.erase(totemId);
+    const std::vector<BattleFleetInfo> sides = totems.At(totemId).BattleComponent->overview.fleets;
+    const std::string battleId = totems.At(totemId).BattleComponent->BattleId();
+    // A stand against raiders is won in the end; between commanders, neither side is beaten.
+    const auto raider =
+        std::ranges::find_if(sides, [](const BattleFleetInfo& side) { return side.owner.starts_with('_'); });
+    const std::optional<BattleSide> loser = raider == sides.end() ? std::nullopt : std::optional(raider->side);
+    for (const int beaten : EndBattle(battleId, loser)) {
+        Destroy(beaten);
+    }
 }
 
 void LiveRegion::Grow() {
@@ -776,6 +806,10 @@ MessageDictionary LiveRegion::ToMessage() const {
                                          [](const auto& entry) {
                                              return MessageList{entry.first, entry.second};
                                          })},
+        {"battleEnds", MessageList::From(battleEnds,
+                                         [](const auto& entry) {
+                                             return MessageList{entry.first, entry.second};
+                                         })},
         {"returns", MessageList::From(returns,
                                       [](const Return& back) {
                                           return MessageList{back.at, back.faction, PointMessage(back.beatenAt)};
@@ -858,6 +892,27 @@ void LiveRegion::Read(const MessageDictionary& image, LiveRegion& into) {
     for (const MessageList& record : lists("departures")) {
         into.departures[entityId(record)] = record.Required<DateTime>(1);
     }
+    if (image.ContainsKey("battleEnds")) {
+        for (const MessageList& record : lists("battleEnds")) {
+            const int totemId = record.Required<int>(0);
+            const RegionTotem* totem = into.totems.Find(totemId);
+            Check(totem && totem->BattleComponent, "ends a battle that is not fought there");
+            into.battleEnds[totemId] = record.Required<DateTime>(1);
+        }
+    } else {
+        // An image kept before battles had times of their own: a stand against raiders ended at its commander's next
+        // change of duty.
+        for (const auto& [totemId, totem] : into.totems) {
+            for (const auto& [id, duty] : into.duties) {
+                const auto& battle = into.entities.At(id).BattleComponent;
+                if (totem.BattleComponent && battle && battle->battleId == totem.BattleComponent->BattleId()) {
+                    const auto end = into.battleEnds.find(totemId);
+                    into.battleEnds[totemId] =
+                        end == into.battleEnds.end() ? duty.nextAt : std::min(end->second, duty.nextAt);
+                }
+            }
+        }
+    }
     for (const MessageList& record : lists("returns")) {
         into.returns.push_back({record.Required<DateTime>(0), record.Required<std::string>(1),
                                 ReadPoint(record.Required<MessageList>(2))});
@@ -901,6 +956,7 @@ void LiveRegion::Replace(LiveRegion&& other) {
     duties = std::move(other.duties);
     prowls = std::move(other.prowls);
     departures = std::move(other.departures);
+    battleEnds = std::move(other.battleEnds);
     returns = std::move(other.returns);
     regrowths = std::move(other.regrowths);
     fullAmounts = std::move(other.fullAmounts);

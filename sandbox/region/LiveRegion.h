@@ -50,6 +50,9 @@ public:
     Event<const RegionEntity&, const std::string&, int> OnGathered;
     /// A fleet has stopped by itself, with nothing left to work on.
     Event<const RegionEntity&> OnWorkDone;
+    /// A fleet is held by a battle that the region fights out itself from one moment until another: from its start
+    /// until its time is up, and once it has ended, until then.
+    Event<const RegionEntity&, const std::string&, DateTime, DateTime> OnHeld;
 
     /// Where fleets arrive that have named no landmark, with something of everything in sight.
     Vector2 hub{0};
@@ -60,6 +63,10 @@ public:
     const RegionEntity* Find(int id) const { return entities.Find(id); }
     const OrderedMap<int, RegionEntity>& Entities() const { return entities; }
     const RegionEntity* FindByOwner(const std::string& owner) const;
+    /// The rock that a fleet would mine from there: one with something left that no other fleet works comes first,
+    /// then pyrite, which is what miners come for, then the nearest. Null when no rock within that reach has anything
+    /// left.
+    const RegionEntity* RockToMine(Vector2 from, float reach, int worker = 0) const;
     /// The nearest to the hub. Throws when there is none.
     const RegionEntity& Nearest(RegionVisualType type) const;
     const RegionTotem* FindBattle(const std::string& battleId) const;
@@ -104,8 +111,10 @@ public:
     /// Shows the ships of `shown` in the fleet, and tells the region of the strength that they make.
     void ShowFleet(int id, const RegionEntity& shown);
 
-    /// Returns the battle's id.
-    std::string StartBattle(int attackerId, int defenderId);
+    /// Returns the battle's id. A battle that the region fights out itself, with nobody to play it, ends within that
+    /// long: the raiders among its two sides are beaten, or else neither side is. One that somebody joins is fought
+    /// out by whoever plays it.
+    std::string StartBattle(int attackerId, int defenderId, std::optional<TimeSpan> foughtOutWithin = std::nullopt);
     void JoinBattle(int id, const std::string& battleId, BattleSide side);
     /// Shows that side's call for aid, which opens the battle to anyone who passes. Does nothing for a battle that is
     /// not being fought here.
@@ -156,7 +165,7 @@ private:
         DateTime at;
         RegionEntity field;
     };
-    enum class DueKind { Arrival, Round, Duty, Prowl, Departure, Return, Regrowth, Growth };
+    enum class DueKind { Arrival, Round, Duty, Prowl, Departure, Return, Regrowth, Growth, BattleEnd };
     struct Due {
         DateTime at;
         DueKind kind;
@@ -171,6 +180,8 @@ private:
     void TakeDuty(int id);
     void MoveOn(int id);
     void ComeBack(std::size_t index);
+    /// Ends a battle that the region fights out itself, once its time is up.
+    void FightOut(int totemId);
     /// Every rock that has been worked grows by a share of what it held.
     void Grow();
     /// Those of the region's raiders that are here and not leaving.
@@ -200,6 +211,8 @@ private:
     /// When each raider that the region moves leaves its grounds.
     std::map<int, DateTime> prowls;
     std::map<int, DateTime> departures;
+    /// When each battle that the region fights out itself ends, by its totem.
+    std::map<int, DateTime> battleEnds;
     std::vector<Return> returns;
     std::vector<Regrowth> regrowths;
     /// What each field held when it was made, which it grows back to.

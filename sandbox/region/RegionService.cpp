@@ -109,6 +109,7 @@ LiveRegion& RegionService::Place(const std::string& regionId) {
         region.OnGathered.Add(this, &RegionService::Credit);
         region.OnWorkDone.Add(this, &RegionService::Rest);
         region.OnDuty.Add(this, &RegionService::TakeDuty);
+        region.OnHeld.Add(this, &RegionService::Hold);
     }
     return region;
 }
@@ -347,6 +348,15 @@ void RegionService::Follow(LiveRegion& region, const std::string& regionId) {
             AddCommander(region, world, *commander, AddEntityReason::Warp);
         }
     });
+}
+
+void RegionService::Hold(const RegionEntity& fleet, const std::string& battleId, DateTime from, DateTime until) {
+    // The battle server books those who fight the battles that it plays.
+    if (Account* pilot = PilotOf(fleet); pilot && StandingOf(pilot->Id()) > 0) {
+        const auto booked = std::ranges::find(pilot->timeline.Bookings(), battleId, &Timeline::Booking::ref);
+        pilot->timeline.Book(booked == pilot->timeline.Bookings().end() ? from : booked->from, until,
+                             Whereabouts::InBattle, battleId);
+    }
 }
 
 void RegionService::TakeDuty(const RegionEntity& fleet) {

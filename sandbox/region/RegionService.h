@@ -105,6 +105,8 @@ private:
     /// anything to change.
     void Follow(LiveRegion& region, const std::string& regionId);
     void TakeDuty(const RegionEntity& fleet);
+    /// Books a resident for a battle of their region as long as it holds them.
+    void Hold(const RegionEntity& fleet, const std::string& battleId, DateTime from, DateTime until);
     void Broadcast(const std::string& regionId, const ServerPush& push) const;
     void SetAction(Account& account, FleetAction action);
     bool IsSignedIn(const Account& account) const;

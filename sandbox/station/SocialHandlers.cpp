@@ -96,6 +96,9 @@ std::optional<OnlineStatus> PresenceOf(const Account& commander) {
     }
     if (const std::optional<BattleFleetStatus>& fighting = commander.status.battleFleetStatus) {
         presence.battleId = fighting->battleId;
+    } else {
+        // A resident's battles are the world's own: whichever side they are on, they are told as fighting in it.
+        presence.battleId = commander.timeline.BattleAt(now);
     }
     return presence;
 }

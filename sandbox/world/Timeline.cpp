@@ -229,6 +229,15 @@ Whereabouts Timeline::At(DateTime at) const {
     return booked.value_or(Whereabouts::InRegion);
 }
 
+std::optional<std::string> Timeline::BattleAt(DateTime at) const {
+    for (const Booking& booking : bookings) {
+        if (booking.whereabouts == Whereabouts::InBattle && booking.from <= at && at < booking.until) {
+            return booking.ref;
+        }
+    }
+    return std::nullopt;
+}
+
 void Timeline::Book(DateTime from, DateTime until, Whereabouts whereabouts, std::string ref) {
     if (whereabouts == Whereabouts::InBattle && !ref.empty()) {
         std::erase_if(bookings, [&](const Booking& booking) {

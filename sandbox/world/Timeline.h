@@ -93,6 +93,8 @@ public:
     DateTime PresentNear(DateTime at, DateTime earliest, DateTime latest) const;
     /// What they are doing at that time. Playing with nothing booked, their fleet is out in a region.
     Whereabouts At(DateTime at) const;
+    /// The id of the battle that holds them at that time, whether they play then or not; none when no battle does.
+    std::optional<std::string> BattleAt(DateTime at) const;
 
     /// Takes that stretch for one thing. A battle booked again under the same id replaces what was booked for it, so
     /// that a live battle booked until it may end at the latest is booked in the end as it was fought.

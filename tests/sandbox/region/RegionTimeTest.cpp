@@ -1,3 +1,5 @@
+#include "base/Ranges.h"
+#include "model/social/OnlineStatus.h"
 #include "net/client/GameClient.h"
 #include "net/client/Opcode.h"
 #include "net/messaging/ByteBuffer.h"
@@ -6,6 +8,7 @@
 #include "platform/AppFolders.h"
 #include "sandbox/region/Commanders.h"
 #include "sandbox/region/DemoRegions.h"
+#include "sandbox/station/StationHandlers.h"
 #include "sandbox/wire/RegionWriters.h"
 #include "support/sandbox/SandboxTest.h"
 
@@ -102,6 +105,18 @@ protected:
             }
         }
         return raiders;
+    }
+
+    /// Every open region that commanders may fly to, brought to life.
+    std::vector<std::string> OpenRegions(Backend& backend) {
+        std::vector<std::string> open;
+        for (const RegionOverview& overview : backend.world.regions) {
+            if (overview._id != RegionOverview::TutorialID && !overview.requiresWarpKey) {
+                backend.regions.Get(overview._id);
+                open.push_back(overview._id);
+            }
+        }
+        return open;
     }
 
     std::vector<std::unique_ptr<Backend>> restarts;
@@ -446,6 +461,10 @@ TEST_F(RegionTimeTest, AnImageThatContradictsItselfIsRefused) {
              fleet.BattleComponent->battleId = "elsewhere";
              kept.Set("entities", MessageList{ToMessage(fleet)});
          }},
+        {"the end of a battle not fought there",
+         [](MessageDictionary& kept) {
+             kept.Set("battleEnds", MessageList{MessageList{987654, DateTime::UtcNow()}});
+         }},
         {"a place out of reach",
          [](MessageDictionary& kept) {
              kept.Set("hub", MessageList{1e30F, 0.F});
@@ -544,6 +563,161 @@ TEST_F(RegionTimeTest, WhatFallsDueInAWatchedRegionWithinAMomentIsOneChangeOfThe
     EXPECT_LE(changes, Seconds + 1);
     // Nothing is lost by carrying rounds out together: Ann alone mines one every two seconds.
     EXPECT_LE(region.Find(rock)->ResourceComponent->amount, before - 120 * (Seconds / 2 - 1));
+}
+
+TEST_F(RegionTimeTest, ABattleThatARegionFightsOutItselfHoldsBothSidesAndEndsInItsTimeAfterARestartToo) {
+    sandbox.KeepWorldIn(Folder());
+    struct Stand {
+        std::string regionId;
+        std::string commander;
+        std::string battleId;
+    };
+    std::vector<Stand> stands;
+    for (const std::string& regionId : OpenRegions(sandbox)) {
+        for (const auto& [id, fleet] : sandbox.regions.Get(regionId).Entities()) {
+            const auto& battle = fleet.BattleComponent;
+            const Account* commander = sandbox.world.FindAccount(fleet.CoreComponent.owner.value_or(""));
+            if (commander && battle && battle->battleId) {
+                stands.push_back({regionId, commander->Id(), *battle->battleId});
+            }
+        }
+    }
+    ASSERT_FALSE(stands.empty()) << "no commander holds their ground against a raider";
+    const DateTime start = DateTime::UtcNow();
+    for (const Stand& stand : stands) {
+        const Account& commander = *sandbox.world.FindAccount(stand.commander);
+        // Held by it, so that no other battle of the world's takes them, and told as fighting there, not attacking.
+        EXPECT_EQ(commander.timeline.BattleAt(start), stand.battleId) << stand.commander;
+        EXPECT_FALSE(commander.timeline.IsFree(start, start.AddMinutes(1))) << stand.commander;
+        const std::optional<OnlineStatus> presence = PresenceOf(commander);
+        ASSERT_TRUE(presence);
+        EXPECT_EQ(presence->battleId, stand.battleId) << stand.commander;
+        EXPECT_NE(commander.status.regionFleetStatus.value().action, FleetAction::Attacking) << stand.commander;
+    }
+    {
+        // An image kept before battles had times of their own ends them when their commanders next change duty.
+        MessageDictionary older;
+        for (const auto& [key, value] : sandbox.regions.Get(stands.front().regionId).ToMessage()) {
+            if (key != "battleEnds") {
+                older.Add(key, value);
+            }
+        }
+        std::unique_ptr<LiveRegion> blank = sandbox.regions.Blank();
+        LiveRegion::Read(older, *blank);
+        EXPECT_GT(blank->ToMessage().Required<MessageList>("battleEnds").Count(), 0);
+    }
+    Commit(sandbox);
+    Backend& next = Restart();
+
+    clock.Advance(Timeline::LongestBattle + TimeSpan::FromMinutes(1));
+    const DateTime end = DateTime::UtcNow();
+    for (Backend* backend : {&sandbox, &next}) {
+        for (const Stand& stand : stands) {
+            const LiveRegion& region = backend->regions.Get(stand.regionId);
+            EXPECT_FALSE(region.FindBattle(stand.battleId)) << stand.commander;
+            EXPECT_TRUE(region.FleetsIn(stand.battleId).empty());
+            const Account& commander = *backend->world.FindAccount(stand.commander);
+            EXPECT_FALSE(commander.timeline.BattleAt(end)) << stand.commander;
+            const auto booked = FindBy(commander.timeline.Bookings(), &Timeline::Booking::ref, stand.battleId);
+            ASSERT_TRUE(booked) << stand.commander;
+            EXPECT_LE(booked->until, start + Timeline::LongestBattle) << stand.commander;
+        }
+    }
+}
+
+TEST_F(RegionTimeTest, AResidentHeldByABattleOfTheWorldsElsewhereIsShownInItAndInNoRegionWhileItLasts) {
+    const std::string regionId = Busiest();
+    LiveRegion& region = sandbox.regions.Get(regionId);
+    ASSERT_FALSE(sandbox.world.battles.empty());
+    Account* resident = nullptr;
+    for (const auto& [id, fleet] : region.Entities()) {
+        Account* commander = sandbox.world.FindAccount(fleet.CoreComponent.owner.value_or(""));
+        if (commander && StandingOf(commander->Id()) > 0 && !fleet.BattleComponent->IsInBattle()) {
+            resident = commander;
+            break;
+        }
+    }
+    ASSERT_TRUE(resident);
+    const DateTime now = DateTime::UtcNow();
+    resident->timeline.Book(now.AddSeconds(1), now.AddMinutes(10), Whereabouts::InBattle,
+                            sandbox.world.battles.back().Id());
+    Advance(2);
+    // It warps out of where it was, and is gone once it has.
+    OpenRegions(sandbox);
+    Advance(LiveRegion::WarpSeconds + 1);
+    for (const std::string& other : OpenRegions(sandbox)) {
+        EXPECT_FALSE(sandbox.regions.Get(other).FindByOwner(resident->Id())) << other;
+    }
+    const std::optional<OnlineStatus> presence = PresenceOf(*resident);
+    ASSERT_TRUE(presence);
+    EXPECT_EQ(presence->battleId, sandbox.world.battles.back().Id());
+    EXPECT_FALSE(presence->sectorId);
+}
+
+TEST_F(RegionTimeTest, NoTwoCommandersMineOneRockWhileAnotherHasSomethingLeft) {
+    for (const std::string& regionId : OpenRegions(sandbox)) {
+        const LiveRegion& region = sandbox.regions.Get(regionId);
+        std::map<int, int> miners;
+        for (const auto& [id, fleet] : region.Entities()) {
+            const auto& work = fleet.AnimationComponent;
+            if (fleet.FleetComponent && work && work->animation == RegionEntityAnimationType::Mining) {
+                ++miners[work->targetEntity];
+            }
+        }
+        const bool anyFree = std::ranges::any_of(region.Entities(), [&](const auto& entry) {
+            const auto& field = entry.second.ResourceComponent;
+            return field && field->amount > 0 && !miners.contains(entry.first);
+        });
+        for (const auto& [rock, count] : miners) {
+            EXPECT_TRUE(count == 1 || !anyFree) << regionId << ": " << count << " on rock " << rock;
+        }
+    }
+}
+
+TEST_F(RegionTimeTest, ARegionLeftForAWeekHasCaughtUpOnEverythingAndHoldsWhomTheRecordsPutThere) {
+    sandbox.KeepWorldIn(Folder());
+    // A crowded region, whose residents change their duties many thousand times in a week.
+    const std::string crowded = Busiest();
+    int sent = 0;
+    for (Account& commander : sandbox.world.accounts) {
+        if (StandingOf(commander.Id()) > 0 && commander.station.GetFleet(0)->IsFlightReady()) {
+            commander.status.regionFleetStatus = {GameServer::Host, crowded, 0, FleetAction::Moving, {}};
+            ++sent;
+        }
+    }
+    ASSERT_GE(sent, 15);
+    const std::vector<std::string> regions = OpenRegions(sandbox);
+    // The days in between leave no trace of the duties that they would have changed: the catch-up spends its steps on
+    // what does, and a region's many rounds of duties cannot keep it from reaching the present.
+    int duties = 0;
+    sandbox.regions.Get(crowded).OnDuty.Add([&duties](const RegionEntity&) { ++duties; });
+    clock.Advance(TimeSpan::FromDays(7));
+    for (const std::string& regionId : regions) {
+        const LiveRegion& region = sandbox.regions.Get(regionId);
+        EXPECT_FALSE(region.HasWorkDue()) << regionId << " is still behind";
+        int raiders = 0;
+        for (const auto& [id, fleet] : region.Entities()) {
+            const std::string owner = fleet.CoreComponent.owner.value_or("");
+            raiders += fleet.FleetComponent && std::ranges::count(region.raiders.factions, owner) ? 1 : 0;
+            const RegionFleetStatus* where = WhereIs(sandbox.world, owner);
+            if (sandbox.world.FindAccount(owner) && !region.DepartsAt(id)) {
+                EXPECT_TRUE(where && where->sectorId == regionId) << owner << " in " << regionId;
+            }
+            if (fleet.BattleComponent && fleet.BattleComponent->battleId) {
+                EXPECT_TRUE(region.FindBattle(*fleet.BattleComponent->battleId));
+            }
+        }
+        EXPECT_LE(raiders, region.raiders.most) << regionId;
+        if (regionId == crowded) {
+            EXPECT_LE(duties, 4 * sent);
+        }
+        for (const Account& commander : sandbox.world.accounts) {
+            const RegionFleetStatus* where = WhereIs(sandbox.world, commander.Id());
+            if (where && where->sectorId == regionId && StandingOf(commander.Id()) > 0) {
+                EXPECT_TRUE(region.FindByOwner(commander.Id())) << commander.Id() << " missing from " << regionId;
+            }
+        }
+    }
 }
 
 } // namespace
