@@ -151,6 +151,23 @@ TEST_F(Chatting, AccentedLettersTypedOneAtATimeArriveIntact) {
     EXPECT_EQ(sandbox.station.Received(Opcode::Chat).at(0).Required<std::string>("message"), "Épée Niño ü");
 }
 
+TEST_F(Chatting, ADraftWaitsInTheFieldWhileThePlayerIsInAnotherProgram) {
+    ASSERT_TRUE(GameSettings::AutoSendChat());
+    Arrive();
+    Toggle();
+    player.Tap(panel->messageInput);
+    player.Type("half a thou");
+    player.SwitchAway();
+    player.Wait(2);
+    player.SwitchBack();
+    EXPECT_TRUE(sandbox.station.Received(Opcode::Chat).empty());
+
+    player.Type("ght");
+    player.PressKey(Key::Enter);
+    player.WaitForText("half a thought");
+    EXPECT_EQ(sandbox.station.Received(Opcode::Chat).size(), 1);
+}
+
 TEST_F(Chatting, BadgesCountUnreadLinesUntilTheirTabIsShown) {
     Arrive();
     EXPECT_EQ(panel->toggleButton->CurrentState(), GenericButton::State::Highlight);

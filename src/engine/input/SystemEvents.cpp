@@ -1,7 +1,6 @@
 #include "engine/input/SystemEvents.h"
 
 #include "engine/input/InputState.h"
-#include "engine/input/SoftKeyboard.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/RunGuarded.h"
 
@@ -79,7 +78,8 @@ void HandleWindow(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_FOCUS_GAINED:
         return Application::SetFocused(true);
     case SDL_WINDOWEVENT_FOCUS_LOST:
-        SoftKeyboard::Close();
+        // A field that is being typed in stays so: the player who turns to another program comes back to it, and a
+        // draft is sent only when the player ends it.
         return Application::SetFocused(false);
     case SDL_WINDOWEVENT_MINIMIZED:
         return Application::SetPaused(true);

@@ -1,6 +1,7 @@
 #include "engine/render/Display.h"
 
 #include "base/Logger.h"
+#include "engine/input/InputMethodLocale.h"
 #include "engine/render/Graphics.h"
 
 #include <SDL.h>
@@ -68,7 +69,17 @@ void StartVideo(bool offScreen) {
     if (offScreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, OffScreenDriver, SDL_HINT_OVERRIDE);
     }
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    bool started = false;
+    {
+        // The window system opens its input method with the video.
+        const InputMethodLocale inputLocale;
+        started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        if (inputLocale.Lent()) {
+            Logger::GetLogger<Display>().Info("The desktop's locale is not UTF-8, so keys are composed in " +
+                                              *inputLocale.Lent());
+        }
+    }
+    if (!started) {
         Fail("Could not reach a display");
     }
     if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && SDL_GetCurrentVideoDriver() == std::string_view(OffScreenDriver)) {

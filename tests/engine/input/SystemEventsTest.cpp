@@ -47,7 +47,8 @@ TEST_F(WindowEvents, FocusPauseMemoryAndQuitReachTheApplication) {
     Deliver({.type = SDL_QUIT});
 
     EXPECT_EQ(heard, "blur pause resume focus memory");
-    EXPECT_FALSE(SoftKeyboard::IsShown() || SoftKeyboard::IsDone());
+    EXPECT_TRUE(SoftKeyboard::IsShown());
+    EXPECT_EQ(SoftKeyboard::Text(), "text");
     EXPECT_TRUE(Application::IsQuitRequested());
 }
 

@@ -18,6 +18,8 @@
 #include "windows/social/chat/ChatPanel.h"
 #include "windows/social/chat/ChatTab.h"
 
+#include <SDL.h>
+
 namespace Com::Brenmoor::Talvane {
 
 namespace {
@@ -164,6 +166,25 @@ void Player::Fill(const Component& field, std::string text) {
 void Player::PressKey(Key key) {
     test.PressKey(key);
     Finish();
+}
+
+void Player::SwitchAway() {
+    SendWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+}
+
+void Player::SwitchBack() {
+    SendWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+}
+
+void Player::SendWindowEvent(std::uint8_t change) {
+    // An off-screen game has no window, and so no queue of its events until one is asked for.
+    SDL_InitSubSystem(SDL_INIT_EVENTS);
+    SDL_Event event{.window = {.type = SDL_WINDOWEVENT, .event = change}};
+    if (SDL_PushEvent(&event) != 1) {
+        GiveUp("a window event, which the desktop did not take");
+    }
+    Finish();
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 
 void Player::Register(std::string name) {

@@ -4,6 +4,8 @@
 #include "support/journeys/Screen.h"
 #include "support/sandbox/SandboxTest.h"
 
+#include <cstdint>
+
 namespace Com::Brenmoor::Talvane {
 
 /// Acts in a test as only a player can: it looks at the screen, and sends pointer and key events down the real input
@@ -54,6 +56,9 @@ public:
     void Fill(const Component& field, std::string text);
     void PressKey(Key key);
     void Back() { PressKey(Key::Escape); }
+    /// Turns to another program and back, as the desktop tells the game: through its window events.
+    void SwitchAway();
+    void SwitchBack();
 
     /// Types the name into the sign-in screen, presses its button, and waits to be at home.
     void Register(std::string name);
@@ -97,6 +102,7 @@ public:
 
 private:
     [[noreturn]] void GiveUp(std::string_view what);
+    void SendWindowEvent(std::uint8_t change);
     Vector2 Reach(SceneObject& control);
     void Finish();
 
