@@ -385,16 +385,19 @@ TEST_F(RegionActions, ABannerMakesRoomForAShipBeneathItAndComesBackAMomentAfterI
         TapEntity(pirate);
         EXPECT_EQ(view->InteractionTarget(), pirate);
         // Selected, the pirate is brought to the middle of the screen, and the banner comes back over the empty space.
-        player.WaitUntil("the banner back", [&] { return player.CanTap(secure); }, 4);
+        player.WaitUntil(
+            "the banner back", [&] { return player.CanTap(secure); }, 4);
 
         // Let go, the camera comes back to the own fleet and the pirate is beneath the banner again.
         player.TapAt(size * Vector2(0.3F, 0.3F));
-        player.WaitUntil("the banner making room again", [&] { return !player.CanTap(secure); }, 4);
+        player.WaitUntil(
+            "the banner making room again", [&] { return !player.CanTap(secure); }, 4);
         region->Remove(pirate->EntityId());
         player.Wait(0.5);
         // It does not come and go with every ship that passes.
         EXPECT_FALSE(player.CanTap(secure));
-        player.WaitUntil("the banner back", [&] { return player.CanTap(secure); }, 3);
+        player.WaitUntil(
+            "the banner back", [&] { return player.CanTap(secure); }, 3);
     }
 }
 

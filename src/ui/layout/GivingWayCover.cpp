@@ -15,8 +15,10 @@ void GivingWayCover::MakeRoomFor(std::vector<Rect> viewportAreas) {
 }
 
 bool GivingWayCover::HasTappableBeneath() const {
-    // The view hands them over in its own late step, which may come before or after this one.
-    if (handedOverIn < Time::FrameCount() - 1) {
+    // The view hands them over in its own late step, which may come before or after this one. The frames are
+    // counted afresh at each start, so a count ahead of the clock is one of an earlier run.
+    const std::int64_t frame = Time::FrameCount();
+    if (handedOverIn != frame && handedOverIn != frame - 1) {
         return false;
     }
     const Ref<UiRect> area = Get<UiRect>();

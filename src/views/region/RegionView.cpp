@@ -71,6 +71,7 @@ void RegionView::OnEnable() {
 }
 
 void RegionView::OnDisable() {
+    GivingWayCover::MakeRoomFor({});
     Unload();
     RegionClient::Instance().SetConnectionRequest(false);
 }
