@@ -1,5 +1,7 @@
+#include "base/Format.h"
 #include "battle/GameWorld.h"
 #include "battle/cameras/TacticalCamera.h"
+#include "battle/hud/BattleInfoHeader.h"
 #include "battle/hud/BattleShipList.h"
 #include "battle/hud/ShipHud.h"
 #include "battle/orders/GeneralInteractionManager.h"
@@ -7,11 +9,15 @@
 #include "battle/screen/GameWindow.h"
 #include "battle/stream/BattleClient.h"
 #include "client/StaticClients.h"
+#include "engine/canvas/UiRect.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
+#include "engine/scene/Scene.h"
 #include "net/client/Opcode.h"
 #include "sandbox/world/World.h"
 #include "support/journeys/JourneyTest.h"
+#include "ui/alerts/GameAlert.h"
+#include "ui/alerts/GameAlertManager.h"
 #include "ui/input/InputElement.h"
 #include "ui/render/Picture.h"
 #include "ui/text/BaseTextDisplay.h"
@@ -135,6 +141,52 @@ TEST_F(LiveBattle, AFightIsWatchedToItsResultAndLeft) {
     player.WaitUntilGone<GameWindow>();
     EXPECT_EQ(sandbox.battle.Received(Opcode::UnobserveBattle).size(), 1);
     EXPECT_TRUE(WorldController::IsViewingHome());
+}
+
+TEST_F(LiveBattle, AToastRaisedInAFightStandsOnTheAbilityBarClearOfEveryControl) {
+    sandbox.battles.StartClash(&ann);
+    Enter();
+    for (const auto& [size, name] :
+         {std::pair(Vector2(1280, 800), "battle-toast-clear"), {Vector2(1024, 768), "battle-toast-clear-5x4"}}) {
+        Display::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+        for (const char* message : {"{T:Toast_NewsAvailable}", "{T:Toast_PromotionAvailable}"}) {
+            GameAlertManager::Add("iconnews", message, {});
+        }
+        player.Wait(1);
+        const std::optional<Rect> bar = Screen::RectOf(screen->selfShip->Object());
+        const std::optional<Rect> header = Screen::RectOf(screen->infoHeader->Object());
+        ASSERT_TRUE(bar && header);
+        std::vector<Rect> controls{*header};
+        for (const Ref<InputElement>& control : Scene::FindAll<InputElement>()) {
+            const std::optional<Rect> area =
+                control->IsActiveAndEnabled() && control->Get<UiRect>() && !control->GetInParents<BasicGameAlert>()
+                    ? Screen::RectOf(control->Object())
+                    : std::nullopt;
+            if (area) {
+                controls.push_back(*area);
+            }
+        }
+        int shown = 0;
+        for (const Ref<BasicGameAlert>& toast : GameAlertManager::instance->Showing()) {
+            const std::optional<Rect> area = Screen::RectOf(toast->Object());
+            if (!area) {
+                continue;
+            }
+            ++shown;
+            // On the bar, below the fight's middle, and no wider than the bar.
+            EXPECT_GE(area->min.y, bar->max.y);
+            EXPECT_LT(area->max.y, size.y / 2);
+            EXPECT_GE(area->min.x, bar->min.x - 1);
+            EXPECT_LE(area->max.x, bar->max.x + 1);
+            for (const Rect& control : controls) {
+                EXPECT_FALSE(area->Overlaps(control))
+                    << Format("{0}: ({1:F0}, {2:F0})", name, control.min.x, control.min.y);
+            }
+        }
+        EXPECT_EQ(shown, 2);
+        player.Screenshot(name);
+        player.Wait(5);
+    }
 }
 
 TEST_F(LiveBattle, AResultThatArrivesWhileThePanelIsUpShowsAboveIt) {

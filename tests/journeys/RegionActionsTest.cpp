@@ -3,6 +3,7 @@
 #include "battle/screen/BattleResultPopup.h"
 #include "battle/screen/GameWindow.h"
 #include "client/managers/RegionOverviewManager.h"
+#include "engine/physics/Intersections.h"
 #include "engine/render/Display.h"
 #include "engine/scene/Scene.h"
 #include "model/Clock.h"
@@ -12,6 +13,7 @@
 #include "sandbox/world/Timeline.h"
 #include "support/journeys/RegionJourney.h"
 #include "support/journeys/Screen.h"
+#include "ui/alerts/StaticAlertManager.h"
 #include "ui/layout/ScreenCover.h"
 #include "ui/windows/GameWindowController.h"
 #include "ui/windows/PauseWindow.h"
@@ -357,6 +359,46 @@ TEST_F(RegionActions, ALabelBeneathAPanelOfTheScreenGivesWayToIt) {
     EXPECT_GT(shown, 10);
     EXPECT_GT(givenWay, 0);
     player.Screenshot("region-labels-clear-of-panels");
+}
+
+TEST_F(RegionActions, ABannerMakesRoomForAShipBeneathItAndComesBackAMomentAfterItIsClear) {
+    StartInEmptyRegion();
+    const Ref<StaticAlertManager> banners = Player::Find<StaticAlertManager>();
+    ASSERT_TRUE(banners);
+    SceneObject& secure = *banners->secureAlert;
+    SceneObject& event = banners->gameEventAlert->Object();
+    for (const auto& [size, name] : {std::pair(Vector2(1280, 800), "region-banner-gives-way"),
+                                     {Vector2(1024, 768), "region-banner-gives-way-5x4"}}) {
+        Display::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+        player.Wait(1);
+        ASSERT_TRUE(player.CanTap(secure) && player.CanTap(event));
+        // A pirate where the middle of the lowest banner is drawn.
+        const Ray ray = view->gameCamera->ScreenRay(player.PositionOf(secure));
+        const Vector2 spot(ray.PointAt(IntersectPlane(ray, {0, 0, 1}, Vector3(0)).value()));
+        const Ref<RegionEntityVisual> pirate = Spawn(ComputerFleet("_Red Sun", ShipHull::Corsair_1, 10, spot));
+        player.Wait(0.5);
+        EXPECT_FALSE(player.CanTap(secure));
+        // Only the banner with a ship beneath it makes room.
+        EXPECT_TRUE(player.CanTap(event));
+        player.Screenshot(name);
+
+        TapEntity(pirate);
+        EXPECT_EQ(view->InteractionTarget(), pirate);
+        // Selected, the pirate is brought to the middle of the screen, and the banner comes back over the empty space.
+        player.WaitUntil(
+            "the banner back", [&] { return player.CanTap(secure); }, 4);
+
+        // Let go, the camera comes back to the own fleet and the pirate is beneath the banner again.
+        player.TapAt(size * Vector2(0.3F, 0.3F));
+        player.WaitUntil(
+            "the banner making room again", [&] { return !player.CanTap(secure); }, 4);
+        region->Remove(pirate->EntityId());
+        player.Wait(0.5);
+        // It does not come and go with every ship that passes.
+        EXPECT_FALSE(player.CanTap(secure));
+        player.WaitUntil(
+            "the banner back", [&] { return player.CanTap(secure); }, 3);
+    }
 }
 
 TEST_F(RegionActions, EscapeLetsGoOfTheSelectionBeforeItPauses) {

@@ -4,6 +4,7 @@
 #include "battle/hud/BattleReplayUI.h"
 #include "battle/hud/BattleShipList.h"
 #include "battle/hud/ShipHud.h"
+#include "ui/alerts/ToastDock.h"
 #include "ui/kit/Items.h"
 #include "ui/kit/Kit.h"
 #include "ui/text/TimestampText.h"
@@ -153,7 +154,8 @@ Node ShipHudTemplate(ShipHud& hud) {
     const Node panel = Panel(Column({View(hud.apBar, EnergyTemplate), View(hud.hardpoints, HardpointBarTemplate)}))
                            .Padding(2, 1.5F, 2, 1);
     // The energy bar fills the panel, but must not make it wider than the buttons.
-    return Row({panel.Grow(0)});
+    // Toasts stand on it, clear of the fight above.
+    return Row({panel.Grow(0)}).With<ToastDock>();
 }
 
 Node ReplayControlsTemplate(BattleReplayUI& controls) {
@@ -168,7 +170,8 @@ Node ReplayControlsTemplate(BattleReplayUI& controls) {
                              .Size(Theme::TouchTarget)
                              .Bind(controls.toggleVisibleButton),
                      })
-                     .Gap(2));
+                     .Gap(2))
+        .With<ToastDock>();
 }
 
 } // namespace Com::Brenmoor::Talvane::Battles

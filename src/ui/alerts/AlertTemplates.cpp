@@ -6,6 +6,7 @@
 #include "ui/alerts/PersonalAlertView.h"
 #include "ui/alerts/StaticAlertManager.h"
 #include "ui/kit/Kit.h"
+#include "ui/layout/GivingWayCover.h"
 #include "ui/layout/SafeAreaRect.h"
 #include "ui/layout/ScreenCover.h"
 #include "ui/render/FadeInCanvasGroup.h"
@@ -47,6 +48,8 @@ Node Banner(const char* icon, Tone tone, Node content) {
         .On(Skin::Panel)
         .Tappable()
         .With<ScreenCover>()
+        // Over a region, a ship beneath would otherwise be out of reach.
+        .With<GivingWayCover>()
         .Over(Swatch(Skin::Plate).Tint(tone).Size(5, 44).At(Anchor::Left));
 }
 

@@ -8,6 +8,7 @@
 #include "model/codex/CodexDefinition.h"
 #include "platform/UrlOpener.h"
 #include "ui/alerts/GameAlert.h"
+#include "ui/alerts/ToastDock.h"
 #include "ui/alerts/ToastFreeArea.h"
 #include "ui/kit/Theme.h"
 #include "ui/layout/ScreenCover.h"
@@ -30,6 +31,8 @@ constexpr float GlidePerSecond = 3;
 constexpr float TopBarClearance = 112;
 /// Kept free between the column and a panel that it makes way for.
 constexpr float PanelGap = Kit::Theme::Step;
+/// How many stand on a dock at once; the others wait rather than climb into the middle of what is watched.
+constexpr int DockedAtOnce = 3;
 
 void Scale(SceneObject& toast, float scale) {
     // Its depth orders the taps, and stays as it is.
@@ -122,13 +125,36 @@ void GameAlertManager::OnLateUpdate() {
     const auto column = std::ranges::count_if(showing | std::views::take(maxDisplay),
                                               [](const Ref<BasicGameAlert>& alert) { return alert->priority >= 0; });
     const ColumnPlace place = PlaceColumn(first.Height(), static_cast<int>(column));
+    const bool windowInFront = static_cast<bool>(FrontmostFrame());
+    if (const std::optional<Rect> dock = windowInFront ? std::nullopt : Dock()) {
+        // From the dock upwards, the first nearest to it.
+        const Band band{dock->min.x, dock->max.x};
+        const float top = Get<UiRect>()->LocalRect().max.y - dock->max.y - PanelGap - first.Height();
+        shownAtOnce = std::min(maxDisplay, DockedAtOnce);
+        for (int position = 0; position < std::ssize(showing); ++position) {
+            Place(*showing[position], position, top, band, true);
+        }
+        return;
+    }
     const Band band = FreeBand();
     // A window in front hides the ticker, and has its own place for the column.
-    const float top = FrontmostFrame() ? place.top : std::max(place.top, BelowPanelsAbove(band));
+    const float top = windowInFront ? place.top : std::max(place.top, BelowPanelsAbove(band));
     shownAtOnce = place.room;
     for (int position = 0; position < std::ssize(showing); ++position) {
-        Place(*showing[position], position, top, band);
+        Place(*showing[position], position, top, band, false);
     }
+}
+
+std::optional<Rect> GameAlertManager::Dock() const {
+    const Rect column = Get<UiRect>()->LocalRect();
+    for (const Ref<UiRect>& dock : ToastDock::Shown()) {
+        const Rect area = LocalRectOf(*dock, Object());
+        const Band band{std::max(area.min.x, column.min.x), std::min(area.max.x, column.max.x)};
+        if (band.right > band.left) {
+            return Rect{{band.left, area.min.y}, {band.right, area.max.y}};
+        }
+    }
+    return std::nullopt;
 }
 
 void GameAlertManager::Enqueue(BasicGameAlert& alert) {
@@ -155,7 +181,7 @@ void GameAlertManager::Age() {
     }
 }
 
-void GameAlertManager::Place(BasicGameAlert& alert, int position, float top, Band band) const {
+void GameAlertManager::Place(BasicGameAlert& alert, int position, float top, Band band, bool upwards) const {
     SceneObject& toast = alert.Object();
     const bool wasShown = toast.IsActiveSelf();
     toast.SetActive(position < shownAtOnce && alert.priority >= 0);
@@ -170,11 +196,12 @@ void GameAlertManager::Place(BasicGameAlert& alert, int position, float top, Ban
     area.Rebuild();
     // It glides up into a freed place, but makes room for a newcomer at once. One that waited appears in its place,
     // rather than gliding up from below over what the column keeps clear.
-    const float target = -top - static_cast<float>(position) * area.Height();
+    const float target = -top - static_cast<float>(upwards ? -position : position) * area.Height();
     const float glide = wasShown ? std::min(1.0F, GlidePerSecond * Time::UnscaledDelta()) : 1;
     const float y = Lerp(area.AnchoredPosition().y, target, glide);
     const float middle = Get<UiRect>()->LocalRect().Center().x;
-    area.SetAnchoredPosition({(band.left + band.right) / 2 - middle, std::min(y, target)});
+    area.SetAnchoredPosition(
+        {(band.left + band.right) / 2 - middle, upwards ? std::max(y, target) : std::min(y, target)});
 }
 
 GameAlertManager::Band GameAlertManager::FreeBand() const {

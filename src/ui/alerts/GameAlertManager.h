@@ -1,6 +1,9 @@
 #pragma once
 
+#include "base/Vectors.h"
 #include "engine/scene/Component.h"
+
+#include <optional>
 
 namespace Com::Brenmoor {
 class UiRect;
@@ -16,8 +19,9 @@ class Inventory;
 /// the screen below its top bar; over that bar where only there every toast that shows finds room above the
 /// frontmost window's title, or where only some of them do (those wait that find none); and below that window's
 /// header, tabs included, where not even one does. Beside the panels that toasts keep clear of, such as the open chat
-/// drawer, the column narrows to the room they leave, and it stands below the news ticker. A tutorial's prompt lies
-/// above them all.
+/// drawer, the column narrows to the room they leave, and it stands below the news ticker. On a screen whose top is
+/// what the player watches, it stands instead on a dock at its foot, such as the battle's ability bar, and only a few
+/// show at once. A tutorial's prompt lies above them all.
 class GameAlertManager : public Component {
 public:
     using Action = std::function<void()>;
@@ -64,7 +68,10 @@ private:
     Band FreeBand() const;
     /// How far below the column's top the panels above it, within the band, reach.
     float BelowPanelsAbove(Band band) const;
-    void Place(BasicGameAlert& alert, int position, float top, Band band) const;
+    /// Where a dock that is shown lies, in the manager's own space, cut to the column's width.
+    std::optional<Rect> Dock() const;
+    /// `upwards` stacks the column up from `top`, as one that stands on a dock.
+    void Place(BasicGameAlert& alert, int position, float top, Band band, bool upwards) const;
 
     static inline int alertId = 0;
 

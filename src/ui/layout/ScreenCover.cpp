@@ -31,6 +31,19 @@ Rect ViewportRectOf(const UiRect& area, const Camera& camera) {
     return seen;
 }
 
+std::optional<Rect> ViewportRectOf(const Vector3& centre, float radius, const Camera& camera) {
+    const SceneObject& eye = camera.Object();
+    Rect seen{Vector2(std::numeric_limits<float>::max()), Vector2(std::numeric_limits<float>::lowest())};
+    for (const Vector3& edge : {eye.Right(), -eye.Right(), eye.Up(), -eye.Up()}) {
+        const Vector3 point = camera.WorldToViewport(centre + edge * radius);
+        if (point.z <= 0) {
+            return std::nullopt;
+        }
+        seen = {glm::min(seen.min, Vector2(point)), glm::max(seen.max, Vector2(point))};
+    }
+    return seen;
+}
+
 Rect LocalRectOf(const UiRect& area, const SceneObject& space) {
     Rect seen{Vector2(std::numeric_limits<float>::max()), Vector2(std::numeric_limits<float>::lowest())};
     for (const Vector3& corner : area.WorldCorners()) {

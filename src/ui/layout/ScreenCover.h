@@ -3,6 +3,7 @@
 #include "engine/canvas/UiRect.h"
 #include "engine/render/Camera.h"
 
+#include <optional>
 #include <vector>
 
 namespace Com::Brenmoor::Talvane {
@@ -29,6 +30,9 @@ const Camera* ViewerOf(const SceneObject& object);
 
 /// Where a rectangle of an object lies in a camera's viewport.
 Rect ViewportRectOf(const UiRect& area, const Camera& camera);
+
+/// Where a ball of the world lies in a camera's viewport; none while any of it is behind the camera.
+std::optional<Rect> ViewportRectOf(const Vector3& centre, float radius, const Camera& camera);
 
 /// The smallest rectangle of an object's local space that holds a rectangle of another object.
 Rect LocalRectOf(const UiRect& area, const SceneObject& space);

@@ -79,6 +79,8 @@ public:
     /// Decides the size of the information displays.
     float VisualRadius = 1;
     float ShieldRadius = 1;
+    /// How far from its middle a tap picks it.
+    float PickRadius = 1;
     Ref<SpriteRenderer> highlight;
     Ref<SpriteRenderer> warHighlight;
 

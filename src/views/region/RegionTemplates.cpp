@@ -90,7 +90,8 @@ void BuildEntity(RegionEntityVisual& visual, RegionVisualType type) {
 
     SceneObject& pick = SceneObject::Create("Pick", &root);
     pick.SetLayer(Layer::UI);
-    pick.Add<SphereCollider3D>(std::max(model->radius, LeastPickRadius));
+    visual.PickRadius = std::max(model->radius, LeastPickRadius);
+    pick.Add<SphereCollider3D>(visual.PickRadius);
 
     visual.VisualRadius = model->radius;
     visual.ShieldRadius = model->radius * ShieldClearance;

@@ -5,6 +5,8 @@
 #include "runtime/FPSManager.h"
 #include "ui/controls/Buttons.h"
 #include "ui/input/InputElement.h"
+#include "ui/layout/GivingWayCover.h"
+#include "ui/layout/ScreenCover.h"
 #include "views/WorldController.h"
 #include "views/entities/TargetLine.h"
 #include "views/region/RegionClient.h"
@@ -69,6 +71,7 @@ void RegionView::OnEnable() {
 }
 
 void RegionView::OnDisable() {
+    GivingWayCover::MakeRoomFor({});
     Unload();
     RegionClient::Instance().SetConnectionRequest(false);
 }
@@ -96,9 +99,25 @@ void RegionView::OnLateUpdate() {
     }
     const Ref<RegionEntityVisual> own = OwnFleet();
     UpdateCourseLine(own);
+    ShowWhereTapsGo(own);
     if (own) {
         voice.Update(*this, *own);
     }
+}
+
+void RegionView::ShowWhereTapsGo(const Ref<RegionEntityVisual>& own) const {
+    std::vector<Rect> tappable;
+    for (const auto& [id, visual] : entities) {
+        // A tap on the own fleet orders nothing, and the camera keeps it in the middle anyway.
+        if (visual == own) {
+            continue;
+        }
+        if (const std::optional<Rect> area =
+                ViewportRectOf(visual->Object().Position(), visual->PickRadius, *gameCamera)) {
+            tappable.push_back(*area);
+        }
+    }
+    GivingWayCover::MakeRoomFor(std::move(tappable));
 }
 
 void RegionView::Load() {

@@ -99,6 +99,8 @@ private:
 
     void UpdateConnecting();
     void UpdateCourseLine(const Ref<RegionEntityVisual>& own);
+    /// Has the banners over the region make room for what the player may tap beneath them.
+    void ShowWhereTapsGo(const Ref<RegionEntityVisual>& own) const;
 
     // Selection, in RegionViewSelection.cpp.
     void SubscribeSelection();
