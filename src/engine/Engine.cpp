@@ -12,6 +12,7 @@
 #include "engine/scene/RunGuarded.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
+#include "engine/text/GlyphCache.h"
 #include "platform/HttpClient.h"
 #include "platform/Preferences.h"
 
@@ -49,6 +50,7 @@ Engine::~Engine() {
     RunGuarded("a quit handler", Application::OnQuitting);
     Scene::Clear();
     Resources::Clear();
+    GlyphCache::Clear();
     AudioMixer::SetDevice(nullptr);
     Display::Close();
     HttpClient::CancelAll();

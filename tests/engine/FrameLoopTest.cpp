@@ -9,7 +9,7 @@
 namespace Com::Brenmoor {
 namespace {
 
-using FrameLoop = EngineTest;
+using FrameLoop = ProbeTest;
 
 TEST_F(FrameLoop, AStallIsCutShortInGameTimeButNotInRealTime) {
     Time::SetScale(99);

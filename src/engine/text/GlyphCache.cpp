@@ -77,6 +77,10 @@ GlyphImage GlyphCache::Find(const Key& key) {
     return found != store->images.end() ? found->second : store->images.emplace(key, Rasterise(key)).first->second;
 }
 
+void GlyphCache::Clear() {
+    store.reset();
+}
+
 std::size_t GlyphCache::RasterisedCount() {
     return rasterisedCount;
 }

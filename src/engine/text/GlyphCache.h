@@ -36,7 +36,9 @@ public:
     };
 
     static GlyphImage Find(const Key& key);
-    /// How many glyphs have been rasterised, for diagnostics.
+    /// Forgets every glyph; those that labels still show last as long as they do.
+    static void Clear();
+    /// How many glyphs have been rasterised since the program started, for diagnostics.
     static std::size_t RasterisedCount();
 };
 

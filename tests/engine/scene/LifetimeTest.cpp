@@ -4,7 +4,7 @@
 namespace Com::Brenmoor {
 namespace {
 
-using Lifetime = EngineTest;
+using Lifetime = ProbeTest;
 
 TEST_F(Lifetime, NoHookRunsUntilTheTreeIsActiveAndThenParentsGoFirst) {
     SceneObject& parent = SceneObject::Create("a");

@@ -42,6 +42,12 @@ class FrameProbe : public Probe {
     void OnEndOfFrame() override { Record("end"); }
 };
 
+/// An engine test whose trace starts empty, clear of what the previous test's teardown wrote into it.
+class ProbeTest : public EngineTest {
+protected:
+    ProbeTest() { Probe::Take(); }
+};
+
 /// A probe on a new object, with the trace cleared of its creation.
 template <class T = Probe>
 T& Spawn(std::string name, SceneObject* parent = nullptr) {

@@ -17,7 +17,7 @@ void BuildRow(Row& row) {
     Probe::Note("built");
 }
 
-class Templates : public EngineTest {
+class Templates : public ProbeTest {
 protected:
     Templates() { Resources::Register<Row>("Row", BuildRow); }
 };

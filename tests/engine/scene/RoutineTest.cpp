@@ -6,7 +6,7 @@
 namespace Com::Brenmoor {
 namespace {
 
-using Routines = EngineTest;
+using Routines = ProbeTest;
 
 Routine NoteAfter(Wait wait, std::string note) {
     co_await wait;

@@ -5,7 +5,7 @@
 namespace Com::Brenmoor {
 namespace {
 
-using SceneObjects = EngineTest;
+using SceneObjects = ProbeTest;
 
 MATCHER_P3(IsAt, x, y, z, "") {
     *result_listener << "is at " << arg.x << ", " << arg.y << ", " << arg.z;

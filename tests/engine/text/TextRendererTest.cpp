@@ -144,11 +144,12 @@ TEST_F(TextRendererTest, UnchangedTextIsNeitherShapedNorRasterisedAgain) {
 
 TEST_F(TextRendererTest, AZoomRasterisesOnlyAFewSizes) {
     const TextRenderer& label = AddWorldLabel("A");
+    const std::size_t before = GlyphCache::RasterisedCount();
     for (int frame = 0; frame <= 100; ++frame) {
         label.Object().SetLocalScale(Vector3(1 + Ratio(frame, 100) * 3));
         Step();
     }
-    EXPECT_LE(GlyphCache::RasterisedCount(), 8U);
+    EXPECT_LE(GlyphCache::RasterisedCount() - before, 8U);
 }
 
 TEST_F(TextRendererTest, AFloodOfHugeGlyphsTakesOnlyAFewTextures) {
