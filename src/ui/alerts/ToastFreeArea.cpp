@@ -5,21 +5,7 @@
 namespace Com::Brenmoor::Talvane {
 
 std::vector<Ref<UiRect>> ToastFreeArea::Shown() {
-    std::vector<Ref<UiRect>> areas;
-    for (const Ref<ToastFreeArea>& area : shown) {
-        if (const Ref<UiRect> rect = area ? area->Get<UiRect>() : Ref<UiRect>()) {
-            areas.push_back(rect);
-        }
-    }
-    return areas;
-}
-
-void ToastFreeArea::OnEnable() {
-    shown.push_back(*this);
-}
-
-void ToastFreeArea::OnDisable() {
-    std::erase_if(shown, [this](const Ref<ToastFreeArea>& area) { return !area || area.Get() == this; });
+    return PartsOfShown<UiRect>();
 }
 
 } // namespace Com::Brenmoor::Talvane

@@ -56,9 +56,8 @@ Rect LocalRectOf(const UiRect& area, const SceneObject& space) {
 std::vector<Ref<UiRect>> ScreenCover::Shown() {
     std::vector<Ref<UiRect>> areas;
     const Ref<Camera> interface = StaticCameras::UI_Camera();
-    for (const Ref<ScreenCover>& cover : shown) {
-        const Ref<UiRect> rect = cover ? cover->Get<UiRect>() : Ref<UiRect>();
-        if (rect && ViewerOf(rect->Object()) == interface.Get()) {
+    for (const Ref<UiRect>& rect : PartsOfShown<UiRect>()) {
+        if (ViewerOf(rect->Object()) == interface.Get()) {
             areas.push_back(rect);
         }
     }
@@ -67,19 +66,10 @@ std::vector<Ref<UiRect>> ScreenCover::Shown() {
 
 bool ScreenCover::IsCovered(const UiRect& area, const Camera& camera) {
     const Rect seen = ViewportRectOf(area, camera);
-    return std::ranges::any_of(shown, [&](const Ref<ScreenCover>& cover) {
-        const Ref<UiRect> panel = cover ? cover->Get<UiRect>() : Ref<UiRect>();
-        const Camera* viewer = panel ? ViewerOf(panel->Object()) : nullptr;
+    return std::ranges::any_of(PartsOfShown<UiRect>(), [&](const Ref<UiRect>& panel) {
+        const Camera* viewer = ViewerOf(panel->Object());
         return viewer && ViewportRectOf(*panel, *viewer).Overlaps(seen);
     });
-}
-
-void ScreenCover::OnEnable() {
-    shown.push_back(*this);
-}
-
-void ScreenCover::OnDisable() {
-    std::erase_if(shown, [this](const Ref<ScreenCover>& cover) { return !cover || cover.Get() == this; });
 }
 
 } // namespace Com::Brenmoor::Talvane

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/UiRect.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/ShownInstances.h"
 
 #include <optional>
 #include <vector>
@@ -10,19 +11,13 @@ namespace Com::Brenmoor::Talvane {
 
 /// A panel of the interface that lies over a world view, such as the news ticker or a banner, and that the view's
 /// labels give way to.
-class ScreenCover final : public Component {
+class ScreenCover final : public ShownInstances<ScreenCover> {
 public:
     /// Whether the rectangle, as `camera` shows it, lies partly under a cover that is shown.
     static bool IsCovered(const UiRect& area, const Camera& camera);
     /// The rectangles of those that are shown now on the interface's canvases; those that stand in the world as a
     /// screen are left out.
     static std::vector<Ref<UiRect>> Shown();
-
-private:
-    void OnEnable() override;
-    void OnDisable() override;
-
-    static inline std::vector<Ref<ScreenCover>> shown;
 };
 
 /// The camera that draws the object last, or none while its canvas is off.
