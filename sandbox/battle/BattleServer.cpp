@@ -459,9 +459,8 @@ void BattleServer::Watch(Session& session, const std::optional<std::string>& bat
     };
     const auto observer = observers.find(&session);
     // A request that is refused leaves the client watching what it watched.
-    session.UndoIfPutBack([watch, watched = observer != observers.end() ? std::optional(observer->second) : std::nullopt] {
-        watch(watched);
-    });
+    session.UndoIfPutBack([watch, watched = observer != observers.end() ? std::optional(observer->second)
+                                                                        : std::nullopt] { watch(watched); });
     watch(battleId);
 }
 

@@ -144,7 +144,8 @@ MessageDictionary GameServer::Handle(Session& session, const Operation& request)
     if (isLogin) {
         session.account = &authenticate(request.message, reply);
         // A login that fails leaves what the client was given as it was.
-        session.UndoIfPutBack([&session, given = std::exchange(session.lastRecords, {})] { session.lastRecords = given; });
+        session.UndoIfPutBack(
+            [&session, given = std::exchange(session.lastRecords, {})] { session.lastRecords = given; });
     } else if (!session.account) {
         throw Refusal(RequestError::RequiresLogin);
     }
