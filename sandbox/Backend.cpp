@@ -226,6 +226,15 @@ Account& Backend::LogInToStation(const MessageDictionary& message, MessageDictio
     const DateTime now = DateTime::UtcNow();
     account.timeline.Arrive(now);
     FollowTimeline(account, now);
+    // Until the login is kept, the other servers go on taking the token that the client holds.
+    const auto held = authTokens.find(account.Id());
+    store.IfPutBack([this, id = account.Id(), token = held != authTokens.end() ? held->second : std::string()] {
+        if (token.empty()) {
+            authTokens.erase(id);
+        } else {
+            authTokens[id] = token;
+        }
+    });
     reply.Add("account_id", account.Id()).Add("authToken", authTokens[account.Id()] = NewUuid());
     if (message.Optional<MessageDictionary>("meta", {}).Optional<std::string>("codexHash") != world.codex->Hash) {
         reply.Add("codex", world.codexMessage);

@@ -199,7 +199,7 @@ BattleServer::BattleServer(World& world, GameServer& station, GameServer& server
 
     server.On(Opcode::ObserveBattle, std::bind_front(&BattleServer::Observe, this));
     server.On(Opcode::UnobserveBattle, [this](Request& request) {
-        observers.erase(&request.session);
+        Watch(request.session, std::nullopt);
         request.session.Push(BattleExitPush());
     });
     server.On(Opcode::CallForAid, std::bind_front(&BattleServer::CallForAid, this));
@@ -449,13 +449,28 @@ Skirmish* BattleServer::ObservedBy(Session& session) {
     return observer != observers.end() ? Find(observer->second) : nullptr;
 }
 
+void BattleServer::Watch(Session& session, const std::optional<std::string>& battleId) {
+    const auto watch = [this, &session](const std::optional<std::string>& id) {
+        if (id) {
+            observers[&session] = *id;
+        } else {
+            observers.erase(&session);
+        }
+    };
+    const auto observer = observers.find(&session);
+    // A request that is refused leaves the client watching what it watched.
+    session.UndoIfPutBack([watch, watched = observer != observers.end() ? std::optional(observer->second)
+                                                                        : std::nullopt] { watch(watched); });
+    watch(battleId);
+}
+
 void BattleServer::Observe(Request& request) {
     const Skirmish* battle = Find(request.message.Required<std::string>("battleID"));
     if (!battle) {
         request.session.Push(BattleExitPush());
         return;
     }
-    observers[&request.session] = battle->Id();
+    Watch(request.session, battle->Id());
     request.session.Push(battle->StartPush());
 }
 

@@ -59,6 +59,8 @@ private:
 
     void AddOrders();
     void Observe(Request& request);
+    /// Makes the session watch that battle, or none.
+    void Watch(Session& session, const std::optional<std::string>& battleId);
     void CallForAid(Request& request);
     void JoinInstantBattle(Request& request);
     void HandleChallenge(Request& request);

@@ -143,7 +143,9 @@ MessageDictionary GameServer::Handle(Session& session, const Operation& request)
     const bool isLogin = request.opCode == ToUnderlying(Opcode::Auth);
     if (isLogin) {
         session.account = &authenticate(request.message, reply);
-        session.lastRecords.clear();
+        // A login that fails leaves what the client was given as it was.
+        session.UndoIfPutBack(
+            [&session, given = std::exchange(session.lastRecords, {})] { session.lastRecords = given; });
     } else if (!session.account) {
         throw Refusal(RequestError::RequiresLogin);
     }

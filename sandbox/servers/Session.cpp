@@ -46,10 +46,39 @@ void Session::StartPushing() {
     }
 }
 
+void Session::UndoIfPutBack(std::function<void()> undo) {
+    if (store) {
+        store->IfPutBack([alive = std::weak_ptr(lifetime), undo = std::move(undo)] {
+            if (!alive.expired()) {
+                undo();
+            }
+        });
+    }
+}
+
+void Session::Listen(const std::string& channelId, bool listens) {
+    if (listens == channels.contains(channelId)) {
+        return;
+    }
+    UndoIfPutBack([this, channelId, listens] {
+        if (listens) {
+            channels.erase(channelId);
+        } else {
+            channels.insert(channelId);
+        }
+    });
+    if (listens) {
+        channels.insert(channelId);
+    } else {
+        channels.erase(channelId);
+    }
+}
+
 void Session::AddIfChanged(MessageDictionary& message, const std::string& key, MessageEntry record) {
     Bytes& last = lastRecords.try_emplace(key, Encoded(nullptr)).first->second;
     Bytes current = Encoded(record);
     if (current != last) {
+        UndoIfPutBack([this, key, told = last] { lastRecords[key] = told; });
         last = std::move(current);
         if (!record.IsNull()) {
             message.Set(key, std::move(record));

@@ -3,6 +3,7 @@
 #include "sandbox/servers/FrameListener.h"
 #include "sandbox/wire/ServerPush.h"
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -36,11 +37,17 @@ public:
     void Close() { connection->Close(); }
 
     /// Puts the record into the message, unless this client was given the very same one under that key last time.
-    /// Null stands for a record that has gone, and is not sent.
+    /// Null stands for a record that has gone, and is not sent. Put into a change of the world that is put back, the
+    /// record counts as never given.
     void AddIfChanged(MessageDictionary& message, const std::string& key, MessageEntry record);
 
+    /// Runs the action if the change of the world under way is put back, while the session lasts: what a connection
+    /// holds of the world goes back with it.
+    void UndoIfPutBack(std::function<void()> undo);
+
     /// The chat channels that the client has subscribed to.
-    std::set<std::string> channels;
+    const std::set<std::string>& Channels() const { return channels; }
+    void Listen(const std::string& channelId, bool listens);
 
 private:
     friend class GameServer;
@@ -58,6 +65,7 @@ private:
     std::vector<Operation> earlyPushes;
     Account* account = nullptr;
     std::map<std::string, Bytes> lastRecords;
+    std::set<std::string> channels;
 };
 
 } // namespace Com::Brenmoor::Talvane::Sandbox

@@ -38,7 +38,7 @@ void Schedule(World& world, ChatMessage line) {
 std::set<std::string> Audience(GameServer& server) {
     std::set<std::string> heard;
     for (Session* session : server.Sessions()) {
-        for (const std::string& channelId : session->channels) {
+        for (const std::string& channelId : session->Channels()) {
             if (CanBeIn(*session->SignedIn(), channelId)) {
                 heard.insert(channelId);
             }
@@ -117,7 +117,7 @@ void Chat(Request& request) {
                                        .moderationLevel = request.account.station.moderationLevel,
                                    });
     // The writer sees their line come back even where they do not listen.
-    if (!request.session.channels.contains(channelId)) {
+    if (!request.session.Channels().contains(channelId)) {
         request.session.Push(Opcode::ChatMessagePush, ToMessage(line));
     }
     if (channelId == ChatMessage::GLOBAL_NEW_CHANNEL) {
@@ -130,14 +130,14 @@ void Chat(Request& request) {
 void Subscribe(Request& request) {
     const auto channelId = request.message.Required<std::string>("channelId");
     if (!request.message.Required<bool>("subscribe")) {
-        request.session.channels.erase(channelId);
+        request.session.Listen(channelId, false);
         return;
     }
     // A channel that is not the player's stays closed to them, as if it were empty.
     if (!CanBeIn(request.account, channelId)) {
         return;
     }
-    request.session.channels.insert(channelId);
+    request.session.Listen(channelId, true);
     std::vector<const ChatMessage*> newest;
     for (auto line = request.world.chat.rbegin();
          line != request.world.chat.rend() && newest.size() < LinesKeptPerChannel; ++line) {
@@ -188,7 +188,7 @@ const ChatMessage& Speak(GameServer& server, World& world, ChatMessage line) {
     const ChatMessage& said = world.Say(std::move(line));
     const MessageDictionary message = ToMessage(said);
     for (Session* session : server.Sessions()) {
-        if (session->channels.contains(said.channel_id) && CanBeIn(*session->SignedIn(), said.channel_id)) {
+        if (session->Channels().contains(said.channel_id) && CanBeIn(*session->SignedIn(), said.channel_id)) {
             session->Push(Opcode::ChatMessagePush, message);
         }
     }

@@ -122,6 +122,7 @@ WorldStore::Transaction::~Transaction() {
         } catch (const std::exception& failure) {
             Log().Error(Format("Could not undo a change: {0}", failure.what()));
         }
+        store.RunPutBack();
     }
 }
 
@@ -132,6 +133,7 @@ void WorldStore::Transaction::Commit() {
     }
     store.Commit();
     isCommitted = true;
+    store.ifPutBack.clear();
     store.RunCommitted();
 }
 
@@ -150,6 +152,19 @@ void WorldStore::AfterCommit(std::function<void()> action) {
         action();
     } else {
         afterCommit.push_back(std::move(action));
+    }
+}
+
+void WorldStore::IfPutBack(std::function<void()> undo) {
+    if (depth > 0 && !isRunningCommitted) {
+        ifPutBack.push_back(std::move(undo));
+    }
+}
+
+void WorldStore::RunPutBack() {
+    std::vector<std::function<void()>> undos = std::exchange(ifPutBack, {});
+    for (auto undo = undos.rbegin(); undo != undos.rend(); ++undo) {
+        (*undo)();
     }
 }
 

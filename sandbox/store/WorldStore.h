@@ -74,6 +74,10 @@ public:
     /// the change is put back: what tells others of a change reaches them only once a restart would find it too. An
     /// action that fails is logged, since the change that it tells of stands.
     void AfterCommit(std::function<void()> action);
+    /// Runs the action if the change under way is put back, after its records, the latest first, and drops it once the
+    /// change is committed, or at once when none is under way: what is kept beside the records, such as what a client
+    /// has been told, goes back with them.
+    void IfPutBack(std::function<void()> undo);
 
     /// Keeps everything in that file from now on. What the file holds is read back in the place of the records, if
     /// it was written by this version of the store for the same `edition` of the world; a file that cannot be read is
@@ -101,6 +105,8 @@ private:
     void Commit();
     /// Runs what waited for the commit that has just ended, and what those actions raise meanwhile.
     void RunCommitted();
+    /// Undoes, the latest first, what was kept beside the records during the change that has just been put back.
+    void RunPutBack();
     /// Brings the images in step with the records, and writes those that changed.
     void KeepAll();
     void PutBack();
@@ -116,6 +122,7 @@ private:
     std::vector<Kept> shelves;
     int depth = 0;
     std::vector<std::function<void()>> afterCommit;
+    std::vector<std::function<void()>> ifPutBack;
     bool isRunningCommitted = false;
     sqlite3* database = nullptr;
 };

@@ -285,6 +285,25 @@ bool BountyChangedBetween(const World& world, const Account& commander, DateTime
 }
 
 /// Books the battle on the timeline of everyone who fought it, from its start to its end.
+/// When the commander's gains first added up to that score, if they have; their first gain for a score of nothing.
+std::optional<DateTime> ScoreReached(const World& world, const Account& commander, int score) {
+    std::vector<const ScoreGain*> gains;
+    for (const ScoreGain& gain : world.scoreGains) {
+        if (gain.commander == commander.Id()) {
+            gains.push_back(&gain);
+        }
+    }
+    std::ranges::stable_sort(gains, std::less(), &ScoreGain::at);
+    int reached = 0;
+    for (const ScoreGain* gain : gains) {
+        reached += gain->points;
+        if (reached >= score) {
+            return gain->at;
+        }
+    }
+    return std::nullopt;
+}
+
 void Book(const std::vector<Account*>& commanders, const BattleReport& report) {
     for (Account* commander : commanders) {
         commander->timeline.Book(report.startAt, report.endAt, Whereabouts::InBattle, report._id.value_or(""));
@@ -765,11 +784,15 @@ void AddVeteranPast(World& world, Account& account) {
     Write(account, *foe, ThreadFrom(afterTheDuel, won ? "letters after a victory" : "letters after a defeat", world),
           won ? FromAnAlly : FromARival, facts, foughtAt, own);
 
+    // The promotion came with the gain that brought their score to the league.
     const LeagueClass league = station.League();
-    world.Post({.message = Format("{{T:Feed_LeaguePromotion|a:{0}}}", league),
-                .tags = {"U" + account.Id()},
-                .dateAdded = Between(joined, now.AddHours(-20), own),
-                .icon = "credits"});
+    if (const std::optional<DateTime> promoted =
+            ScoreReached(world, account, world.codex->leagueDefinition.MinScore(league))) {
+        world.Post({.message = Format("{{T:Feed_LeaguePromotion|a:{0}}}", league),
+                    .tags = {"U" + account.Id()},
+                    .dateAdded = *promoted,
+                    .icon = "credits"});
+    }
     AddGifts(world, account);
 
     // The veteran answers the rival's price with one on the rival's fleet, after whatever it has been through since:

@@ -178,6 +178,50 @@ TEST_F(GameServerTest, APushGoesOutOnlyOnceTheChangeItTellsOfIsCommitted) {
     EXPECT_THAT(heard, ElementsAre(score + 5));
 }
 
+TEST_F(GameServerTest, AStationThatCouldNotBeKeptIsStillSentOnceItIs) {
+    const std::filesystem::path folder = AppFolders::Data() / "world";
+    sandbox.KeepWorldIn(folder);
+    sandbox.station.On(SpareOpCode, [](Request& request) { request.account.station.score += 5; });
+    GameClient& client = LogIn();
+    const int score = ann.station.score;
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((folder / Backend::StoreName).c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_EQ(Ask(client, SpareOpCode).value().errorCode, RequestError::ServerError.code);
+    ExpectError("Request 240 failed");
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    ASSERT_EQ(ann.station.score, score);
+
+    const Reply& kept = Ask(client, SpareOpCode).value();
+    ASSERT_EQ(kept.errorCode, 0);
+    ASSERT_EQ(ann.station.score, score + 5);
+    EXPECT_TRUE(kept.message.ContainsKey("station")) << "the client still shows " << score;
+}
+
+TEST_F(GameServerTest, WhatARefusedRequestPushedOrSubscribedToCountsAsNeverDone) {
+    sandbox.station.On(SpareOpCode, [](Request& request) {
+        request.account.station.score += 5;
+        if (request.message.Required<bool>("refuse")) {
+            request.server.PushChanges(request.session);
+            throw Refusal(RequestError::AccountBanned);
+        }
+    });
+    GameClient& client = LogIn();
+    EXPECT_EQ(Ask(client, SpareOpCode, {{"refuse", true}}).value().errorCode, RequestError::AccountBanned.code);
+    const Reply& kept = Ask(client, SpareOpCode, {{"refuse", false}}).value();
+    ASSERT_EQ(kept.errorCode, 0);
+    EXPECT_TRUE(kept.message.ContainsKey("station")) << "the refused push counted as given";
+
+    sandbox.station.On(Opcode::Subscription, [](Request& request) {
+        request.session.Listen(request.message.Required<std::string>("channelId"), true);
+        throw Refusal(RequestError::AccountBanned);
+    });
+    Ask(client, Opcode::Subscription, {{"channelId", ChatMessage::GLOBAL_ALL_CHANNEL}, {"subscribe", true}});
+    ASSERT_EQ(sandbox.station.Sessions().size(), 1);
+    EXPECT_TRUE(sandbox.station.Sessions().front()->Channels().empty());
+}
+
 TEST_F(GameServerTest, PushesOfTheLoginFollowItsReply) {
     sandbox.station.On(Opcode::Auth, [](Request& request) { request.session.Push(SpareOpCode, {}); });
     GameClient& client = Connect(sandbox.station);

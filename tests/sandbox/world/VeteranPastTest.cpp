@@ -478,4 +478,31 @@ TEST_F(VeteranPastTest, TheReportIsOfTheVeteransOwnFleetAgainstAResidentsOwn) {
     }
 }
 
+TEST(VeteranPastInFull, AVeteransPromotionIsPostedOnceTheirScoreReachedTheLeague) {
+    struct FullPast {
+        FullPast() { World::pastDays = World::FullPast; }
+        ~FullPast() { World::pastDays = World::ShortPast; }
+    } past;
+    ManualTimeSource time;
+    World world;
+    const World::CodexInUse lent{world};
+    for (const char* name : {"Ann", "Cora", "Dana", "Eli", "Kit", "Lou"}) {
+        const Account& veteran = world.CreateAccount(name, AccountKind::Veteran);
+        int promotions = 0;
+        for (const FeedItem& item : world.feed) {
+            if (!item.message.starts_with("{T:Feed_LeaguePromotion") ||
+                std::ranges::find(item.tags, "U" + veteran.Id()) == item.tags.end()) {
+                continue;
+            }
+            ++promotions;
+            int scoreThen = 0;
+            for (const ScoreGain& gain : world.scoreGains) {
+                scoreThen += gain.commander == veteran.Id() && gain.at <= item.dateAdded ? gain.points : 0;
+            }
+            EXPECT_GE(scoreThen, world.codex->leagueDefinition.MinScore(veteran.station.League())) << name;
+        }
+        EXPECT_EQ(promotions, 1) << name;
+    }
+}
+
 } // namespace Com::Brenmoor::Talvane::Sandbox

@@ -803,9 +803,33 @@ public:
             for (const std::string_view argument : ArgumentsOf(item.message)) {
                 after(item.dateAdded, argument, item.message);
             }
+            if (item.message.starts_with("{T:Feed_LeaguePromotion|")) {
+                ExpectScoreReachedBy(item);
+            }
         }
         // Spread as real events are: hardly two at the same minute and second of the hour.
         EXPECT_GT(std::ssize(moments), dated * 9 / 10) << "of the dates of stations, corporations and memberships";
+    }
+
+    /// A promotion tells of a score that its commander had reached by then.
+    void ExpectScoreReachedBy(const FeedItem& promotion) {
+        const std::vector<std::string_view> arguments = ArgumentsOf(promotion.message);
+        const auto leagues = EnumValues<LeagueClass>();
+        const auto league = std::ranges::find_if(
+            leagues, [&](LeagueClass each) { return !arguments.empty() && Format("{0}", each) == arguments.front(); });
+        ASSERT_NE(league, leagues.end()) << promotion.message;
+        const int needed = world.codex->leagueDefinition.MinScore(*league);
+        for (const std::string& tag : promotion.tags) {
+            if (!tag.starts_with('U')) {
+                continue;
+            }
+            int scoreThen = 0;
+            for (const ScoreGain& gain : world.scoreGains) {
+                scoreThen += "U" + gain.commander == tag && gain.at <= promotion.dateAdded ? gain.points : 0;
+            }
+            EXPECT_GE(scoreThen, needed) << tag.substr(1) << " told of " << promotion.message << " at "
+                                         << promotion.dateAdded.ToString();
+        }
     }
 
     void ExpectDiplomacyWithinTheCodexsRules() {
@@ -898,8 +922,11 @@ public:
         const auto plain = [](std::string_view text, const std::string& where) {
             EXPECT_FALSE(HoldsMarkupOrKey(text)) << where << ": " << text;
         };
-        // Keyed texts are translated, and what they fill in shows as written.
+        // Keyed texts are translated, and what they fill in shows as written, as does a text that is not keyed.
         const auto keyed = [&](std::string_view text, const std::string& where) {
+            if (!text.starts_with("{T:")) {
+                plain(text, where);
+            }
             for (const std::string_view argument : ArgumentsOf(text)) {
                 plain(argument, where);
             }
