@@ -1,8 +1,11 @@
 #include "sandbox/region/DemoRegions.h"
 
 #include "base/Ranges.h"
+#include "base/Uuid.h"
 #include "model/Exp.h"
 #include "sandbox/battle/BattlePlan.h"
+#include "sandbox/battle/Skirmish.h"
+#include "sandbox/battle/Tally.h"
 #include "sandbox/region/LiveRegion.h"
 #include "sandbox/world/DemoContent.h"
 #include "sandbox/world/World.h"
@@ -210,7 +213,45 @@ std::size_t TakenPostsAround(const LiveRegion& region, World& world, Vector2 anc
     }));
 }
 
+/// One of the region's raiders warps in on the resident's fleet, which holds its ground until the battle engine has
+/// fought it out. Only a resident who plays, free of anything else, until it ends stands; and only while a raider of
+/// the region's is free to come. Returns whether the battle began.
+bool Stand(LiveRegion& region, World& world, const Account& commander, int fleetId) {
+    const DateTime now = DateTime::UtcNow();
+    if (!IsResident(commander.Id()) || !commander.timeline.IsFree(now, now + Skirmish::TimeLimit)) {
+        return false;
+    }
+    const int raiderId = region.Summon(region.PositionOf(fleetId) - Vector2(8, 6));
+    if (raiderId == 0) {
+        return false;
+    }
+    const std::string battleId = NewUuid();
+    const std::unique_ptr<Skirmish> fought = FightStand(world, *region.Find(raiderId), commander, battleId, now);
+    region.StartStand(raiderId, fleetId, battleId, now, now.AddSeconds(fought->Result()->timeStamp),
+                      LoserOf(fought->Result()->state));
+    return true;
+}
+
 } // namespace
+
+std::unique_ptr<Skirmish> FightStand(World& world, const RegionEntity& raider, const Account& commander,
+                                     const std::string& battleId, DateTime from) {
+    const World::CodexInUse lent(world);
+    std::vector<ShipHull> hulls;
+    std::ranges::transform(raider.FleetComponent.value().ships, std::back_inserter(hulls), &ShipLiteInfo::hull);
+    BattlePlan plan{
+        .id = battleId,
+        .fleets = {FleetPlan::OfHulls(raider.CoreComponent.owner.value_or(""), BattleSide::Attacker, hulls),
+                   FleetPlan::OfCommander(commander, BattleSide::Defender)},
+        .attackingCorpId = raider.CoreComponent.corporationId,
+        .defendingCorpId = commander.station.CorporationID(),
+    };
+    auto battle = std::make_unique<Skirmish>(std::move(plan), from);
+    while (!battle->IsOver()) {
+        battle->Tick();
+    }
+    return battle;
+}
 
 void AddCommander(LiveRegion& region, World& world, Account& commander, AddEntityReason reason) {
     RegionFleetStatus& out = commander.status.regionFleetStatus.value();
@@ -229,10 +270,8 @@ void AddCommander(LiveRegion& region, World& world, Account& commander, AddEntit
         region.Work(id, RegionEntityAnimationType::Mining, field->Id());
     } else if (post.duty == Duty::Patrol) {
         region.Patrol(id, position + Vector2(10, -10), 45);
-    } else if (post.duty == Duty::Defend) {
-        // The raider attacks, and the commander holds their ground until the raider is beaten.
-        const int raider = region.Add(ComputerFleet(NightRaven, ShipHull::Goliath_1, 31, position - Vector2(8, 6)));
-        region.StartBattle(raider, id, Timeline::LongestBattle);
+    } else if (post.duty == Duty::Defend && Stand(region, world, commander, id)) {
+        // Held where they stand until the battle is over.
     } else {
         region.Orbit(id, position + Vector2(14, -12));
     }

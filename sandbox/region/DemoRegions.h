@@ -3,6 +3,8 @@
 #include "world/regions/RegionEntity.h"
 #include "world/regions/RegionPayloads.h"
 
+#include <memory>
+
 namespace Com::Brenmoor::Talvane {
 struct RegionOverview;
 }
@@ -11,6 +13,7 @@ namespace Com::Brenmoor::Talvane::Sandbox {
 
 struct Account;
 class LiveRegion;
+class Skirmish;
 class World;
 
 /// One of the player's fleets as the others see it, in the shape of its strongest ship, with the bounty on the station.
@@ -26,6 +29,12 @@ RegionEntity ShieldedBuilding(RegionVisualType type, const std::string& corporat
 /// A commander's fleet arrives in the region that their record names, at a post beside their corporation's outpost,
 /// and takes up a duty there.
 void AddCommander(LiveRegion& region, World& world, Account& commander, AddEntityReason reason);
+
+/// A raider of the region attacks a resident who holds their ground: the battle engine fights the raider in the
+/// hulls that it is seen in against the resident's fleet in space, as if from that time, and leaves it unrecorded.
+/// The same raider, commander, id and time give the same battle.
+std::unique_ptr<Skirmish> FightStand(World& world, const RegionEntity& raider, const Account& commander,
+                                     const std::string& battleId, DateTime from);
 
 /// Fills a region with the landmarks of its overview, with rocks and wrecks in its fields, and with traffic.
 void Populate(LiveRegion& region, World& world, const RegionOverview& overview);

@@ -55,6 +55,9 @@ constexpr float SoonestRegrowth = 40;
 constexpr float LatestRegrowth = 90;
 constexpr double GrowthMinutes = 10;
 constexpr int GrowthShare = 12;
+/// A battle's wreck drifts apart in that many minutes, unless somebody salvages it first.
+constexpr float SoonestBreakUp = 90;
+constexpr float LatestBreakUp = 240;
 /// After that many of its events, a region that is catching up carries out the rest at the present moment; past twice
 /// that many it stops until the next call.
 constexpr int StepsInTurn = 4000;
@@ -171,6 +174,7 @@ void LiveRegion::Remove(int id, RemoveEntityReason reason) {
     duties.erase(id);
     prowls.erase(id);
     departures.erase(id);
+    breakUps.erase(id);
     if (const auto full = fullAmounts.find(id); full != fullAmounts.end()) {
         if (reason == RemoveEntityReason::Destroyed) {
             RegionEntity field = gone;
@@ -194,6 +198,7 @@ void LiveRegion::ClearAllBut(const std::string& owner) {
     }
     totems.Clear();
     battleEnds.clear();
+    breakUps.clear();
     returns.clear();
     regrowths.clear();
     grounds.clear();
@@ -263,7 +268,8 @@ void LiveRegion::Destroy(int id) {
     const std::string owner = fleet.CoreComponent.owner.value_or("");
     const bool comesBack = IsRaider(fleet);
     Remove(id, RemoveEntityReason::Destroyed);
-    Add(Wreck(RegionVisualType::Debris_Ship_2, position));
+    const int wreck = Add(Wreck(RegionVisualType::Debris_Ship_2, position));
+    breakUps[wreck] = Now().AddMinutes(random.Range(SoonestBreakUp, LatestBreakUp));
     if (comesBack) {
         ReturnLater(owner, position);
     }
@@ -277,12 +283,54 @@ void LiveRegion::ReturnLater(const std::string& faction, Vector2 beatenAt) {
     ++revision;
 }
 
-std::string LiveRegion::StartBattle(int attackerId, int defenderId, std::optional<TimeSpan> foughtOutWithin) {
+int LiveRegion::Summon(Vector2 at) {
+    const RegionEntity* nearest = nullptr;
+    const auto distance = [&](const RegionEntity& entity) { return glm::distance(PositionOf(entity.Id()), at); };
+    for (const auto& [id, entity] : entities) {
+        const bool isFree = IsRaider(entity) && !entity.BattleComponent->IsInBattle() && !departures.contains(id) &&
+                            !(entity.AnimationComponent && entity.AnimationComponent->animation == Activity::Warping);
+        if (isFree && (!nearest || distance(entity) < distance(*nearest))) {
+            nearest = &entity;
+        }
+    }
+    RegionEntity raider;
+    if (nearest) {
+        raider = *nearest;
+        raider.Remove(RegionEntityComponentType::Movement);
+        raider.Remove(RegionEntityComponentType::Animation);
+        Remove(nearest->Id(), RemoveEntityReason::Warp);
+    } else if (RaidersHere() + std::ssize(returns) < raiders.most && !raiders.hulls.empty() &&
+               !raiders.factions.empty()) {
+        raider = ComputerFleet(random.Pick(raiders.factions), random.Pick(raiders.hulls),
+                               random.Range(raiders.weakest, raiders.strongest + 1), at);
+    } else {
+        return 0;
+    }
+    raider.SetPosition(at);
+    const int id = Add(std::move(raider), AddEntityReason::Warp);
+    Prowl(id);
+    return id;
+}
+
+std::string LiveRegion::StartBattle(int attackerId, int defenderId) {
+    // All regions share one battle server, and a client keeps replays by their ids from run to run.
+    return Open(attackerId, defenderId, NewUuid());
+}
+
+void LiveRegion::StartStand(int attackerId, int defenderId, const std::string& battleId, DateTime from, DateTime until,
+                            std::optional<BattleSide> loser) {
+    const int totemId = FindBattle(Open(attackerId, defenderId, battleId))->Id();
+    battleEnds[totemId] = {until, from, loser};
+    // One that the battle server plays holds its fleets as it says.
+    OnHeld(entities.At(attackerId), battleId, from, until);
+    OnHeld(entities.At(defenderId), battleId, from, until);
+}
+
+std::string LiveRegion::Open(int attackerId, int defenderId, std::string battleId) {
     RegionEntity& attacker = entities.At(attackerId);
     RegionEntity& defender = entities.At(defenderId);
     const BattleOverview overview{
-        // All regions share one battle server, and a client keeps replays by their ids from run to run.
-        ._id = NewUuid(),
+        ._id = std::move(battleId),
         .type = defender.BuildingComponent ? BattleType::Building : BattleType::Normal,
         .attackingCorpId = attacker.CoreComponent.corporationId,
         .defendingCorpId = defender.CoreComponent.corporationId,
@@ -293,15 +341,8 @@ std::string LiveRegion::StartBattle(int attackerId, int defenderId, std::optiona
     };
     SetBattle(attacker, overview._id);
     SetBattle(defender, overview._id);
-    const int totemId = Add(RegionTotem{.CoreComponent = {.position = PositionOf(defenderId), .range = BattleRange},
-                                        .BattleComponent = RegionTotemBattleComponent{overview}});
-    // One that the battle server plays holds its fleets as it says.
-    if (foughtOutWithin) {
-        const DateTime now = Now();
-        battleEnds[totemId] = now + *foughtOutWithin;
-        OnHeld(entities.At(attackerId), overview._id, now, battleEnds[totemId]);
-        OnHeld(entities.At(defenderId), overview._id, now, battleEnds[totemId]);
-    }
+    Add(RegionTotem{.CoreComponent = {.position = PositionOf(defenderId), .range = BattleRange},
+                    .BattleComponent = RegionTotemBattleComponent{overview}});
     return overview._id;
 }
 
@@ -433,8 +474,11 @@ std::optional<LiveRegion::Due> LiveRegion::NextDue(DateTime by) const {
     for (const auto& [id, duty] : duties) {
         consider(std::max(duty.nextAt, dutiesFrom), DueKind::Duty, id);
     }
-    for (const auto& [id, at] : battleEnds) {
-        consider(at, DueKind::BattleEnd, id);
+    for (const auto& [id, stand] : battleEnds) {
+        consider(stand.until, DueKind::BattleEnd, id);
+    }
+    for (const auto& [id, at] : breakUps) {
+        consider(at, DueKind::BreakUp, id);
     }
     for (const auto& [id, at] : prowls) {
         consider(std::max(at, prowlsFrom), DueKind::Prowl, id);
@@ -486,6 +530,9 @@ void LiveRegion::CarryOut(const Due& due, DateTime by) {
         break;
     case DueKind::BattleEnd:
         FightOut(due.id);
+        break;
+    case DueKind::BreakUp:
+        Remove(due.id, RemoveEntityReason::Destroyed);
         break;
     }
 }
@@ -562,16 +609,22 @@ void LiveRegion::ComeBack(std::size_t index) {
 }
 
 void LiveRegion::FightOut(int totemId) {
-    battleEnds.erase(totemId);
+    const Stand stand = battleEnds.at(totemId);
     const std::vector<BattleFleetInfo> sides = totems.At(totemId).BattleComponent->overview.fleets;
     const std::string battleId = totems.At(totemId).BattleComponent->BattleId();
-    // A stand against raiders is won in the end; between commanders, neither side is beaten.
-    const auto raider =
-        std::ranges::find_if(sides, [](const BattleFleetInfo& side) { return side.owner.starts_with('_'); });
-    const std::optional<BattleSide> loser = raider == sides.end() ? std::nullopt : std::optional(raider->side);
+    std::optional<BattleSide> loser = stand.loser;
+    if (stand.from) {
+        OnFoughtOut(battleId, *stand.from);
+    } else {
+        // One kept from before is won against its raiders; between commanders, neither side is beaten.
+        const auto raider =
+            std::ranges::find_if(sides, [](const BattleFleetInfo& side) { return side.owner.starts_with('_'); });
+        loser = raider == sides.end() ? std::nullopt : std::optional(raider->side);
+    }
     for (const int beaten : EndBattle(battleId, loser)) {
         Destroy(beaten);
     }
+    battleEnds.erase(totemId);
 }
 
 void LiveRegion::Grow() {
@@ -808,8 +861,18 @@ MessageDictionary LiveRegion::ToMessage() const {
                                          })},
         {"battleEnds", MessageList::From(battleEnds,
                                          [](const auto& entry) {
-                                             return MessageList{entry.first, entry.second};
+                                             const auto& [totemId, stand] = entry;
+                                             MessageList record{totemId, stand.until};
+                                             if (stand.from) {
+                                                 record.Add(*stand.from);
+                                                 record.Add(stand.loser ? ToUnderlying(*stand.loser) + 1 : 0);
+                                             }
+                                             return record;
                                          })},
+        {"breakUps", MessageList::From(breakUps,
+                                       [](const auto& entry) {
+                                           return MessageList{entry.first, entry.second};
+                                       })},
         {"returns", MessageList::From(returns,
                                       [](const Return& back) {
                                           return MessageList{back.at, back.faction, PointMessage(back.beatenAt)};
@@ -897,7 +960,14 @@ void LiveRegion::Read(const MessageDictionary& image, LiveRegion& into) {
             const int totemId = record.Required<int>(0);
             const RegionTotem* totem = into.totems.Find(totemId);
             Check(totem && totem->BattleComponent, "ends a battle that is not fought there");
-            into.battleEnds[totemId] = record.Required<DateTime>(1);
+            Stand& stand = into.battleEnds[totemId];
+            stand.until = record.Required<DateTime>(1);
+            if (record.Count() > 2) {
+                stand.from = record.Required<DateTime>(2);
+                const int loser = record.Required<int>(3);
+                Check(loser >= 0 && loser <= 3, "beats a side that no battle has");
+                stand.loser = loser == 0 ? std::nullopt : std::optional(static_cast<BattleSide>(loser - 1));
+            }
         }
     } else {
         // An image kept before battles had times of their own: a stand against raiders ended at its commander's next
@@ -907,10 +977,18 @@ void LiveRegion::Read(const MessageDictionary& image, LiveRegion& into) {
                 const auto& battle = into.entities.At(id).BattleComponent;
                 if (totem.BattleComponent && battle && battle->battleId == totem.BattleComponent->BattleId()) {
                     const auto end = into.battleEnds.find(totemId);
-                    into.battleEnds[totemId] =
-                        end == into.battleEnds.end() ? duty.nextAt : std::min(end->second, duty.nextAt);
+                    into.battleEnds[totemId].until =
+                        end == into.battleEnds.end() ? duty.nextAt : std::min(end->second.until, duty.nextAt);
                 }
             }
+        }
+    }
+    // An image kept before wrecks broke up keeps those it holds.
+    if (image.ContainsKey("breakUps")) {
+        for (const MessageList& record : lists("breakUps")) {
+            const int id = entityId(record);
+            Check(into.entities.At(id).SalvageComponent.has_value(), "breaks up a wreck that is none");
+            into.breakUps[id] = record.Required<DateTime>(1);
         }
     }
     for (const MessageList& record : lists("returns")) {
@@ -957,6 +1035,7 @@ void LiveRegion::Replace(LiveRegion&& other) {
     prowls = std::move(other.prowls);
     departures = std::move(other.departures);
     battleEnds = std::move(other.battleEnds);
+    breakUps = std::move(other.breakUps);
     returns = std::move(other.returns);
     regrowths = std::move(other.regrowths);
     fullAmounts = std::move(other.fullAmounts);

@@ -53,6 +53,10 @@ public:
     /// A fleet is held by a battle that the region fights out itself from one moment until another: from its start
     /// until its time is up, and once it has ended, until then.
     Event<const RegionEntity&, const std::string&, DateTime, DateTime> OnHeld;
+    /// A battle that the region fights out itself, begun at that time, is over by its time, and may be recorded
+    /// and ended as it was fought. One still here once this is told is ended with the side that its start foresaw
+    /// beaten.
+    Event<const std::string&, DateTime> OnFoughtOut;
 
     /// Where fleets arrive that have named no landmark, with something of everything in sight.
     Vector2 hub{0};
@@ -104,17 +108,24 @@ public:
     /// A raider of that faction was beaten there, or has left. It comes back after a while, drawn anew, to patrol other
     /// grounds, unless the region holds as many raiders as it may, counting those already due back.
     void ReturnLater(const std::string& faction, Vector2 beatenAt);
-    /// Leaves a wreck where the fleet was; a raider comes back later (see `ReturnLater`).
+    /// Leaves a wreck where the fleet was, which breaks up after a while; a raider comes back later (see
+    /// `ReturnLater`).
     void Destroy(int id);
     /// Shows that bounty on the fleet, or none when it is 0, and tells the region if that changes what it sees.
     void ShowBounty(int id, int amount);
     /// Shows the ships of `shown` in the fleet, and tells the region of the strength that they make.
     void ShowFleet(int id, const RegionEntity& shown);
 
-    /// Returns the battle's id. A battle that the region fights out itself, with nobody to play it, ends within that
-    /// long: the raiders among its two sides are beaten, or else neither side is. One that somebody joins is fought
-    /// out by whoever plays it.
-    std::string StartBattle(int attackerId, int defenderId, std::optional<TimeSpan> foughtOutWithin = std::nullopt);
+    /// Returns the battle's id. Whoever starts or joins it fights it out.
+    std::string StartBattle(int attackerId, int defenderId);
+    /// A battle that the region fights out itself under that id, with nobody to play it, from `from` until `until`,
+    /// when it ends with that side beaten, or neither (see `OnFoughtOut`). One that somebody joins is fought out by
+    /// whoever plays it.
+    void StartStand(int attackerId, int defenderId, const std::string& battleId, DateTime from, DateTime until,
+                    std::optional<BattleSide> loser);
+    /// One of the region's raiders warps in there to attack: the nearest that is free, which leaves its grounds, or,
+    /// while the region holds fewer raiders than it may, one drawn anew. Returns its id, or 0 when there is none.
+    int Summon(Vector2 at);
     void JoinBattle(int id, const std::string& battleId, BattleSide side);
     /// Shows that side's call for aid, which opens the battle to anyone who passes. Does nothing for a battle that is
     /// not being fought here.
@@ -165,7 +176,14 @@ private:
         DateTime at;
         RegionEntity field;
     };
-    enum class DueKind { Arrival, Round, Duty, Prowl, Departure, Return, Regrowth, Growth, BattleEnd };
+    /// A battle that the region fights out itself: from when until when, and which side, if any, it beats. One kept
+    /// before battles were fought by the engine has no start, and beats its raiders.
+    struct Stand {
+        DateTime until;
+        std::optional<DateTime> from;
+        std::optional<BattleSide> loser;
+    };
+    enum class DueKind { Arrival, Round, Duty, Prowl, Departure, Return, Regrowth, Growth, BattleEnd, BreakUp };
     struct Due {
         DateTime at;
         DueKind kind;
@@ -182,6 +200,7 @@ private:
     void ComeBack(std::size_t index);
     /// Ends a battle that the region fights out itself, once its time is up.
     void FightOut(int totemId);
+    std::string Open(int attackerId, int defenderId, std::string battleId);
     /// Every rock that has been worked grows by a share of what it held.
     void Grow();
     /// Those of the region's raiders that are here and not leaving.
@@ -212,7 +231,9 @@ private:
     std::map<int, DateTime> prowls;
     std::map<int, DateTime> departures;
     /// When each battle that the region fights out itself ends, by its totem.
-    std::map<int, DateTime> battleEnds;
+    std::map<int, Stand> battleEnds;
+    /// When each wreck that a battle left breaks up.
+    std::map<int, DateTime> breakUps;
     std::vector<Return> returns;
     std::vector<Regrowth> regrowths;
     /// What each field held when it was made, which it grows back to.

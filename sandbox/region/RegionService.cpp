@@ -3,11 +3,13 @@
 #include "base/ScopedFlag.h"
 #include "net/client/Opcode.h"
 #include "sandbox/battle/Skirmish.h"
+#include "sandbox/battle/Tally.h"
 #include "sandbox/region/DemoRegions.h"
 #include "sandbox/servers/GameServer.h"
 #include "sandbox/station/Dealings.h"
 #include "sandbox/wire/RecordWriters.h"
 #include "sandbox/world/DemoContent.h"
+#include "sandbox/world/History.h"
 #include "sandbox/world/World.h"
 
 namespace Com::Brenmoor::Talvane::Sandbox {
@@ -110,6 +112,8 @@ LiveRegion& RegionService::Place(const std::string& regionId) {
         region.OnWorkDone.Add(this, &RegionService::Rest);
         region.OnDuty.Add(this, &RegionService::TakeDuty);
         region.OnHeld.Add(this, &RegionService::Hold);
+        region.OnFoughtOut.Add(
+            [this, &region](const std::string& battleId, DateTime from) { RecordStand(region, battleId, from); });
     }
     return region;
 }
@@ -351,12 +355,28 @@ void RegionService::Follow(LiveRegion& region, const std::string& regionId) {
 }
 
 void RegionService::Hold(const RegionEntity& fleet, const std::string& battleId, DateTime from, DateTime until) {
-    // The battle server books those who fight the battles that it plays.
-    if (Account* pilot = PilotOf(fleet); pilot && StandingOf(pilot->Id()) > 0) {
+    // The battle server books those who fight the battles that it plays. One whose record has already left the
+    // region, as when their time of play ended it, is booked no longer than it lasted.
+    if (Account* pilot = world.FindAccount(fleet.CoreComponent.owner.value_or(""));
+        pilot && StandingOf(pilot->Id()) > 0) {
         const auto booked = std::ranges::find(pilot->timeline.Bookings(), battleId, &Timeline::Booking::ref);
         pilot->timeline.Book(booked == pilot->timeline.Bookings().end() ? from : booked->from, until,
                              Whereabouts::InBattle, battleId);
     }
+}
+
+void RegionService::RecordStand(LiveRegion& region, const std::string& battleId, DateTime from) {
+    // The raider attacked, and the commander stood; either may be gone already, and then the region ends it.
+    const std::vector<const RegionEntity*> sides = region.FleetsIn(battleId);
+    const RegionEntity* raider = sides.size() == 2 ? sides.front() : nullptr;
+    Account* commander = sides.size() == 2 && sides.back() ? PilotOf(*sides.back()) : nullptr;
+    if (!raider || !commander) {
+        return;
+    }
+    const World::CodexInUse lent(world);
+    const std::unique_ptr<Skirmish> fought = FightStand(world, *raider, *commander, battleId, from);
+    RecordBattle(world, "pvpgroup", *fought);
+    EndBattle(battleId, LoserOf(fought->Result()->state));
 }
 
 void RegionService::TakeDuty(const RegionEntity& fleet) {

@@ -107,6 +107,9 @@ private:
     void TakeDuty(const RegionEntity& fleet);
     /// Books a resident for a battle of their region as long as it holds them.
     void Hold(const RegionEntity& fleet, const std::string& battleId, DateTime from, DateTime until);
+    /// Records a battle that the region fought out itself, as the battle engine fought it from that time, and ends it
+    /// so: the fleets go home or fly on with their damage.
+    void RecordStand(LiveRegion& region, const std::string& battleId, DateTime from);
     void Broadcast(const std::string& regionId, const ServerPush& push) const;
     void SetAction(Account& account, FleetAction action);
     bool IsSignedIn(const Account& account) const;

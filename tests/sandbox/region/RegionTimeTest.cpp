@@ -571,6 +571,7 @@ TEST_F(RegionTimeTest, ABattleThatARegionFightsOutItselfHoldsBothSidesAndEndsInI
         std::string regionId;
         std::string commander;
         std::string battleId;
+        std::int64_t battles = 0;
     };
     std::vector<Stand> stands;
     for (const std::string& regionId : OpenRegions(sandbox)) {
@@ -578,11 +579,17 @@ TEST_F(RegionTimeTest, ABattleThatARegionFightsOutItselfHoldsBothSidesAndEndsInI
             const auto& battle = fleet.BattleComponent;
             const Account* commander = sandbox.world.FindAccount(fleet.CoreComponent.owner.value_or(""));
             if (commander && battle && battle->battleId) {
-                stands.push_back({regionId, commander->Id(), *battle->battleId});
+                stands.push_back({regionId, commander->Id(), *battle->battleId,
+                                  commander->station.stats.GetStat(Stats::TotalBattles)});
             }
         }
     }
     ASSERT_FALSE(stands.empty()) << "no commander holds their ground against a raider";
+    // The raiders that attack are the region's own, come from elsewhere in it: none made out of nothing.
+    for (const std::string& regionId : OpenRegions(sandbox)) {
+        LiveRegion& region = sandbox.regions.Get(regionId);
+        EXPECT_LE(std::ssize(Raiders(region)), region.raiders.most) << regionId;
+    }
     const DateTime start = DateTime::UtcNow();
     for (const Stand& stand : stands) {
         const Account& commander = *sandbox.world.FindAccount(stand.commander);
@@ -621,6 +628,18 @@ TEST_F(RegionTimeTest, ABattleThatARegionFightsOutItselfHoldsBothSidesAndEndsInI
             const auto booked = FindBy(commander.timeline.Bookings(), &Timeline::Booking::ref, stand.battleId);
             ASSERT_TRUE(booked) << stand.commander;
             EXPECT_LE(booked->until, start + Timeline::LongestBattle) << stand.commander;
+            // Fought by the engine and recorded as the world's other battles are, to its end and as it ended.
+            const RememberedBattle* recorded = FindBy(backend->world.battles, &RememberedBattle::Id, stand.battleId);
+            ASSERT_TRUE(recorded) << stand.commander << " fought " << stand.battleId << " and nothing of it stays";
+            EXPECT_EQ(commander.station.stats.GetStat(Stats::TotalBattles), stand.battles + 1) << stand.commander;
+            const std::vector<MailBoxItem>* reports =
+                commander.mail.Find(commander.mailboxes.GetMailboxIdBySender("_battle").value_or(""));
+            ASSERT_TRUE(reports) << stand.commander;
+            const auto report = std::ranges::find_if(*reports, [&](const MailBoxItem& letter) {
+                return letter.battleReport && letter.battleReport->_id == stand.battleId;
+            });
+            ASSERT_NE(report, reports->end()) << stand.commander;
+            EXPECT_EQ(report->battleReport->endAt, booked->until) << stand.commander;
         }
     }
 }
@@ -718,6 +737,75 @@ TEST_F(RegionTimeTest, ARegionLeftForAWeekHasCaughtUpOnEverythingAndHoldsWhomThe
             }
         }
     }
+}
+
+TEST_F(RegionTimeTest, ACommanderWhoStopsPlayingInTheMiddleOfAStandIsNoLongerHeldByIt) {
+    std::string regionId;
+    Account* commander = nullptr;
+    for (const std::string& open : OpenRegions(sandbox)) {
+        for (const auto& [id, fleet] : sandbox.regions.Get(open).Entities()) {
+            Account* owner = sandbox.world.FindAccount(fleet.CoreComponent.owner.value_or(""));
+            if (!commander && owner && fleet.BattleComponent->IsInBattle()) {
+                regionId = open;
+                commander = owner;
+            }
+        }
+    }
+    ASSERT_TRUE(commander) << "no commander holds their ground against a raider";
+    // Their time of play ends a moment from now, before the battle can.
+    const DateTime now = DateTime::UtcNow();
+    Timeline::Standing leaving = commander->timeline.Stands();
+    std::erase_if(leaving.visits, [&](const Timeline::Visit& visit) { return visit.from > now; });
+    leaving.visits.back().until = now.AddSeconds(1);
+    leaving.drawing = false;
+    commander->timeline = Timeline::From(leaving);
+
+    clock.Advance(TimeSpan::FromSeconds(2));
+    {
+        const World::CodexInUse lent(sandbox.world);
+        FollowTimelines(sandbox.world);
+    }
+    sandbox.regions.Get(regionId);
+    clock.Advance(TimeSpan::FromSeconds(LiveRegion::WarpSeconds + 1));
+    EXPECT_FALSE(sandbox.regions.Get(regionId).FindByOwner(commander->Id()));
+    EXPECT_FALSE(commander->timeline.BattleAt(DateTime::UtcNow())) << commander->Id() << " went home, still booked";
+    const std::optional<OnlineStatus> presence = PresenceOf(*commander);
+    ASSERT_TRUE(presence);
+    EXPECT_FALSE(presence->online);
+    EXPECT_FALSE(presence->battleId) << commander->Id() << " is away and told as in battle";
+}
+
+TEST_F(RegionTimeTest, TheWrecksThatBattlesLeaveBreakUpOverTheDays) {
+    const auto wrecks = [&] {
+        std::map<std::string, int> count;
+        for (const std::string& regionId : OpenRegions(sandbox)) {
+            for (const auto& [id, entity] : sandbox.regions.Get(regionId).Entities()) {
+                count[regionId] += entity.SalvageComponent ? 1 : 0;
+            }
+        }
+        return count;
+    };
+    const std::map<std::string, int> first = wrecks();
+    for (int quarter = 0; quarter < 4 * 24 * 2; ++quarter) {
+        clock.Advance(TimeSpan::FromMinutes(15));
+        {
+            const World::CodexInUse lent(sandbox.world);
+            FollowTimelines(sandbox.world);
+        }
+        wrecks();
+    }
+    for (const auto& [regionId, count] : wrecks()) {
+        EXPECT_LE(count, first.at(regionId) + 5) << regionId;
+    }
+    // And one still breaking up is kept so.
+    LiveRegion& region = sandbox.regions.Get(Busiest());
+    const int raider = Raiders(region).begin()->first;
+    region.Destroy(raider);
+    std::unique_ptr<LiveRegion> kept = sandbox.regions.Blank();
+    LiveRegion::Read(region.ToMessage(), *kept);
+    EXPECT_EQ(kept->ToMessage().Required<MessageList>("breakUps").Count(),
+              region.ToMessage().Required<MessageList>("breakUps").Count());
+    EXPECT_GT(region.ToMessage().Required<MessageList>("breakUps").Count(), 0);
 }
 
 } // namespace
