@@ -52,6 +52,16 @@ Vector2 HubOf(const RegionOverview& overview) {
     return home == overview.items.end() ? Vector2(0) : home->position - Vector2(26, 14);
 }
 
+/// A corporation's building at the level that its own rows show, with a shield that its level gives, whole until
+/// someone bombards it.
+RegionEntity CorporationBuilding(Look type, const RegionBuilding& held) {
+    RegionEntity building = ShieldedBuilding(type, held.corporationId, held.position);
+    building.BuildingComponent->level = held.level;
+    const int shield = 4000 + 3000 * held.level;
+    building.ShieldComponent = {.strength = shield, .strengthMax = shield};
+    return building;
+}
+
 void AddLandmarks(LiveRegion& region, const World& world, const RegionOverview& overview) {
     for (const RegionOverviewItem& item : overview.items) {
         const bool isBuilding = item.corporationId && std::ranges::count(Buildings, item.itemType) > 0;
@@ -59,20 +69,17 @@ void AddLandmarks(LiveRegion& region, const World& world, const RegionOverview& 
             region.Add(Scenery(item.itemType, item.position));
             continue;
         }
-        RegionEntity building = ShieldedBuilding(item.itemType, *item.corporationId, item.position);
-        // At the level that the corporation's own rows show.
-        if (const Corporation* holder = FindBy(world.corporations, &Corporation::_id, *item.corporationId)) {
-            if (const RegionBuilding* held = FindBy(holder->buildings, &RegionBuilding::position, item.position)) {
-                building.BuildingComponent->level = held->level;
-            }
-        }
-        region.Add(std::move(building));
+        const Corporation* holder = FindBy(world.corporations, &Corporation::_id, *item.corporationId);
+        const RegionBuilding* held =
+            holder ? FindBy(holder->buildings, &RegionBuilding::position, item.position) : nullptr;
+        region.Add(held ? CorporationBuilding(item.itemType, *held)
+                        : ShieldedBuilding(item.itemType, *item.corporationId, item.position));
     }
     for (const Corporation& corporation : world.corporations) {
         for (const RegionBuilding& building : corporation.buildings) {
             const bool isListed = std::ranges::count(overview.items, building.position, &RegionOverviewItem::position);
             if (building.regionId == overview._id && building.type == BuildingType::AsteroidMine && !isListed) {
-                region.Add(ShieldedBuilding(Look::AsteroidMine_1, corporation._id, building.position));
+                region.Add(CorporationBuilding(Look::AsteroidMine_1, building));
             }
         }
     }

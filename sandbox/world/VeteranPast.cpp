@@ -117,14 +117,25 @@ DateTime Between(DateTime earliest, DateTime latest, Random& own) {
     return earliest.AddSeconds(std::floor(own.Value() * seconds));
 }
 
-/// The residents of that corporation who have a fleet to write about, who would write to a member of it.
+/// How far back the veteran's letters go.
+constexpr TimeSpan LettersWithin = TimeSpan::FromDays(6);
+
+/// Whether the commander played at some time in [earliest, latest], free to act then.
+bool PlaysBetween(const Account& commander, DateTime earliest, DateTime latest) {
+    return earliest <= latest && commander.timeline.LatestAvailable(earliest, latest).has_value();
+}
+
+/// The residents of that corporation who have a fleet to write about, who would write to a member of it: those who
+/// have played within the days that the letters span, as one who stopped playing writes no more.
 std::vector<Account*> MembersOf(World& world, const char* corporationId, const Account& veteran) {
     std::vector<Account*> members;
+    const DateTime now = DateTime::UtcNow();
     const Corporation* corporation = world.FindCorporation(corporationId);
     for (const CorporationMember& member : corporation ? corporation->members : std::vector<CorporationMember>{}) {
         Account* account = world.FindAccount(member._id);
         if (account && account != &veteran && StandingOf(account->Id()) > 0 && member.rank != MemberRank::Guest &&
-            !account->station.fleetBay.fleets.empty()) {
+            !account->station.fleetBay.fleets.empty() &&
+            PlaysBetween(*account, now - LettersWithin, now.AddMinutes(-1))) {
             members.push_back(account);
         }
     }
@@ -204,7 +215,8 @@ DateTime AvailableNear(const Timeline& timeline, DateTime wanted, DateTime earli
 }
 
 /// Files a thread from the correspondent, its first letter after `after` and within the last few days, and its last
-/// before now, each letter opened with one of the greetings. Gives the time of the last.
+/// before now, each letter opened with one of the greetings and written while they played: a thread ends early where
+/// they played no more. Gives the time of the last.
 DateTime Write(Account& veteran, const Account& correspondent, const Thread& thread, const Greetings& greetings,
                const Facts& facts, DateTime after, Random& own) {
     std::vector<double> gaps;
@@ -213,7 +225,7 @@ DateTime Write(Account& veteran, const Account& correspondent, const Thread& thr
         spread += gaps.emplace_back(own.Range(25.0F, 400.0F));
     }
     const DateTime now = DateTime::UtcNow();
-    const DateTime earliest = std::max({after, correspondent.station.dateAdded, now.AddDays(-6)});
+    const DateTime earliest = std::max({after, correspondent.station.dateAdded, now - LettersWithin});
     // A thread that would not fit between what it follows and now is written faster.
     const double room = (now - earliest).TotalMinutes() * 0.8;
     const double pace = spread > 0 && spread > room * 0.7 ? room * 0.7 / spread : 1;
@@ -230,6 +242,9 @@ DateTime Write(Account& veteran, const Account& correspondent, const Thread& thr
         }
         // Written while they were playing.
         at = AvailableNear(correspondent.timeline, at, previous.AddSeconds(1), now.AddMinutes(-1));
+        if (!correspondent.timeline.IsAvailable(at) || at <= previous) {
+            return previous;
+        }
         previous = at;
         veteran.AddMail(correspondent.Id(),
                         {.dateAdded = at,
@@ -714,7 +729,12 @@ void AddVeteranPast(World& world, Account& account) {
     }
 
     std::erase(enemies, foe);
-    Account& rival = Chosen(world, account, enemies, own, true);
+    // The rival prices the veteran's fleet after the duel, so plays some time between it and now.
+    std::vector<Account*> pricing;
+    std::ranges::copy_if(enemies, std::back_inserter(pricing), [&](const Account* enemy) {
+        return PlaysBetween(*enemy, std::max(atWar, duelAt + Timeline::LongestBattle), now.AddHours(-1));
+    });
+    Account& rival = Chosen(world, account, pricing.empty() ? enemies : pricing, own, true);
 
     // The stock drawn for the veteran is what their past left on hand: its hauls went into the modules and research,
     // and no more is left than the past brought in.
@@ -777,8 +797,10 @@ void AddVeteranPast(World& world, Account& account) {
     Write(account, officer, ThreadFrom(OfficerThreads, "officer's letters", world), FromAnOfficer, facts, atWar, own);
     Write(account, recruit, ThreadFrom(RecruitThreads, "recruit's letters", world), FromARecruit, facts, joined, own);
     Write(account, ally, ThreadFrom(AllyThreads, "ally's letters", world), FromAnAlly, facts, atWar, own);
-    MailBoxInfo& read = account.mailboxes.mailboxes.At(account.mailboxes.GetMailboxIdBySender(ally.Id()).value());
-    read.lastRead = Between(read.lastMessage, now, own);
+    if (const std::optional<std::string> box = account.mailboxes.GetMailboxIdBySender(ally.Id())) {
+        MailBoxInfo& read = account.mailboxes.mailboxes.At(*box);
+        read.lastRead = Between(read.lastMessage, now, own);
+    }
     Write(account, rival, ThreadFrom(RivalThreads, "rival's letters", world), FromARival, facts, pricedAt, own);
     const std::vector<Thread>& afterTheDuel = won ? AfterTheirVictory : AfterTheirDefeat;
     Write(account, *foe, ThreadFrom(afterTheDuel, won ? "letters after a victory" : "letters after a defeat", world),

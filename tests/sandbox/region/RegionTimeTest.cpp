@@ -810,3 +810,37 @@ TEST_F(RegionTimeTest, TheWrecksThatBattlesLeaveBreakUpOverTheDays) {
 
 } // namespace
 } // namespace Com::Brenmoor::Talvane::Sandbox
+
+namespace Com::Brenmoor::Talvane::Sandbox {
+namespace {
+
+// The corporation's buildings page and a region show one building: the same level, and a shield that nobody has
+// bombarded yet is whole.
+TEST_F(RegionTimeTest, EveryBuildingOfACorporationInARegionStandsAtTheLevelThatItsRowsShow) {
+    int seen = 0;
+    for (const Corporation& corporation : sandbox.world.corporations) {
+        for (const RegionBuilding& row : corporation.buildings) {
+            if (!FindBy(sandbox.world.regions, &RegionOverview::_id, row.regionId)) {
+                continue;
+            }
+            LiveRegion& region = sandbox.regions.Get(row.regionId);
+            const auto entity = std::ranges::find_if(region.Entities(), [&](const auto& entry) {
+                const RegionEntity& building = entry.second;
+                return building.BuildingComponent && building.CoreComponent.corporationId == corporation._id &&
+                       glm::distance(building.Position(), row.position) < 0.01F;
+            });
+            if (entity == region.Entities().end()) {
+                continue;
+            }
+            ++seen;
+            const RegionEntity& building = entity->second;
+            EXPECT_EQ(building.BuildingComponent->level, row.level) << row.name << " of " << corporation._id;
+            EXPECT_EQ(building.ShieldComponent->strength, building.ShieldComponent->strengthMax) << row.name;
+        }
+    }
+    // The outposts of the Delta and its asteroid mine at the least.
+    EXPECT_GE(seen, 4);
+}
+
+} // namespace
+} // namespace Com::Brenmoor::Talvane::Sandbox

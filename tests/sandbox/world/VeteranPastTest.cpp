@@ -49,6 +49,37 @@ protected:
         return *latest;
     }
 
+public:
+    /// Every letter to the veteran was written while its writer played, everyone in each of their battles played
+    /// throughout it, and none of their battles overlaps another.
+    static void ExpectAllWhilePlaying(World& world, const Account& veteran) {
+        std::vector<const BattleReport*> reports;
+        for (const auto& [correspondent, item] : Mail(veteran)) {
+            if (item->battleReport) {
+                reports.push_back(&*item->battleReport);
+            } else if (!correspondent.starts_with('_')) {
+                EXPECT_TRUE(world.FindAccount(correspondent)->timeline.IsPresent(item->dateAdded))
+                    << correspondent << " wrote while away: " << item->message;
+            }
+        }
+        std::ranges::sort(reports, std::less(), &BattleReport::startAt);
+        for (std::size_t battle = 0; battle < reports.size(); ++battle) {
+            const BattleReport& report = *reports[battle];
+            for (const BattleReportFleet& fleet : report.fleets) {
+                const Account* commander = world.FindAccount(fleet.owner);
+                if (commander) {
+                    EXPECT_TRUE(commander->timeline.IsPresent(report.startAt) &&
+                                commander->timeline.IsPresent(report.endAt))
+                        << fleet.owner << " fought " << report._id.value_or("") << " while away";
+                }
+            }
+            if (battle > 0) {
+                EXPECT_GE(report.startAt, reports[battle - 1]->endAt) << veteran.Id() << " in two battles at once";
+            }
+        }
+    }
+
+protected:
     ManualTimeSource time;
     World world;
     const World::CodexInUse lent{world};
@@ -389,29 +420,21 @@ TEST_F(VeteranPastTest, LettersAreSpreadOverThePastDaysEachAfterWhatItTellsOf) {
 
 TEST_F(VeteranPastTest, EveryBattleAndLetterFallsWhileThoseInItWerePlayingAndNoBattleOverlapsAnother) {
     for (const Account* veteran : {&ann, &cora}) {
-        std::vector<const BattleReport*> reports;
-        for (const auto& [correspondent, item] : Mail(*veteran)) {
-            if (item->battleReport) {
-                reports.push_back(&*item->battleReport);
-            } else if (!correspondent.starts_with('_')) {
-                EXPECT_TRUE(world.FindAccount(correspondent)->timeline.IsPresent(item->dateAdded))
-                    << correspondent << " wrote while away: " << item->message;
-            }
-        }
-        std::ranges::sort(reports, std::less(), &BattleReport::startAt);
-        for (std::size_t battle = 0; battle < reports.size(); ++battle) {
-            const BattleReport& report = *reports[battle];
-            for (const BattleReportFleet& fleet : report.fleets) {
-                const Account* commander = world.FindAccount(fleet.owner);
-                if (commander) {
-                    EXPECT_TRUE(commander->timeline.IsPresent(report.startAt) &&
-                                commander->timeline.IsPresent(report.endAt))
-                        << fleet.owner << " fought " << report._id.value_or("") << " while away";
-                }
-            }
-            if (battle > 0) {
-                EXPECT_GE(report.startAt, reports[battle - 1]->endAt) << veteran->Id() << " in two battles at once";
-            }
+        ExpectAllWhilePlaying(world, *veteran);
+    }
+}
+
+// Which commanders write depends on the veteran's name and on the day they register: one who stopped playing weeks ago
+// is a member like any other, and only some names drew them.
+TEST(VeteranPast, WhateverTheirNameAndDayAVeteransLettersAndBattlesFallWhileThoseInThemWerePlaying) {
+    for (const DateTime start : {DateTime::FromDate(2026, 3, 14, 12), DateTime::FromDate(2026, 7, 2, 4),
+                                 DateTime::FromDate(2026, 12, 30, 18)}) {
+        const ManualTimeSource time(start);
+        World world;
+        const World::CodexInUse lent{world};
+        for (const char* name : {"Orla Brightwater", "Dax", "Mira Sol"}) {
+            SCOPED_TRACE(std::string(name) + " on " + start.ToString());
+            VeteranPastTest::ExpectAllWhilePlaying(world, world.CreateAccount(name, AccountKind::Veteran));
         }
     }
 }
