@@ -30,18 +30,6 @@ protected:
         Try(inRegion, Opcode::Auth, {{"session_id", session}, {"authToken", station.AuthToken()}});
     }
 
-    /// The resident plays now, but stops that many seconds from now and plays no more.
-    static void StopsPlayingIn(Account& resident, double seconds) {
-        const DateTime now = DateTime::UtcNow();
-        Timeline::Standing leaving = resident.timeline.Stands();
-        std::erase_if(leaving.visits, [&](const Timeline::Visit& visit) { return visit.from > now; });
-        ASSERT_FALSE(leaving.visits.empty());
-        ASSERT_TRUE(leaving.visits.back().from <= now && now < leaving.visits.back().until);
-        leaving.visits.back().until = now.AddSeconds(seconds);
-        leaving.drawing = false;
-        resident.timeline = Timeline::From(leaving);
-    }
-
     OptionalError Try(GameClient& link, AnyOpcode opCode, MessageDictionary message) {
         OptionalError outcome = RequestError::RequestTimeout;
         link.Send(opCode.number, std::move(message),
