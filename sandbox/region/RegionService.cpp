@@ -230,9 +230,11 @@ void RegionService::Advance() {
         })) {
         nextMoment = server.Now().AddSeconds(MomentSeconds);
         asWorldEvent([&] {
-            for (auto& entry : regions) {
-                if (isWatched(entry)) {
-                    entry.second.Advance();
+            for (auto& [regionId, region] : regions) {
+                if (made.contains(regionId) && IsWatched(regionId)) {
+                    // Those whose records have left it since the last moment do no more work there.
+                    Follow(region, regionId, Following::Leavers);
+                    region.Advance();
                 }
             }
         });
