@@ -383,8 +383,13 @@ BattleReplayInfo BattleServer::Publish(const Skirmish& battle) {
 void BattleServer::Engage(const Skirmish& battle, const FleetPlan& fleet) {
     if (Account* commander = fleet.IsBuilding() ? nullptr : world.FindAccount(fleet.owner)) {
         // Held from the moment that they warp in until the battle ends, which is when the limit ends it at the latest.
-        commander->timeline.Book(battle.StartAt().AddSeconds(fleet.arrivesAt), battle.StartAt() + Skirmish::TimeLimit,
-                                 Whereabouts::InBattle, battle.Id());
+        const DateTime from = battle.StartAt().AddSeconds(fleet.arrivesAt);
+        const DateTime until = battle.StartAt() + Skirmish::TimeLimit;
+        commander->timeline.Book(from, until, Whereabouts::InBattle, battle.Id());
+        // A resident who is attacked as they are about to stop playing stays to fight it out.
+        if (IsResident(commander->Id())) {
+            commander->timeline.StayUntil(from, until);
+        }
     }
     if (Account* player = fleet.stationFleetId ? world.FindAccount(fleet.owner) : nullptr) {
         player->status.battleFleetStatus = BattleFleetStatus{battle.Id(), GameServer::Host, *fleet.stationFleetId,
@@ -502,8 +507,10 @@ void BattleServer::JoinInstantBattle(Request& request) {
 
 void BattleServer::JoinRegionBattle(Account& player, const BattleOverview& overview, BattleSide side) {
     const RegionFleetStatus& flight = player.status.regionFleetStatus.value();
-    const FleetPlan own = FleetPlan::OfPlayer(player, flight.stationFleetId, side);
+    FleetPlan own = FleetPlan::OfPlayer(player, flight.stationFleetId, side);
     if (Skirmish* battle = Find(overview._id)) {
+        // A fleet that joins a battle under way is in it from its arrival, not from the battle's start.
+        own.arrivesAt = battle->Now();
         battle->Join(own);
         Engage(*battle, own);
         return;

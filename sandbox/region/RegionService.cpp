@@ -63,9 +63,13 @@ LiveRegion& RegionService::Get(const std::string& regionId) {
         }
         made.insert(regionId);
     } else if (!IsWatched(regionId) && region.HasWorkDue()) {
-        // Nobody has watched it since it was last asked for. What it catches up on, and what its commanders gain by
-        // it, is one change of the world.
-        asWorldEvent([&] { region.Advance(); });
+        // Nobody has watched it since it was last asked for. Those whose records have left it since are gone before it
+        // catches up, and work no more there; those who came arrive now. What it catches up on, and what its
+        // commanders gain by it, is one change of the world.
+        asWorldEvent([&] {
+            Follow(region, regionId, Following::Leavers);
+            region.Advance();
+        });
     }
     Follow(region, regionId);
     return region;
@@ -230,9 +234,11 @@ void RegionService::Advance() {
         })) {
         nextMoment = server.Now().AddSeconds(MomentSeconds);
         asWorldEvent([&] {
-            for (auto& entry : regions) {
-                if (isWatched(entry)) {
-                    entry.second.Advance();
+            for (auto& [regionId, region] : regions) {
+                if (made.contains(regionId) && IsWatched(regionId)) {
+                    // Those whose records have left it since the last moment do no more work there.
+                    Follow(region, regionId, Following::Leavers);
+                    region.Advance();
                 }
             }
         });
@@ -310,14 +316,17 @@ bool RegionService::IsWarpingOut(const std::string& owner) const {
     });
 }
 
-void RegionService::Follow(LiveRegion& region, const std::string& regionId) {
+void RegionService::Follow(LiveRegion& region, const std::string& regionId, Following whom) {
     if (isFollowing) {
         return;
     }
     const ScopedFlag following(isFollowing);
     // Looking costs little and is done on every frame of a watched region; changing is a change of the world, which
     // costs a transaction and holds what the region's watchers are told until it is kept.
-    const Moves moves = MovesOf(region, regionId);
+    Moves moves = MovesOf(region, regionId);
+    if (whom == Following::Leavers) {
+        moves.arrivals.clear();
+    }
     if (moves.IsEmpty()) {
         return;
     }
@@ -456,7 +465,8 @@ Account* RegionService::PilotOf(const RegionEntity& fleet) const {
 }
 
 void RegionService::Credit(const RegionEntity& fleet, const std::string& itemId, int amount) {
-    if (Account* pilot = PilotOf(fleet)) {
+    // What a fleet works in a region that its commander's record has left is nobody's.
+    if (Account* pilot = PilotOf(fleet); pilot && IsWhereRecorded(*pilot, fleet)) {
         asWorldEvent([&] { pilot->station.inventory.Inc(itemId, amount); });
         // Commanders of the world mine too, and nobody need hear of it.
         if (IsSignedIn(*pilot)) {

@@ -101,9 +101,11 @@ private:
     std::pair<LiveRegion*, int> ShownElsewhere(const std::string& owner, const std::string& regionId);
     /// Whether the commander's fleet is warping out of a region, and not yet gone.
     bool IsWarpingOut(const std::string& owner) const;
+    /// Whom `Follow` brings in step: everyone, or only those who have gone from the region.
+    enum class Following : std::uint8_t { Everyone, Leavers };
     /// Brings the commanders in the region in step with their records, as one of the world's changes when there is
     /// anything to change.
-    void Follow(LiveRegion& region, const std::string& regionId);
+    void Follow(LiveRegion& region, const std::string& regionId, Following whom = Following::Everyone);
     void TakeDuty(const RegionEntity& fleet);
     /// Books a resident for a battle of their region as long as it holds them.
     void Hold(const RegionEntity& fleet, const std::string& battleId, DateTime from, DateTime until);

@@ -200,6 +200,19 @@ void Timeline::Linger(DateTime at, TimeSpan longest) {
     }
 }
 
+void Timeline::StayUntil(DateTime at, DateTime until) {
+    const auto visit = std::ranges::upper_bound(visits, at, std::less(), &Visit::until);
+    if (visit == visits.end() || at < visit->from || until <= visit->until) {
+        return;
+    }
+    visit->until = until;
+    auto next = std::next(visit);
+    while (next != visits.end() && next->from <= visit->until) {
+        visit->until = std::max(visit->until, next->until);
+        next = visits.erase(next);
+    }
+}
+
 DateTime Timeline::PresentNear(DateTime at, DateTime earliest, DateTime latest) const {
     if (IsPresent(at)) {
         return at;

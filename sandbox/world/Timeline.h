@@ -88,6 +88,10 @@ public:
     bool CanLinger(DateTime at, TimeSpan longest) const;
     /// Has the nearer of those times of play hold that time too.
     void Linger(DateTime at, TimeSpan longest);
+    /// Has the time of play that holds `at` go on at least until `until`, as it does for one whom a battle keeps on
+    /// past the end they had in mind. One that runs into the next time of play becomes one with it. Nothing changes for
+    /// one who does not play at `at`.
+    void StayUntil(DateTime at, DateTime until);
     /// The moment nearest after that time, up to `latest`, at which they play, or failing that the latest before it
     /// and not before `earliest`; that time itself if they play then or at neither.
     DateTime PresentNear(DateTime at, DateTime earliest, DateTime latest) const;

@@ -18,12 +18,16 @@ class RegionServiceTest : public SandboxTest {
 protected:
     RegionServiceTest() {
         sandbox.regions.ClearAllBut("r_delta", "Ann");
-        stationLink.Connect(GameServer::Host, sandbox.station.Port());
-        regionLink.Connect(GameServer::Host, sandbox.region.Port());
+        SignIn("Ann", stationLink, regionLink);
+    }
+
+    void SignIn(const std::string& name, GameClient& station, GameClient& inRegion) {
+        station.Connect(GameServer::Host, sandbox.station.Port());
+        inRegion.Connect(GameServer::Host, sandbox.region.Port());
         Settle();
-        const std::string session = sandbox.accounts.OpenSession("Ann");
-        Try(stationLink, Opcode::Auth, {{"session_id", session}});
-        Try(regionLink, Opcode::Auth, {{"session_id", session}, {"authToken", stationLink.AuthToken()}});
+        const std::string session = sandbox.accounts.OpenSession(name);
+        Try(station, Opcode::Auth, {{"session_id", session}});
+        Try(inRegion, Opcode::Auth, {{"session_id", session}, {"authToken", station.AuthToken()}});
     }
 
     OptionalError Try(GameClient& link, AnyOpcode opCode, MessageDictionary message) {
@@ -361,13 +365,7 @@ TEST_F(RegionServiceTest, AidComesOnlyFromAResidentWhoPlaysAndHasNothingElseOnHa
     ASSERT_EQ(kestrel.timeline.At(now), Whereabouts::InRegion);
     marisol.timeline.Book(now.AddMinutes(-1), now.AddMinutes(30), Whereabouts::Mining);
     // He plays now, but stops in a few seconds, long before the battle may end.
-    Timeline::Standing leaving = okonkwo.timeline.Stands();
-    std::erase_if(leaving.visits, [&](const Timeline::Visit& visit) { return visit.from > now; });
-    ASSERT_FALSE(leaving.visits.empty());
-    ASSERT_TRUE(leaving.visits.back().from <= now && now < leaving.visits.back().until);
-    leaving.visits.back().until = now.AddSeconds(6);
-    leaving.drawing = false;
-    okonkwo.timeline = Timeline::From(leaving);
+    StopsPlayingIn(okonkwo, 6);
     ASSERT_EQ(okonkwo.timeline.At(now), Whereabouts::InRegion);
     // Those of her corporation who cannot come are nearer than the one who can; their fleets still show in space.
     for (const auto& [commander, position] : {std::pair(&mako, Vector2(12, 0)),
@@ -410,6 +408,65 @@ TEST_F(RegionServiceTest, AResidentFightingABattleOfTheWorldsElsewhereCannotBeAt
     Pass(11 * 60);
     ASSERT_TRUE(mako.timeline.IsAvailable(DateTime::UtcNow()));
     EXPECT_EQ(Try(regionLink, RegionOpcode::StartBattle, {{"t", region.FindByOwner("Mako")->Id()}}), std::nullopt);
+}
+
+TEST_F(RegionServiceTest, AResidentAttackedAsTheirPlayEndsStaysToFightItOut) {
+    Account& mako = *sandbox.world.FindAccount("Mako");
+    StopsPlayingIn(mako, 6);
+    sandbox.regions.Launch(mako, FleetPlan::OwnFleet, "r_delta", Vector2(12, 0));
+    Pass(1);
+
+    Skirmish& battle = Attack(region.FindByOwner("Mako")->Id());
+    const std::string battleId = battle.Id();
+    Pass(20);
+    ASSERT_TRUE(sandbox.battles.Find(battleId));
+    EXPECT_TRUE(mako.timeline.IsPresent(DateTime::UtcNow()));
+    EXPECT_EQ(mako.timeline.At(DateTime::UtcNow()), Whereabouts::InBattle);
+    EXPECT_TRUE(region.FindBattle(battleId)) << "the region's battle ended while the battle server fights it";
+    EXPECT_TRUE(region.FindByOwner("Mako")) << "his fleet left the battle that still holds it";
+
+    battle.Defeat(BattleSide::Defender);
+    Pass(30);
+    ASSERT_TRUE(FindBy(sandbox.world.battles, &RememberedBattle::Id, battleId));
+    const Timeline::Booking* booked = FindBy(mako.timeline.Bookings(), &Timeline::Booking::ref, battleId);
+    ASSERT_TRUE(booked);
+    EXPECT_TRUE(std::ranges::any_of(
+        mako.timeline.Visits(),
+        [&](const Timeline::Visit& visit) { return visit.from <= booked->from && booked->until <= visit.until; }))
+        << "fought from " << booked->from.ToString() << " to " << booked->until.ToString() << " while away";
+}
+
+TEST_F(RegionServiceTest, APlayerWhoJoinsABattleUnderWayIsInItFromTheirArrival) {
+    Account& mako = *sandbox.world.FindAccount("Mako");
+    sandbox.regions.Launch(mako, FleetPlan::OwnFleet, "r_delta", Vector2(12, 0));
+    Account& bea = sandbox.accounts.Register("Bea");
+    sandbox.regions.Launch(bea, 0, "r_delta", Vector2(0, -10));
+    GameClient& beaStation = SceneObject::Create("Bea's station").Add<GameClient>();
+    GameClient& beaRegion = SceneObject::Create("Bea's region").Add<GameClient>();
+    SignIn("Bea", beaStation, beaRegion);
+    Pass(1);
+
+    Skirmish& battle = Attack(region.FindByOwner("Mako")->Id());
+    const std::string battleId = battle.Id();
+    Pass(6);
+    const float joinedAt = battle.Now();
+    ASSERT_EQ(Try(beaRegion, RegionOpcode::JoinBattle, {{"i", battleId}, {"s", BattleSide::Attacker}}), std::nullopt);
+    Pass(2);
+    const FleetPlan* joined = FindBy(battle.Plan().fleets, &FleetPlan::owner, "Bea");
+    ASSERT_TRUE(joined);
+    EXPECT_NEAR(joined->arrivesAt, joinedAt, 1);
+
+    battle.Defeat(BattleSide::Defender);
+    Pass(30);
+    const RememberedBattle* kept = FindBy(sandbox.world.battles, &RememberedBattle::Id, battleId);
+    ASSERT_TRUE(kept);
+    const FleetPlan* recorded = FindBy(kept->plan.fleets, &FleetPlan::owner, "Bea");
+    ASSERT_TRUE(recorded);
+    EXPECT_NEAR(recorded->arrivesAt, joinedAt, 1);
+    const Timeline::Booking* booked = FindBy(bea.timeline.Bookings(), &Timeline::Booking::ref, battleId);
+    ASSERT_TRUE(booked);
+    EXPECT_GE(booked->from, kept->replay.startAt.AddSeconds(joinedAt - 1))
+        << "held from " << booked->from.ToString() << ", the battle began at " << kept->replay.startAt.ToString();
 }
 
 TEST_F(RegionServiceTest, ALiveBattleLeavesEveryCommanderInItTheRecordsOfOneInTheWorldsPast) {

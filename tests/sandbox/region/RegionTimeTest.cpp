@@ -1,4 +1,5 @@
 #include "base/Ranges.h"
+#include "model/codex/ItemIds.h"
 #include "model/social/OnlineStatus.h"
 #include "net/client/GameClient.h"
 #include "net/client/Opcode.h"
@@ -119,6 +120,31 @@ protected:
         return open;
     }
 
+    /// Time passes with the commanders coming and going as their timelines have them.
+    void PassFollowingTimelines(Backend& backend, TimeSpan time) {
+        clock.Advance(time);
+        const World::CodexInUse lent(backend.world);
+        FollowTimelines(backend.world);
+    }
+
+    /// The region holds the commanders whom the records put there, and only those who are not warping out of it.
+    static void ExpectHoldsWhomTheRecordsPutThere(Backend& backend, const std::string& regionId) {
+        const LiveRegion& region = backend.regions.Get(regionId);
+        for (const auto& [id, fleet] : region.Entities()) {
+            const std::string owner = fleet.CoreComponent.owner.value_or("");
+            const RegionFleetStatus* where = WhereIs(backend.world, owner);
+            if (backend.world.FindAccount(owner) && !region.DepartsAt(id)) {
+                EXPECT_TRUE(where && where->sectorId == regionId) << owner << " in " << regionId;
+            }
+        }
+        for (const Account& commander : backend.world.accounts) {
+            const RegionFleetStatus* where = WhereIs(backend.world, commander.Id());
+            if (where && where->sectorId == regionId && StandingOf(commander.Id()) > 0) {
+                EXPECT_TRUE(region.FindByOwner(commander.Id())) << commander.Id() << " missing from " << regionId;
+            }
+        }
+    }
+
     std::vector<std::unique_ptr<Backend>> restarts;
 };
 
@@ -128,9 +154,9 @@ TEST_F(RegionTimeTest, ARegionEnteredAgainAnHourLaterAndAfterARestartFindsItsCom
     const std::map<std::string, Doing> first = Commanders(sandbox, regionId);
     ASSERT_GE(first.size(), 3);
 
-    clock.Advance(TimeSpan::FromHours(1));
+    PassFollowingTimelines(sandbox, TimeSpan::FromHours(1));
     const std::map<std::string, Doing> second = Commanders(sandbox, regionId);
-    EXPECT_EQ(second.size(), first.size()) << "nobody came or went";
+    ExpectHoldsWhomTheRecordsPutThere(sandbox, regionId);
     EXPECT_GE(Changed(first, second), std::ssize(first) / 2 + 1);
     // A player whose fleet is out when the servers stop finds it home at the next start.
     sandbox.regions.Launch(sandbox.accounts.Register("Ann"), 0, regionId);
@@ -145,9 +171,38 @@ TEST_F(RegionTimeTest, ARegionEnteredAgainAnHourLaterAndAfterARestartFindsItsCom
     }
     EXPECT_EQ(Commanders(next, regionId), second);
     EXPECT_FALSE(next.regions.Get(regionId).FindByOwner("Ann"));
-    clock.Advance(TimeSpan::FromHours(1));
+    PassFollowingTimelines(next, TimeSpan::FromHours(1));
     const std::map<std::string, Doing> third = Commanders(next, regionId);
+    ExpectHoldsWhomTheRecordsPutThere(next, regionId);
     EXPECT_GE(Changed(second, third), std::ssize(second) / 2 + 1);
+}
+
+TEST_F(RegionTimeTest, AResidentWhoLeftARegionHoursAgoHasWorkedNothingThereSince) {
+    const std::string regionId = Busiest();
+    LiveRegion& region = sandbox.regions.Get(regionId);
+    Account* miner = nullptr;
+    for (const auto& [id, fleet] : region.Entities()) {
+        Account* owner = sandbox.world.FindAccount(fleet.CoreComponent.owner.value_or(""));
+        if (owner && StandingOf(owner->Id()) > 0 && !fleet.BattleComponent->IsInBattle()) {
+            miner = owner;
+            region.Work(id, RegionEntityAnimationType::Mining, region.Nearest(RegionVisualType::PyriteAsteroid).Id());
+            region.Roam(id, fleet.Position());
+            break;
+        }
+    }
+    ASSERT_TRUE(miner);
+    StopsPlayingIn(*miner, 1);
+    const int pyrite = miner->station.inventory.CountOf(ItemIds::Pyrite);
+
+    PassFollowingTimelines(sandbox, TimeSpan::FromHours(2));
+    ASSERT_FALSE(miner->status.regionFleetStatus) << "their record has them home";
+    int mined = 0;
+    region.OnGathered.Add([&](const RegionEntity& who, const std::string&, int amount) {
+        mined += who.CoreComponent.owner == miner->Id() ? amount : 0;
+    });
+    sandbox.regions.Get(regionId);
+    EXPECT_EQ(mined, 0) << miner->Id() << " mined in " << regionId << " while away";
+    EXPECT_EQ(miner->station.inventory.CountOf(ItemIds::Pyrite), pyrite);
 }
 
 TEST_F(RegionTimeTest, AResidentLeavingAWatchedRegionIsToldOfOnlyOnceTheRegionIsKeptSo) {
@@ -718,10 +773,6 @@ TEST_F(RegionTimeTest, ARegionLeftForAWeekHasCaughtUpOnEverythingAndHoldsWhomThe
         for (const auto& [id, fleet] : region.Entities()) {
             const std::string owner = fleet.CoreComponent.owner.value_or("");
             raiders += fleet.FleetComponent && std::ranges::count(region.raiders.factions, owner) ? 1 : 0;
-            const RegionFleetStatus* where = WhereIs(sandbox.world, owner);
-            if (sandbox.world.FindAccount(owner) && !region.DepartsAt(id)) {
-                EXPECT_TRUE(where && where->sectorId == regionId) << owner << " in " << regionId;
-            }
             if (fleet.BattleComponent && fleet.BattleComponent->battleId) {
                 EXPECT_TRUE(region.FindBattle(*fleet.BattleComponent->battleId));
             }
@@ -730,12 +781,7 @@ TEST_F(RegionTimeTest, ARegionLeftForAWeekHasCaughtUpOnEverythingAndHoldsWhomThe
         if (regionId == crowded) {
             EXPECT_LE(duties, 4 * sent);
         }
-        for (const Account& commander : sandbox.world.accounts) {
-            const RegionFleetStatus* where = WhereIs(sandbox.world, commander.Id());
-            if (where && where->sectorId == regionId && StandingOf(commander.Id()) > 0) {
-                EXPECT_TRUE(region.FindByOwner(commander.Id())) << commander.Id() << " missing from " << regionId;
-            }
-        }
+        ExpectHoldsWhomTheRecordsPutThere(sandbox, regionId);
     }
 }
 

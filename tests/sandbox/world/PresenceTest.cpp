@@ -94,4 +94,28 @@ TEST_F(PresenceTest, APlayerWhoseClientSignsInWithTheSessionItKeptIsOnlineAtOnce
     EXPECT_TRUE(ann.status.onlineStatus->online);
 }
 
+TEST(TimelineTest, OneKeptOnPastTheEndOfTheirPlayPlaysOnUntilThenAndTheirTimesOfPlayStayApart) {
+    const DateTime noon = DateTime::FromDate(2026, 3, 14, 12);
+    const auto at = [&](int minutes) { return noon.AddMinutes(minutes); };
+    struct Case {
+        const char* what;
+        int from;
+        int until;
+        std::vector<Timeline::Visit> after;
+    };
+    // Played from 12:00 to 12:10 and from 12:30 to 12:50.
+    const Case cases[] = {
+        {"kept on into the gap", 5, 15, {{at(0), at(15)}, {at(30), at(50)}}},
+        {"kept on into the next time of play", 5, 35, {{at(0), at(50)}}},
+        {"kept on past the next time of play", 5, 55, {{at(0), at(55)}}},
+        {"already playing until then", 5, 8, {{at(0), at(10)}, {at(30), at(50)}}},
+        {"away at the start", 20, 35, {{at(0), at(10)}, {at(30), at(50)}}},
+    };
+    for (const Case& each : cases) {
+        Timeline timeline = Timeline::From({.visits = {{at(0), at(10)}, {at(30), at(50)}}});
+        timeline.StayUntil(at(each.from), at(each.until));
+        EXPECT_EQ(timeline.Visits(), each.after) << each.what;
+    }
+}
+
 } // namespace Com::Brenmoor::Talvane::Sandbox

@@ -13,6 +13,9 @@ public:
     /// from the requests that the sandbox has been told to hold back.
     void Settle();
 
+    /// The resident plays now, but stops that many seconds from now and plays no more.
+    static void StopsPlayingIn(Sandbox::Account& resident, double seconds);
+
 protected:
     SandboxTest();
 
