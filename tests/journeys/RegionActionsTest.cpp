@@ -276,6 +276,47 @@ TEST_F(RegionActions, ATapOnAFleetThatFliesPastWhileTheOwnOneFliesSelectsIt) {
     EXPECT_EQ(sandbox.region.Received(RegionOpcode::Move).size(), moves);
 }
 
+TEST_F(RegionActions, ATapWhereAResidentOrPirateIsDrawnOnItsWayOpensItsCard) {
+    StartInRegion();
+    // The region's own traffic: residents and pirates on the courses the server gives them, the camera on the fleet.
+    std::map<int, Vector2> seen;
+    std::set<bool> kinds;
+    int tapped = 0;
+    for (int second = 0; second < 90 && (tapped < 8 || kinds.size() < 2); ++second) {
+        player.Wait(1);
+        for (const auto& [id, visual] : view->EntityVisuals()) {
+            const RegionEntity& entity = *visual->Entity;
+            const Vector2 at(visual->Object().Position());
+            const bool moving = seen.contains(id) && glm::distance(seen[id], at) > 0.05F;
+            seen[id] = at;
+            const Vector2 drawn = OnScreen(at);
+            // Clear of the panels at the sides of the screen, and free to be looked at rather than joined.
+            if (!moving || visual == view->OwnFleet() || !entity.FleetComponent || drawn.x < 300 || drawn.x > 1000 ||
+                drawn.y < 150 || drawn.y > 650 || (entity.BattleComponent && entity.BattleComponent->IsInBattle())) {
+                continue;
+            }
+            const std::size_t moves = sandbox.region.Received(RegionOpcode::Move).size();
+            // A finger rests on the glass for a moment, and the ship flies on beneath it.
+            player.HoldAt(drawn, 0.15);
+            player.Wait(0.2);
+            const std::string who = entity.CoreComponent.owner.value_or("");
+            EXPECT_EQ(view->InteractionTarget(), visual) << who;
+            EXPECT_TRUE(view->fleetInteractionDisplay->Object().IsActiveInHierarchy()) << who;
+            EXPECT_EQ(sandbox.region.Received(RegionOpcode::Move).size(), moves) << who;
+            kinds.insert(who.starts_with('_'));
+            if (++tapped == 1) {
+                player.Screenshot("region-moving-ship-card");
+            }
+            // Let go of it, which brings the camera back to the own fleet.
+            player.Back();
+            player.Wait(1.5);
+            break;
+        }
+    }
+    EXPECT_GE(tapped, 8);
+    EXPECT_EQ(kinds.size(), 2) << "both residents and pirates";
+}
+
 TEST_F(RegionActions, TheLabelsOfEntitiesCloseTogetherStandApartUnderTheirOwn) {
     StartInEmptyRegion();
     std::vector<Ref<RegionEntityVisual>> entities;

@@ -1,5 +1,10 @@
+#include "base/Format.h"
+#include "engine/render/Display.h"
+#include "engine/scene/Scene.h"
 #include "sandbox/wire/RegionWriters.h"
 #include "support/journeys/RegionJourney.h"
+#include "support/journeys/Screen.h"
+#include "ui/layout/ScreenCover.h"
 #include "ui/render/shapes/RangeRing.h"
 #include "views/region/RegionCamera.h"
 #include "views/region/overlays/OffscreenIconOverlay.h"
@@ -60,6 +65,38 @@ TEST_F(RegionBearings, IconsPointTheWayToFriendsAndBounties) {
     EXPECT_EQ(member->icon->Color(), Color(0, 1, 0));
     Send(ToPush(ChangeCorporationPayload{idOf(ally), std::nullopt}));
     EXPECT_FALSE(ally);
+}
+
+TEST_F(RegionBearings, IconsOnTheEdgeStayClearOfThePanelsThere) {
+    StartInEmptyRegion();
+    // Members all round the screen, so that some point out through the buttons and the cards at its edges.
+    std::vector<Ref<OffscreenIcon>> icons;
+    for (int bearing = 0; bearing < 360; bearing += 10) {
+        const float angle = static_cast<float>(bearing) * RadiansPerDegree;
+        icons.push_back(IconOfFleet(World::HomeCorporation, 400.0F * Vector2(std::cos(angle), std::sin(angle))));
+    }
+    for (const auto& [width, height, name] :
+         {std::tuple(1280, 800, "region-bearings-clear"), {1680, 720, "region-bearings-clear-wide"}}) {
+        Display::SetSize(width, height);
+        player.Wait(1.5);
+        std::vector<Rect> covers;
+        for (const Ref<ScreenCover>& cover : Scene::FindAll<ScreenCover>()) {
+            if (const std::optional<Rect> area =
+                    cover->IsActiveAndEnabled() ? Screen::RectOf(cover->Object()) : std::nullopt) {
+                covers.push_back(*area);
+            }
+        }
+        ASSERT_FALSE(covers.empty());
+        for (const Ref<OffscreenIcon>& icon : icons) {
+            ASSERT_TRUE(icon->IsActiveAndEnabled());
+            const Rect shown = Screen::RectOf(icon->Object()).value();
+            for (const Rect& cover : covers) {
+                EXPECT_FALSE(shown.Overlaps(cover))
+                    << Format("{0}x{1}: ({2:F0}, {3:F0})", width, height, shown.Center().x, shown.Center().y);
+            }
+        }
+        player.Screenshot(name);
+    }
 }
 
 TEST_F(RegionBearings, ATotemAndAnEntityOfOneIdEachKeepTheirIcon) {

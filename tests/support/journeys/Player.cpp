@@ -84,7 +84,11 @@ void Player::TapAt(Vector2 position) {
 }
 
 void Player::Hold(SceneObject& control, double seconds) {
-    test.Press(Reach(control));
+    HoldAt(Reach(control), seconds);
+}
+
+void Player::HoldAt(Vector2 position, double seconds) {
+    test.Press(position);
     test.Advance(seconds, WaitStepSeconds);
     test.Release();
     Finish();

@@ -37,6 +37,7 @@ public:
     void TapAt(Vector2 position);
     /// Presses the control for that long before letting go.
     void Hold(SceneObject& control, double seconds);
+    void HoldAt(Vector2 position, double seconds);
     /// Whether a tap in the middle of the control would reach it now.
     bool CanTap(SceneObject& control) const;
 

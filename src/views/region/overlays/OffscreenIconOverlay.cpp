@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
 #include "ui/layout/CanvasExtensions.h"
+#include "ui/layout/ScreenCover.h"
 #include "views/region/RegionEntityVisual.h"
 #include "views/region/overlays/OverlayManager.h"
 #include "views/region/totems/RegionTotemVisual.h"
@@ -30,6 +31,24 @@ Vector2 Unmirrored(const Vector3& point) {
     const Vector2 away = 0.5F - Vector2(point);
     const float reach = std::max(std::abs(away.x), std::abs(away.y));
     return 0.5F + away * std::max(1.0F, Ratio(0.5F, reach));
+}
+
+/// Moves a spot on the edge of the screen out of the panels that lie there, the shortest way towards the middle, so
+/// that no icon is drawn over a button or its badge. A spot that no way leaves free stays where it was.
+Vector2 ClearOfPanels(Vector2 spot, Vector2 size, const std::vector<Rect>& panels) {
+    // One pass for each panel is enough for any chain of panels that the first move runs into.
+    for (std::size_t pass = 0; pass < panels.size(); ++pass) {
+        const auto under = std::ranges::find_if(panels, [&](const Rect& panel) { return panel.Contains(spot); });
+        if (under == panels.end()) {
+            break;
+        }
+        const Vector2 middle = size / 2.0F;
+        const Vector2 out{middle.x < spot.x ? under->min.x - EdgeMargin : under->max.x + EdgeMargin,
+                          middle.y < spot.y ? under->min.y - EdgeMargin : under->max.y + EdgeMargin};
+        const bool across = std::abs(out.x - spot.x) < std::abs(out.y - spot.y);
+        spot = across ? Vector2(out.x, spot.y) : Vector2(spot.x, out.y);
+    }
+    return spot;
 }
 
 } // namespace
@@ -78,6 +97,15 @@ void OffscreenIconOverlay::Clear() {
 }
 
 void OffscreenIconOverlay::OnLateUpdate() {
+    // The panels of the screen, in the canvas's units.
+    panels.clear();
+    for (const Ref<UiRect>& cover : ScreenCover::Shown()) {
+        if (const Camera* viewer = ViewerOf(cover->Object())) {
+            const Rect seen = ViewportRectOf(*cover, *viewer);
+            panels.push_back({CanvasExtensions::ViewpointToCanvas(*canvas, seen.min),
+                              CanvasExtensions::ViewpointToCanvas(*canvas, seen.max)});
+        }
+    }
     for (const IconMap* icons : {&entityIcons, &totemIcons}) {
         for (const auto& [id, icon] : *icons) {
             Refresh(*icon);
@@ -110,7 +138,8 @@ void OffscreenIconOverlay::Refresh(OffscreenIcon& icon) const {
     const Vector2 size = canvas->Area().Size();
     const Vector2 place = CanvasExtensions::ViewpointToCanvas(*canvas, Unmirrored(point));
     const Vector2 onEdge = glm::clamp(place, Vector2(EdgeMargin), size - EdgeMargin);
-    icon.SetOverlayPosition(glm::mix(icon.OverlayPosition(), onEdge, Clamp01(GlideRate * Time::UnscaledDelta())));
+    const Vector2 shown = ClearOfPanels(onEdge, size, panels);
+    icon.SetOverlayPosition(glm::mix(icon.OverlayPosition(), shown, Clamp01(GlideRate * Time::UnscaledDelta())));
 
     // Straight out through its edge or corner, so that icons which share a place also share an outline.
     const Vector2 way = glm::sign(place - onEdge);

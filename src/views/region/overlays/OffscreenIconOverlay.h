@@ -54,6 +54,8 @@ private:
     // Entities and totems are numbered apart, so an id may be in both.
     IconMap entityIcons;
     IconMap totemIcons;
+    /// The panels of the screen in this frame, which the icons keep out of.
+    std::vector<Rect> panels;
 };
 
 } // namespace Com::Brenmoor::Talvane::Regions
