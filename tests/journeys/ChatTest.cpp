@@ -1,6 +1,7 @@
 #include "base/Format.h"
 #include "client/ClientManager.h"
 #include "client/managers/UserSettingsManager.h"
+#include "engine/canvas/ScrollView.h"
 #include "engine/input/SoftKeyboard.h"
 #include "engine/render/Display.h"
 #include "engine/text/TextRenderer.h"
@@ -356,6 +357,38 @@ TEST_F(Chatting, TheListHoldsThirtyLinesNoneOfThemBlockedOrRepeated) {
     }
     EXPECT_EQ(LineCount(), 30);
     EXPECT_TRUE(player.Sees("Line 29"));
+}
+
+TEST_F(Chatting, TheNewestLineStaysInViewWhenTheLinesAreLaidOutAgain) {
+    // The newest line is the welcome, whose Spanish takes more lines than its English.
+    Arrive(0);
+    Toggle();
+    ASSERT_TRUE(player.Sees("Welcome to VX:Quillon new player chat."));
+    const Ref<ScrollView> view = panel->chatList->scrollRect;
+    const auto newestShows = [&] {
+        const std::optional<Rect> shown = Screen::RectOf(view->Object());
+        const std::optional<Rect> line = Screen::RectOf(LastLine().Object());
+        return shown && line && shown->min.y <= line->min.y + 1 && line->max.y <= shown->max.y + 1;
+    };
+    ASSERT_TRUE(newestShows());
+
+    // Every row reads anew in Spanish, and the narrower screen wraps them again.
+    SwitchToSpanish();
+    player.Wait(1);
+    EXPECT_TRUE(newestShows());
+    player.Screenshot("chat-es-newest");
+    Display::SetSize(1280, 1024);
+    player.Wait(1);
+    EXPECT_TRUE(newestShows());
+
+    // A player who scrolled back up to read is left where they are.
+    player.TurnWheel(player.PositionOf(view->Object()), 3);
+    player.Wait(1);
+    const float readingAt = view->Position();
+    ASSERT_GT(readingAt, 0.05F);
+    Display::SetSize(1680, 720);
+    player.Wait(1);
+    EXPECT_FALSE(newestShows());
 }
 
 TEST_F(Chatting, ToastsShowBesideTheOpenDrawerAndBelowTheTickerOnEveryScreenInBothLanguages) {

@@ -447,4 +447,44 @@ TEST_F(FleetBay, EachTimerSendsOneRequestForEachReply) {
     EXPECT_FALSE(GenericPopup::IsOpen());
 }
 
+TEST_F(FleetBay, ADragThatStartsOnAShipOrARowsButtonScrollsTheListAndThePressDoesNotAct) {
+    MendSecondFleet();
+    Open();
+    const Ref<ScrollingArea> area = window->scrollingArea;
+    // A ship held near the window's lower end brings up the fleets below; nothing is opened or moved.
+    const int shipId = Slot(0, 0).HeldShip()->_id;
+    const Vector2 from = player.PositionOf(Slot(0, 0).Object());
+    const Vector2 nearEnd = player.PositionOf(Card(1).levelText->Object());
+    Press(from);
+    for (int frame = 1; frame <= 60; ++frame) {
+        MovePointer(Lerp(from, nearEnd, frame / 60.0F));
+    }
+    Step(30);
+    EXPECT_GT(area->ScrollPositionMulti().y, 0.1F);
+    MovePointer(from);
+    Step(90);
+    EXPECT_LT(area->ScrollPositionMulti().y, 0.02F);
+    MovePointer(from + Vector2(40, 0));
+    Release();
+    player.Wait(0.5);
+    EXPECT_FALSE(player.Find<ShipInspectorPopup>());
+    EXPECT_EQ(ann.station.GetShip(shipId)->fleet, 0);
+    EXPECT_EQ(Sent(Opcode::ChangeShipFleet), 0);
+
+    // A slow drag that starts on a skill's button follows the finger and spends nothing.
+    const Ref<FleetSkillsItem> skill = OpenFirstSkill();
+    player.Wait(0.5);
+    const Vector2 button = player.PositionOf(skill->incrementButton->Object());
+    const float before = area->ScrollPositionMulti().y;
+    Press(button);
+    for (int frame = 1; frame <= 60; ++frame) {
+        MovePointer(button + Vector2(0, 150.0F * frame / 60));
+    }
+    Release();
+    Settle();
+    EXPECT_GT(area->ScrollPositionMulti().y, before + 0.05F);
+    EXPECT_EQ(DamageSkill(), 4);
+    EXPECT_EQ(Sent(Opcode::SetSkills), 0);
+}
+
 } // namespace Com::Brenmoor::Talvane::Windows::Fleets

@@ -95,8 +95,11 @@ void ScrollView::ArrangeItems(const Items& items, Axis axis, float start, float 
     }
     const SizeRange wanted = content.Measure(axis);
     const float length = std::clamp(room, wanted.preferred, wanted.max);
+    // A view that showed the end of its content keeps showing it when the content grows or shrinks, as when its rows
+    // wrap anew; one scrolled elsewhere keeps its offset from the start.
+    const bool atEnd = range > 0 && offset >= range;
     range = std::max(length - room, 0.0f);
-    offset = std::min(offset, range);
+    offset = atEnd ? range : std::min(offset, range);
     moved = true;
     Place(content, axis, start - offset, length);
 }

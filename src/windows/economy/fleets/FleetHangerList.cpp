@@ -13,6 +13,13 @@
 namespace Com::Brenmoor::Talvane::Windows::Fleets {
 namespace {
 
+/// The share of the pointer's distance from the middle by which the list scrolls in each frame of a drag.
+constexpr float DragScrollRate = 0.02F;
+/// How far from the middle, as a share of the window's height, a held ship must be for the list to scroll under it.
+/// Nearer the middle the list stands still, so that a ship lands on the slot it was brought to however slowly; near
+/// an end the list brings up the fleets beyond it.
+constexpr float StillReach = 0.3F;
+
 bool CanExchangeShips(int fleetId) {
     const Shared<StationFleet> fleet = StationManager::station->GetFleet(fleetId);
     return fleet && !fleet->IsDamaged() && fleetId != PlayerStatusManager::FleetID();
@@ -92,9 +99,15 @@ void FleetHangerList::FollowPointer(const InputItem& item) {
     SceneObject& icon = dragIcon->Object();
     icon.SetPosition({pointer, icon.Position().z});
     icon.SetActive(!dragging->Covers(pointer));
-    // The list stands still under a held ship, so that the ship lands where the finger lets go of it, however slowly
-    // it moved there.
     scrollingArea->StopInteraction();
+
+    const Rect window = scrollingArea->Window();
+    const SceneObject& area = scrollingArea->Object();
+    const float middle = area.LocalToWorld({window.Center(), 0}).y;
+    const float reach = StillReach * (area.LocalToWorld({window.max, 0}).y - area.LocalToWorld({window.min, 0}).y);
+    if (std::abs(middle - pointer.y) > reach) {
+        scrollingArea->Scroll(0, DragScrollRate * (middle - pointer.y));
+    }
 }
 
 void FleetHangerList::Drop() {
