@@ -877,10 +877,12 @@ void AddHistory(World& world) {
 Present::Present(World& world) : world(world), nextAt(DateTime::UtcNow() + Interval) {}
 
 DateTime Present::NextAt() const {
+    const std::vector<Fighting>& fighting = world.battlesUnderWay;
     return !fighting.empty() ? std::min(nextAt, fighting.front().endAt) : nextAt;
 }
 
 bool Present::Advance(DateTime now) {
+    const std::vector<Fighting>& fighting = world.battlesUnderWay;
     bool any = false;
     while (NextAt() <= now) {
         if (!fighting.empty() && fighting.front().endAt <= nextAt) {
@@ -899,8 +901,8 @@ void Present::GoOnFrom(const Standing& standing, DateTime now) {
     random = Random(standing.draw);
     nextAt = standing.nextAt > now ? standing.nextAt : now + Interval;
     happened = standing.happened;
-    fighting = standing.fighting;
-    std::ranges::stable_sort(fighting, std::less(), &Fighting::endAt);
+    world.battlesUnderWay = standing.fighting;
+    std::ranges::stable_sort(world.battlesUnderWay, std::less(), &Fighting::endAt);
 }
 
 void Present::Happen(DateTime at) {
@@ -946,11 +948,13 @@ void Present::Begin(std::string_view kind, const std::vector<Account*>& attacker
             commander->timeline.Book(at.AddSeconds(fleet.arrivesAt), begun.endAt, Whereabouts::InBattle, begun.plan.id);
         }
     }
+    std::vector<Fighting>& fighting = world.battlesUnderWay;
     fighting.insert(std::ranges::upper_bound(fighting, begun.endAt, std::less(), &Fighting::endAt), std::move(begun));
 }
 
 void Present::TellOfFirst() {
     const World::CodexInUse lent(world);
+    std::vector<Fighting>& fighting = world.battlesUnderWay;
     Fighting ended = std::move(fighting.front());
     fighting.erase(fighting.begin());
     // Fought again shot for shot from its plan, as its replay is.

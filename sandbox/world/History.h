@@ -103,13 +103,8 @@ public:
     static constexpr TimeSpan Interval = TimeSpan::FromMinutes(15);
 
     /// A battle of the present that has begun and is not over yet, which the store keeps so that a quit in the middle
-    /// of it loses nothing. Its plan plays it again shot for shot at its end.
-    struct Fighting {
-        std::string kind;
-        BattlePlan plan;
-        DateTime startAt;
-        DateTime endAt;
-    };
+    /// of it loses nothing.
+    using Fighting = BattleUnderWay;
 
     explicit Present(World& world);
 
@@ -121,7 +116,7 @@ public:
     /// When the next event falls due or the next battle ends, whichever comes first.
     DateTime NextAt() const;
     /// The battles that have begun and are not yet told of, by their end.
-    const std::vector<Fighting>& Battles() const { return fighting; }
+    const std::vector<Fighting>& Battles() const { return world.battlesUnderWay; }
 
     /// Where it stands, which the store keeps so that the next run goes on from there rather than drawing its first
     /// events again.
@@ -131,7 +126,7 @@ public:
         int happened;
         std::vector<Fighting> fighting;
     };
-    Standing Stands() const { return {random.State(), nextAt, happened, fighting}; }
+    Standing Stands() const { return {random.State(), nextAt, happened, world.battlesUnderWay}; }
     /// Goes on from there. The world rests while nobody plays, so an event that fell due meanwhile comes an interval
     /// after `now` instead of all of them at once; a battle that ended meanwhile is told of at its end.
     void GoOnFrom(const Standing& standing, DateTime now);
@@ -141,7 +136,6 @@ private:
     Random random{NameSeed("present")};
     DateTime nextAt;
     int happened = 0;
-    std::vector<Fighting> fighting;
 
     /// Begins a battle: its commanders are held in it from their warp-in until its end.
     void Begin(std::string_view kind, const std::vector<Account*>& attackers, const std::vector<Account*>& defenders,
