@@ -38,7 +38,8 @@ void PlaceCommanders(World& world) {
         // takes the fleet out of the region where it was, until it is over.
         if (doing == Whereabouts::InBattle) {
             const std::optional<std::string> battleId = commander.timeline.BattleAt(now);
-            if (battleId && FindBy(world.battles, &RememberedBattle::Id, *battleId)) {
+            if (battleId && (FindBy(world.battles, &RememberedBattle::Id, *battleId) ||
+                             FindBy(world.battlesUnderWay, &BattleUnderWay::Id, *battleId))) {
                 out.reset();
             }
             continue;

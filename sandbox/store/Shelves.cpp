@@ -293,12 +293,9 @@ FleetPlan ReadFleetPlan(const MessageDictionary& message) {
     };
 }
 
-/// A battle of the world's past or present, with the plan that plays it again shot for shot.
-MessageDictionary WriteRememberedBattle(const RememberedBattle& battle) {
-    const BattlePlan& plan = battle.plan;
+/// The plan that plays a battle shot for shot.
+MessageDictionary WriteBattlePlan(const BattlePlan& plan) {
     return {
-        {"kind", battle.kind},
-        {"replay", ToMessage(battle.replay)},
         {"id", plan.id},
         {"type", plan.type},
         {"sector", plan.sector},
@@ -311,23 +308,52 @@ MessageDictionary WriteRememberedBattle(const RememberedBattle& battle) {
     };
 }
 
+BattlePlan ReadBattlePlan(const MessageDictionary& message) {
+    return {
+        .id = message.Required<std::string>("id"),
+        .type = message.Required<BattleType>("type"),
+        .sector = message.Required<SectorType>("sector"),
+        .fleets = message.Required<MessageList>("fleets").To(
+            [](const MessageEntry& fleet) { return ReadFleetPlan(fleet.As<MessageDictionary>()); }),
+        .attackingCorpId = message.Optional<std::string>("attackingCorpId"),
+        .defendingCorpId = message.Optional<std::string>("defendingCorpId"),
+        .rewards = message.Required<Inventory>("rewards"),
+        .isMission = message.Required<bool>("isMission"),
+        .reportsByMail = message.Required<bool>("reportsByMail"),
+    };
+}
+
+/// A battle of the world's past or present, with the plan that plays it again shot for shot.
+MessageDictionary WriteRememberedBattle(const RememberedBattle& battle) {
+    MessageDictionary message = WriteBattlePlan(battle.plan);
+    message.Set("kind", battle.kind);
+    message.Set("replay", ToMessage(battle.replay));
+    return message;
+}
+
 RememberedBattle ReadRememberedBattle(const MessageDictionary& message) {
     return {
         .kind = message.Required<std::string>("kind"),
         .replay = BattleReplayInfo::Read(message.Required<MessageDictionary>("replay")),
-        .plan =
-            {
-                .id = message.Required<std::string>("id"),
-                .type = message.Required<BattleType>("type"),
-                .sector = message.Required<SectorType>("sector"),
-                .fleets = message.Required<MessageList>("fleets").To(
-                    [](const MessageEntry& fleet) { return ReadFleetPlan(fleet.As<MessageDictionary>()); }),
-                .attackingCorpId = message.Optional<std::string>("attackingCorpId"),
-                .defendingCorpId = message.Optional<std::string>("defendingCorpId"),
-                .rewards = message.Required<Inventory>("rewards"),
-                .isMission = message.Required<bool>("isMission"),
-                .reportsByMail = message.Required<bool>("reportsByMail"),
-            },
+        .plan = ReadBattlePlan(message),
+    };
+}
+
+/// A battle of the present that is still being fought.
+MessageDictionary WriteFighting(const Present::Fighting& battle) {
+    MessageDictionary message = WriteBattlePlan(battle.plan);
+    message.Set("kind", battle.kind);
+    message.Set("startAt", battle.startAt);
+    message.Set("endAt", battle.endAt);
+    return message;
+}
+
+Present::Fighting ReadFighting(const MessageDictionary& message) {
+    return {
+        .kind = message.Required<std::string>("kind"),
+        .plan = ReadBattlePlan(message),
+        .startAt = message.Required<DateTime>("startAt"),
+        .endAt = message.Required<DateTime>("endAt"),
     };
 }
 
@@ -532,34 +558,44 @@ void WorldShelves::Add(WorldStore& store, World& world, Present& present, Region
             };
         }));
 
-    // A store written before the present was kept has none, and its present starts afresh.
-    store.Add({
-        .name = "present",
-        .list =
-            [&present](const WorldStore::Visitor& see) {
-                const Present::Standing standing = present.Stands();
-                ByteBuffer buffer;
-                MessageBinaryWriter::Write(MessageDictionary{{"draw", static_cast<std::int64_t>(standing.draw)},
-                                                             {"nextAt", standing.nextAt},
-                                                             {"happened", standing.happened}},
-                                           buffer);
-                see("", buffer.Unread());
-            },
-        .prepare =
-            [&present](const WorldStore::Images& images, const std::set<std::string>&) {
-                const auto image = images.find("");
-                if (image == images.end()) {
-                    return std::function<void()>([] {});
-                }
-                const MessageDictionary message = MessageBinaryReader::Read(image->second);
-                const Present::Standing standing{
-                    .draw = static_cast<std::uint64_t>(message.Required<std::int64_t>("draw")),
-                    .nextAt = message.Required<DateTime>("nextAt"),
-                    .happened = message.Required<int>("happened"),
-                };
-                return std::function<void()>([&present, standing] { present.GoOnFrom(standing, DateTime::UtcNow()); });
-            },
-    });
+    // A store written before the present was kept has none, and its present starts afresh; one written before its
+    // battles were told of at their end has none under way.
+    store.Add(WithCodex(
+        world, {
+                   .name = "present",
+                   .list =
+                       [&present](const WorldStore::Visitor& see) {
+                           const Present::Standing standing = present.Stands();
+                           ByteBuffer buffer;
+                           MessageBinaryWriter::Write(
+                               MessageDictionary{{"draw", static_cast<std::int64_t>(standing.draw)},
+                                                 {"nextAt", standing.nextAt},
+                                                 {"happened", standing.happened},
+                                                 {"fighting", MessageList::From(standing.fighting, WriteFighting)}},
+                               buffer);
+                           see("", buffer.Unread());
+                       },
+                   .prepare =
+                       [&present](const WorldStore::Images& images, const std::set<std::string>&) {
+                           const auto image = images.find("");
+                           if (image == images.end()) {
+                               return std::function<void()>([] {});
+                           }
+                           const MessageDictionary message = MessageBinaryReader::Read(image->second);
+                           const Present::Standing standing{
+                               .draw = static_cast<std::uint64_t>(message.Required<std::int64_t>("draw")),
+                               .nextAt = message.Required<DateTime>("nextAt"),
+                               .happened = message.Required<int>("happened"),
+                               .fighting = message.Optional<MessageList>("fighting")
+                                               .value_or(MessageList())
+                                               .To([](const MessageEntry& battle) {
+                                                   return ReadFighting(battle.As<MessageDictionary>());
+                                               }),
+                           };
+                           return std::function<void()>(
+                               [&present, standing] { present.GoOnFrom(standing, DateTime::UtcNow()); });
+                       },
+               }));
 
     // After the accounts, whose fleets' records say who is out in a region.
     store.Add(LiveRegionsShelf("liveRegions", world, regions));

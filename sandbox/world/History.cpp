@@ -420,6 +420,24 @@ int EventScoreOf(const World& world, std::string_view commander) {
     return score != scores.end() ? score->second : 0;
 }
 
+namespace {
+
+/// The commander who flies that fleet, if a commander of the world does: not a raid's pirates, nor an outpost.
+Account* CommanderOf(World& world, const FleetPlan& fleet) {
+    return fleet.owner == RaidingPirates || fleet.IsBuilding() ? nullptr : world.FindAccount(fleet.owner);
+}
+
+/// The residents claim what they have earned at once.
+void ClaimEarnedAwards(World& world) {
+    for (Account& account : world.accounts) {
+        if (StandingOf(account.Id()) > 0) {
+            account.station.achievements = ClaimedAwards(account.station.stats, *world.codex);
+        }
+    }
+}
+
+} // namespace
+
 BattleReport RecordBattle(World& world, std::string_view kind, const Skirmish& battle) {
     const World::CodexInUse lent(world);
     const BattlePlan& plan = battle.Plan();
@@ -457,8 +475,7 @@ BattleReport RecordBattle(World& world, std::string_view kind, const Skirmish& b
             (fleet.side == BattleSide::Attacker ? remembered.replay.attackers : remembered.replay.defenders)
                 .push_back(fleet.owner);
         }
-        Account* commander =
-            fleet.owner == RaidingPirates || fleet.IsBuilding() ? nullptr : world.FindAccount(fleet.owner);
+        Account* commander = CommanderOf(world, fleet);
         if (!commander) {
             continue;
         }
@@ -634,7 +651,11 @@ private:
 /// commanders fight a duel.
 enum class Turn { Duel, Group, Raid, Siege, Feud };
 
-void FightOnce(World& world, Cast& cast, Random& random, DateTime at, Turn turn) {
+/// What is done with a battle whose sides are found: fought and recorded at once in the past, begun in the present.
+using BattleFound = std::function<void(std::string_view kind, const std::vector<Account*>& attackers,
+                                       const std::vector<Account*>& defenders, DateTime at)>;
+
+void FightOnce(World& world, Cast& cast, Random& random, DateTime at, Turn turn, const BattleFound& fight) {
     const auto anyone = [](const Account&) { return true; };
     Account* leader = cast.Anyone(at, [](const Account& account) { return account.station.corporation.has_value(); });
     const std::string own = leader ? leader->station.CorporationID().value_or("") : "";
@@ -660,7 +681,7 @@ void FightOnce(World& world, Cast& cast, Random& random, DateTime at, Turn turn)
             }
         }
         if (!raiders.empty()) {
-            FightBattle(world, "raidboss", raiders, {}, at);
+            fight("raidboss", raiders, {}, at);
             return;
         }
     }
@@ -680,7 +701,7 @@ void FightOnce(World& world, Cast& cast, Random& random, DateTime at, Turn turn)
             enemy ? cast.MembersOf(enemy->station.CorporationID().value_or(""), at, random.Range(1, 4))
                   : std::vector<Account*>{};
         if (!attackers.empty() && !defenders.empty()) {
-            FightBattle(world, turn == Turn::Siege ? "outpost" : "pvpgroup", attackers, defenders, at);
+            fight(turn == Turn::Siege ? "outpost" : "pvpgroup", attackers, defenders, at);
             return;
         }
     }
@@ -691,7 +712,7 @@ void FightOnce(World& world, Cast& cast, Random& random, DateTime at, Turn turn)
                                                })
                                  : nullptr;
     if (defender) {
-        FightDuel(world, *attacker, *defender, at);
+        fight("pvpsolo", {attacker}, {defender}, at);
     }
 }
 
@@ -832,9 +853,13 @@ void AddHistory(World& world) {
     });
     std::ranges::stable_sort(schedule, std::less(), &Due::at);
     int battles = 0;
+    const BattleFound fightAtOnce = [&world](std::string_view kind, const std::vector<Account*>& attackers,
+                                             const std::vector<Account*>& defenders,
+                                             DateTime at) { FightBattle(world, kind, attackers, defenders, at); };
     for (const Due& due : schedule) {
         if (due.isBattle) {
-            FightOnce(world, cast, random, due.at, static_cast<Turn>(battles++ % (ToUnderlying(Turn::Feud) + 1)));
+            FightOnce(world, cast, random, due.at, static_cast<Turn>(battles++ % (ToUnderlying(Turn::Feud) + 1)),
+                      fightAtOnce);
         } else {
             PlaceOnce(world, cast, random, due.at);
         }
@@ -851,12 +876,22 @@ void AddHistory(World& world) {
 
 Present::Present(World& world) : world(world), nextAt(DateTime::UtcNow() + Interval) {}
 
+DateTime Present::NextAt() const {
+    const std::vector<Fighting>& fighting = world.battlesUnderWay;
+    return !fighting.empty() ? std::min(nextAt, fighting.front().endAt) : nextAt;
+}
+
 bool Present::Advance(DateTime now) {
+    const std::vector<Fighting>& fighting = world.battlesUnderWay;
     bool any = false;
-    while (nextAt <= now) {
-        Happen(nextAt);
-        // Spread as real events are, some close together and some far apart.
-        nextAt = nextAt.AddSeconds(Interval.TotalSeconds() * random.Range(0.2F, 1.8F));
+    while (NextAt() <= now) {
+        if (!fighting.empty() && fighting.front().endAt <= nextAt) {
+            TellOfFirst();
+        } else {
+            Happen(nextAt);
+            // Spread as real events are, some close together and some far apart.
+            nextAt = nextAt.AddSeconds(Interval.TotalSeconds() * random.Range(0.2F, 1.8F));
+        }
         any = true;
     }
     return any;
@@ -866,6 +901,8 @@ void Present::GoOnFrom(const Standing& standing, DateTime now) {
     random = Random(standing.draw);
     nextAt = standing.nextAt > now ? standing.nextAt : now + Interval;
     happened = standing.happened;
+    world.battlesUnderWay = standing.fighting;
+    std::ranges::stable_sort(world.battlesUnderWay, std::less(), &Fighting::endAt);
 }
 
 void Present::Happen(DateTime at) {
@@ -878,7 +915,10 @@ void Present::Happen(DateTime at) {
     constexpr int Kinds = 3;
     switch (happened++ % Kinds) {
     case 0:
-        FightOnce(world, cast, random, at, static_cast<Turn>(happened / Kinds % (ToUnderlying(Turn::Feud) + 1)));
+        FightOnce(world, cast, random, at, static_cast<Turn>(happened / Kinds % (ToUnderlying(Turn::Feud) + 1)),
+                  [this](std::string_view kind, const std::vector<Account*>& attackers,
+                         const std::vector<Account*>& defenders,
+                         DateTime from) { Begin(kind, attackers, defenders, from); });
         break;
     case 1:
         if (Account* miner = cast.Anyone(
@@ -891,10 +931,39 @@ void Present::Happen(DateTime at) {
         PlaceOnce(world, cast, random, at);
         break;
     }
-    // The residents claim what they have earned at once.
-    for (Account* resident : cast.residents) {
-        resident->station.achievements = ClaimedAwards(resident->station.stats, *world.codex);
+    ClaimEarnedAwards(world);
+}
+
+void Present::Begin(std::string_view kind, const std::vector<Account*>& attackers,
+                    const std::vector<Account*>& defenders, DateTime at) {
+    const std::unique_ptr<Skirmish> battle = Fight(world, kind, attackers, defenders, at);
+    Fighting begun{
+        .kind = std::string(kind),
+        .plan = battle->Plan(),
+        .startAt = at,
+        .endAt = at.AddSeconds(battle->Result()->timeStamp),
+    };
+    for (const FleetPlan& fleet : begun.plan.fleets) {
+        if (Account* commander = CommanderOf(world, fleet)) {
+            commander->timeline.Book(at.AddSeconds(fleet.arrivesAt), begun.endAt, Whereabouts::InBattle, begun.plan.id);
+        }
     }
+    std::vector<Fighting>& fighting = world.battlesUnderWay;
+    fighting.insert(std::ranges::upper_bound(fighting, begun.endAt, std::less(), &Fighting::endAt), std::move(begun));
+}
+
+void Present::TellOfFirst() {
+    const World::CodexInUse lent(world);
+    std::vector<Fighting>& fighting = world.battlesUnderWay;
+    Fighting ended = std::move(fighting.front());
+    fighting.erase(fighting.begin());
+    // Fought again shot for shot from its plan, as its replay is.
+    Skirmish battle(std::move(ended.plan), ended.startAt);
+    while (!battle.IsOver()) {
+        battle.Tick();
+    }
+    RecordBattle(world, ended.kind, battle);
+    ClaimEarnedAwards(world);
 }
 
 } // namespace Com::Brenmoor::Talvane::Sandbox

@@ -95,19 +95,28 @@ std::map<std::string, int, std::less<>> EventBoardScores(const World& world, con
 int EventScoreOf(const World& world, std::string_view commander);
 
 /// The world going on while its players play: every so often one of the roster's commanders fights, places a bounty or
-/// mines, by the rules of the world's past, and the boards, feeds, replay lists and corporations follow.
+/// mines, by the rules of the world's past, and the boards, feeds, replay lists and corporations follow. A battle holds
+/// its commanders from its start, and is told of (its report, replay, score, bounties) only once it has been fought.
 class Present {
 public:
     /// The mean time between two events.
     static constexpr TimeSpan Interval = TimeSpan::FromMinutes(15);
 
+    /// A battle of the present that has begun and is not over yet, which the store keeps so that a quit in the middle
+    /// of it loses nothing.
+    using Fighting = BattleUnderWay;
+
     explicit Present(World& world);
 
-    /// Carries out each event that has come due by then. False when none had.
+    /// Carries out each event that has come due by then, and tells of each battle that has ended by then, each at its
+    /// own time. False when none had.
     bool Advance(DateTime now);
     /// One event at that time, which is one change to the world.
     void Happen(DateTime at);
-    DateTime NextAt() const { return nextAt; }
+    /// When the next event falls due or the next battle ends, whichever comes first.
+    DateTime NextAt() const;
+    /// The battles that have begun and are not yet told of, by their end.
+    const std::vector<Fighting>& Battles() const { return world.battlesUnderWay; }
 
     /// Where it stands, which the store keeps so that the next run goes on from there rather than drawing its first
     /// events again.
@@ -115,10 +124,11 @@ public:
         std::uint64_t draw;
         DateTime nextAt;
         int happened;
+        std::vector<Fighting> fighting;
     };
-    Standing Stands() const { return {random.State(), nextAt, happened}; }
+    Standing Stands() const { return {random.State(), nextAt, happened, world.battlesUnderWay}; }
     /// Goes on from there. The world rests while nobody plays, so an event that fell due meanwhile comes an interval
-    /// after `now` instead of all of them at once.
+    /// after `now` instead of all of them at once; a battle that ended meanwhile is told of at its end.
     void GoOnFrom(const Standing& standing, DateTime now);
 
 private:
@@ -126,6 +136,12 @@ private:
     Random random{NameSeed("present")};
     DateTime nextAt;
     int happened = 0;
+
+    /// Begins a battle: its commanders are held in it from their warp-in until its end.
+    void Begin(std::string_view kind, const std::vector<Account*>& attackers, const std::vector<Account*>& defenders,
+               DateTime at);
+    /// Tells of the first battle to end, as it was fought.
+    void TellOfFirst();
 };
 
 } // namespace Com::Brenmoor::Talvane::Sandbox

@@ -31,6 +31,17 @@ struct RememberedBattle {
     const std::string& Id() const { return replay._id; }
 };
 
+/// A battle of the world's own that has begun and is not over yet: its commanders are held in it, and it is told of
+/// at its end, played again shot for shot from its plan.
+struct BattleUnderWay {
+    std::string kind;
+    BattlePlan plan;
+    DateTime startAt;
+    DateTime endAt;
+
+    const std::string& Id() const { return plan.id; }
+};
+
 /// What earned a commander a rise in score, as far as the goal events tell deeds apart.
 enum class Deed : std::uint8_t {
     /// A battle of corporations, on an outpost, or with the game's own, but for the Red Sun.
@@ -152,6 +163,8 @@ public:
     std::set<std::string> redeemedOrders;
     /// The battles of the world's past and present, oldest first.
     std::vector<RememberedBattle> battles;
+    /// The battles of the present that have begun and are not yet told of, by their end.
+    std::vector<BattleUnderWay> battlesUnderWay;
     /// Every rise of every station's score, oldest first.
     std::vector<ScoreGain> scoreGains;
     /// Every bounty placed and collected.

@@ -670,9 +670,16 @@ TEST_F(RegionServiceTest, ResidentsInALiveBattleTakePartInNothingElseUntilItEnds
     for (int event = 0; event < 150; ++event) {
         sandbox.present.Happen(DateTime::UtcNow());
     }
+    std::vector<const BattlePlan*> begun;
     for (std::size_t index = battles; index < sandbox.world.battles.size(); ++index) {
+        begun.push_back(&sandbox.world.battles[index].plan);
+    }
+    for (const Present::Fighting& fighting : sandbox.present.Battles()) {
+        begun.push_back(&fighting.plan);
+    }
+    for (const BattlePlan* plan : begun) {
         for (const char* held : {"Mako", "Kestrel"}) {
-            EXPECT_FALSE(FindBy(sandbox.world.battles[index].plan.fleets, &FleetPlan::owner, held)) << held;
+            EXPECT_FALSE(FindBy(plan->fleets, &FleetPlan::owner, held)) << held;
         }
     }
     for (std::size_t index = gains; index < sandbox.world.scoreGains.size(); ++index) {
@@ -685,7 +692,7 @@ TEST_F(RegionServiceTest, ResidentsInALiveBattleTakePartInNothingElseUntilItEnds
             EXPECT_NE(placed->placedBy, "Kestrel");
         }
     }
-    EXPECT_GT(sandbox.world.battles.size(), battles) << "the others fought on";
+    EXPECT_FALSE(begun.empty()) << "the others fought on";
 
     // Once it is over they are booked for it as it was fought: from the warp-in until its end.
     battle.Defeat(BattleSide::Defender);

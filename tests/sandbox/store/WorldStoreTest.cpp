@@ -1,3 +1,4 @@
+#include "base/Ranges.h"
 #include "model/codex/ItemIds.h"
 #include "platform/AppFolders.h"
 #include "platform/Files.h"
@@ -92,6 +93,35 @@ TEST_F(WorldStoreTest, EveryRecordIsReadBackAsItWasKeptAndNoPasswordIsKeptInTheC
     // An event that fell due while the demo was off comes a while after the next start, not at once.
     clock.Advance(TimeSpan::FromHours(6));
     EXPECT_GT(Restart().present.NextAt(), DateTime::UtcNow());
+}
+
+TEST_F(WorldStoreTest, ABattleOfThePresentUnderWayAtAQuitIsToldOfAtItsEndAfterTheNextStart) {
+    sandbox.KeepWorldIn(Folder());
+    for (int event = 0; event < 30 && sandbox.present.Battles().empty(); ++event) {
+        sandbox.present.Happen(DateTime::UtcNow());
+    }
+    ASSERT_FALSE(sandbox.present.Battles().empty());
+    const Present::Fighting running = sandbox.present.Battles().front();
+    Commit(sandbox);
+
+    Backend& next = Restart();
+    ASSERT_EQ(next.present.Battles().size(), sandbox.present.Battles().size());
+    EXPECT_EQ(next.present.Battles().front().plan.id, running.plan.id);
+    EXPECT_EQ(next.present.NextAt(), running.endAt) << "its end comes before the next event";
+    const std::string commander = running.plan.fleets.front().owner;
+    EXPECT_EQ(next.world.FindAccount(commander)->timeline.BattleAt(DateTime::UtcNow()), running.plan.id);
+
+    clock.Advance(TimeSpan::FromHours(1));
+    next.present.Advance(DateTime::UtcNow());
+    const RememberedBattle* told = FindBy(next.world.battles, &RememberedBattle::Id, running.plan.id);
+    ASSERT_TRUE(told);
+    EXPECT_EQ(told->replay.startAt, running.startAt);
+    const Account& fought = *next.world.FindAccount(commander);
+    const MailBoxItem& report = fought.mail.At(*fought.mailboxes.GetMailboxIdBySender("_battle")).back();
+    ASSERT_TRUE(report.battleReport);
+    EXPECT_EQ(report.battleReport->_id, running.plan.id);
+    EXPECT_EQ(report.dateAdded, running.endAt) << "dated when it ended, not when it was told of";
+    EXPECT_TRUE(next.present.Battles().empty());
 }
 
 TEST_F(WorldStoreTest, WhatAFleetMinesIsKeptAsItReachesTheStation) {

@@ -27,6 +27,17 @@ protected:
 
     const WarStats& War() const { return world.wars.at(0); }
 
+    /// The report of that battle in the commander's battle mail, if it has come.
+    static const BattleReport* ReportOf(const Account& account, const std::string& battleId) {
+        const auto box = account.mailboxes.GetMailboxIdBySender("_battle");
+        for (const MailBoxItem& letter : box ? account.mail.At(*box) : std::vector<MailBoxItem>{}) {
+            if (letter.battleReport && letter.battleReport->_id == battleId) {
+                return &*letter.battleReport;
+            }
+        }
+        return nullptr;
+    }
+
     /// A duel of Kestrel and Mako, each flying that fleet of theirs, leaves its damage on the fleet that flew and on
     /// no other, until the yard is done with it.
     void DuelAndExpectTheFlownFleetDamagedAndRepaired(int flown);
@@ -215,6 +226,75 @@ TEST_F(HistoryTest, ThePresentGoesOnAFewEventsAnHourEachAtItsOwnTime) {
         EXPECT_LE(world.scoreGains[index].at, DateTime::UtcNow());
     }
     EXPECT_GT(world.scoreGains.size(), gains + static_cast<std::size_t>(fought));
+}
+
+// A battle of the present holds its commanders while it runs; its report, replay, score and bounty come at its end.
+TEST_F(HistoryTest, APresentBattleHoldsItsCommandersWhileItRunsAndIsToldOfOnlyOnceItHasBeenFought) {
+    Present present(world);
+    const DateTime start = DateTime::UtcNow();
+    for (int event = 0; event < 30 && present.Battles().empty(); ++event) {
+        present.Happen(start);
+    }
+    ASSERT_FALSE(present.Battles().empty());
+    const Present::Fighting running = present.Battles().front();
+    ASSERT_GT(running.endAt, start.AddSeconds(1));
+    std::vector<Account*> commanders;
+    for (const FleetPlan& fleet : running.plan.fleets) {
+        if (Account* commander = world.FindAccount(fleet.owner)) {
+            commanders.push_back(commander);
+        }
+    }
+    ASSERT_FALSE(commanders.empty());
+    const auto toldOf = [&] { return FindBy(world.battles, &RememberedBattle::Id, running.plan.id) != nullptr; };
+    const auto expectNothingAhead = [&](const char* when) {
+        const DateTime now = DateTime::UtcNow();
+        for (const ScoreGain& gain : world.scoreGains) {
+            EXPECT_LE(gain.at, now) << when << ": " << gain.commander << " gains " << gain.points;
+        }
+        for (const Account* commander : commanders) {
+            for (const auto& [box, letters] : commander->mail) {
+                for (const MailBoxItem& letter : letters) {
+                    EXPECT_LE(letter.dateAdded, now) << when << ": a letter to " << commander->Id() << " in " << box;
+                }
+            }
+        }
+        for (const FeedItem& item : world.feed) {
+            EXPECT_LE(item.dateAdded, now) << when << ": " << item.message;
+        }
+    };
+
+    for (const auto& [when, offset] : {std::pair("as it begins", 0.0), std::pair("a second before its end", -1.0)}) {
+        time.SetUtcNow(offset == 0 ? start : running.endAt.AddSeconds(offset));
+        present.Advance(DateTime::UtcNow());
+        EXPECT_FALSE(toldOf()) << when;
+        expectNothingAhead(when);
+        for (const Account* commander : commanders) {
+            EXPECT_EQ(commander->timeline.BattleAt(DateTime::UtcNow()), running.plan.id)
+                << when << " " << commander->Id();
+            EXPECT_EQ(ReportOf(*commander, running.plan.id), nullptr) << when << " " << commander->Id();
+        }
+    }
+
+    time.SetUtcNow(running.endAt);
+    present.Advance(DateTime::UtcNow());
+    ASSERT_TRUE(toldOf());
+    expectNothingAhead("at its end");
+    const RememberedBattle& told = *FindBy(world.battles, &RememberedBattle::Id, running.plan.id);
+    EXPECT_EQ(told.replay.startAt, running.startAt);
+    for (const Account* commander : commanders) {
+        const BattleReport* report = ReportOf(*commander, running.plan.id);
+        ASSERT_TRUE(report) << commander->Id();
+        EXPECT_EQ(report->startAt, running.startAt) << commander->Id();
+        EXPECT_EQ(report->endAt, running.endAt) << commander->Id() << ": as it was fought when it began";
+        EXPECT_NE(commander->timeline.BattleAt(running.endAt.AddSeconds(1)), running.plan.id) << commander->Id();
+    }
+    EXPECT_TRUE(std::ranges::any_of(world.scoreGains, [&](const ScoreGain& gain) {
+        return gain.at == running.endAt && std::ranges::any_of(commanders, [&](const Account* commander) {
+                   return commander->Id() == gain.commander;
+               });
+    })) << "the score comes with the report";
+    EXPECT_TRUE(std::ranges::none_of(
+        present.Battles(), [&](const Present::Fighting& fighting) { return fighting.plan.id == running.plan.id; }));
 }
 
 TEST_F(HistoryTest, EveryResidentWhoMinedBroughtPyriteAndHeliumWithTheOre) {

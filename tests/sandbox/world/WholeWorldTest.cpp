@@ -269,6 +269,8 @@ protected:
                     const BattleReport* report = ReportIn(*account, id);
                     EXPECT_TRUE(report && report->endAt <= latest && report->startAt == battle.replay.startAt)
                         << id << " " << commander;
+                    EXPECT_NE(account->timeline.BattleAt(latest), id)
+                        << commander << " still fights " << id << ", already told of";
                     if (battle.kind != "pvpsolo" && account->station.corporation) {
                         EXPECT_GT(battle.replay.startAt, account->station.corporation->dateJoined)
                             << id << " " << commander << " fought for the corporation before joining it";
@@ -288,6 +290,9 @@ protected:
                     EXPECT_GE(item.dateAdded, account->station.dateAdded) << item.message << " " << *commander;
                 }
             }
+        }
+        for (const ScoreGain& gain : world.scoreGains) {
+            EXPECT_LE(gain.at, latest) << gain.commander << " gains " << gain.points << " ahead of time";
         }
         for (const ChatMessage& line : world.chat) {
             EXPECT_LE(line.dateAdded, latest) << line.sender_id << ": " << line.message;
@@ -1018,7 +1023,20 @@ TEST_F(WholeWorld, AfterTheFirstStartAndADayLaterWithTwoVeteransAndANewPlayerEve
     const std::size_t battles = world.battles.size();
     Advance(24 * 60 * 60, 60);
     EXPECT_GT(world.battles.size(), battles + 20) << "the world goes on";
-    SCOPED_TRACE("a day later");
+    {
+        SCOPED_TRACE("a day later");
+        ExpectWholeWorld();
+    }
+    // A battle of the present that has begun is told of only once it has been fought.
+    const auto anyoneFights = [&] {
+        return std::ranges::any_of(
+            world.accounts, [&](const Account& account) { return account.timeline.BattleAt(Now()).has_value(); });
+    };
+    for (int minute = 0; minute < 12 * 60 && !anyoneFights(); ++minute) {
+        Advance(60, 60);
+    }
+    ASSERT_TRUE(anyoneFights());
+    SCOPED_TRACE("while a battle of the present runs");
     ExpectWholeWorld();
 }
 
