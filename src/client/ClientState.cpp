@@ -2,6 +2,7 @@
 
 #include "client/ClientManager.h"
 #include "client/managers/LeagueManager.h"
+#include "client/managers/MailNotificationCache.h"
 #include "client/managers/NewsManager.h"
 #include "client/managers/NotificationFlags.h"
 #include "client/managers/RoadmapManager.h"
@@ -14,6 +15,7 @@ void ClientState::Forget() {
     ClientManager::Forget();
     LeagueManager::Forget();
     LeaderboardApiCached::Clear();
+    MailNotificationCache::Forget();
     NewsManager::Forget();
     RoadmapManager::Forget();
     NotificationFlags::Forget();
