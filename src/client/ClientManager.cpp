@@ -50,6 +50,15 @@ void ClientManager::SendRaw(Opcode opcode, MessageDictionary data, GameClient::R
     client->Send(static_cast<std::uint8_t>(opcode), std::move(data), std::move(response));
 }
 
+void ClientManager::Forget() {
+    lastAccount.reset();
+    ForgetSocialCaches();
+    ForgetStationCaches();
+    ForgetCorporationCaches();
+    ForgetReplayCaches();
+    ForgetEventCaches();
+}
+
 // The port selector learns of each outcome before the subscribers do, since one of them may connect again at once.
 
 void ClientManager::Client_HandleConnect() {
@@ -74,6 +83,7 @@ void ClientManager::Client_HandleLogin(std::uint8_t opCode) {
     const auto report = [opCode](const std::exception& failure) { GameClient::ReportHandlerFailure(opCode, failure); };
     if (previous && previous != lastAccount) {
         ForgetReferralStatus();
+        ForgetScrapPreviews();
         HandleAccountChanged.RaiseEach(report);
     }
     HandleLogin.RaiseEach(report);

@@ -197,6 +197,9 @@ public:
     static void GetEventContributions(const std::string& corporationId,
                                       Callback<Shared<GoalEventContribution>, OptionalError> callback);
 
+    /// Empties every cache and forgets the last account, as a fresh start of the program has them.
+    static void Forget();
+
 protected:
     void OnCreate() override;
     void OnEnable() override;
@@ -204,7 +207,14 @@ protected:
 
 private:
     static void SendRaw(Opcode opcode, MessageDictionary data, GameClient::RequestResponse response = {});
+    // What each part of the actions keeps. The first two hold what the server told one account about itself alone.
     static void ForgetReferralStatus();
+    static void ForgetScrapPreviews();
+    static void ForgetSocialCaches();
+    static void ForgetStationCaches();
+    static void ForgetCorporationCaches();
+    static void ForgetReplayCaches();
+    static void ForgetEventCaches();
 
     void Client_HandleData(std::uint8_t opCode, const MessageDictionary& message, const OptionalError& error);
     void Client_HandleLogin(std::uint8_t opCode);

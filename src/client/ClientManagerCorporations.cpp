@@ -115,6 +115,13 @@ void ClientManager::GetWarStats(const std::string& id, Callback<Shared<WarStats>
     }
 }
 
+void ClientManager::ForgetCorporationCaches() {
+    corporationCache.Clear();
+    corporationProfileRequestCallbacks = {};
+    warStatsCache.Clear();
+    warStatsRequestCallbacks = {};
+}
+
 int ClientManager::CorporationCacheCount() {
     return corporationCache.Count();
 }

@@ -33,6 +33,10 @@ void ClientManager::ClaimEventRewards(OnRewards callback) {
     });
 }
 
+void ClientManager::ForgetEventCaches() {
+    contributionsCache.Clear();
+}
+
 void ClientManager::GetEventContributions(const std::string& corporationId,
                                           Callback<Shared<GoalEventContribution>, OptionalError> callback) {
     if (const auto cached = contributionsCache.Get(corporationId); cached || corporationId.empty()) {

@@ -54,6 +54,13 @@ void ClientManager::GetTopBattles(Callback<std::optional<Replays>> onRequest) {
          });
 }
 
+void ClientManager::ForgetReplayCaches() {
+    topReplayCache.reset();
+    lastTopReplayLoad = {};
+    recentReplayCache.Clear();
+    recentPlayerReplayCache.Clear();
+}
+
 void ClientManager::GetSingleReplay(const std::string& battleId, Callback<Shared<BattleReplayInfo>> onRequest) {
     Send(BattleReplaysGetSingleRequest{battleId},
          [onRequest](const auto&, const MessageDictionary& reply, const OptionalError& error) {

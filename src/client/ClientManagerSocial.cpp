@@ -124,6 +124,12 @@ void ClientManager::GetReferralStatus(Callback<ErrorText, Shared<ReferralStatus>
 
 void ClientManager::ForgetReferralStatus() {
     cachedReferralStatus = nullptr;
+    cachedReferralStatusTimestamp = {};
+}
+
+void ClientManager::ForgetSocialCaches() {
+    profileCache.Clear();
+    ForgetReferralStatus();
 }
 
 } // namespace Com::Brenmoor::Talvane

@@ -38,6 +38,15 @@ void Scrap(const Request& request, const std::string& scrappedId, ClientManager:
 
 } // namespace
 
+void ClientManager::ForgetScrapPreviews() {
+    scrappingRewardCache.Clear();
+}
+
+void ClientManager::ForgetStationCaches() {
+    ForgetScrapPreviews();
+    shipCache.Clear();
+}
+
 void ClientManager::CraftItem(const std::string& craftingDefinitionId, ItemQuality quality, OnErrorText callback) {
     Send(CraftItemRequest{craftingDefinitionId, quality}, Replies::Text(std::move(callback)));
 }

@@ -1,6 +1,7 @@
 #include "startup/Init.h"
 
 #include "base/Format.h"
+#include "client/ClientState.h"
 #include "client/managers/NotificationFlags.h"
 #include "client/managers/StationManager.h"
 #include "client/purchases/IAPManager.h"
@@ -47,7 +48,7 @@ void Init::OnCreate() {
     // afresh, against whatever servers and services that run is given.
     Application::OnQuitting.Add(this, [] {
         hasInit = false;
-        NotificationFlags::Forget();
+        ClientState::Forget();
         AlertManager::Forget();
         Windows::Missions::DailyMissionsView::Forget();
     });

@@ -432,27 +432,34 @@ TEST_F(ActionsTest, ARefusedBlockRestoresWhatWasThereBefore) {
     }
 }
 
-TEST_F(ActionsTest, TheReferralStatusSurvivesAReconnectButNotAnotherAccountWhileThePublicCachesStay) {
+TEST_F(ActionsTest, TheAccountsOwnAnswersSurviveAReconnectButNotAnotherAccountWhileThePublicCachesStay) {
     sandbox.station.Answer(Opcode::GetReferralStatus, referral);
+    sandbox.station.Answer(Opcode::ScrapItem, Json(R"({"rewards":{"ore":3}})"));
     const std::string resident = sandbox.world.accounts.front().Id();
+    std::string preview;
     const auto requestsAfterAsking = [&] {
         Actions::GetReferralStatus();
         Actions::GetPlayerProfile(resident, note);
+        Actions::ScrapItems("gun", 1, true,
+                            [&](const ErrorText&, bool, const Actions::Rewards& rewards) { preview = Show(rewards); });
         Results();
-        return std::pair(Sent(Opcode::GetReferralStatus), Sent(Opcode::PlayerProfile));
+        return std::tuple(Sent(Opcode::GetReferralStatus), Sent(Opcode::PlayerProfile), Sent(Opcode::ScrapItem));
     };
-    const auto [referrals, profiles] = requestsAfterAsking();
+    const auto [referrals, profiles, scraps] = requestsAfterAsking();
 
     Actions::Disconnect();
     Connect();
-    EXPECT_EQ(requestsAfterAsking(), std::pair(referrals, profiles));
+    EXPECT_EQ(requestsAfterAsking(), std::tuple(referrals, profiles, scraps));
+    EXPECT_EQ(preview, R"({"ore":3})");
 
     Actions::Disconnect();
+    sandbox.station.Answer(Opcode::ScrapItem, Json(R"({"rewards":{"ore":5}})"));
     SignIn("Beatrix");
-    EXPECT_EQ(requestsAfterAsking(), std::pair(referrals + 1, profiles));
+    EXPECT_EQ(requestsAfterAsking(), std::tuple(referrals + 1, profiles, scraps + 1));
+    EXPECT_EQ(preview, R"({"ore":5})");
 
     Actions::ClearPlayerProfileCache(resident);
-    EXPECT_EQ(requestsAfterAsking(), std::pair(referrals + 1, profiles + 1));
+    EXPECT_EQ(requestsAfterAsking(), std::tuple(referrals + 1, profiles + 1, scraps + 1));
 }
 
 } // namespace

@@ -65,11 +65,13 @@ std::string LeagueManager::ToLeadeboardId(LeagueClass league) {
 
 void LeagueManager::OnEnable() {
     GameEventBehaviour::OnEnable();
-    WhileEnabled(ClientManager::HandleAccountChanged, [] {
-        ++accountSerial;
-        lastItem = nullptr;
-        lastScoreUpdate = DateTime::MinValue();
-    });
+    WhileEnabled(ClientManager::HandleAccountChanged, &Forget);
+}
+
+void LeagueManager::Forget() {
+    ++accountSerial;
+    lastItem = nullptr;
+    lastScoreUpdate = DateTime::MinValue();
 }
 
 bool LeagueManager::ShouldLoadSelf() {

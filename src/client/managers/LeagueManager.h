@@ -36,6 +36,8 @@ public:
     /// A failure gives an empty page.
     static void GetLeaguePage(LeagueClass league, int page, int pageSize, OnPage onResponse);
     static std::string ToLeadeboardId(LeagueClass league);
+    /// Drops the entry, and leaves a load still under way to answer its callers alone.
+    static void Forget();
 
 protected:
     void OnEnable() override;

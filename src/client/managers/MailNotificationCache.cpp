@@ -50,6 +50,10 @@ int MailNotificationCache::NewMailCount() {
     return mail ? CountIf(mail->mailboxes, [](const auto& mailbox) { return HasNew(mailbox.first); }) : 0;
 }
 
+void MailNotificationCache::Forget() {
+    hasViewed.reset();
+}
+
 void MailNotificationCache::Load() {
     try {
         const JsonData stored(MessageDictionary::FromJson(FileCache::LoadTempString(PrefsKey).value_or("{}")).value());

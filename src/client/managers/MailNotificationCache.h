@@ -26,6 +26,8 @@ public:
     static void Load();
     static void Save();
     static void Clear();
+    /// Lets go of the times in memory; the next use reads them from the device again.
+    static void Forget();
 };
 
 } // namespace Com::Brenmoor::Talvane

@@ -50,6 +50,11 @@ bool NewsManager::HasNews() {
     return !news.empty() && LastNewsViewed() != LatestNewsTitle();
 }
 
+void NewsManager::Forget() {
+    news.clear();
+    lastUpdate = DateTime::MinValue();
+}
+
 void NewsManager::Reload() {
     lastUpdate = DateTime::UtcNow();
     HttpClient::Send(WebRequestExtensions::CreateDefaultGet(PlatformBuildSettings::NewsURL()),

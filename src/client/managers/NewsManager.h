@@ -37,6 +37,8 @@ public:
     static bool HasNews();
 
     static void Reload();
+    /// Drops the news, so that the next frame downloads it again.
+    static void Forget();
 
 protected:
     void OnEnable() override;

@@ -45,6 +45,12 @@ void RoadmapManager::Load() {
     }
 }
 
+void RoadmapManager::Forget() {
+    entries.clear();
+    roadmapUpdated.clear();
+    lastUpdate = DateTime::MinValue();
+}
+
 void RoadmapManager::Reload() {
     lastUpdate = DateTime::UtcNow();
     HttpClient::Send(WebRequestExtensions::CreateDefaultGet(PlatformBuildSettings::RoadmapURL()),

@@ -33,6 +33,8 @@ public:
     /// Reloads, unless the last download is recent.
     static void Load();
     static void Reload();
+    /// Drops the roadmap, so that the next `Load` downloads it again.
+    static void Forget();
 
 protected:
     void OnUpdate() override { Load(); }

@@ -5,6 +5,8 @@
 #include "platform/Preferences.h"
 #include "runtime/StrippingLogger.h"
 
+#include <optional>
+
 namespace Com::Brenmoor::Talvane {
 namespace {
 
@@ -76,9 +78,13 @@ std::vector<Shared<PendingPurchase>> Load() {
     return purchases;
 }
 
+std::optional<std::vector<Shared<PendingPurchase>>> loaded;
+
 std::vector<Shared<PendingPurchase>>& Purchases() {
-    static std::vector<Shared<PendingPurchase>> purchases = Load();
-    return purchases;
+    if (!loaded) {
+        loaded = Load();
+    }
+    return *loaded;
 }
 
 /// A send that lies well in the future was dated by a clock that has since been put back. Waiting for that date could
@@ -122,6 +128,10 @@ Shared<PendingPurchase> IAPCache::GetPending() {
         }
     }
     return next;
+}
+
+void IAPCache::Forget() {
+    loaded.reset();
 }
 
 bool IAPCache::Save() {

@@ -25,6 +25,8 @@ public:
     static Shared<PendingPurchase> GetPending();
     /// Writes the records that are not done, and says whether they reached the disk.
     static bool Save();
+    /// Lets go of the records in memory; the next use reads them from the device again.
+    static void Forget();
 };
 
 } // namespace Com::Brenmoor::Talvane

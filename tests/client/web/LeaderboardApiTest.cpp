@@ -1,3 +1,4 @@
+#include "client/ClientState.h"
 #include "client/web/LeaderboardApiCached.h"
 
 #include "support/sandbox/SandboxTest.h"
@@ -7,6 +8,8 @@ namespace {
 
 class LeaderboardService : public SandboxTest {
 protected:
+    LeaderboardService() { ClientState::Forget(); }
+
     Shared<LeaderboardResult> Page(bool forceReload = false) {
         std::optional<Shared<LeaderboardResult>> page;
         LeaderboardApiCached::GetLeaderboardList(

@@ -2,12 +2,15 @@
 
 #include "app/MainScene.h"
 #include "client/ClientManager.h"
+#include "client/ClientState.h"
 #include "client/requests/AccountRequests.h"
 #include "client/web/ApiClient.h"
 
 namespace Com::Brenmoor::Talvane {
 
 ClientTest::ClientTest() {
+    // Each test is a run of the program of its own.
+    ClientState::Forget();
     MainScene::CreateServices();
 }
 
