@@ -153,6 +153,12 @@ MessageDictionary Define(const Family& family, int mark, const Texts& texts) {
     };
 }
 
+/// A yard's time for a hull grows with its class, its mark and the yard level that it needs: the first hulls of a new
+/// commander are built in minutes and patched up between the first missions, the great ones take hours.
+constexpr int BuildSeconds(const Family& family, int size, int mark) {
+    return 120 * size * (mark + 1) * (1 + family.shipyardLevel);
+}
+
 /// The id, the price and the requirement of reaching a mark.
 MessageDictionary Offer(const Family& family, int mark, const char* requirementKey) {
     const HullClass& plain = Classes.at(ToUnderlying(family.category));
@@ -164,7 +170,7 @@ MessageDictionary Offer(const Family& family, int mark, const char* requirementK
     const char* research = family.shipyardLevel == 0 && mark == 1 ? nullptr : plain.research;
     return {
         {"_id", HullId(family, mark)},
-        {"cost", Price(15 * size * (mark + 1), items)},
+        {"cost", Price(BuildSeconds(family, size, mark), items)},
         {requirementKey, Needs(ModuleType::ShipYard, family.shipyardLevel, research, mark - 1)},
     };
 }
@@ -189,7 +195,7 @@ void AddHulls(CodexDraft& draft) {
     // A captured hull that the research lab alone unlocks, with no module to build first.
     purchases.Add(MessageDictionary{
         {"_id", "xenoca"},
-        {"cost", Price(90, {{"ore", 2400}, {"xenofrg", 40}})},
+        {"cost", Price(BuildSeconds({.shipyardLevel = 2}, 1, 1), {{"ore", 2400}, {"xenofrg", 40}})},
         {"r", MessageDictionary{{"r", MessageDictionary{{"_id", "corvettes"}, {"l", 2}}}}},
     });
     for (const auto& [id, hull, category, hasDescription] : OneOffs) {

@@ -307,9 +307,11 @@ TEST_F(FleetTutorials, ADamagedFleetIsRepairedCollectedAndRefitted) {
     TapCursor();
     player.Wait(0.5);
     EXPECT_EQ(Sent(Opcode::RepairFleet), 1);
-    EXPECT_TRUE(bonnie.station.IsFleetBeingRepaired(0));
+    ASSERT_TRUE(bonnie.station.IsFleetBeingRepaired(0));
 
-    // Once the repair is done, the card offers to collect it.
+    // Once the repair is done, the card offers to collect it. A repair takes minutes, so the yard ends it early.
+    bonnie.station.production.fleet->end = DateTime::UtcNow();
+    sandbox.station.PushChanges();
     WaitForTutorial("FleetWindowCollect");
     player.Screenshot("tutorial-fleet-collect");
     TapCursor();

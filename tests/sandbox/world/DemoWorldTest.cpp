@@ -6,6 +6,7 @@
 #include "model/codex/InstantHuntDefinition.h"
 #include "model/codex/ItemIds.h"
 #include "model/station/StationBonus.h"
+#include "model/station/StationFleet.h"
 #include "sandbox/wire/RecordWriters.h"
 #include "sandbox/world/DemoCodex.h"
 #include "tutorials/region/RegionMapTutorial.h"
@@ -188,6 +189,31 @@ TEST_F(DemoWorldTest, EverythingThatTheCodexNamesIsInIt) {
     }
     for (const auto& hunt : world.hunts.To<InstantHuntDefinition>()) {
         ExpectBattle(hunt.battle);
+    }
+}
+
+/// A yard's times are those a player would believe: a hull takes minutes to hours to build, and a ship with any
+/// damage at all takes a second or more to repair, where a small step of damage once read "0 sec" on its fleet's card.
+TEST_F(DemoWorldTest, HullsTakeAYardsTimeToBuildAndAnyDamageSomeSecondsToRepair) {
+    constexpr TimeSpan Shortest = TimeSpan::FromMinutes(5);
+    constexpr TimeSpan Longest = TimeSpan::FromHours(12);
+    std::vector<std::pair<std::string, Cost>> offers;
+    for (const auto& purchase : codex.shipPurchaseDefinitions) {
+        offers.emplace_back(purchase->_id, purchase->cost);
+    }
+    for (const auto& upgrade : codex.shipUpgradeDefinitions) {
+        offers.emplace_back(upgrade->newHull, upgrade->cost);
+    }
+    for (const auto& [id, cost] : offers) {
+        EXPECT_GE(TimeSpan::FromSeconds(cost.time), Shortest) << id;
+        EXPECT_LE(TimeSpan::FromSeconds(cost.time), Longest) << id;
+    }
+    for (const auto& [id, hull] : codex.shipDefinitions) {
+        if (!Codex::GetHullRepairCost(id)) {
+            continue;
+        }
+        Ship ship{.hull = id, .repair = 1};
+        EXPECT_GE(ship.GetRepairCost().time, 1) << id;
     }
 }
 
