@@ -164,6 +164,34 @@ TEST_F(GalaxyMaps, TheMapsLabelsLieClearOfThePanelsOfTheScreen) {
     look("es");
 }
 
+TEST_F(GalaxyMaps, EveryRegionLiesClearOfThePanelsWhileTheFleetsCardShows) {
+    Sandbox::Account& ann = StartAtHome();
+    sandbox.regions.Launch(ann, 0, RegionOverview::DeltaID, Vector2(0));
+    player.Wait(1);
+    const Ref<MapView> galaxy = OpenGalaxy();
+    ASSERT_TRUE(player.Find<Startup::FleetStatusArea>()->fleetShipContainer->IsActiveInHierarchy());
+    for (const auto& [shape, width, height] :
+         {std::tuple("", 1280, 800), std::tuple("-16x9", 1280, 720), std::tuple("-5x4", 1280, 1024)}) {
+        Display::SetSize(width, height);
+        player.Wait(0.5);
+        const auto covers = Covers();
+        for (const Ref<MapRegionIcon>& icon : galaxy->RegionIcons()) {
+            if (!icon->IsActiveAndEnabled()) {
+                continue;
+            }
+            // The middle of its planet, where a finger goes.
+            const Vector2 at = player.PositionOf(icon->Object());
+            const Rect planet{at - Vector2(28), at + Vector2(28)};
+            for (const auto& [cover, area] : covers) {
+                EXPECT_FALSE(planet.Overlaps(area)) << icon->Object().Name() << " under " << cover << shape;
+            }
+            EXPECT_TRUE(icon->nameLabel->Object().IsActiveInHierarchy()) << icon->Object().Name() << shape;
+        }
+        EXPECT_EQ(LabelsUnderCovers(*galaxy), std::vector<std::string>()) << shape;
+        player.Screenshot(Format("galaxy-fleet-card{0}", shape));
+    }
+}
+
 TEST_F(GalaxyMaps, ALabelDraggedBeneathAPanelOfTheScreenGivesWay) {
     Display::SetSize(1280, 1024);
     StartAtHome();

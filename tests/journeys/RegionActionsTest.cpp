@@ -402,6 +402,55 @@ TEST_F(RegionActions, ALabelBeneathAPanelOfTheScreenGivesWayToIt) {
     player.Screenshot("region-labels-clear-of-panels");
 }
 
+TEST_F(RegionActions, AShipBeneathAnotherThingsPlateIsLeftInSightAndATapOnItReachesIt) {
+    StartInEmptyRegion();
+    Display::SetSize(1280, 800);
+    const auto plateOf = [this](const RegionEntityVisual& outpost) {
+        return Screen::RectOf(*view->overlayManager->GetBuildingOverlay(outpost.EntityId())->Object().Children().at(0));
+    };
+    const auto worldAt = [this](Vector2 screen) {
+        const Ray ray = view->gameCamera->ScreenRay(screen);
+        return Vector2(ray.PointAt(IntersectPlane(ray, {0, 0, 1}, Vector3(0)).value()));
+    };
+    // Where an outpost's plate hangs when nothing is in its way, from the outpost's middle.
+    const Ref<RegionEntityVisual> probe = Spawn(ShieldedBuilding(RegionVisualType::Outpost_1, "_Red Sun", {22, 0}));
+    player.Wait(0.5);
+    const Vector2 hangs = plateOf(*probe).value().Center() - OnScreen(Vector2(probe->Object().Position()));
+    Push(RemoveEntityPayload{probe->EntityId()});
+
+    // A resident right where one outpost's plate would hang, and the own fleet where the other's would.
+    const Ref<RegionEntityVisual> rival = Spawn(Rival(100, worldAt(OnScreen({14, 6}) + hangs)));
+    const Ref<RegionEntityVisual> above =
+        Spawn(ShieldedBuilding(RegionVisualType::Outpost_1, "_Red Sun", worldAt(OnScreen({14, 6}))));
+    const Ref<RegionEntityVisual> overOwn = Spawn(ShieldedBuilding(
+        RegionVisualType::Outpost_1, "_Red Sun", worldAt(OnScreen(Vector2(Own().Object().Position())) - hangs)));
+    player.Wait(1);
+    for (const auto& [outpost, ship] : {std::pair(above, rival), {overOwn, Ref<RegionEntityVisual>(Own())}}) {
+        // As large as its model appears, seen from where the camera looks.
+        const Vector3 middle = ship->Object().Position();
+        const Vector2 at(view->gameCamera->WorldToScreen(middle));
+        const Vector3 rim = middle + view->gameCamera->Object().Right() * ship->VisualRadius;
+        const float radius = glm::distance(at, Vector2(view->gameCamera->WorldToScreen(rim)));
+        const Rect drawn{at - Vector2(radius), at + Vector2(radius)};
+        const std::optional<Rect> plate = plateOf(*outpost);
+        ASSERT_TRUE(plate) << ship->Object().Name();
+        EXPECT_FALSE(plate->Overlaps(drawn)) << ship->Object().Name();
+        // Still under its own outpost, and in reach of it.
+        const Vector2 own = OnScreen(Vector2(outpost->Object().Position()));
+        EXPECT_NEAR(plate->Center().x, own.x, 2);
+        EXPECT_LT(plate->max.y, own.y);
+        EXPECT_LT(own.y - plate->max.y, 260);
+    }
+    player.Screenshot("region-plate-off-ship");
+
+    const std::size_t moves = sandbox.region.Received(RegionOpcode::Move).size();
+    TapEntity(rival);
+    player.Wait(0.2);
+    EXPECT_EQ(view->InteractionTarget(), rival);
+    EXPECT_TRUE(view->fleetInteractionDisplay->Object().IsActiveInHierarchy());
+    EXPECT_EQ(sandbox.region.Received(RegionOpcode::Move).size(), moves);
+}
+
 TEST_F(RegionActions, ABannerMakesRoomForAShipBeneathItAndComesBackAMomentAfterItIsClear) {
     StartInEmptyRegion();
     const Ref<StaticAlertManager> banners = Player::Find<StaticAlertManager>();

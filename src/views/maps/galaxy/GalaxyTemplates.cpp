@@ -51,13 +51,13 @@ struct RegionPlace {
 };
 
 /// The names at the top keep clear of the news ticker's two lines over the middle of the screen and, on a narrow
-/// screen, of the banners down its left side.
+/// screen, of the banners down its left side; every planet keeps clear of the fleet's card in the top right corner.
 constexpr RegionPlace Regions[] = {
     {RegionOverview::DeltaID, 10.2F, 2, Color::FromRgb(0x3FA9F5), 104},
     {RegionOverview::TinyID, 13.4F, 118, Color::FromRgb(0x4FD8C0), 64},
     {RegionOverview::TutorialID, 10.2F, 166, Color::FromRgb(0x7FD86A), 76},
     {RegionOverview::WarID, 10.2F, 207, Color::FromRgb(0xF0604A), 92},
-    {RegionOverview::XenoID, 16.6F, 45, Color::FromRgb(0xB060F0), 88},
+    {RegionOverview::XenoID, 10.2F, 40, Color::FromRgb(0xB060F0), 88},
     {RegionOverview::PvPAll, 10.2F, 93, Color::FromRgb(0xF05C9C), 80},
     {RegionOverview::BronzeID, 10.2F, 168, Color::FromRgb(0xE0A060), 88},
     {RegionOverview::BeltId, BeltRadius, 64, Color::FromRgb(0xC8BC9C), 72},

@@ -8,6 +8,7 @@
 #include "ui/layout/CanvasExtensions.h"
 #include "ui/layout/ScreenCover.h"
 #include "views/region/RegionEntityVisual.h"
+#include "views/region/RegionView.h"
 #include <algorithm>
 
 namespace Com::Brenmoor::Talvane::Regions {
@@ -117,33 +118,81 @@ void OverlayManager::OnLateUpdate() {
 }
 
 void OverlayManager::SeparatePlates(const std::vector<Ref<InfoLabel>>& shown) const {
+    if (shown.empty()) {
+        return;
+    }
     const SceneObject& labels = *fleetLabelTemplate->Object().Parent();
-    std::vector<std::pair<Ref<UiRect>, Rect>> plates;
+    struct Plate {
+        Ref<UiRect> area;
+        Rect rect;
+        const RegionEntityVisual* owner;
+    };
+    std::vector<Plate> plates;
     for (const Ref<InfoLabel>& label : shown) {
         UiRect& plate = PlateOf(*label);
         plate.SetAnchoredPosition(RestingPlateOf(*label).AnchoredPosition());
-        plates.emplace_back(plate, LocalRectOf(plate, labels));
+        plates.push_back({plate, LocalRectOf(plate, labels), label->EntityVisual.Get()});
     }
+    const std::vector<std::pair<const RegionEntityVisual*, Rect>> ships =
+        ShipsDrawn(*shown.front()->EntityVisual->World, labels);
     // From the top of the screen down, so that a plate moves only below those already settled.
-    std::ranges::stable_sort(plates, std::ranges::greater(), [](const auto& plate) { return plate.second.max.y; });
-    for (auto plate = plates.begin(); plate != plates.end(); ++plate) {
-        // Each pass settles it below one more of the others, which bounds the passes.
-        for (auto pass = plates.begin(); pass != plate; ++pass) {
-            bool moved = false;
-            for (auto settled = plates.begin(); settled != plate; ++settled) {
-                if (settled->second.Overlaps(plate->second)) {
-                    const float drop = plate->second.max.y - settled->second.min.y;
-                    UiRect& area = *plate->first;
-                    area.SetAnchoredPosition(area.AnchoredPosition() - Vector2(0, drop));
-                    plate->second = LocalRectOf(area, labels);
-                    moved = true;
-                }
-            }
-            if (!moved) {
-                break;
+    std::ranges::stable_sort(plates, std::ranges::greater(), [](const Plate& plate) { return plate.rect.max.y; });
+    std::vector<Rect> settled;
+    for (Plate& plate : plates) {
+        std::vector<Rect> inTheWay = settled;
+        for (const auto& [ship, drawn] : ships) {
+            if (ship != plate.owner) {
+                inTheWay.push_back(drawn);
             }
         }
+        float drop = DropClearOf(plate.rect, inTheWay);
+        // Off the ships only where a free place is near; else it hangs over them, clear of the other plates still.
+        if (drop > FarthestOffShips * plate.rect.Height()) {
+            drop = DropClearOf(plate.rect, settled);
+        }
+        plate.area->SetAnchoredPosition(plate.area->AnchoredPosition() - Vector2(0, drop));
+        plate.rect = LocalRectOf(*plate.area, labels);
+        settled.push_back(plate.rect);
     }
+}
+
+float OverlayManager::DropClearOf(Rect rect, const std::vector<Rect>& inTheWay) {
+    float drop = 0;
+    // Each pass settles it below one more of them, which bounds the passes.
+    for (std::size_t pass = 0; pass <= inTheWay.size(); ++pass) {
+        bool moved = false;
+        for (const Rect& other : inTheWay) {
+            if (other.Overlaps(rect)) {
+                const float step = rect.max.y - other.min.y;
+                rect.min.y -= step;
+                rect.max.y -= step;
+                drop += step;
+                moved = true;
+            }
+        }
+        if (!moved) {
+            break;
+        }
+    }
+    return drop;
+}
+
+std::vector<std::pair<const RegionEntityVisual*, Rect>> OverlayManager::ShipsDrawn(const RegionView& view,
+                                                                                   const SceneObject& space) const {
+    // The labels hang from the bottom left corner of the space they share.
+    const Vector2 corner = space.Get<UiRect>()->LocalRect().min;
+    std::vector<std::pair<const RegionEntityVisual*, Rect>> ships;
+    for (const auto& [id, visual] : view.EntityVisuals()) {
+        const std::optional<Rect> seen =
+            visual->Entity->FleetComponent
+                ? ViewportRectOf(visual->Object().Position(), visual->VisualRadius, *worldCamera)
+                : std::nullopt;
+        if (seen) {
+            ships.emplace_back(visual.Get(), Rect{corner + CanvasExtensions::ViewpointToCanvas(*canvas, seen->min),
+                                                  corner + CanvasExtensions::ViewpointToCanvas(*canvas, seen->max)});
+        }
+    }
+    return ships;
 }
 
 UiRect& OverlayManager::PlateOf(const InfoLabel& label) {
