@@ -321,6 +321,11 @@ void BattleServer::AnnounceResult(const Skirmish& battle) {
         }
         for (const FleetPlan& fleet : battle.Plan().fleets) {
             Release(battle, fleet, recorded ? &*recorded : nullptr);
+            // A resident whom the battle kept on past the end of their play stops once it is over.
+            if (Account* resident = fleet.IsBuilding() ? nullptr : world.FindAccount(fleet.owner);
+                resident && IsResident(resident->Id())) {
+                resident->timeline.EndStay(battle.StartAt().AddSeconds(fleet.arrivesAt), server.Now());
+            }
         }
         regions.EndBattle(battle.Id(), LoserOf(battle.Result()->state));
     });

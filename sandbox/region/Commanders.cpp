@@ -23,7 +23,53 @@ bool HoldsOutpostIn(const Corporation* corporation, const std::string& regionId)
            });
 }
 
+/// A battle of the world's that is fought away from the regions.
+bool IsFoughtElsewhere(const World& world, const std::optional<std::string>& battleId) {
+    return battleId && (FindBy(world.battles, &RememberedBattle::Id, *battleId) ||
+                        FindBy(world.battlesUnderWay, &BattleUnderWay::Id, *battleId));
+}
+
+/// Whether the timeline has the commander's fleet out in a region at that time, whichever it is. A battle holds a
+/// fleet where it fights, unless it is one of the world's that is fought away from the regions.
+bool IsOutAt(const World& world, const Timeline& timeline, DateTime at) {
+    switch (timeline.At(at)) {
+    case Whereabouts::InRegion:
+    case Whereabouts::Mining:
+        return true;
+    case Whereabouts::InBattle:
+        return !IsFoughtElsewhere(world, timeline.BattleAt(at));
+    default:
+        return false;
+    }
+}
+
 } // namespace
+
+std::optional<DateTime> LeavesAt(const World& world, const Account& resident, DateTime after, DateTime by) {
+    const Timeline& timeline = resident.timeline;
+    for (std::optional<DateTime> at = timeline.NextChangeAfter(after); at && *at <= by;
+         at = timeline.NextChangeAfter(*at)) {
+        if (!IsOutAt(world, timeline, *at)) {
+            return at;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<DateTime> ComesAt(const World& world, const Account& resident, DateTime after, DateTime by) {
+    const Timeline& timeline = resident.timeline;
+    std::optional<DateTime> came;
+    bool wasOut = IsOutAt(world, timeline, after);
+    for (std::optional<DateTime> at = timeline.NextChangeAfter(after); at && *at <= by;
+         at = timeline.NextChangeAfter(*at)) {
+        const bool isOut = IsOutAt(world, timeline, *at);
+        if (isOut && !wasOut) {
+            came = at;
+        }
+        wasOut = isOut;
+    }
+    return wasOut ? came : std::nullopt;
+}
 
 void PlaceCommanders(World& world) {
     const DateTime now = DateTime::UtcNow();
@@ -37,9 +83,7 @@ void PlaceCommanders(World& world) {
         // A battle holds a fleet where it fights until it ends. One of the world's that is fought away from the regions
         // takes the fleet out of the region where it was, until it is over.
         if (doing == Whereabouts::InBattle) {
-            const std::optional<std::string> battleId = commander.timeline.BattleAt(now);
-            if (battleId && (FindBy(world.battles, &RememberedBattle::Id, *battleId) ||
-                             FindBy(world.battlesUnderWay, &BattleUnderWay::Id, *battleId))) {
+            if (IsFoughtElsewhere(world, commander.timeline.BattleAt(now))) {
                 out.reset();
             }
             continue;

@@ -428,23 +428,33 @@ std::vector<int> LiveRegion::EndBattle(const std::string& battleId, std::optiona
 }
 
 void LiveRegion::Advance() {
+    Advance(server.Now(), {});
+}
+
+void LiveRegion::Advance(DateTime until, const std::function<void()>& then) {
     if (isAdvancing) {
         return;
     }
     const ScopedFlag advancing(isAdvancing);
-    const DateTime now = server.Now();
-    for (int step = 0; step < 2 * StepsInTurn; ++step) {
-        const std::optional<Due> due = NextDue(now);
-        if (!due) {
-            break;
+    // The region's own time never runs back: a moment before what it has caught up on is that moment.
+    const DateTime by = caughtUpTo && *caughtUpTo > until && *caughtUpTo <= server.Now() ? *caughtUpTo : until;
+    try {
+        for (int step = 0; step < 2 * StepsInTurn; ++step) {
+            const std::optional<Due> due = NextDue(by);
+            if (!due) {
+                break;
+            }
+            clock = step >= StepsInTurn ? by : due->at;
+            CarryOut(*due, by);
         }
-        clock = step >= StepsInTurn ? now : due->at;
-        try {
-            CarryOut(*due, now);
-        } catch (...) {
-            clock.reset();
-            throw;
+        caughtUpTo = by;
+        if (then) {
+            clock = by;
+            then();
         }
+    } catch (...) {
+        clock.reset();
+        throw;
     }
     clock.reset();
 }
@@ -834,7 +844,7 @@ MessageDictionary LiveRegion::ToMessage() const {
     for (const ShipHull hull : raiders.hulls) {
         hulls.Add(hull);
     }
-    return {
+    MessageDictionary image{
         {"entities", MessageList::From(entities, [](const auto& entry) { return ToMessage(entry.second); })},
         {"totems", MessageList::From(totems, [](const auto& entry) { return ToMessage(entry.second); })},
         {"patrols", MessageList::From(patrols,
@@ -900,6 +910,10 @@ MessageDictionary LiveRegion::ToMessage() const {
         {"lastTotemId", lastTotemId},
         {"random", static_cast<std::int64_t>(random.State())},
     };
+    if (caughtUpTo) {
+        image.Add("caughtUpTo", *caughtUpTo);
+    }
+    return image;
 }
 
 void LiveRegion::Read(const MessageDictionary& image, LiveRegion& into) {
@@ -1021,6 +1035,7 @@ void LiveRegion::Read(const MessageDictionary& image, LiveRegion& into) {
     };
     Check(into.raiders.weakest <= into.raiders.strongest, "holds raiders weaker than weak");
     into.random = Random(static_cast<std::uint64_t>(image.Required<std::int64_t>("random")));
+    into.caughtUpTo = image.Optional<DateTime>("caughtUpTo");
 }
 
 void LiveRegion::Replace(LiveRegion&& other) {
@@ -1043,6 +1058,7 @@ void LiveRegion::Replace(LiveRegion&& other) {
     lastEntityId = other.lastEntityId;
     lastTotemId = other.lastTotemId;
     random = other.random;
+    caughtUpTo = other.caughtUpTo;
     ++revision;
 }
 

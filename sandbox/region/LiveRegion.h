@@ -6,6 +6,7 @@
 #include "sandbox/wire/ServerPush.h"
 #include "world/regions/RegionPayloads.h"
 
+#include <functional>
 #include <map>
 
 namespace Com::Brenmoor::Talvane::Sandbox {
@@ -140,6 +141,12 @@ public:
 
     /// Carries out whatever has become due, each at the time that it fell due, in turn.
     void Advance();
+    /// Carries out what has become due by `until`, as `Advance` does, and then `then`, with the region's own time at
+    /// `until`: what happens in the region at a moment of its past that it is catching up on, such as a commander's
+    /// leaving it.
+    void Advance(DateTime until, const std::function<void()>& then);
+    /// The moment up to which the region has carried out what fell due; none for one kept before it was told.
+    std::optional<DateTime> CaughtUpTo() const { return caughtUpTo; }
     /// Whether `Advance` has anything to carry out: an arrival, a round of work, a duty, a raider moving on, a
     /// departure, a return or growth.
     bool HasWorkDue() const;
@@ -243,6 +250,7 @@ private:
     int lastTotemId = 0;
     Random random{7};
     std::optional<DateTime> clock;
+    std::optional<DateTime> caughtUpTo;
     bool isAdvancing = false;
     std::uint64_t revision = 0;
 };

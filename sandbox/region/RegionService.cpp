@@ -4,6 +4,7 @@
 #include "net/client/Opcode.h"
 #include "sandbox/battle/Skirmish.h"
 #include "sandbox/battle/Tally.h"
+#include "sandbox/region/Commanders.h"
 #include "sandbox/region/DemoRegions.h"
 #include "sandbox/servers/GameServer.h"
 #include "sandbox/station/Dealings.h"
@@ -60,16 +61,14 @@ LiveRegion& RegionService::Get(const std::string& regionId) {
         {
             const ScopedFlag populating(isPopulating);
             Populate(region, world, overview);
+            // It goes on from the moment that it was made.
+            region.Advance();
         }
         made.insert(regionId);
     } else if (!IsWatched(regionId) && region.HasWorkDue()) {
-        // Nobody has watched it since it was last asked for. Those whose records have left it since are gone before it
-        // catches up, and work no more there; those who came arrive now. What it catches up on, and what its
-        // commanders gain by it, is one change of the world.
-        asWorldEvent([&] {
-            Follow(region, regionId, Following::Leavers);
-            region.Advance();
-        });
+        // Nobody has watched it since it was last asked for. What it catches up on, and what its commanders gain by
+        // it, is one change of the world.
+        asWorldEvent([&] { CatchUp(region, regionId); });
     }
     Follow(region, regionId);
     return region;
@@ -330,37 +329,91 @@ void RegionService::Follow(LiveRegion& region, const std::string& regionId, Foll
     if (moves.IsEmpty()) {
         return;
     }
-    asWorldEvent([&] {
-        for (const auto& [id, amount] : moves.bounties) {
-            region.ShowBounty(id, amount);
+    asWorldEvent([&] { Carry(region, regionId, moves); });
+}
+
+void RegionService::CatchUp(LiveRegion& region, const std::string& regionId) {
+    if (isFollowing) {
+        region.Advance();
+        return;
+    }
+    const ScopedFlag following(isFollowing);
+    // Those whose records have left the region since it last caught up leave it at the moment that their timelines
+    // say, and work there until then; those who came arrive at theirs. The others are gone before it catches up, and
+    // work no more there, or come once it has.
+    const DateTime now = server.Now();
+    const std::optional<DateTime> since = region.CaughtUpTo();
+    Moves moves = MovesOf(region, regionId);
+    Moves before{.bounties = std::move(moves.bounties)};
+    // By the commander whom each concerns.
+    std::multimap<DateTime, std::pair<std::string, Moves>> timed;
+    for (const auto& departure : moves.departures) {
+        const Account* owner = world.FindAccount(region.Find(departure.first)->CoreComponent.owner.value_or(""));
+        const std::optional<DateTime> at = since && !departure.second && owner && IsResident(owner->Id())
+                                               ? LeavesAt(world, *owner, *since, now)
+                                               : std::nullopt;
+        if (at) {
+            timed.emplace(*at, std::pair(owner->Id(), Moves{.departures = {departure}}));
+            leaving.insert(owner->Id());
+        } else {
+            before.departures.push_back(departure);
         }
-        for (const auto& [id, isPlayers] : moves.departures) {
-            // Ending one fleet's battle frees the others that fought in it.
-            const RegionEntity& fleet = *region.Find(id);
-            if (const std::optional<std::string> battleId =
-                    fleet.BattleComponent ? fleet.BattleComponent->battleId : std::nullopt) {
-                region.EndBattle(*battleId, std::nullopt);
-            }
-            if (isPlayers) {
-                // A player's fleet that was out when the servers stopped is home again, even one that was warping out.
-                region.Remove(id);
-            } else {
-                region.WarpAway(id);
-            }
+    }
+    for (Account* commander : moves.arrivals) {
+        if (const std::optional<DateTime> at = since ? ComesAt(world, *commander, *since, now) : std::nullopt) {
+            timed.emplace(*at, std::pair(commander->Id(), Moves{.arrivals = {commander}}));
         }
-        const World::CodexInUse lent(world);
-        for (Account* commander : moves.arrivals) {
-            // One fleet is in one place: it arrives here once it has left where it was.
-            if (const auto [there, id] = ShownElsewhere(commander->Id(), regionId); there) {
-                if (!there->DepartsAt(id)) {
-                    there->WarpAway(id);
-                    continue;
-                }
-                there->Advance();
-            }
-            AddCommander(region, world, *commander, AddEntityReason::Warp);
+    }
+    try {
+        Carry(region, regionId, before);
+        for (const auto& [at, move] : timed) {
+            region.Advance(at, [&] {
+                leaving.erase(move.first);
+                Carry(region, regionId, move.second);
+            });
         }
-    });
+        region.Advance();
+    } catch (...) {
+        leaving.clear();
+        throw;
+    }
+    leaving.clear();
+}
+
+void RegionService::Carry(LiveRegion& region, const std::string& regionId, const Moves& moves) {
+    for (const auto& [id, amount] : moves.bounties) {
+        region.ShowBounty(id, amount);
+    }
+    for (const auto& [id, isPlayers] : moves.departures) {
+        // One whose leaving waited for its moment may have gone by then, or be on its way.
+        const RegionEntity* fleet = region.Find(id);
+        if (!fleet || (!isPlayers && region.DepartsAt(id))) {
+            continue;
+        }
+        // Ending one fleet's battle frees the others that fought in it.
+        if (const std::optional<std::string> battleId =
+                fleet->BattleComponent ? fleet->BattleComponent->battleId : std::nullopt) {
+            region.EndBattle(*battleId, std::nullopt);
+        }
+        if (isPlayers) {
+            // A player's fleet that was out when the servers stopped is home again, even one that was warping out.
+            region.Remove(id);
+        } else {
+            region.WarpAway(id);
+        }
+    }
+    const World::CodexInUse lent(world);
+    for (Account* commander : moves.arrivals) {
+        // One fleet is in one place: it arrives here once it has left where it was.
+        if (const auto [there, id] = ShownElsewhere(commander->Id(), regionId); there) {
+            if (!there->DepartsAt(id)) {
+                there->WarpAway(id);
+                continue;
+            }
+            there->Advance();
+        }
+        AddCommander(region, world, *commander, AddEntityReason::Warp);
+    }
 }
 
 void RegionService::Hold(const RegionEntity& fleet, const std::string& battleId, DateTime from, DateTime until) {
@@ -465,8 +518,16 @@ Account* RegionService::PilotOf(const RegionEntity& fleet) const {
 }
 
 void RegionService::Credit(const RegionEntity& fleet, const std::string& itemId, int amount) {
-    // What a fleet works in a region that its commander's record has left is nobody's.
-    if (Account* pilot = PilotOf(fleet); pilot && IsWhereRecorded(*pilot, fleet)) {
+    // What a fleet works in a region that its commander's record has left is nobody's, but for what it worked there
+    // before they left, as the region catches up.
+    Account* pilot = PilotOf(fleet);
+    if (pilot && !IsWhereRecorded(*pilot, fleet)) {
+        pilot = nullptr;
+    }
+    if (const std::string owner = fleet.CoreComponent.owner.value_or(""); !pilot && leaving.contains(owner)) {
+        pilot = world.FindAccount(owner);
+    }
+    if (pilot) {
         asWorldEvent([&] { pilot->station.inventory.Inc(itemId, amount); });
         // Commanders of the world mine too, and nobody need hear of it.
         if (IsSignedIn(*pilot)) {

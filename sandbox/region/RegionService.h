@@ -106,6 +106,10 @@ private:
     /// Brings the commanders in the region in step with their records, as one of the world's changes when there is
     /// anything to change.
     void Follow(LiveRegion& region, const std::string& regionId, Following whom = Following::Everyone);
+    /// Brings a region that nobody watched up to the present, with its commanders coming and going at the moments
+    /// that their records have them do so.
+    void CatchUp(LiveRegion& region, const std::string& regionId);
+    void Carry(LiveRegion& region, const std::string& regionId, const Moves& moves);
     void TakeDuty(const RegionEntity& fleet);
     /// Books a resident for a battle of their region as long as it holds them.
     void Hold(const RegionEntity& fleet, const std::string& battleId, DateTime from, DateTime until);
@@ -141,6 +145,9 @@ private:
     /// Regions that a test arranges: the residents whose timelines bring them there stay away.
     std::set<std::string> arranged;
     bool isFollowing = false;
+    /// While a region catches up, the commanders whose records have left it by a moment that it has not yet reached:
+    /// what they work there until then is theirs.
+    std::set<std::string> leaving;
     /// While a region is being made, what it is sent later as a snapshot.
     bool isPopulating = false;
     std::multimap<DateTime, std::function<void()>> schedule;

@@ -100,7 +100,11 @@ MessageDictionary WriteTimeline(const Timeline& timeline) {
     const Timeline::Standing standing = timeline.Stands();
     MessageList visits;
     for (const Timeline::Visit& visit : standing.visits) {
-        visits.Add(MessageList{visit.from, visit.until});
+        MessageList kept{visit.from, visit.until};
+        if (visit.plannedUntil) {
+            kept.Add(*visit.plannedUntil);
+        }
+        visits.Add(std::move(kept));
     }
     MessageList bookings;
     for (const Timeline::Booking& booking : standing.bookings) {
@@ -123,7 +127,8 @@ Timeline ReadTimeline(const MessageDictionary& message) {
     };
     for (const MessageEntry& entry : message.Required<MessageList>("visits")) {
         const auto visit = entry.As<MessageList>();
-        standing.visits.push_back({visit.Required<DateTime>(0), visit.Required<DateTime>(1)});
+        standing.visits.push_back({visit.Required<DateTime>(0), visit.Required<DateTime>(1),
+                                   visit.Count() > 2 ? std::optional(visit.Required<DateTime>(2)) : std::nullopt});
     }
     for (const MessageEntry& entry : message.Required<MessageList>("bookings")) {
         const auto booking = entry.As<MessageList>();

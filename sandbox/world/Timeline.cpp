@@ -205,11 +205,36 @@ void Timeline::StayUntil(DateTime at, DateTime until) {
     if (visit == visits.end() || at < visit->from || until <= visit->until) {
         return;
     }
+    visit->plannedUntil = visit->plannedUntil.value_or(visit->until);
     visit->until = until;
     auto next = std::next(visit);
     while (next != visits.end() && next->from <= visit->until) {
+        // They meant to play on in the next one anyway.
+        visit->plannedUntil = std::max(*visit->plannedUntil, next->plannedUntil.value_or(next->until));
         visit->until = std::max(visit->until, next->until);
         next = visits.erase(next);
+    }
+    if (*visit->plannedUntil >= visit->until) {
+        visit->plannedUntil.reset();
+    }
+}
+
+void Timeline::EndStay(DateTime at, DateTime end) {
+    const auto visit = std::ranges::upper_bound(visits, at, std::less(), &Visit::until);
+    if (visit == visits.end() || at < visit->from || !visit->plannedUntil) {
+        return;
+    }
+    DateTime until = std::max(end, *visit->plannedUntil);
+    for (const Booking& booking : bookings) {
+        const bool isPlayed =
+            booking.whereabouts == Whereabouts::InBattle || booking.whereabouts == Whereabouts::Mining;
+        if (isPlayed && Overlaps(booking, visit->from, visit->until)) {
+            until = std::max(until, booking.until);
+        }
+    }
+    visit->until = std::min(until, visit->until);
+    if (*visit->plannedUntil >= visit->until) {
+        visit->plannedUntil.reset();
     }
 }
 

@@ -36,6 +36,8 @@ public:
     struct Visit {
         DateTime from;
         DateTime until;
+        /// When they meant to stop, where a battle has kept them on past it.
+        std::optional<DateTime> plannedUntil;
 
         bool operator==(const Visit&) const = default;
     };
@@ -92,6 +94,9 @@ public:
     /// past the end they had in mind. One that runs into the next time of play becomes one with it. Nothing changes for
     /// one who does not play at `at`.
     void StayUntil(DateTime at, DateTime until);
+    /// The battle that kept them on in the time of play that holds `at` is over by `end`: it ends once that battle and
+    /// whatever else is booked in it have, though never before they meant to stop.
+    void EndStay(DateTime at, DateTime end);
     /// The moment nearest after that time, up to `latest`, at which they play, or failing that the latest before it
     /// and not before `earliest`; that time itself if they play then or at neither.
     DateTime PresentNear(DateTime at, DateTime earliest, DateTime latest) const;

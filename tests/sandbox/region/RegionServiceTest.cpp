@@ -434,6 +434,10 @@ TEST_F(RegionServiceTest, AResidentAttackedAsTheirPlayEndsStaysToFightItOut) {
         mako.timeline.Visits(),
         [&](const Timeline::Visit& visit) { return visit.from <= booked->from && booked->until <= visit.until; }))
         << "fought from " << booked->from.ToString() << " to " << booked->until.ToString() << " while away";
+    // Once it is over he stops, not when it might have ended at the latest.
+    EXPECT_FALSE(mako.timeline.IsPresent(DateTime::UtcNow())) << "kept on after the battle ended";
+    ASSERT_TRUE(mako.status.onlineStatus);
+    EXPECT_FALSE(mako.status.onlineStatus->online);
 }
 
 TEST_F(RegionServiceTest, APlayerWhoJoinsABattleUnderWayIsInItFromTheirArrival) {

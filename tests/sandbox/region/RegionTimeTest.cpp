@@ -205,6 +205,58 @@ TEST_F(RegionTimeTest, AResidentWhoLeftARegionHoursAgoHasWorkedNothingThereSince
     EXPECT_EQ(miner->station.inventory.CountOf(ItemIds::Pyrite), pyrite);
 }
 
+TEST_F(RegionTimeTest, AResidentWhoLeftAnUnwatchedRegionAfterAnHourIsCreditedWithWhatTheyMinedUntilThenAndNoMore) {
+    const std::string regionId = Busiest();
+    LiveRegion& region = sandbox.regions.Get(regionId);
+    const DateTime leaves = DateTime::UtcNow().AddHours(1);
+    Account* miner = nullptr;
+    int fleetId = 0;
+    for (const auto& [id, fleet] : region.Entities()) {
+        Account* owner = sandbox.world.FindAccount(fleet.CoreComponent.owner.value_or(""));
+        if (owner && StandingOf(owner->Id()) > 0 && !fleet.BattleComponent->IsInBattle() &&
+            std::ranges::none_of(owner->timeline.Bookings(), [&](const Timeline::Booking& booking) {
+                return booking.until > DateTime::UtcNow() && booking.from < leaves;
+            })) {
+            miner = owner;
+            fleetId = id;
+            break;
+        }
+    }
+    ASSERT_TRUE(miner);
+    // A rock that lasts, beside them; their duty keeps them at it for a quarter of an hour or more.
+    const Vector2 at = region.PositionOf(fleetId);
+    const int rock =
+        region.Add(ResourceField(RegionEntityResourceComponent::RegionEntityResourceType::Pyrite, 1'000'000, at));
+    region.Work(fleetId, RegionEntityAnimationType::Mining, rock);
+    region.Roam(fleetId, at);
+    StopsPlayingIn(*miner, 3600);
+    const int pyrite = miner->station.inventory.CountOf(ItemIds::Pyrite);
+
+    PassFollowingTimelines(sandbox, TimeSpan::FromHours(2));
+    ASSERT_FALSE(miner->status.regionFleetStatus) << "their record has them home";
+    int mined = 0;
+    std::vector<DateTime> lateRounds;
+    region.OnGathered.Add([&](const RegionEntity& who, const std::string&, int amount) {
+        if (who.Id() != fleetId) {
+            return;
+        }
+        mined += amount;
+        // The next round that the work is set for is one round after the last one that this gathers.
+        for (const MessageEntry& job : region.ToMessage().Required<MessageList>("jobs")) {
+            const auto record = job.As<MessageList>();
+            if (record.Required<int>(0) == fleetId && record.Required<DateTime>(1) > leaves.AddSeconds(2)) {
+                lateRounds.push_back(record.Required<DateTime>(1));
+            }
+        }
+    });
+    sandbox.regions.Get(regionId);
+    EXPECT_GT(mined, 0) << "the hour before they left is caught up on";
+    EXPECT_EQ(miner->station.inventory.CountOf(ItemIds::Pyrite) - pyrite, mined);
+    EXPECT_TRUE(lateRounds.empty()) << "mined until " << lateRounds.back().ToString("HH:mm:ss") << ", left at "
+                                    << leaves.ToString("HH:mm:ss");
+    EXPECT_FALSE(region.Find(fleetId)) << "gone";
+}
+
 TEST_F(RegionTimeTest, AResidentLeavingAWatchedRegionIsToldOfOnlyOnceTheRegionIsKeptSo) {
     sandbox.KeepWorldIn(Folder());
     const std::string regionId = Busiest();

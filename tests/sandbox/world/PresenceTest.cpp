@@ -105,9 +105,9 @@ TEST(TimelineTest, OneKeptOnPastTheEndOfTheirPlayPlaysOnUntilThenAndTheirTimesOf
     };
     // Played from 12:00 to 12:10 and from 12:30 to 12:50.
     const Case cases[] = {
-        {"kept on into the gap", 5, 15, {{at(0), at(15)}, {at(30), at(50)}}},
+        {"kept on into the gap", 5, 15, {{at(0), at(15), at(10)}, {at(30), at(50)}}},
         {"kept on into the next time of play", 5, 35, {{at(0), at(50)}}},
-        {"kept on past the next time of play", 5, 55, {{at(0), at(55)}}},
+        {"kept on past the next time of play", 5, 55, {{at(0), at(55), at(50)}}},
         {"already playing until then", 5, 8, {{at(0), at(10)}, {at(30), at(50)}}},
         {"away at the start", 20, 35, {{at(0), at(10)}, {at(30), at(50)}}},
     };
@@ -115,6 +115,38 @@ TEST(TimelineTest, OneKeptOnPastTheEndOfTheirPlayPlaysOnUntilThenAndTheirTimesOf
         Timeline timeline = Timeline::From({.visits = {{at(0), at(10)}, {at(30), at(50)}}});
         timeline.StayUntil(at(each.from), at(each.until));
         EXPECT_EQ(timeline.Visits(), each.after) << each.what;
+    }
+}
+
+TEST(TimelineTest, OneKeptOnForABattleThatEndsSoonerStopsAsItEndsButNotBeforeTheyMeantTo) {
+    const DateTime noon = DateTime::FromDate(2026, 3, 14, 12);
+    const auto at = [&](int minutes) { return noon.AddMinutes(minutes); };
+    struct Case {
+        const char* what;
+        int ends;
+        /// Something else booked in the stretch, from 12:11 until then; none at 0.
+        int alsoBooked;
+        DateTime until;
+    };
+    // Played from 12:00 to 12:10, attacked at 12:08 by a battle that may last until 12:23.
+    const Case cases[] = {
+        {"ends after they meant to stop", 12, 0, at(12)},
+        {"ends before they meant to stop", 9, 0, at(10)},
+        {"ends at the latest", 23, 0, at(23)},
+        {"something else booked in the stretch", 12, 16, at(16)},
+    };
+    for (const Case& each : cases) {
+        Timeline timeline = Timeline::From({.visits = {{at(0), at(10)}, {at(30), at(50)}}});
+        timeline.Book(at(8), at(23), Whereabouts::InBattle, "attack");
+        timeline.StayUntil(at(8), at(23));
+        if (each.alsoBooked > 0) {
+            timeline.Book(at(11), at(each.alsoBooked), Whereabouts::Mining);
+        }
+        timeline.Book(at(8), at(each.ends), Whereabouts::InBattle, "attack");
+        timeline.EndStay(at(8), at(each.ends));
+        EXPECT_EQ(timeline.Visits().front().until, each.until) << each.what;
+        EXPECT_FALSE(timeline.IsPresent(each.until)) << each.what;
+        EXPECT_EQ(timeline.Visits().back(), (Timeline::Visit{at(30), at(50)})) << each.what;
     }
 }
 
