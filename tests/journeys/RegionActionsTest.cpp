@@ -3,6 +3,7 @@
 #include "battle/screen/BattleResultPopup.h"
 #include "battle/screen/GameWindow.h"
 #include "client/managers/RegionOverviewManager.h"
+#include "engine/physics/Collisions.h"
 #include "engine/physics/Intersections.h"
 #include "engine/render/Display.h"
 #include "engine/scene/Scene.h"
@@ -279,6 +280,8 @@ TEST_F(RegionActions, ATapOnAFleetThatFliesPastWhileTheOwnOneFliesSelectsIt) {
 TEST_F(RegionActions, ATapWhereAResidentOrPirateIsDrawnOnItsWayOpensItsCard) {
     StartInRegion();
     // The region's own traffic: residents and pirates on the courses the server gives them, the camera on the fleet.
+    // Drawn from farther off, as a player looking for them would, so that the pirates' courses come into sight too.
+    player.TurnWheel(Vector2(Display::Size()) / 2.0F, -34);
     std::map<int, Vector2> seen;
     std::set<bool> kinds;
     int tapped = 0;
@@ -293,6 +296,12 @@ TEST_F(RegionActions, ATapWhereAResidentOrPirateIsDrawnOnItsWayOpensItsCard) {
             // Clear of the panels at the sides of the screen, and free to be looked at rather than joined.
             if (!moving || visual == view->OwnFleet() || !entity.FleetComponent || drawn.x < 300 || drawn.x > 1000 ||
                 drawn.y < 150 || drawn.y > 650 || (entity.BattleComponent && entity.BattleComponent->IsInBattle())) {
+                continue;
+            }
+            // Only where it is the nearest thing under the finger, as the client picks: not behind another ship, a
+            // wreck or the raider it fights.
+            const std::vector<RayHit> under = Collisions::AlongRay(view->gameCamera->ScreenRay(drawn), Layer::UI);
+            if (under.empty() || under.front().collider->Object().Parent() != &visual->Object()) {
                 continue;
             }
             const std::size_t moves = sandbox.region.Received(RegionOpcode::Move).size();
