@@ -30,7 +30,10 @@ protected:
     /// The report of that battle in the commander's battle mail, if it has come.
     static const BattleReport* ReportOf(const Account& account, const std::string& battleId) {
         const auto box = account.mailboxes.GetMailboxIdBySender("_battle");
-        for (const MailBoxItem& letter : box ? account.mail.At(*box) : std::vector<MailBoxItem>{}) {
+        if (!box) {
+            return nullptr;
+        }
+        for (const MailBoxItem& letter : account.mail.At(*box)) {
             if (letter.battleReport && letter.battleReport->_id == battleId) {
                 return &*letter.battleReport;
             }
