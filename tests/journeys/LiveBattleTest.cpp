@@ -22,6 +22,7 @@
 #include "ui/render/Picture.h"
 #include "ui/text/BaseTextDisplay.h"
 #include "ui/windows/GameWindowController.h"
+#include "ui/windows/UIContainer.h"
 #include "views/WorldController.h"
 #include "views/entities/EntityVisual.h"
 #include "views/entities/TargetLine.h"
@@ -83,6 +84,39 @@ protected:
             orders.emplace_back(order.Required<int>("ship_id"), order.Required<int>(field));
         }
         return orders;
+    }
+
+    /// Where the controls that take taps now lie on the screen, but for the toasts' own and the one given.
+    static std::vector<Rect> Controls(const SceneObject* besides = nullptr) {
+        std::vector<Rect> controls;
+        for (const Ref<InputElement>& control : Scene::FindAll<InputElement>()) {
+            const std::optional<Rect> area = control->IsActiveAndEnabled() && control->Get<UiRect>() &&
+                                                     !control->GetInParents<BasicGameAlert>() &&
+                                                     &control->Object() != besides
+                                                 ? Screen::RectOf(control->Object())
+                                                 : std::nullopt;
+            if (area) {
+                controls.push_back(*area);
+            }
+        }
+        return controls;
+    }
+
+    /// Where the toasts that show lie on the screen.
+    static std::vector<Rect> Toasts() {
+        std::vector<Rect> toasts;
+        for (const Ref<BasicGameAlert>& toast : GameAlertManager::instance->Showing()) {
+            if (const std::optional<Rect> area = Screen::RectOf(toast->Object())) {
+                toasts.push_back(*area);
+            }
+        }
+        return toasts;
+    }
+
+    static void RaiseTwoToasts() {
+        for (const char* message : {"{T:Toast_NewsAvailable}", "{T:Toast_PromotionAvailable}"}) {
+            GameAlertManager::Add("iconnews", message, {});
+        }
     }
 
     Sandbox::Account& ann = StartAtHome();
@@ -149,44 +183,56 @@ TEST_F(LiveBattle, AToastRaisedInAFightStandsOnTheAbilityBarClearOfEveryControl)
     for (const auto& [size, name] :
          {std::pair(Vector2(1280, 800), "battle-toast-clear"), {Vector2(1024, 768), "battle-toast-clear-5x4"}}) {
         Display::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
-        for (const char* message : {"{T:Toast_NewsAvailable}", "{T:Toast_PromotionAvailable}"}) {
-            GameAlertManager::Add("iconnews", message, {});
-        }
+        RaiseTwoToasts();
         player.Wait(1);
         const std::optional<Rect> bar = Screen::RectOf(screen->selfShip->Object());
         const std::optional<Rect> header = Screen::RectOf(screen->infoHeader->Object());
         ASSERT_TRUE(bar && header);
-        std::vector<Rect> controls{*header};
-        for (const Ref<InputElement>& control : Scene::FindAll<InputElement>()) {
-            const std::optional<Rect> area =
-                control->IsActiveAndEnabled() && control->Get<UiRect>() && !control->GetInParents<BasicGameAlert>()
-                    ? Screen::RectOf(control->Object())
-                    : std::nullopt;
-            if (area) {
-                controls.push_back(*area);
-            }
-        }
-        int shown = 0;
-        for (const Ref<BasicGameAlert>& toast : GameAlertManager::instance->Showing()) {
-            const std::optional<Rect> area = Screen::RectOf(toast->Object());
-            if (!area) {
-                continue;
-            }
-            ++shown;
+        std::vector<Rect> controls = Controls();
+        controls.push_back(*header);
+        const std::vector<Rect> toasts = Toasts();
+        for (const Rect& area : toasts) {
             // On the bar, below the fight's middle, and no wider than the bar.
-            EXPECT_GE(area->min.y, bar->max.y);
-            EXPECT_LT(area->max.y, size.y / 2);
-            EXPECT_GE(area->min.x, bar->min.x - 1);
-            EXPECT_LE(area->max.x, bar->max.x + 1);
+            EXPECT_GE(area.min.y, bar->max.y);
+            EXPECT_LT(area.max.y, size.y / 2);
+            EXPECT_GE(area.min.x, bar->min.x - 1);
+            EXPECT_LE(area.max.x, bar->max.x + 1);
             for (const Rect& control : controls) {
-                EXPECT_FALSE(area->Overlaps(control))
+                EXPECT_FALSE(area.Overlaps(control))
                     << Format("{0}: ({1:F0}, {2:F0})", name, control.min.x, control.min.y);
             }
         }
-        EXPECT_EQ(shown, 2);
+        EXPECT_EQ(toasts.size(), 2);
         player.Screenshot(name);
         player.Wait(5);
     }
+}
+
+TEST_F(LiveBattle, AToastRaisedOnceTheResultShowsKeepsClearOfItsHeaderAndButtons) {
+    Sandbox::Skirmish& battle = sandbox.battles.StartClash(&ann);
+    Enter();
+    battle.Defeat(BattleSide::Defender);
+    const Ref<Windows::BattleResultPopup> result = player.WaitFor<Windows::BattleResultPopup>(60);
+    player.WaitForText("Victory");
+    player.Wait(1);
+    RaiseTwoToasts();
+    player.Wait(1);
+
+    // The panel's own background takes taps too, and what it shows goes on beneath the toasts.
+    const UIContainer& frame = *result->Object().GetInChildren<UIContainer>();
+    std::vector<Rect> kept = Controls(&frame.containerBackground->Object());
+    const std::optional<Rect> header = Screen::RectOf(frame.headerBackground->Object());
+    const std::optional<Rect> fightHeader = Screen::RectOf(screen->infoHeader->Object());
+    ASSERT_TRUE(header && fightHeader);
+    kept.insert(kept.end(), {*header, *fightHeader});
+    const std::vector<Rect> toasts = Toasts();
+    for (const Rect& area : toasts) {
+        for (const Rect& other : kept) {
+            EXPECT_FALSE(area.Overlaps(other)) << Format("({0:F0}, {1:F0})", other.min.x, other.min.y);
+        }
+    }
+    EXPECT_EQ(toasts.size(), 2);
+    player.Screenshot("battle-toast-over-result-clear");
 }
 
 TEST_F(LiveBattle, AResultThatArrivesWhileThePanelIsUpShowsAboveIt) {

@@ -13,6 +13,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/render/Camera.h"
 #include "tutorials/BattleTutorial.h"
+#include "ui/alerts/ToastFreeArea.h"
 #include "ui/kit/Kit.h"
 #include "ui/layout/SafeAreaRect.h"
 #include "views/WorldController.h"
@@ -50,10 +51,11 @@ Node TopRow(GameWindow& window) {
         Banner("eye", "{T:Battle_Spectating}", Tone::Muted).Bind(window.spectatorUI),
         Banner("check", "{T:Battle_AidCalled}", Tone::Good).Bind(window.callForAidSuccess),
     });
+    // Toasts keep below these, in every state of the screen; the ship's controls at the foot are a dock for them.
     return Stack({
-        IconTextButton("exit", "{T:Battle_Leave}").At(Anchor::TopLeft).Bind(window.exitButton),
-        middle.Align(Place::Center).At(Anchor::Top),
-        tools.At(Anchor::TopRight),
+        IconTextButton("exit", "{T:Battle_Leave}").With<ToastFreeArea>().At(Anchor::TopLeft).Bind(window.exitButton),
+        middle.Align(Place::Center).With<ToastFreeArea>().At(Anchor::Top),
+        tools.With<ToastFreeArea>().At(Anchor::TopRight),
     });
 }
 

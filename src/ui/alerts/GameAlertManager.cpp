@@ -124,7 +124,6 @@ void GameAlertManager::OnLateUpdate() {
     // Those with a negative priority sort last, so the ones that show lie at the top.
     const auto column = std::ranges::count_if(showing | std::views::take(maxDisplay),
                                               [](const Ref<BasicGameAlert>& alert) { return alert->priority >= 0; });
-    const ColumnPlace place = PlaceColumn(first.Height(), static_cast<int>(column));
     const bool windowInFront = static_cast<bool>(FrontmostFrame());
     if (const std::optional<Rect> dock = windowInFront ? std::nullopt : Dock()) {
         // From the dock upwards, the first nearest to it.
@@ -137,8 +136,9 @@ void GameAlertManager::OnLateUpdate() {
         return;
     }
     const Band band = FreeBand();
-    // A window in front hides the ticker, and has its own place for the column.
-    const float top = windowInFront ? place.top : std::max(place.top, BelowPanelsAbove(band));
+    // A window in front hides the ticker, but not what a screen keeps along its top, such as the battle's header.
+    const ColumnPlace place = PlaceColumn(first.Height(), static_cast<int>(column), BelowPanelsAbove(band));
+    const float top = place.top;
     shownAtOnce = place.room;
     for (int position = 0; position < std::ssize(showing); ++position) {
         Place(*showing[position], position, top, band, false);
@@ -237,10 +237,11 @@ float GameAlertManager::BelowPanelsAbove(Band band) const {
     return below;
 }
 
-GameAlertManager::ColumnPlace GameAlertManager::PlaceColumn(float toastHeight, int column) const {
+GameAlertManager::ColumnPlace GameAlertManager::PlaceColumn(float toastHeight, int column, float above) const {
+    const float clearance = std::max(TopBarClearance, above);
     const Ref<UIContainer> frame = FrontmostFrame();
     if (!frame) {
-        return {TopBarClearance, maxDisplay};
+        return {clearance, maxDisplay};
     }
     const UiRect& title = *frame->headerBackground;
     const UiRect& header = frame->ShowSubmenu() ? *frame->menuBackground : title;
@@ -248,20 +249,21 @@ GameAlertManager::ColumnPlace GameAlertManager::PlaceColumn(float toastHeight, i
     const float columnTop = Get<UiRect>()->LocalRect().max.y;
     const float roomAboveTitle = columnTop - self.WorldToLocal(title.WorldCorners()[2]).y;
     const float height = toastHeight * static_cast<float>(std::max(column, 1));
-    if (roomAboveTitle - TopBarClearance >= height) {
-        return {TopBarClearance, maxDisplay};
+    if (roomAboveTitle - clearance >= height) {
+        return {clearance, maxDisplay};
     }
     // The window in front hides the bar, or is what the player looks at now; its text matters more.
-    if (roomAboveTitle >= height) {
-        return {0, maxDisplay};
+    const float free = roomAboveTitle - above;
+    if (free >= height) {
+        return {above, maxDisplay};
     }
-    // A window that leaves room above its title, as a popup does, shows its first lines right below its header: there
+    // A window that leaves room above its title, as a popup does, shows its first lines right above its header: there
     // as many as fit show, and the others wait their turn.
-    if (roomAboveTitle >= toastHeight) {
-        return {0, std::min(maxDisplay, static_cast<int>(roomAboveTitle / toastHeight))};
+    if (free >= toastHeight) {
+        return {above, std::min(maxDisplay, static_cast<int>(free / toastHeight))};
     }
     // Over the window's content, which goes on beneath, rather than over its name and its tabs.
-    return {std::max(0.0F, columnTop - self.WorldToLocal(header.WorldCorners()[0]).y), maxDisplay};
+    return {std::max(above, columnTop - self.WorldToLocal(header.WorldCorners()[0]).y), maxDisplay};
 }
 
 } // namespace Com::Brenmoor::Talvane

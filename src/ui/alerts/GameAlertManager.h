@@ -54,17 +54,18 @@ private:
     static void Show(const std::optional<std::string>& icon, std::string_view message, Action onClick);
     void Enqueue(BasicGameAlert& alert);
     void Age();
-    /// Where the column's top lies below the screen's, and how many toasts show at once there.
-    struct ColumnPlace {
-        float top;
-        int room;
-    };
-    ColumnPlace PlaceColumn(float toastHeight, int column) const;
     /// The stretch across the column that the panels beside it leave, in the manager's own space.
     struct Band {
         float left;
         float right;
     };
+    /// Where the column's top lies below the screen's, and how many toasts show at once there. `above` is how far
+    /// down the panels above the column reach.
+    struct ColumnPlace {
+        float top;
+        int room;
+    };
+    ColumnPlace PlaceColumn(float toastHeight, int column, float above) const;
     Band FreeBand() const;
     /// How far below the column's top the panels above it, within the band, reach.
     float BelowPanelsAbove(Band band) const;

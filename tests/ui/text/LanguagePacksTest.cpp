@@ -1,3 +1,4 @@
+#include "base/Culture.h"
 #include "base/Pattern.h"
 #include "base/Strings.h"
 #include "model/UsernameUtils.h"
@@ -176,6 +177,27 @@ TEST(LanguagePacks, SpanishEndsTheSentencesThatTheEnglishEnds) {
     }
     EXPECT_THAT(open, testing::IsEmpty());
     EXPECT_THAT(doubled, testing::IsEmpty());
+}
+
+// A figure that a text writes out itself reads as those that the client writes into the texts do, in the way of the
+// pack's own language: "2,000" in English and "2.000" in Spanish.
+TEST(LanguagePacks, WriteTheirOwnFiguresAsTheirLanguageGroupsDigits) {
+    static const Pattern markup(R"(<[^>]*>|\{[^}]*\})");
+    static const Pattern figure(R"((?<![\w#.,])\d[\d.,]*\d(?![\w]))");
+    std::vector<std::string> misgrouped;
+    for (const auto& [language, locale] : {std::pair("EN", "en_US"), {"ES", "es_ES"}}) {
+        const Culture culture = Culture::Named(locale);
+        for (const auto& [tag, text] : Translation::GetPack(language)->Translations()) {
+            for (const std::string& written : MatchesIn(markup.RemoveFrom(text), figure)) {
+                std::string digits = written;
+                std::erase_if(digits, [](char c) { return !std::isdigit(static_cast<unsigned char>(c)); });
+                if (digits.size() >= 4 && written != FormatArgument(std::stoll(digits)).Formatted("N0", culture)) {
+                    misgrouped.push_back(Format("{0} {1}: {2}", language, tag, written));
+                }
+            }
+        }
+    }
+    EXPECT_THAT(misgrouped, testing::IsEmpty());
 }
 
 /// A bounty is a reward in Spanish, never a price; a debris field is a field of rubble ("escombros") as the map names
