@@ -521,6 +521,7 @@ void WorldShelves::Add(WorldStore& store, World& world, Present& present, Region
     store.Add(RecordsShelf("feed", world.feed));
     store.Add(ListShelf("chat", world.chat, WriteRecord<ChatMessage>, ReadChatLine));
     store.Add(RecordsShelf("chatDue", world.chatDue));
+    store.Add(RecordsShelf("residentsSaid", world.residentsSaid));
     store.Add(RecordsShelf("events", world.events));
     store.Add(RecordsShelf("stores", world.stores));
     store.Add(RecordsShelf("offers", world.offers));

@@ -36,14 +36,15 @@ std::vector<std::string> ChatGroupsOf(const Account& account);
 bool CanBeIn(const Account& account, std::string_view channelId);
 
 /// A few lines that residents who are online and may be in the channel say to each other, the first of them now and
-/// each of the others a little after the one before: from those that suit the channel and the speaker, and never
-/// the line that the channel heard last. None when nobody is there to say them.
+/// each of the others a little after the one before: from those that suit the channel and the speaker, never the line
+/// that the channel heard last, and none that its speaker said within the day. None when nobody is there to say them.
 std::vector<ChatMessage> ResidentsTalk(World& world, const std::string& channelId, Random& random);
 
 /// An advisor's answer, a little later, to what a player wrote in the new players' channel: to the topic that it names
 /// and what it asks of it (what a thing is for, how to get it, or how to trade it), or else what the advisor can help
-/// with, and in English, as the residents write, whether asked in English or Spanish. None when the roster has no
-/// advisor who may be there.
+/// with, worded differently from the last such answer to that player, and after a second miss in a row a question the
+/// advisor can answer. In Spanish to a question in Spanish, by its language code or its words, else in English. None
+/// when the roster has no advisor who may be there.
 std::optional<ChatMessage> AdvisorsAnswer(World& world, const ChatMessage& question);
 
 /// The English for the residents' Spanish lines.

@@ -148,6 +148,9 @@ public:
     int linesSaid = 0;
     /// What the residents are about to say, earliest first: answers to the players, and the rest of a talk begun.
     std::vector<ChatMessage> chatDue;
+    /// What the residents said, or are about to say, over the last day in every channel, so that none says a remark
+    /// twice in a day, though a channel keeps fewer lines.
+    std::vector<ChatMessage> residentsSaid;
     /// When the residents next begin to talk of their own accord.
     DateTime nextTalkAt;
     std::vector<std::string> newsTicker{"{T:Ticker_PyriteSeams}", "{T:Ticker_MeridianMoving}",

@@ -61,9 +61,16 @@ protected:
         player.Tap(panel->newPlayerButton);
         player.Fill(*panel->messageInput, question);
         player.WaitForText(question);
-        const std::size_t asked = LineCount();
+        // The list keeps only so many lines, so a full one grows no longer: the answer is the newest line once it is
+        // one addressed to a player that came after the question.
+        const DateTime asked = LastLine().Message().dateAdded;
         player.WaitUntil(
-            "an answer", [&] { return LineCount() > asked; }, 120);
+            "an answer",
+            [&] {
+                const ChatMessage& newest = LastLine().Message();
+                return newest.message.starts_with("{@") && newest.dateAdded > asked;
+            },
+            120);
         return LastLine().Message();
     }
 
@@ -280,18 +287,26 @@ TEST_F(Chatting, AVeteransQuestionThatTheAdvisorCannotAnswerIsToldWhatTheyCanHel
     Toggle();
     const ChatMessage& answer = AskNewPlayers("Who won the sector cup last season?");
     EXPECT_TRUE(answer.message.starts_with("{@Ann} ")) << answer.message;
-    EXPECT_TRUE(player.Sees("I can help with fleets and repairs"));
+    // The advisor words it in one of a few ways, each naming what it helps with.
+    EXPECT_TRUE(player.Sees("corporations, the market"));
     EXPECT_FALSE(player.Sees("Welcome!"));
     player.Screenshot("chat-advisor-fallback");
 }
 
-TEST_F(Chatting, AQuestionOfWhatAResourceIsForIsAnsweredWithWhatItIsFor) {
+TEST_F(Chatting, AQuestionOfWhatAResourceIsForIsAnsweredWithWhatItIsForInTheLanguageOfTheQuestion) {
     Arrive(3000);
     Toggle();
     const ChatMessage& answer = AskNewPlayers("What should I do with my pyrite?");
     EXPECT_TRUE(answer.message.starts_with("{@Ann} ")) << answer.message;
     EXPECT_TRUE(player.Sees("Pyrite goes into module upgrades"));
     player.Screenshot("chat-advisor-use");
+
+    // Written in Spanish while the game shows English, so the line goes out as English.
+    const ChatMessage& spanish = AskNewPlayers("¿Para qué sirve la pirita?");
+    EXPECT_TRUE(spanish.message.starts_with("{@Ann} ")) << spanish.message;
+    EXPECT_EQ(spanish.languageCode, "ES");
+    EXPECT_TRUE(player.Sees("La pirita va a las mejoras de módulos"));
+    player.Screenshot("chat-advisor-es");
 }
 
 TEST_F(Chatting, ALineLongerThanTheFieldTakesIsRefusedAndThePlayerIsToldWhy) {

@@ -1,10 +1,15 @@
 #include "base/Strings.h"
+#include "base/Utf8.h"
 #include "model/social/ChatMessage.h"
 #include "net/client/GameClient.h"
 #include "net/client/Opcode.h"
 #include "sandbox/world/DemoChat.h"
 #include "sandbox/world/DemoContent.h"
 #include "support/sandbox/SandboxTest.h"
+
+#include <map>
+#include <set>
+#include <tuple>
 
 namespace Com::Brenmoor::Talvane::Sandbox {
 
@@ -103,24 +108,27 @@ TEST_F(ChatHandlersTest, ALineReachesEveryClientThatListensToItsChannelAndNoOthe
     EXPECT_TRUE(Heard(bob, "Hello?"));
 }
 
-TEST_F(ChatHandlersTest, AnAdvisorAnswersEveryLineInTheNewPlayersChannelWithinTwoMinutesInEnglish) {
+TEST_F(ChatHandlersTest, AnAdvisorAnswersEveryLineInTheNewPlayersChannelWithinTwoMinutesInItsLanguage) {
     const std::vector<ChatMessage>& bob = SignIn("Bob", AccountKind::NewPlayer, {NewPlayers});
     const struct {
         const char* question;
+        const char* languageCode;
         const char* answered;
+        const char* answerLanguage;
     } cases[] = {
-        {"How do I repair my fleet?", "refit"},
-        {"where can i find ORE", "Send drones"},
+        {"How do I repair my fleet?", "EN", "refit", "EN"},
+        {"where can i find ORE", "EN", "Send drones", "EN"},
         // "before" holds "ore", and is no question of mining.
-        {"Anything to do before I leave the tutorial?", "tutorial region"},
-        {"Which corporation should I join?", "Open Corp"},
-        {"¿Cómo consigo más naves?", "fleet bay"},
-        {"thanks!", "Any time"},
-        {"hello", "Hello!"},
+        {"Anything to do before I leave the tutorial?", "EN", "tutorial region", "EN"},
+        {"Which corporation should I join?", "EN", "Open Corp", "EN"},
+        {"¿Cómo consigo más naves?", "es", "astillero", "ES"},
+        {"thanks!", "EN", "Any time", "EN"},
+        {"gracias", "es", "No hay de qué", "ES"},
+        {"hello", "EN", "Hello!", "EN"},
     };
-    for (const auto& [question, answered] : cases) {
+    for (const auto& [question, languageCode, answered, answerLanguage] : cases) {
         SCOPED_TRACE(question);
-        ASSERT_TRUE(Write("Bob", NewPlayers, question));
+        ASSERT_FALSE(RefusalOf("Bob", NewPlayers, question, languageCode));
         const DateTime asked = DateTime::UtcNow();
         Advance(120, 1);
         const auto answer = std::ranges::find_if(bob, [&](const ChatMessage& line) {
@@ -132,7 +140,7 @@ TEST_F(ChatHandlersTest, AnAdvisorAnswersEveryLineInTheNewPlayersChannelWithinTw
         // The channel's welcome says that those tagged as advisors help.
         EXPECT_EQ(answer->moderationLevel, ModerationLevel::PowerUser) << answer->sender_id << " is no advisor";
         EXPECT_EQ(answer->moderationLevel, sandbox.world.FindAccount(answer->sender_id)->station.moderationLevel);
-        EXPECT_EQ(answer->languageCode, "EN");
+        EXPECT_EQ(answer->languageCode, answerLanguage);
         EXPECT_EQ(answer->channel_id, NewPlayers);
         EXPECT_EQ(std::ranges::count_if(bob, [&](const ChatMessage& line) { return line.message == answer->message; }),
                   1);
@@ -156,6 +164,66 @@ TEST_F(ChatHandlersTest, AVeteransQuestionOutsideWhatTheAdvisorKnowsIsToldWhatTh
         EXPECT_TRUE(Strings::Contains(answer->message, topic)) << answer->message;
     }
     EXPECT_FALSE(Strings::Contains(answer->message, "Welcome")) << "a veteran is no newcomer";
+}
+
+TEST_F(ChatHandlersTest, QuestionsMissedInARowAreToldSoInOtherWordsAndThenOfAQuestionTheAdvisorCanAnswer) {
+    const struct {
+        const char* asker;
+        const char* languageCode;
+        std::vector<const char*> offTopic;
+    } cases[] = {
+        {"Ann",
+         "EN",
+         {"Did anyone keep the logs of last season's war?", "Who is the best pilot here?",
+          "Is the server down tonight?", "What's your favourite colour?", "Any news of the next patch?"}},
+        {"Eva",
+         "es",
+         {"¿Alguien guardó los registros de la guerra?", "¿Quién es el mejor piloto?", "¿Se ha caído el servidor?",
+          "¿Cuál es tu color favorito?", "¿Hay noticias del próximo parche?"}},
+    };
+    for (const auto& [asker, languageCode, offTopic] : cases) {
+        SCOPED_TRACE(asker);
+        const std::vector<ChatMessage>& heard = SignIn(asker, AccountKind::Veteran, {});
+        // The channel is a veteran's too while their league is no higher than Gold.
+        sandbox.world.FindAccount(asker)->station.score = 3'000;
+        Subscribe(asker, NewPlayers, true);
+        const std::string addressing = "{@" + std::string(asker) + "} ";
+        const auto ask = [&](const std::string& question) {
+            const DateTime asked = DateTime::UtcNow();
+            EXPECT_FALSE(RefusalOf(asker, NewPlayers, question, languageCode));
+            Advance(120, 1);
+            const auto answer = std::ranges::find_if(heard, [&](const ChatMessage& line) {
+                return line.message.starts_with(addressing) && line.dateAdded >= asked;
+            });
+            EXPECT_NE(answer, heard.end()) << question;
+            EXPECT_EQ(answer->languageCode, Utf8::ToUpper(languageCode));
+            return answer->message.substr(addressing.size());
+        };
+        // The question that a pointer quotes, if it quotes one.
+        const auto quoted = [](const std::string& answer) {
+            const std::string_view opening = "\u201c";
+            const std::size_t open = answer.find(opening);
+            const std::size_t close = answer.find("\u201d");
+            return open == std::string::npos || close == std::string::npos
+                       ? std::string()
+                       : answer.substr(open + opening.size(), close - open - opening.size());
+        };
+        std::vector<std::string> answers;
+        for (const char* question : offTopic) {
+            answers.push_back(ask(question));
+        }
+        EXPECT_EQ(quoted(answers[0]), "") << "the first miss says what the advisor helps with: " << answers[0];
+        for (std::size_t at = 1; at < answers.size(); ++at) {
+            EXPECT_NE(answers[at], answers[at - 1]) << "twice in a row";
+            EXPECT_NE(quoted(answers[at]), "") << "no question to ask: " << answers[at];
+        }
+        // The pointed question is one the advisor answers: the misses start again from the first kind.
+        const std::string answered = ask(quoted(answers.back()));
+        EXPECT_EQ(quoted(answered), "") << answered;
+        EXPECT_EQ(std::ranges::count(answers, answered), 0) << answered;
+        const std::string missedAgain = ask(offTopic.front());
+        EXPECT_EQ(quoted(missedAgain), "") << missedAgain;
+    }
 }
 
 TEST_F(ChatHandlersTest, ResidentsTalkAFewLinesAnHourInEveryChannelAPlayerListensTo) {
@@ -184,6 +252,34 @@ TEST_F(ChatHandlersTest, ResidentsTalkAFewLinesAnHourInEveryChannelAPlayerListen
     for (const std::string& channel : channels) {
         EXPECT_GE(perChannel[channel], 2 * Hours) << channel;
         EXPECT_LE(perChannel[channel], 10 * Hours) << channel;
+    }
+}
+
+TEST_F(ChatHandlersTest, NoResidentSaysARemarkAgainWithinADayInAnyChannel) {
+    const std::vector<ChatMessage>& ann = SignIn("Ann", AccountKind::Veteran, {Global, Vanguard, Pact});
+    const std::vector<ChatMessage>& bob = SignIn("Bob", AccountKind::NewPlayer, {NewPlayers});
+    Advance(24 * 3600, 180);
+
+    // What each resident said, with when: the past that the channels showed as they were joined, and the day since.
+    std::map<std::pair<std::string, std::string>, std::vector<DateTime>> said;
+    std::set<std::tuple<std::string, std::string, DateTime>> lines;
+    for (const std::vector<ChatMessage>* heard :
+         std::initializer_list<const std::vector<ChatMessage>*>{&histories["Ann"], &histories["Bob"], &ann, &bob}) {
+        for (const ChatMessage& line : *heard) {
+            // A channel's past is given again to each who joins it.
+            if (IsResident(line.sender_id) && lines.emplace(line.sender_id, line.message, line.dateAdded).second) {
+                said[{line.sender_id, line.message}].push_back(line.dateAdded);
+            }
+        }
+    }
+    ASSERT_GT(lines.size(), 150);
+    for (auto& [remark, times] : said) {
+        std::ranges::sort(times);
+        for (std::size_t at = 1; at < times.size(); ++at) {
+            EXPECT_GE((times[at] - times[at - 1]).TotalHours(), 24)
+                << remark.first << " said again after " << (times[at] - times[at - 1]).TotalHours()
+                << " hours: " << remark.second;
+        }
     }
 }
 

@@ -84,44 +84,59 @@ TEST_F(DemoChatTest, TwoWorldsMadeAtDifferentTimesHaveEachAPastOfTheirOwn) {
     EXPECT_NE(first, second);
 }
 
-TEST_F(DemoChatTest, TheAdvisorAnswersWhatAQuestionAsksOfItsTopic) {
+TEST_F(DemoChatTest, TheAdvisorAnswersWhatAQuestionAsksOfItsTopicInTheLanguageOfTheQuestion) {
     const struct {
         const char* question;
+        const char* languageCode;
         const char* answered;
+        const char* answerLanguage;
     } cases[] = {
         // What a thing is for.
-        {"what should I do with my pyrite?", "Pyrite goes into module upgrades"},
-        {"I have lots of ore, what should I do with it?", "Ore pays for nearly everything: upgrading"},
-        {"What is helium-3 for?", "Helium-3 pays for research in the research lab"},
-        {"How do I use chips?", "buy ore, pyrite and helium-3 with them"},
-        {"WHAT CAN I SPEND CREDITS ON", "Credits speed up upgrades, builds and repairs, and buy"},
-        {"¿Para qué sirve la pirita?", "Pyrite goes into module upgrades"},
+        {"what should I do with my pyrite?", "EN", "Pyrite goes into module upgrades", "EN"},
+        {"I have lots of ore, what should I do with it?", "EN", "Ore pays for nearly everything: upgrading", "EN"},
+        {"What is helium-3 for?", "EN", "Helium-3 pays for research in the research lab", "EN"},
+        {"How do I use chips?", "EN", "buy ore, pyrite and helium-3 with them", "EN"},
+        {"WHAT CAN I SPEND CREDITS ON", "EN", "Credits speed up upgrades, builds and repairs, and buy", "EN"},
+        {"¿Para qué sirve la pirita?", "es", "La pirita va a las mejoras de módulos", "ES"},
+        {"para que sirve el helio", "ES", "El helio-3 paga la investigación en el laboratorio", "ES"},
         // How to get it.
-        {"Where do I get pyrite?", "pyrite missions"},
-        {"how can I find more Helium", "helium missions"},
-        {"How do I earn chips?", "Sell ore, pyrite or helium-3 on the market for chips"},
-        {"how do I use drones to get ore?", "Send drones from the drone bay"},
-        {"¿Dónde consigo pirita?", "pyrite missions"},
-        {"¿Cómo consigo más naves?", "Build ships in the fleet bay"},
+        {"Where do I get pyrite?", "EN", "pyrite missions", "EN"},
+        {"how can I find more Helium", "EN", "helium missions", "EN"},
+        {"How do I earn chips?", "EN", "Sell ore, pyrite or helium-3 on the market for chips", "EN"},
+        {"how do I use drones to get ore?", "EN", "Send drones from the drone bay", "EN"},
+        {"¿Dónde consigo pirita?", "es", "las misiones de pirita de la bahía de drones", "ES"},
+        {"¿Cómo gano fichas?", "es", "Vende mineral, pirita o helio-3 en el mercado", "ES"},
+        // Spanish words sent from a client shown in English are answered in Spanish.
+        {"¿Cómo consigo más naves?", "EN", "Construye naves en el astillero", "ES"},
+        {"donde consigo mas mineral", "EN", "Envía drones desde la bahía de drones", "ES"},
         // How to trade it.
-        {"Where can I sell my ore?", "buys and sells ore for chips"},
-        {"can i buy pyrite somewhere", "buys and sells pyrite for chips"},
-        {"Pyrite\u2019s price today?", "buys and sells pyrite for chips"},
-        {"Can I sell credits?", "Credits aren't traded on the market"},
-        // Topics with one answer, and what the advisor knows nothing of.
-        {"Which corporation should I join?", "Open Corp"},
-        {"Who won the sector cup last season?", "I can help with fleets and repairs"},
+        {"Where can I sell my ore?", "EN", "buys and sells ore for chips", "EN"},
+        {"can i buy pyrite somewhere", "EN", "buys and sells pyrite for chips", "EN"},
+        {"Pyrite\u2019s price today?", "EN", "buys and sells pyrite for chips", "EN"},
+        {"Can I sell credits?", "EN", "Credits aren't traded on the market", "EN"},
+        {"¿Dónde vendo mineral?", "es", "compra y vende mineral por fichas", "ES"},
+        {"¿Puedo vender créditos?", "es", "Los créditos no se comercian en el mercado", "ES"},
+        // Topics with one answer, greetings, and what the advisor knows nothing of.
+        {"Which corporation should I join?", "EN", "Open Corp", "EN"},
+        {"¿A qué corporación me uno?", "es", "Abre Corp. en el menú", "ES"},
+        {"hola", "EN", "¡Hola! Pregunta por flotas", "ES"},
+        {"Who won the sector cup last season?", "EN", "the market", "EN"},
+        {"¿Quién ganó la copa del sector?", "es", "el mercado", "ES"},
+        // Another language than these two is answered in English.
+        {"What is pyrite for?", "FR", "Pyrite goes into module upgrades", "EN"},
     };
     Account& asker = world.CreateAccount("Bob", AccountKind::NewPlayer);
-    for (const auto& [question, answered] : cases) {
+    for (const auto& [question, languageCode, answered, answerLanguage] : cases) {
         SCOPED_TRACE(question);
         const std::optional<ChatMessage> answer = AdvisorsAnswer(world, {.sender_id = asker.Id(),
                                                                          .dateAdded = DateTime::UtcNow(),
                                                                          .channel_id = "_global_new",
-                                                                         .message = question});
+                                                                         .message = question,
+                                                                         .languageCode = languageCode});
         ASSERT_TRUE(answer);
         EXPECT_TRUE(answer->message.starts_with("{@Bob} ")) << answer->message;
         EXPECT_TRUE(Strings::Contains(answer->message, answered)) << answer->message;
+        EXPECT_EQ(answer->languageCode, answerLanguage);
     }
 }
 
