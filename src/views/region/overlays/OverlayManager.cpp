@@ -80,6 +80,10 @@ void OverlayManager::Refresh(int entityId) const {
     }
 }
 
+void OverlayManager::Refresh(IOverlayItem& item, bool allowVisible) const {
+    item.SetVisible(allowVisible && Place(item));
+}
+
 void OverlayManager::Follow(InvasionTotemOverlay& plate) {
     eventPlates.emplace_back(plate, plate.plate->AnchoredPosition());
 }

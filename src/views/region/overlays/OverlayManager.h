@@ -22,6 +22,9 @@ public:
     void Remove(int entityId);
     void Clear();
     void Refresh(int entityId) const;
+    /// Moves the item to its place, or hides it if that is off the screen. An event's plate that the manager follows is
+    /// placed in the manager's own pass instead, with the labels, so that it gives way as they do.
+    void Refresh(IOverlayItem& item, bool allowVisible) const;
     /// Places the plate of an event, such as an invasion's, with the labels from now on, until it is destroyed: it
     /// follows its point while that is on the screen, and gives way to the panels, to the other plates and to the
     /// ships, as they do.
