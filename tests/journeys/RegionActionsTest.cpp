@@ -27,6 +27,7 @@
 #include "views/region/overlays/FleetInfoOverlay.h"
 #include "views/region/overlays/OverlayManager.h"
 #include "views/region/totems/BattleJoinPanel.h"
+#include "views/region/totems/TotemInvasionVisual.h"
 #include "windows/social/chat/ChatPanel.h"
 
 namespace Com::Brenmoor::Talvane::Regions {
@@ -54,6 +55,38 @@ protected:
     void Select(const Ref<RegionEntityVisual>& visual) {
         TapEntity(visual);
         player.Wait(1.5);
+    }
+
+    /// The square that its model fills on the screen, as large as it appears from where the camera looks.
+    Rect Drawn(const RegionEntityVisual& ship) const {
+        const Vector3 middle = ship.Object().Position();
+        const Vector2 at(view->gameCamera->WorldToScreen(middle));
+        const Vector3 rim = middle + view->gameCamera->Object().Right() * ship.VisualRadius;
+        const float radius = glm::distance(at, Vector2(view->gameCamera->WorldToScreen(rim)));
+        return {at - Vector2(radius), at + Vector2(radius)};
+    }
+
+    /// Where each line is on the screen that ties a plate which gave way back to its thing.
+    std::vector<Rect> Ties() const {
+        std::vector<Rect> shown;
+        for (const auto& tie : view->overlayManager->tieTemplate->Object().Parent()->Children()) {
+            if (const std::optional<Rect> area = tie->IsActiveInHierarchy() ? Screen::RectOf(*tie) : std::nullopt) {
+                shown.push_back(*area);
+            }
+        }
+        return shown;
+    }
+
+    /// The tie that meets the plate in the middle of the edge that faces its thing.
+    std::optional<Rect> TieOf(const Rect& plate, bool isAbove) const {
+        for (const Rect& tie : Ties()) {
+            const float edge = isAbove ? plate.min.y : plate.max.y;
+            const float end = isAbove ? tie.max.y : tie.min.y;
+            if (std::abs(tie.Center().x - plate.Center().x) < 2 && std::abs(end - edge) < 2) {
+                return tie;
+            }
+        }
+        return std::nullopt;
     }
 
     static RegionEntity Rival(int strength, Vector2 position) {
@@ -417,40 +450,37 @@ TEST_F(RegionActions, AShipBeneathAnotherThingsPlateIsLeftInSightAndATapOnItReac
     const auto plateOf = [this](const RegionEntityVisual& outpost) {
         return Screen::RectOf(*view->overlayManager->GetBuildingOverlay(outpost.EntityId())->Object().Children().at(0));
     };
-    const auto worldAt = [this](Vector2 screen) {
-        const Ray ray = view->gameCamera->ScreenRay(screen);
-        return Vector2(ray.PointAt(IntersectPlane(ray, {0, 0, 1}, Vector3(0)).value()));
-    };
     // Where an outpost's plate hangs when nothing is in its way, from the outpost's middle.
     const Ref<RegionEntityVisual> probe = Spawn(ShieldedBuilding(RegionVisualType::Outpost_1, "_Red Sun", {22, 0}));
     player.Wait(0.5);
     const Vector2 hangs = plateOf(*probe).value().Center() - OnScreen(Vector2(probe->Object().Position()));
+    // Where nothing is in its way, it hangs alone.
+    EXPECT_TRUE(Ties().empty());
     Push(RemoveEntityPayload{probe->EntityId()});
 
     // A resident right where one outpost's plate would hang, and the own fleet where the other's would.
-    const Ref<RegionEntityVisual> rival = Spawn(Rival(100, worldAt(OnScreen({14, 6}) + hangs)));
+    const Ref<RegionEntityVisual> rival = Spawn(Rival(100, WorldAt(OnScreen({14, 6}) + hangs)));
     const Ref<RegionEntityVisual> above =
-        Spawn(ShieldedBuilding(RegionVisualType::Outpost_1, "_Red Sun", worldAt(OnScreen({14, 6}))));
+        Spawn(ShieldedBuilding(RegionVisualType::Outpost_1, "_Red Sun", WorldAt(OnScreen({14, 6}))));
     const Ref<RegionEntityVisual> overOwn = Spawn(ShieldedBuilding(
-        RegionVisualType::Outpost_1, "_Red Sun", worldAt(OnScreen(Vector2(Own().Object().Position())) - hangs)));
+        RegionVisualType::Outpost_1, "_Red Sun", WorldAt(OnScreen(Vector2(Own().Object().Position())) - hangs)));
     player.Wait(1);
     for (const auto& [outpost, ship] : {std::pair(above, rival), {overOwn, Ref<RegionEntityVisual>(Own())}}) {
-        // As large as its model appears, seen from where the camera looks.
-        const Vector3 middle = ship->Object().Position();
-        const Vector2 at(view->gameCamera->WorldToScreen(middle));
-        const Vector3 rim = middle + view->gameCamera->Object().Right() * ship->VisualRadius;
-        const float radius = glm::distance(at, Vector2(view->gameCamera->WorldToScreen(rim)));
-        const Rect drawn{at - Vector2(radius), at + Vector2(radius)};
         const std::optional<Rect> plate = plateOf(*outpost);
         ASSERT_TRUE(plate) << ship->Object().Name();
-        EXPECT_FALSE(plate->Overlaps(drawn)) << ship->Object().Name();
+        EXPECT_FALSE(plate->Overlaps(Drawn(*ship))) << ship->Object().Name();
         // Still under its own outpost, and in reach of it.
         const Vector2 own = OnScreen(Vector2(outpost->Object().Position()));
         EXPECT_NEAR(plate->Center().x, own.x, 2);
         EXPECT_LT(plate->max.y, own.y);
         EXPECT_LT(own.y - plate->max.y, 260);
+        // Tied back across the ship to the rim of its own outpost, so that it does not read as the ship's name.
+        const std::optional<Rect> tie = TieOf(*plate, false);
+        ASSERT_TRUE(tie) << ship->Object().Name();
+        EXPECT_NEAR(tie->max.y, Drawn(*outpost).min.y, 20) << ship->Object().Name();
     }
     player.Screenshot("region-plate-off-ship");
+    player.Screenshot("region-outpost-plate-own");
 
     const std::size_t moves = sandbox.region.Received(RegionOpcode::Move).size();
     TapEntity(rival);
@@ -458,6 +488,43 @@ TEST_F(RegionActions, AShipBeneathAnotherThingsPlateIsLeftInSightAndATapOnItReac
     EXPECT_EQ(view->InteractionTarget(), rival);
     EXPECT_TRUE(view->fleetInteractionDisplay->Object().IsActiveInHierarchy());
     EXPECT_EQ(sandbox.region.Received(RegionOpcode::Move).size(), moves);
+}
+
+TEST_F(RegionActions, AnInvasionsPlateGivesWayToAShipBeneathItAndStaysOverItsGate) {
+    StartInEmptyRegion();
+    const Vector2 gate{-8, -8};
+    region->Add(RegionEntity{.CoreComponent = {.visualType = RegionVisualType::XenoWarpGate, .position = gate}});
+    const DateTime now = DateTime::UtcNow();
+    const int totem = region->Add(RegionTotem{.CoreComponent = {.position = gate, .range = 45},
+                                              .InvasionComponent = {{now, now.AddSeconds(600)}}});
+    player.Wait(0.5);
+    const Ref<InvasionTotemOverlay> invasion = view->GetTotem(totem)->invasionVisual->overlay;
+    const auto plateOf = [&invasion] { return Screen::RectOf(*invasion->Object().Children().at(0)); };
+    for (const auto& [width, height, name] :
+         {std::tuple(1280, 800, "region-xeno-plate-clear"), {1024, 768, "region-xeno-plate-clear-5x4"}}) {
+        Display::SetSize(width, height);
+        player.Wait(0.5);
+        const std::optional<Rect> resting = plateOf();
+        ASSERT_TRUE(resting) << name;
+        // A xeno ship right where the plate stands, which has already risen clear of the own fleet beside it.
+        const Ref<RegionEntityVisual> xeno =
+            Spawn(ComputerFleet("_Xeno", ShipHull::XenoDestroyer_1, 55, WorldAt(resting->Center())));
+        player.Wait(1);
+        const std::optional<Rect> plate = plateOf();
+        ASSERT_TRUE(plate && invasion->Object().IsActiveSelf()) << name;
+        EXPECT_FALSE(plate->Overlaps(Drawn(*xeno))) << name;
+        // Still over its own gate, and in reach of it.
+        const Vector2 own = OnScreen(gate);
+        EXPECT_NEAR(plate->Center().x, own.x, 2) << name;
+        EXPECT_GT(plate->min.y, own.y) << name;
+        EXPECT_LT(plate->min.y - own.y, 400) << name;
+        const std::optional<Rect> tie = TieOf(*plate, true);
+        ASSERT_TRUE(tie) << name;
+        EXPECT_LT(tie->min.y, Drawn(*xeno).min.y) << name;
+        player.Screenshot(name);
+        region->Remove(xeno->EntityId());
+        player.Wait(0.2);
+    }
 }
 
 TEST_F(RegionActions, ABannerMakesRoomForAShipBeneathItAndComesBackAMomentAfterItIsClear) {

@@ -99,6 +99,38 @@ TEST_F(RegionBearings, IconsOnTheEdgeStayClearOfThePanelsThere) {
     }
 }
 
+TEST_F(RegionBearings, IconsMovedOutOfTheCornersPanelsStillPointToTheirFleets) {
+    StartInEmptyRegion();
+    for (const auto& [width, height, name] :
+         {std::tuple(1280, 800, "region-bearings-corner"), {1024, 768, "region-bearings-corner-5x4"}}) {
+        Display::SetSize(width, height);
+        player.Wait(0.5);
+        // Members just past the top and the right edge, where the buttons and the fleet's card lie along them.
+        const Vector2 size(width, height);
+        std::vector<Ref<OffscreenIcon>> icons;
+        for (const float share : {0.72F, 0.8F, 0.88F, 0.96F}) {
+            icons.push_back(IconOfFleet(World::HomeCorporation, WorldAt({share * size.x, size.y + 60})));
+            icons.push_back(IconOfFleet(World::HomeCorporation, WorldAt({size.x + 60, share * size.y})));
+        }
+        player.Wait(1.5);
+        for (const Ref<OffscreenIcon>& icon : icons) {
+            ASSERT_TRUE(icon->IsActiveAndEnabled());
+            const Vector2 shown = Screen::RectOf(icon->Object()).value().Center();
+            // From where it is, within the eighth of a turn that its eight ways leave.
+            const Vector2 pointing = glm::normalize(Vector2(icon->Object().Right()));
+            const Vector2 truth =
+                glm::normalize(Vector2(view->gameCamera->WorldToScreen(icon->WorldPosition())) - shown);
+            EXPECT_GT(glm::dot(pointing, truth), std::cos(46 * RadiansPerDegree))
+                << Format("{0}x{1}: ({2:F0}, {3:F0})", width, height, shown.x, shown.y);
+        }
+        player.Screenshot(name);
+        for (const Ref<OffscreenIcon>& icon : icons) {
+            region->Remove(icon->Target->Get<RegionEntityVisual>()->EntityId());
+        }
+        player.Wait(0.2);
+    }
+}
+
 TEST_F(RegionBearings, ATotemAndAnEntityOfOneIdEachKeepTheirIcon) {
     StartInEmptyRegion();
     const Ref<OffscreenIcon> member = IconOfFleet(World::HomeCorporation, {-300, 0});

@@ -1,5 +1,6 @@
 #include "support/journeys/RegionJourney.h"
 
+#include "engine/physics/Intersections.h"
 #include "engine/render/Camera.h"
 
 namespace Com::Brenmoor::Talvane::Regions {
@@ -29,6 +30,11 @@ Ref<RegionEntityVisual> RegionJourney::Arrive(Sandbox::Account& commander, Vecto
 
 Vector2 RegionJourney::OnScreen(Vector2 point) const {
     return Vector2(view->gameCamera->WorldToScreen({point, 0}));
+}
+
+Vector2 RegionJourney::WorldAt(Vector2 screen) const {
+    const Ray ray = view->gameCamera->ScreenRay(screen);
+    return Vector2(ray.PointAt(IntersectPlane(ray, {0, 0, 1}, Vector3(0)).value()));
 }
 
 void RegionJourney::TapEntity(const Ref<RegionEntityVisual>& visual) {

@@ -21,6 +21,8 @@ protected:
     Ref<RegionEntityVisual> Arrive(Sandbox::Account& commander, Vector2 position);
     /// Where that point of the region's plane is on the screen.
     Vector2 OnScreen(Vector2 point) const;
+    /// The point of the region's plane that is drawn at that point of the screen, or beyond it.
+    Vector2 WorldAt(Vector2 screen) const;
     void TapEntity(const Ref<RegionEntityVisual>& visual);
 
     Sandbox::Account* ann = nullptr;

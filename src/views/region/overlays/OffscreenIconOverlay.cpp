@@ -141,8 +141,9 @@ void OffscreenIconOverlay::Refresh(OffscreenIcon& icon) const {
     const Vector2 shown = ClearOfPanels(onEdge, size, panels);
     icon.SetOverlayPosition(glm::mix(icon.OverlayPosition(), shown, Clamp01(GlideRate * Time::UnscaledDelta())));
 
-    // Straight out through its edge or corner, so that icons which share a place also share an outline.
-    const Vector2 way = glm::sign(place - onEdge);
+    // Straight out through its edge or corner, so that icons which share a place also share an outline. Taken from
+    // where it is shown, so that one moved out of a panel points to the side of it where its target lies.
+    const Vector2 way = glm::sign(place - shown);
     icon.Object().SetLocalEulerAngles({0, 0, std::atan2(way.y, way.x) * DegreesPerRadian});
 }
 

@@ -81,62 +81,64 @@ void OverlayManager::Refresh(int entityId) const {
 }
 
 void OverlayManager::Refresh(IOverlayItem& item, bool allowVisible) const {
-    const Vector3 point = worldCamera->WorldToViewport(item.WorldPosition());
-    const bool isVisible = allowVisible && IsOnScreen(point);
-    item.SetVisible(isVisible);
-    if (isVisible) {
-        item.SetOverlayPosition(CanvasExtensions::ViewpointToCanvas(*canvas, Vector2(point)));
-    }
+    item.SetVisible(allowVisible && Place(item));
+}
+
+void OverlayManager::Follow(InvasionTotemOverlay& plate) {
+    eventPlates.emplace_back(plate, plate.plate->AnchoredPosition());
 }
 
 void OverlayManager::OnLateUpdate() {
-    std::vector<Ref<InfoLabel>> shown;
-    const auto place = [this, &shown](InfoLabel& label) {
-        if (Place(label)) {
-            shown.emplace_back(label);
+    std::erase_if(eventPlates, [](const auto& event) { return !event.first; });
+    std::vector<Plate> plates;
+    for (const auto& [id, label] : fleetOverlays) {
+        if (Place(*label)) {
+            plates.push_back({PlateOf(*label), RestingPlateOf(*label).AnchoredPosition(), label->EntityVisual.Get()});
         }
-    };
-    for (const auto& [id, label] : fleetOverlays) {
-        place(*label);
     }
     for (const auto& [id, label] : buildingOverlays) {
-        place(*label);
+        if (Place(*label)) {
+            plates.push_back({PlateOf(*label), RestingPlateOf(*label).AnchoredPosition(), label->EntityVisual.Get()});
+        }
     }
-    SeparatePlates(shown);
-    // Decided before a label is shown, so that one under a panel is not shown and hidden again every frame.
+    for (const auto& [event, resting] : eventPlates) {
+        if (Place(*event)) {
+            plates.push_back({event->plate, resting, nullptr, true});
+        }
+    }
+    SeparatePlates(plates);
+    // Decided before a plate is shown, so that one under a panel is not shown and hidden again every frame.
     const Ref<Camera> interface = StaticCameras::UI_Camera();
-    const auto show = [&shown, &interface](InfoLabel& label) {
-        const bool isDue = std::ranges::find(shown, Ref<InfoLabel>(label)) != shown.end();
-        label.SetVisible(isDue && !(interface && ScreenCover::IsCovered(PlateOf(label), *interface)));
+    const auto show = [&plates, &interface](IOverlayItem& item, const UiRect& plate) {
+        const bool isDue = std::ranges::any_of(plates, [&plate](const Plate& due) { return due.area.Get() == &plate; });
+        item.SetVisible(isDue && !(interface && ScreenCover::IsCovered(plate, *interface)));
     };
     for (const auto& [id, label] : fleetOverlays) {
-        show(*label);
+        show(*label, PlateOf(*label));
     }
     for (const auto& [id, label] : buildingOverlays) {
-        show(*label);
+        show(*label, PlateOf(*label));
+    }
+    for (const auto& [event, resting] : eventPlates) {
+        show(*event, *event->plate);
     }
 }
 
-void OverlayManager::SeparatePlates(const std::vector<Ref<InfoLabel>>& shown) const {
-    if (shown.empty()) {
-        return;
-    }
+void OverlayManager::SeparatePlates(std::vector<Plate>& plates) {
     const SceneObject& labels = *fleetLabelTemplate->Object().Parent();
-    struct Plate {
-        Ref<UiRect> area;
-        Rect rect;
-        const RegionEntityVisual* owner;
-    };
-    std::vector<Plate> plates;
-    for (const Ref<InfoLabel>& label : shown) {
-        UiRect& plate = PlateOf(*label);
-        plate.SetAnchoredPosition(RestingPlateOf(*label).AnchoredPosition());
-        plates.push_back({plate, LocalRectOf(plate, labels), label->EntityVisual.Get()});
+    for (Plate& plate : plates) {
+        plate.area->SetAnchoredPosition(plate.resting);
+        plate.rect = LocalRectOf(*plate.area, labels);
     }
-    const std::vector<std::pair<const RegionEntityVisual*, Rect>> ships =
-        ShipsDrawn(*shown.front()->EntityVisual->World, labels);
-    // From the top of the screen down, so that a plate moves only below those already settled.
-    std::ranges::stable_sort(plates, std::ranges::greater(), [](const Plate& plate) { return plate.rect.max.y; });
+    const std::vector<std::pair<const RegionEntityVisual*, Rect>> ships = ShipsDrawn(labels);
+    // Those above their points from the bottom of the screen up, then the others from the top down, so that a plate
+    // moves only past those already settled on its way.
+    std::ranges::stable_sort(plates, [](const Plate& one, const Plate& other) {
+        if (one.isAbove != other.isAbove) {
+            return one.isAbove;
+        }
+        return one.isAbove ? one.rect.min.y < other.rect.min.y : one.rect.max.y > other.rect.max.y;
+    });
     std::vector<Rect> settled;
     for (Plate& plate : plates) {
         std::vector<Rect> inTheWay = settled;
@@ -145,28 +147,29 @@ void OverlayManager::SeparatePlates(const std::vector<Ref<InfoLabel>>& shown) co
                 inTheWay.push_back(drawn);
             }
         }
-        float drop = DropClearOf(plate.rect, inTheWay);
-        // Off the ships only where a free place is near; else it hangs over them, clear of the other plates still.
-        if (drop > FarthestOffShips * plate.rect.Height()) {
-            drop = DropClearOf(plate.rect, settled);
+        float shift = ShiftClearOf(plate.rect, inTheWay, plate.isAbove);
+        // Off the ships only where a free place is near; else it lies over them, clear of the other plates still.
+        if (shift > FarthestOffShips * plate.rect.Height()) {
+            shift = ShiftClearOf(plate.rect, settled, plate.isAbove);
         }
-        plate.area->SetAnchoredPosition(plate.area->AnchoredPosition() - Vector2(0, drop));
+        plate.area->SetAnchoredPosition(plate.resting + Vector2(0, plate.isAbove ? shift : -shift));
         plate.rect = LocalRectOf(*plate.area, labels);
         settled.push_back(plate.rect);
     }
+    Tie(plates);
 }
 
-float OverlayManager::DropClearOf(Rect rect, const std::vector<Rect>& inTheWay) {
-    float drop = 0;
-    // Each pass settles it below one more of them, which bounds the passes.
+float OverlayManager::ShiftClearOf(Rect rect, const std::vector<Rect>& inTheWay, bool upwards) {
+    float shift = 0;
+    // Each pass settles it past one more of them, which bounds the passes.
     for (std::size_t pass = 0; pass <= inTheWay.size(); ++pass) {
         bool moved = false;
         for (const Rect& other : inTheWay) {
             if (other.Overlaps(rect)) {
-                const float step = rect.max.y - other.min.y;
-                rect.min.y -= step;
-                rect.max.y -= step;
-                drop += step;
+                const float step = (upwards ? other.max.y - rect.min.y : rect.max.y - other.min.y) + PlateGap;
+                const Vector2 move(0, upwards ? step : -step);
+                rect = {rect.min + move, rect.max + move};
+                shift += step;
                 moved = true;
             }
         }
@@ -174,15 +177,41 @@ float OverlayManager::DropClearOf(Rect rect, const std::vector<Rect>& inTheWay) 
             break;
         }
     }
-    return drop;
+    return shift;
 }
 
-std::vector<std::pair<const RegionEntityVisual*, Rect>> OverlayManager::ShipsDrawn(const RegionView& view,
-                                                                                   const SceneObject& space) const {
+void OverlayManager::Tie(const std::vector<Plate>& plates) {
+    const SceneObject& labels = *tieTemplate->Object().Parent();
+    const Vector2 corner = labels.Get<UiRect>()->LocalRect().min;
+    std::size_t used = 0;
+    for (const Plate& plate : plates) {
+        const Vector2 moved = plate.area->AnchoredPosition() - plate.resting;
+        // Less than a line's width is no move that could mislead.
+        if (std::abs(moved.y) < TieWidth) {
+            continue;
+        }
+        if (used == ties.size()) {
+            ties.push_back(CopyOf(*tieTemplate, tieTemplate->Object().Parent()));
+        }
+        UiRect& tie = *ties[used++];
+        // From the edge that faces its point, where it would rest, to where that edge is now.
+        const float edge = plate.isAbove ? plate.rect.min.y : plate.rect.max.y;
+        const Vector2 end(plate.rect.Center().x, edge);
+        const Vector2 start = end - moved;
+        tie.SetAnchoredPosition((start + end) / 2.0F - corner);
+        tie.SetSize({TieWidth, std::abs(moved.y)});
+        tie.Object().SetActive(true);
+    }
+    for (std::size_t unused = used; unused < ties.size(); ++unused) {
+        ties[unused]->Object().SetActive(false);
+    }
+}
+
+std::vector<std::pair<const RegionEntityVisual*, Rect>> OverlayManager::ShipsDrawn(const SceneObject& space) const {
     // The labels hang from the bottom left corner of the space they share.
     const Vector2 corner = space.Get<UiRect>()->LocalRect().min;
     std::vector<std::pair<const RegionEntityVisual*, Rect>> ships;
-    for (const auto& [id, visual] : view.EntityVisuals()) {
+    for (const auto& [id, visual] : world->EntityVisuals()) {
         const std::optional<Rect> seen =
             visual->Entity->FleetComponent
                 ? ViewportRectOf(visual->Object().Position(), visual->VisualRadius, *worldCamera)
@@ -204,12 +233,19 @@ const UiRect& OverlayManager::RestingPlateOf(const InfoLabel& label) const {
     return PlateOf(isFleet ? static_cast<const InfoLabel&>(*fleetLabelTemplate) : *buildingLabelTemplate);
 }
 
-bool OverlayManager::Place(InfoLabel& label) const {
-    const Vector3 point = worldCamera->WorldToViewport(label.WorldPosition());
-    if (label.EntityVisual == hiddenItem || !IsOnScreen(point)) {
+bool OverlayManager::Place(IOverlayItem& item) const {
+    const Vector3 point = worldCamera->WorldToViewport(item.WorldPosition());
+    if (!IsOnScreen(point)) {
         return false;
     }
-    label.SetOverlayPosition(CanvasExtensions::ViewpointToCanvas(*canvas, Vector2(point)));
+    item.SetOverlayPosition(CanvasExtensions::ViewpointToCanvas(*canvas, Vector2(point)));
+    return true;
+}
+
+bool OverlayManager::Place(InfoLabel& label) const {
+    if (label.EntityVisual == hiddenItem || !Place(static_cast<IOverlayItem&>(label))) {
+        return false;
+    }
     // As large as the model appears, which keeps the plate clear of it at any zoom.
     const Vector3 rim = label.WorldPosition() - Vector3(0, label.EntityVisual->VisualRadius, 0);
     const float radius = label.OverlayPosition().y - CanvasExtensions::WorldToCanvas(*canvas, *worldCamera, rim).y;

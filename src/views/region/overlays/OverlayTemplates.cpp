@@ -54,8 +54,13 @@ Node BuildingLabelTemplate(BuildingInfoLabel& label) {
     return Hanging(Row({Emblem().Size(47).Bind(label.corpIcon), lines.Gap(0.25F)}).Padding(1.5F, 1, 2, 1.25F));
 }
 
+Node TieTemplate() {
+    return Swatch(Skin::Flat).Tint(Tone::Text, 0.6F).At(Anchor::BottomLeft).Origin(Anchor::Center);
+}
+
 Node LabelsTemplate(OverlayManager& manager) {
     return CanvasScreen(LabelDepth, {})
+        .Over(Node("Ties").Over(Template(manager.tieTemplate, TieTemplate)))
         .Over(Template(manager.buildingLabelTemplate, BuildingLabelTemplate))
         .Over(Template(manager.fleetLabelTemplate, FleetLabelTemplate))
         .Bind(manager.canvas);
@@ -186,6 +191,7 @@ void AddRegionOverlays(RegionView& view) {
         Instantiate(screen, &view.Object());
     }
     view.overlayManager->worldCamera = view.gameCamera;
+    view.overlayManager->world = view;
     view.offscreenIconManager->worldCamera = view.gameCamera;
 }
 

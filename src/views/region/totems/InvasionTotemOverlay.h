@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/canvas/UiRect.h"
 #include "ui/text/BaseTextDisplay.h"
 #include "views/region/overlays/IOverlayItem.h"
 
@@ -17,6 +18,8 @@ public:
     void Refresh() override;
 
     Ref<RegionTotemVisual> TotemVisual;
+    /// The panel with the texts, which stands above the totem.
+    Ref<UiRect> plate;
 
     Ref<BaseTextDisplay> nameLabel;
     Ref<BaseTextDisplay> timerLabel;

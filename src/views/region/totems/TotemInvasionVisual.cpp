@@ -11,15 +11,9 @@ Ref<TotemInvasionVisual> TotemInvasionVisual::Create(SceneObject& parent) {
 }
 
 void TotemInvasionVisual::Set(RegionView& view, RegionTotemVisual& visual) {
-    world = view;
     overlay->TotemVisual = visual;
     overlay->Object().SetParent(&view.overlayManager->OverlayCanvas().Object());
-}
-
-void TotemInvasionVisual::OnLateUpdate() {
-    if (world) {
-        world->overlayManager->Refresh(*overlay, true);
-    }
+    view.overlayManager->Follow(*overlay);
 }
 
 void TotemInvasionVisual::OnDestroy() {

@@ -5,7 +5,8 @@
 
 namespace Com::Brenmoor::Talvane::Regions::Totems {
 
-/// Marks the totem of an invasion. It lends its label to the overlay canvas, and takes it along when it goes.
+/// Marks the totem of an invasion. It lends its label to the overlay canvas, where the overlay manager places it with
+/// the other plates, and takes it along when it goes.
 class TotemInvasionVisual final : public Component {
 public:
     static constexpr char ResourceName[] = "Region/TotemInvasionVisual";
@@ -18,11 +19,7 @@ public:
     Ref<InvasionTotemOverlay> overlay;
 
 protected:
-    void OnLateUpdate() override;
     void OnDestroy() override;
-
-private:
-    Ref<RegionView> world;
 };
 
 } // namespace Com::Brenmoor::Talvane::Regions::Totems

@@ -58,7 +58,12 @@ Node InvasionLabelTemplate(InvasionTotemOverlay& label) {
     });
     // The gate stands on the totem, so the plate keeps well above that point.
     return Node("Invasion")
-        .Over(plate.Gap(1.5F).Padding(2, 1).On(Skin::Panel).At(Anchor::Top, 0, 150).Origin(Anchor::Bottom))
+        .Over(plate.Gap(1.5F)
+                  .Padding(2, 1)
+                  .On(Skin::Panel)
+                  .At(Anchor::Top, 0, 150)
+                  .Origin(Anchor::Bottom)
+                  .Bind(label.plate))
         .Configure<UiRect>([](UiRect& area) {
             area.SetIgnoresLayout(true);
             area.SetAnchors({0, 0}, {0, 0});
