@@ -416,7 +416,9 @@ void BattleServer::Release(const Skirmish& battle, const FleetPlan& fleet, const
     }
     Station& home = player->station;
     home.inventory = home.inventory + result.rewards;
-    AddScore(world, *player, result.score, server.Now(), DeedOf(battle.Plan()));
+    // Earned as the battle ends, which its result is stamped with, a little after the moment it was decided.
+    const DateTime ended = std::max(server.Now(), battle.StartAt().AddSeconds(result.timeStamp));
+    AddScore(world, *player, result.score, ended, DeedOf(battle.Plan()));
     home.fleetBay.fleets.at(*fleet.stationFleetId)->exp += result.exp;
     home.missions.complete |= battle.Plan().isMission && result.WasVictory();
     // Whether it goes home or stays out in a region, the fleet carries what it took until the yard repairs it. No job

@@ -7,8 +7,8 @@
 #include "sandbox/battle/BattleServer.h"
 #include "sandbox/servers/Session.h"
 #include "sandbox/station/Dealings.h"
-#include "sandbox/world/DemoContent.h"
 #include "sandbox/wire/RecordWriters.h"
+#include "sandbox/world/DemoContent.h"
 #include "sandbox/world/World.h"
 
 namespace Com::Brenmoor::Talvane::Sandbox {
@@ -151,7 +151,8 @@ void BattleServer::StartDuel(PvPChallengeRequest& duel) {
         // A resident flies the fleet that they have out, as in any other battle of theirs.
         const bool isResident = IsResident(account.Id());
         isTheWorlds |= isResident;
-        FleetPlan fleet = isResident ? FleetPlan::OfCommander(account, side) : FleetPlan::OfPlayer(account, fleetId, side);
+        FleetPlan fleet =
+            isResident ? FleetPlan::OfCommander(account, side) : FleetPlan::OfPlayer(account, fleetId, side);
         // A fleet whose player is not here fights by itself.
         if (std::ranges::none_of(station.Sessions(),
                                  [&](const Session* session) { return session->SignedIn() == &account; })) {

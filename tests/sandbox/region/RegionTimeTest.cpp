@@ -784,7 +784,8 @@ TEST_F(RegionTimeTest, AResidentWhoArrivesAndStandsInACatchUpIsHeldAndFoughtFrom
             }
         }
         ASSERT_EQ(atTheHub() % 8, 3);
-        stood->status.regionFleetStatus = RegionFleetStatus{.sectorId = regionId, .stationFleetId = FleetPlan::OwnFleet};
+        stood->status.regionFleetStatus =
+            RegionFleetStatus{.sectorId = regionId, .stationFleetId = FleetPlan::OwnFleet};
         AddCommander(region, sandbox.world, *stood, AddEntityReason::Warp);
         battleId = region.FindByOwner(stood->Id())->BattleComponent->battleId;
     });

@@ -503,7 +503,8 @@ TEST_F(StationHandlersTest, ADuelIsTakenUpOnlyByAResidentWhoPlaysAndIsFreeUntilI
     const DateTime now = DateTime::UtcNow();
     Account* away = nullptr;
     for (Account& resident : sandbox.world.accounts) {
-        if (IsResident(resident.Id()) && !resident.timeline.IsPresent(now) && !resident.station.fleetBay.fleets.empty()) {
+        if (IsResident(resident.Id()) && !resident.timeline.IsPresent(now) &&
+            !resident.station.fleetBay.fleets.empty()) {
             away = &resident;
             break;
         }
@@ -518,10 +519,8 @@ TEST_F(StationHandlersTest, ADuelIsTakenUpOnlyByAResidentWhoPlaysAndIsFreeUntilI
     Account& leaving = *sandbox.world.FindAccount("Okonkwo");
     StopsPlayingIn(leaving, 60);
     const std::pair<Account*, const char*> refused[] = {
-        {away, "{T:Error_DuelNotNow}"},
-        {&mining, "{T:Error_DuelNotNow}"},
-        {&repairing, "{T:Error_DuelNotNow}"},
-        {&fighting, "{T:Error_FleetInBattle}"},
+        {away, "{T:Error_DuelNotNow}"},       {&mining, "{T:Error_DuelNotNow}"},
+        {&repairing, "{T:Error_DuelNotNow}"}, {&fighting, "{T:Error_FleetInBattle}"},
         {&leaving, "{T:Error_DuelNotNow}"},
     };
     for (const auto& [resident, why] : refused) {
