@@ -313,10 +313,10 @@ void BattleServer::AnnounceResult(const Skirmish& battle) {
             return fleet.IsBuilding() || (!fleet.stationFleetId && world.FindAccount(fleet.owner));
         };
         // A player's fight with the game's own raiders stays among the live battles' replays, as instant battles do.
-        if (regionBattles.contains(battle.Id()) && !std::ranges::any_of(battle.Plan().fleets, isTheWorlds)) {
-            regionBattles.erase(battle.Id());
+        if (recordedBattles.contains(battle.Id()) && !std::ranges::any_of(battle.Plan().fleets, isTheWorlds)) {
+            recordedBattles.erase(battle.Id());
         }
-        if (regionBattles.contains(battle.Id())) {
+        if (recordedBattles.contains(battle.Id())) {
             recorded = RecordBattle(world, ListedKindOf(battle.Plan().type), battle);
         }
         for (const FleetPlan& fleet : battle.Plan().fleets) {
@@ -337,7 +337,7 @@ void BattleServer::KeepReplay(const Skirmish& battle) {
     // a replay played again from the plan would lack the players' orders, and a fleet that came late would find
     // another battle than the one it fought. A region battle is listed with the world's records, if at all.
     asWorldEvent([&] {
-        if (regionBattles.contains(battle.Id())) {
+        if (recordedBattles.contains(battle.Id())) {
             content.replays[battle.Id()] = battle.ReplayFile();
         } else {
             Publish(battle);
@@ -349,7 +349,7 @@ void BattleServer::Close(const Skirmish& battle) {
     // The replay gains the seconds after the result, and a region battle that is not the world's is listed now.
     asWorldEvent([&] {
         const bool isListed = FindBy(replays, &BattleReplayInfo::_id, battle.Id()) != nullptr;
-        if (regionBattles.erase(battle.Id()) > 0 || isListed) {
+        if (recordedBattles.erase(battle.Id()) > 0 || isListed) {
             content.replays[battle.Id()] = battle.ReplayFile();
         } else {
             Publish(battle);
@@ -416,7 +416,9 @@ void BattleServer::Release(const Skirmish& battle, const FleetPlan& fleet, const
     }
     Station& home = player->station;
     home.inventory = home.inventory + result.rewards;
-    AddScore(world, *player, result.score, server.Now(), DeedOf(battle.Plan()));
+    // Earned as the battle ends, which its result is stamped with, a little after the moment it was decided.
+    const DateTime ended = std::max(server.Now(), battle.StartAt().AddSeconds(result.timeStamp));
+    AddScore(world, *player, result.score, ended, DeedOf(battle.Plan()));
     home.fleetBay.fleets.at(*fleet.stationFleetId)->exp += result.exp;
     home.missions.complete |= battle.Plan().isMission && result.WasVictory();
     // Whether it goes home or stays out in a region, the fleet carries what it took until the yard repairs it. No job
@@ -527,7 +529,7 @@ void BattleServer::JoinRegionBattle(Account& player, const BattleOverview& overv
         .attackingCorpId = overview.attackingCorpId,
         .defendingCorpId = overview.defendingCorpId,
     };
-    regionBattles.insert(plan.id);
+    recordedBattles.insert(plan.id);
     const World::CodexInUse lent(world);
     // The tutorial region promises a new commander fights that they can win.
     const bool isTraining = flight.sectorId == RegionOverview::TutorialID;

@@ -104,9 +104,9 @@ private:
     /// The id of the battle that each client observes.
     std::map<Session*, std::string> observers;
     int battlesStarted = 0;
-    /// The running battles in the regions. Those that a resident or a corporation's building fights in are recorded
-    /// as the world's past ones are.
-    std::set<std::string, std::less<>> regionBattles;
+    /// The running battles in the regions, and the duels that a resident fights. Those that a resident or a
+    /// corporation's building fights in are recorded as the world's past ones are.
+    std::set<std::string, std::less<>> recordedBattles;
 };
 
 } // namespace Com::Brenmoor::Talvane::Sandbox

@@ -8,6 +8,7 @@
 #include "sandbox/servers/Session.h"
 #include "sandbox/station/Dealings.h"
 #include "sandbox/wire/RecordWriters.h"
+#include "sandbox/world/DemoContent.h"
 #include "sandbox/world/World.h"
 
 namespace Com::Brenmoor::Talvane::Sandbox {
@@ -24,9 +25,20 @@ std::vector<ShipLiteInfo> LiteShipsOf(const Account& account, int fleetId) {
     return ships;
 }
 
+/// A resident takes up a duel only while they play, with nothing else on hand and their fleet out of the yard until
+/// the duel may end at the latest. Players choose for themselves.
+void RequireFreeToDuel(const Account& commander, DateTime now) {
+    if (!IsResident(commander.Id())) {
+        return;
+    }
+    Require(!commander.timeline.BattleAt(now), "{T:Error_FleetInBattle}");
+    Require(commander.timeline.IsFree(now, now + Skirmish::TimeLimit), "{T:Error_DuelNotNow}");
+}
+
 } // namespace
 
 PvPChallengeRequest& BattleServer::Challenge(const Account& attacker, const Account& defender) {
+    RequireFreeToDuel(attacker, server.Now());
     PvPChallengeRequest& duel = Offer({
         ._id = Format("duel{0}", challenges.size() + 1),
         .attacker = attacker.Id(),
@@ -37,7 +49,7 @@ PvPChallengeRequest& BattleServer::Challenge(const Account& attacker, const Acco
         .reward = {{"chips", 120}},
         .sectorType = SectorType::DebrisField,
     });
-    Accept(duel, attacker, 0);
+    Accept(duel, attacker, FleetPlan::FlownBy(attacker));
     PushChallenge(duel);
     return duel;
 }
@@ -68,6 +80,7 @@ void BattleServer::CreateChallenge(Request& request) {
     Require(targetId != request.account.Id(), "{T:Error_ChallengeSelf}");
     const Account& defender = *Found(world.FindAccount(targetId));
     Require(!defender.station.fleetBay.fleets.empty(), "{T:Error_NoFleetToFight}");
+    RequireFreeToDuel(defender, server.Now());
     PvPChallengeRequest& duel = Offer({
         ._id = Format("duel{0}", challenges.size() + 1),
         .attacker = request.account.Id(),
@@ -77,8 +90,8 @@ void BattleServer::CreateChallenge(Request& request) {
         .reward = {{"chips", 120}},
         .sectorType = request.message.Required<SectorType>("sectorType"),
     });
-    // The residents of the demo take up every duel at once, with their first fleet.
-    Accept(duel, defender, 0);
+    // The residents of the demo take up a duel at once, with the fleet that they fly.
+    Accept(duel, defender, FleetPlan::FlownBy(defender));
     request.reply.Add("challengeId", duel._id).Add("pvpChallenge", ToMessage(duel));
 }
 
@@ -90,6 +103,12 @@ void BattleServer::AcceptChallenge(Request& request) {
     Require(request.account.status.IsFleetAvailable(), "{T:Error_FleetAlreadyOut}");
     const int fleetId = request.message.Required<int>("fleetId");
     Require(Found(request.account.station.GetFleet(fleetId))->IsFlightReady(), "{T:Error_FleetCannotFly}");
+    // The player may answer minutes after the offer, when a resident on the other side may have gone or be held.
+    if (request.account.Id() == duel.attacker ? duel.defenderAccepted : duel.attackerAccepted) {
+        for (const std::string& side : {duel.attacker, duel.defender}) {
+            RequireFreeToDuel(*Found(world.FindAccount(side)), server.Now());
+        }
+    }
     Accept(duel, request.account, fleetId);
     if (duel.attackerAccepted && duel.defenderAccepted) {
         StartDuel(duel);
@@ -98,8 +117,8 @@ void BattleServer::AcceptChallenge(Request& request) {
 }
 
 PvPChallengeRequest& BattleServer::Offer(PvPChallengeRequest duel) {
-    duel.attackerShips = LiteShipsOf(*Found(world.FindAccount(duel.attacker)), 0);
-    duel.defenderShips = LiteShipsOf(*Found(world.FindAccount(duel.defender)), 0);
+    duel.attackerShips = LiteShipsOf(*Found(world.FindAccount(duel.attacker)), FleetPlan::OwnFleet);
+    duel.defenderShips = LiteShipsOf(*Found(world.FindAccount(duel.defender)), FleetPlan::OwnFleet);
     return challenges.emplace_back(std::move(duel));
 }
 
@@ -125,21 +144,31 @@ void BattleServer::PushChallenge(const PvPChallengeRequest& duel) {
 void BattleServer::StartDuel(PvPChallengeRequest& duel) {
     duel.state = State::Accepted;
     std::vector<FleetPlan> fleets;
+    bool isTheWorlds = false;
     for (const auto& [id, fleetId, side] : {std::tuple(duel.attacker, duel.attackerFleet, BattleSide::Attacker),
                                             std::tuple(duel.defender, duel.defenderFleet, BattleSide::Defender)}) {
         const Account& account = *Found(world.FindAccount(id));
-        FleetPlan fleet = FleetPlan::OfPlayer(account, fleetId, side);
-        // A resident's fleet fights by itself.
+        // A resident flies the fleet that they have out, as in any other battle of theirs.
+        const bool isResident = IsResident(account.Id());
+        isTheWorlds |= isResident;
+        FleetPlan fleet =
+            isResident ? FleetPlan::OfCommander(account, side) : FleetPlan::OfPlayer(account, fleetId, side);
+        // A fleet whose player is not here fights by itself.
         if (std::ranges::none_of(station.Sessions(),
                                  [&](const Session* session) { return session->SignedIn() == &account; })) {
             fleet.stationFleetId.reset();
         }
         fleets.push_back(std::move(fleet));
     }
-    Start({.type = BattleType::PvPChallenge,
-           .sector = duel.sectorType,
-           .fleets = std::move(fleets),
-           .rewards = duel.reward});
+    const Skirmish& battle = Start({.type = BattleType::PvPChallenge,
+                                    .sector = duel.sectorType,
+                                    .fleets = std::move(fleets),
+                                    .rewards = duel.reward});
+    // A resident's duel is one of their battles, recorded as the world's are: their damage, the yard, their score and
+    // record, and their play, which ends with it.
+    if (isTheWorlds) {
+        recordedBattles.insert(battle.Id());
+    }
 }
 
 } // namespace Com::Brenmoor::Talvane::Sandbox

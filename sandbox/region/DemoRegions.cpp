@@ -224,7 +224,8 @@ std::size_t TakenPostsAround(const LiveRegion& region, World& world, Vector2 anc
 /// fought it out. Only a resident who plays, free of anything else, until it ends stands; and only while a raider of
 /// the region's is free to come. Returns whether the battle began.
 bool Stand(LiveRegion& region, World& world, const Account& commander, int fleetId) {
-    const DateTime now = DateTime::UtcNow();
+    // A region that catches up has the commander arrive, and stand, at that moment of its past.
+    const DateTime now = region.Now();
     if (!IsResident(commander.Id()) || !commander.timeline.IsFree(now, now + Skirmish::TimeLimit)) {
         return false;
     }

@@ -145,6 +145,8 @@ public:
     /// `until`: what happens in the region at a moment of its past that it is catching up on, such as a commander's
     /// leaving it.
     void Advance(DateTime until, const std::function<void()>& then);
+    /// The region's own time: the moment that is being carried out while it catches up, and otherwise the server's.
+    DateTime Now() const;
     /// The moment up to which the region has carried out what fell due; none for one kept before it was told.
     std::optional<DateTime> CaughtUpTo() const { return caughtUpTo; }
     /// Whether `Advance` has anything to carry out: an arrival, a round of work, a duty, a raider moving on, a
@@ -197,8 +199,6 @@ private:
         int id;
     };
 
-    /// The region's own time: the moment that is being carried out while it catches up, and otherwise the server's.
-    DateTime Now() const;
     void Tell(const ServerPush& push);
     std::optional<Due> NextDue(DateTime by) const;
     void CarryOut(const Due& due, DateTime by);

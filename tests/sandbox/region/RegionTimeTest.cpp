@@ -751,6 +751,57 @@ TEST_F(RegionTimeTest, ABattleThatARegionFightsOutItselfHoldsBothSidesAndEndsInI
     }
 }
 
+TEST_F(RegionTimeTest, AResidentWhoArrivesAndStandsInACatchUpIsHeldAndFoughtFromThatMoment) {
+    const std::string regionId = Busiest();
+    LiveRegion& region = sandbox.regions.Get(regionId);
+    const DateTime began = DateTime::UtcNow();
+    clock.Advance(TimeSpan::FromMinutes(40));
+    const DateTime at = began.AddMinutes(10);
+    // A resident of no corporation, free then, warps in to the hub when the fourth post around it is the next to be
+    // taken, which holds its ground against a raider.
+    Account* stood = nullptr;
+    for (Account& resident : sandbox.world.accounts) {
+        if (!stood && IsResident(resident.Id()) && !resident.station.CorporationIDAccepted() &&
+            !region.FindByOwner(resident.Id()) && resident.timeline.IsFree(at, at + Skirmish::TimeLimit)) {
+            stood = &resident;
+        }
+    }
+    ASSERT_TRUE(stood);
+    const auto atTheHub = [&] {
+        return std::ranges::count_if(region.Entities(), [&](const auto& entry) {
+            const RegionEntity& entity = entry.second;
+            return entity.FleetComponent && sandbox.world.FindAccount(entity.CoreComponent.owner.value_or("")) &&
+                   glm::distance(entity.Position(), region.hub) < 150;
+        });
+    };
+    const World::CodexInUse lent(sandbox.world);
+    std::optional<std::string> battleId;
+    region.Advance(at, [&] {
+        for (Account& other : sandbox.world.accounts) {
+            if (atTheHub() % 8 != 3 && &other != stood && !region.FindByOwner(other.Id()) &&
+                !other.station.fleetBay.fleets.empty()) {
+                region.Add(PlayerFleet(other, FleetPlan::OwnFleet, region.hub), AddEntityReason::None);
+            }
+        }
+        ASSERT_EQ(atTheHub() % 8, 3);
+        stood->status.regionFleetStatus =
+            RegionFleetStatus{.sectorId = regionId, .stationFleetId = FleetPlan::OwnFleet};
+        AddCommander(region, sandbox.world, *stood, AddEntityReason::Warp);
+        battleId = region.FindByOwner(stood->Id())->BattleComponent->battleId;
+    });
+    ASSERT_TRUE(battleId) << stood->Id() << " did not stand against a raider";
+    const Timeline::Booking* booked = FindBy(stood->timeline.Bookings(), &Timeline::Booking::ref, *battleId);
+    ASSERT_TRUE(booked);
+    EXPECT_EQ(booked->from, at) << stood->Id() << " held from " << booked->from.ToString();
+    EXPECT_LE(booked->until, at + Skirmish::TimeLimit);
+
+    region.Advance();
+    EXPECT_FALSE(region.FindBattle(*battleId)) << "over in its time, long before now";
+    const RememberedBattle* recorded = FindBy(sandbox.world.battles, &RememberedBattle::Id, *battleId);
+    ASSERT_TRUE(recorded);
+    EXPECT_EQ(recorded->replay.startAt, at);
+}
+
 TEST_F(RegionTimeTest, AResidentHeldByABattleOfTheWorldsElsewhereIsShownInItAndInNoRegionWhileItLasts) {
     const std::string regionId = Busiest();
     LiveRegion& region = sandbox.regions.Get(regionId);

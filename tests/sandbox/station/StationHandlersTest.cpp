@@ -488,6 +488,101 @@ BattleReport MailedReport(const Account& player, const std::optional<std::string
     throw std::out_of_range("no such report");
 }
 
+/// The terms that the duel window sends with an offer.
+MessageDictionary DuelOffer(const std::string& target) {
+    const FleetDispatchRestrictions anyShip{
+        .ValidShips = {ShipCategory::Corvette, ShipCategory::Destroyer, ShipCategory::Battleship, ShipCategory::Titan}};
+    return {{"version", 0},
+            {"state", "create"},
+            {"targetId", target},
+            {"restrictions", MessageDictionary{{"r", anyShip}}.Required<MessageDictionary>("r")},
+            {"sectorType", SectorType::DebrisField}};
+}
+
+TEST_F(StationHandlersTest, ADuelIsTakenUpOnlyByAResidentWhoPlaysAndIsFreeUntilItMayEnd) {
+    const DateTime now = DateTime::UtcNow();
+    Account* away = nullptr;
+    for (Account& resident : sandbox.world.accounts) {
+        if (IsResident(resident.Id()) && !resident.timeline.IsPresent(now) &&
+            !resident.station.fleetBay.fleets.empty()) {
+            away = &resident;
+            break;
+        }
+    }
+    ASSERT_TRUE(away);
+    Account& mining = *sandbox.world.FindAccount("Marisol");
+    mining.timeline.Book(now.AddMinutes(-1), now.AddMinutes(30), Whereabouts::Mining);
+    Account& repairing = *sandbox.world.FindAccount("Kestrel");
+    repairing.timeline.Book(now.AddMinutes(-1), now.AddMinutes(2), Whereabouts::Repairing);
+    Account& fighting = *sandbox.world.FindAccount("Drusilla");
+    fighting.timeline.Book(now.AddMinutes(-1), now.AddMinutes(10), Whereabouts::InBattle, "elsewhere");
+    Account& leaving = *sandbox.world.FindAccount("Okonkwo");
+    StopsPlayingIn(leaving, 60);
+    const std::pair<Account*, const char*> refused[] = {
+        {away, "{T:Error_DuelNotNow}"},       {&mining, "{T:Error_DuelNotNow}"},
+        {&repairing, "{T:Error_DuelNotNow}"}, {&fighting, "{T:Error_FleetInBattle}"},
+        {&leaving, "{T:Error_DuelNotNow}"},
+    };
+    for (const auto& [resident, why] : refused) {
+        EXPECT_EQ(Try(Opcode::Challenge, DuelOffer(resident->Id())), why) << resident->Id();
+        EXPECT_NE(resident->timeline.BattleAt(DateTime::UtcNow()).value_or(""), std::string("duel1"))
+            << resident->Id() << " fights a duel they could not take up";
+    }
+    EXPECT_TRUE(sandbox.battles.challenges.empty());
+    // Nor does one of them offer a duel.
+    EXPECT_THROW(sandbox.battles.Challenge(*away, ann), Refusal);
+    EXPECT_THROW(sandbox.battles.Challenge(mining, ann), Refusal);
+
+    // One who was free when offered the duel is held when the player accepts it minutes later.
+    Account& varga = *sandbox.world.FindAccount("Varga");
+    ASSERT_EQ(Try(Opcode::Challenge, DuelOffer(varga.Id())), std::nullopt);
+    const PvPChallengeRequest offered = reply.Required<PvPChallengeRequest>("pvpChallenge");
+    EXPECT_TRUE(offered.defenderAccepted);
+    Advance(60, 60);
+    varga.timeline.Book(DateTime::UtcNow(), DateTime::UtcNow().AddMinutes(45), Whereabouts::Mining);
+    EXPECT_EQ(Try(Opcode::Challenge,
+                  {{"version", offered.version}, {"state", "accept"}, {"fleetId", 0}, {"challengeId", offered._id}}),
+              "{T:Error_DuelNotNow}");
+    EXPECT_FALSE(ann.status.battleFleetStatus) << "no duel begins";
+}
+
+TEST_F(StationHandlersTest, AResidentsDuelIsRecordedWithTheWorldsBattlesAndLeavesItsDamageOnThem) {
+    Account& varga = *sandbox.world.FindAccount("Varga");
+    const std::int64_t foughtBefore = varga.station.stats.GetStat(Stats::TotalBattles);
+    const std::int64_t lostBefore = varga.station.stats.GetStat(Stats::BattlesLost);
+    ASSERT_EQ(Try(Opcode::Challenge, DuelOffer(varga.Id())), std::nullopt);
+    const PvPChallengeRequest offered = reply.Required<PvPChallengeRequest>("pvpChallenge");
+    Ask(Opcode::Challenge,
+        {{"version", offered.version}, {"state", "accept"}, {"fleetId", 0}, {"challengeId", offered._id}});
+    ASSERT_TRUE(ann.status.battleFleetStatus);
+    const std::string battleId = ann.status.battleFleetStatus->battleId;
+    Sandbox::Skirmish& battle = *sandbox.battles.Find(battleId);
+    const DateTime mayEnd = battle.StartAt() + Sandbox::Skirmish::TimeLimit;
+    EXPECT_EQ(varga.timeline.BattleAt(DateTime::UtcNow()), battleId);
+    Advance(20, 20);
+    battle.Defeat(BattleSide::Defender);
+    Advance(60, 60);
+
+    const RememberedBattle* recorded = FindBy(sandbox.world.battles, &RememberedBattle::Id, battleId);
+    ASSERT_TRUE(recorded) << "listed with the world's battles";
+    EXPECT_EQ(recorded->kind, "pvpsolo");
+    EXPECT_FALSE(FindBy(sandbox.battles.replays, &BattleReplayInfo::_id, battleId)) << "and only there";
+    const BattleReport report = MailedReport(ann, battleId);
+    EXPECT_TRUE(MailedReport(varga, battleId)._id) << "both sides hear of it";
+    EXPECT_EQ(varga.station.stats.GetStat(Stats::TotalBattles), foughtBefore + 1);
+    EXPECT_EQ(varga.station.stats.GetStat(Stats::BattlesLost), lostBefore + 1);
+
+    const Timeline::Booking* booked = FindBy(varga.timeline.Bookings(), &Timeline::Booking::ref, battleId);
+    ASSERT_TRUE(booked);
+    EXPECT_EQ(booked->until, report.endAt) << "held as it was fought";
+    EXPECT_LT(booked->until, mayEnd);
+    // Beaten, the fleet goes to the yard with its damage and cannot take up another duel until it is out.
+    EXPECT_TRUE(varga.timeline.InYardUntil(report.endAt.AddSeconds(1)));
+    const Shared<StationFleet> flown = varga.station.GetFleet(FleetPlan::OwnFleet);
+    EXPECT_TRUE(std::ranges::any_of(flown->ships, [](const Shared<Ship>& ship) { return ship->repair > 0; }));
+    EXPECT_EQ(Try(Opcode::Challenge, DuelOffer(varga.Id())), "{T:Error_DuelNotNow}");
+}
+
 /// A battle as a replay list or a report names it: its kind, its corporations and who fought on each side.
 struct Fought {
     BattleType type = BattleType::Normal;

@@ -1,8 +1,11 @@
 #include "base/Format.h"
 #include "base/Ranges.h"
 #include "model/social/PlayerProfile.h"
+#include "net/client/GameClient.h"
+#include "net/client/Opcode.h"
 #include "net/web/JsonData.h"
 #include "platform/HttpClient.h"
+#include "sandbox/battle/Skirmish.h"
 #include "sandbox/world/DemoContent.h"
 #include "support/sandbox/SandboxTest.h"
 
@@ -546,11 +549,14 @@ protected:
         DateTime until;
         std::string what;
         bool isBattle = false;
+        /// The battle's id, by which the stretch that a timeline books for it is told from another battle.
+        std::string battleId;
     };
 
     /// Every deed of every commander as the world's records tell it: the battles that name them, from the moment
-    /// that their fleet warped in until the end that their report gives, and the rises of their score, the bounties
-    /// that they placed, their chat lines and their letters, each at its time.
+    /// that their fleet warped in until the end that their report gives, the live battles that the battle server
+    /// lists, what their timelines book for battles, and the rises of their score, the bounties that they placed,
+    /// their chat lines and their letters, each at its time.
     std::map<std::string, std::vector<DeedOf>> DeedsByCommander() {
         std::map<std::string, std::vector<DeedOf>> deeds;
         for (const RememberedBattle& battle : world.battles) {
@@ -562,7 +568,7 @@ protected:
                 const BattleReport* report = ReportIn(*commander, battle.Id());
                 const DateTime from = battle.replay.startAt.AddSeconds(fleet.arrivesAt);
                 deeds[fleet.owner].push_back(
-                    {from, report ? report->endAt : from, "battle " + battle.Id(), /*isBattle=*/true});
+                    {from, report ? report->endAt : from, "battle " + battle.Id(), /*isBattle=*/true, battle.Id()});
             }
         }
         // A battle that only a player's mail tells of, as a veteran's past has them, from its start to its end.
@@ -572,7 +578,37 @@ protected:
                 const BattleReport* report = letter.battleReport ? &*letter.battleReport : nullptr;
                 if (report && !FindBy(world.battles, &RememberedBattle::Id, report->_id.value_or(""))) {
                     deeds[account.Id()].push_back({report->startAt, report->endAt,
-                                                   "mailed battle " + report->_id.value_or(""), /*isBattle=*/true});
+                                                   "mailed battle " + report->_id.value_or(""), /*isBattle=*/true,
+                                                   report->_id.value_or("")});
+                }
+            }
+        }
+        // The live battles, duels among them, from their start to the end that a report or a booking gives.
+        for (const BattleReplayInfo& replay : sandbox.battles.replays) {
+            for (const std::vector<std::string>* side : {&replay.attackers, &replay.defenders}) {
+                for (const std::string& owner : *side) {
+                    const Account* commander = world.FindAccount(owner);
+                    if (!commander) {
+                        continue;
+                    }
+                    const BattleReport* report = ReportIn(*commander, replay._id);
+                    const Timeline::Booking* booked =
+                        FindBy(commander->timeline.Bookings(), &Timeline::Booking::ref, replay._id);
+                    const DateTime until = report ? report->endAt : booked ? booked->until : replay.startAt;
+                    deeds[owner].push_back(
+                        {replay.startAt, until, "live battle " + replay._id, /*isBattle=*/true, replay._id});
+                }
+            }
+        }
+        // What each timeline books for a battle, fought or under way: held longer than a battle lasted is held from
+        // whatever else was done then.
+        for (const std::deque<Account>* commanders : {&world.accounts, &world.farCommanders}) {
+            for (const Account& commander : *commanders) {
+                for (const Timeline::Booking& booked : commander.timeline.Bookings()) {
+                    if (booked.whereabouts == Whereabouts::InBattle) {
+                        deeds[commander.Id()].push_back({booked.from, booked.until, "booked for battle " + booked.ref,
+                                                         /*isBattle=*/true, booked.ref});
+                    }
                 }
             }
         }
@@ -641,7 +677,7 @@ protected:
                     EXPECT_TRUE(WithinOneVisit(timeline, deed.from, deed.until))
                         << id << " was away for " << deed.what << " at " << deed.from.ToString();
                     if (deed.isBattle) {
-                        if (!battles.empty()) {
+                        if (!battles.empty() && battles.back()->battleId != deed.battleId) {
                             EXPECT_LE(battles.back()->until, deed.from)
                                 << id << " was in " << battles.back()->what << " until "
                                 << battles.back()->until.ToString() << " and in " << deed.what;
@@ -683,6 +719,69 @@ protected:
             }
         }
         EXPECT_GT(checked, 1000);
+    }
+
+    /// Every open region that commanders may fly to, brought to life or caught up.
+    void LookAtTheRegions() {
+        for (const RegionOverview& overview : world.regions) {
+            if (overview._id != RegionOverview::TutorialID && !overview.requiresWarpKey) {
+                sandbox.regions.Get(overview._id);
+            }
+        }
+    }
+
+    /// The player offers a duel to the first resident who may take it up, from a client of theirs, and fights it.
+    void DuelAResident(const std::string& player) {
+        GameClient& client = SceneObject::Create("Client").Add<GameClient>();
+        client.Connect(GameServer::Host, sandbox.station.Port());
+        Settle();
+        MessageDictionary reply;
+        const auto send = [&](Opcode opCode, MessageDictionary message) {
+            std::optional<std::string> error = "unanswered";
+            client.Send(ToUnderlying(opCode), std::move(message),
+                        [&](std::uint8_t, const MessageDictionary& body, const OptionalError& refusal) {
+                            reply = body;
+                            error = refusal ? std::optional(refusal->description.value_or("refused")) : std::nullopt;
+                        });
+            Settle();
+            return error;
+        };
+        const auto ask = [&](Opcode opCode, MessageDictionary message) {
+            EXPECT_EQ(send(opCode, std::move(message)), std::nullopt) << static_cast<int>(opCode);
+        };
+        ask(Opcode::Auth, {{"session_id", sandbox.accounts.OpenSession(player)}});
+        // Tried as a player might, those who are away first, until one takes the duel up.
+        std::vector<Account*> residents;
+        for (Account& account : world.accounts) {
+            if (IsResident(account.Id()) && !account.station.fleetBay.fleets.empty()) {
+                residents.push_back(&account);
+            }
+        }
+        std::ranges::stable_partition(residents, [&](const Account* each) { return !each->timeline.IsPresent(Now()); });
+        const FleetDispatchRestrictions anyShip{.ValidShips = {ShipCategory::Corvette, ShipCategory::Destroyer,
+                                                               ShipCategory::Battleship, ShipCategory::Titan}};
+        Account* resident = nullptr;
+        for (Account* each : residents) {
+            const std::optional<std::string> refused =
+                send(Opcode::Challenge,
+                     {{"version", 0},
+                      {"state", "create"},
+                      {"targetId", each->Id()},
+                      {"restrictions", MessageDictionary{{"r", anyShip}}.Required<MessageDictionary>("r")},
+                      {"sectorType", SectorType::DebrisField}});
+            if (!refused) {
+                resident = each;
+                break;
+            }
+        }
+        ASSERT_TRUE(resident) << "nobody took up a duel at " << Now().ToString();
+        const PvPChallengeRequest duel = reply.Required<PvPChallengeRequest>("pvpChallenge");
+        ask(Opcode::Challenge,
+            {{"version", duel.version}, {"state", "accept"}, {"fleetId", 0}, {"challengeId", duel._id}});
+        EXPECT_TRUE(resident->timeline.BattleAt(Now())) << resident->Id() << " fights the duel";
+        Advance(Skirmish::TimeLimit.TotalSeconds() + 60, 1);
+        client.Disconnect();
+        Settle();
     }
 
     void ExpectWholeWorld() {
@@ -1051,7 +1150,15 @@ TEST_F(WholeWorld, AfterTheFirstStartAndADayLaterWithTwoVeteransAndANewPlayerEve
     sandbox.accounts.newAccountKind = AccountKind::NewPlayer;
     sandbox.accounts.Register("Nova");
     const DateTime dayBegan = Now();
-    Advance(24 * 60 * 60, 60);
+    // The regions go on all day, and are looked at now and then; one veteran fights a duel with a resident.
+    for (int hour = 0; hour < 24; ++hour) {
+        LookAtTheRegions();
+        if (hour == 6) {
+            DuelAResident("Ann");
+        }
+        Advance(60 * 60, 60);
+    }
+    LookAtTheRegions();
     SCOPED_TRACE("a day later");
     ExpectEveryDeedWithinItsCommandersTimeline();
     // The commanders of other sectors go on earning while they play, and each time of play of theirs that ended in
