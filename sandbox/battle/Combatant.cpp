@@ -126,7 +126,8 @@ Combatant::Combatant(int id, const Ship& ship, const FleetPlan& fleet)
       isPlayers(fleet.stationFleetId.has_value()),
       radius(Radii.at(ToUnderlying(ship.Definition()->category))),
       topSpeed(ship.BattleMovementSpeed() * SpeedScale),
-      turnRate(ship.BattleRotationSpeed()) {
+      turnRate(ship.BattleRotationSpeed()),
+      healthAtArrival(Core().Health) {
     const std::vector<Vector2>& mounts = ship.Definition()->weaponPositions;
     for (const std::string& itemId : ship.hardpoints) {
         if (!itemId.empty()) {

@@ -69,6 +69,9 @@ struct Combatant {
     int damageGiven = 0;
     int repairGiven = 0;
     int damageTaken = 0;
+    /// What its hull held as it entered, so that what the battle took from it can be told apart from what it
+    /// brought in.
+    int healthAtArrival = 0;
 };
 
 } // namespace Com::Brenmoor::Talvane::Sandbox

@@ -75,21 +75,29 @@ BattleResult ResultOf(const Skirmish& battle, const FleetPlan& fleet) {
     return result;
 }
 
+int RepairAfter(const Combatant& fought, const Ship& flown) {
+    const BattleEntityCoreComponent& core = fought.Core();
+    if (!fought.IsAlive()) {
+        return StationFleet::DestroyedDamage;
+    }
+    if (core.MaxHealth <= 0 || core.Health == fought.healthAtArrival) {
+        return flown.repair;
+    }
+    // In whole percent of the hull, rounded up, so that a scratch still shows. Whatever allies restored counts too,
+    // but never makes a ship that lost hull come home better than it went, nor a mended one worse.
+    const int lost = 100 - 100 * core.Health / core.MaxHealth;
+    const int after =
+        core.Health < fought.healthAtArrival ? std::max(lost, flown.repair) : std::min(lost, flown.repair);
+    return std::clamp(after, 0, StationFleet::DestroyedDamage - 1);
+}
+
 void BringHomeDamaged(const Skirmish& battle, const FleetPlan& fleet, Station& home) {
-    // No ship comes home from a fight without wear, however little it was hit.
-    constexpr int LeastWear = 10;
     const std::vector<const Combatant*> fighting = CombatantsOf(battle, fleet);
     for (std::size_t index = 0; index < std::min(fighting.size(), fleet.ships.size()); ++index) {
         // A plan may fly ships that the station does not hold, such as a fleet made up by hand; they need nothing.
-        const Shared<Ship> ship = home.fleetBay.ships.ValueOr(std::to_string(fleet.ships[index]._id));
-        if (!ship) {
-            continue;
+        if (const Shared<Ship> ship = home.fleetBay.ships.ValueOr(std::to_string(fleet.ships[index]._id))) {
+            ship->repair = RepairAfter(*fighting[index], fleet.ships[index]);
         }
-        const BattleEntityCoreComponent& core = fighting[index]->Core();
-        const int lost = core.MaxHealth > 0 ? 100 - 100 * core.Health / core.MaxHealth : 0;
-        ship->repair = fighting[index]->IsAlive()
-                           ? std::clamp(std::max(lost, ship->repair + LeastWear), 0, StationFleet::DestroyedDamage - 1)
-                           : StationFleet::DestroyedDamage;
     }
 }
 

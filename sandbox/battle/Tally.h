@@ -22,8 +22,10 @@ int ScoreOf(const Skirmish& battle, const FleetPlan& fleet, bool won);
 /// What the fleet of a player who gives its orders earned: its score, and, when its side won, experience for each
 /// enemy ship and the battle's rewards.
 BattleResult ResultOf(const Skirmish& battle, const FleetPlan& fleet);
-/// Marks on the station's ships of the fleet the repair that each now needs: what it lost in the battle, and never
-/// less than some wear on top of what it needed before; a ship destroyed there needs all. Every battle leaves its
+/// The repair that a ship of the plan needs after the battle: what it came in needing, and what it lost there besides;
+/// a ship destroyed there needs all. A ship that took no hit on its hull needs no more than before.
+int RepairAfter(const Combatant& fought, const Ship& flown);
+/// Marks on the station's ships of the fleet the repair that each now needs (`RepairAfter`). Every battle leaves its
 /// fleets so, whoever flies them.
 void BringHomeDamaged(const Skirmish& battle, const FleetPlan& fleet, Station& home);
 /// None for a draw.

@@ -3,8 +3,10 @@
 #include "base/Format.h"
 #include "base/Ranges.h"
 #include "model/Exp.h"
+#include "model/FindShared.h"
 #include "model/Sum.h"
 #include "model/codex/ItemIds.h"
+#include "model/codex/ShipUpgradeDefinition.h"
 #include "net/web/StringExtensions.h"
 #include "sandbox/battle/Tally.h"
 #include "sandbox/world/DemoContent.h"
@@ -206,14 +208,33 @@ void PayBounties(World& world, const std::vector<Account*>& winners, const std::
     }
 }
 
-/// A resident's fleet comes home with the damage that each of its ships took, and stays in the yard for as long as
-/// the codex's rules take to repair it, or to build it again when the battle destroyed it. A battle fitted in among
-/// later ones leaves the fleet as the later ones did, but still keeps it in the yard for its time.
-void LeaveDamaged(const Skirmish& battle, const FleetPlan& fleet, Account& resident, DateTime end, bool beaten) {
-    // A beaten fleet goes home, and stays there a while even when the yard has little to do; a destroyed one is built
-    // again over some hours.
-    constexpr TimeSpan BeatenStaysHome = TimeSpan::FromMinutes(40);
-    constexpr TimeSpan RebuiltIn = TimeSpan::FromHours(3);
+/// The yard's time to build a ship of that hull anew, as the station's ship-building takes it: the hull's first mark,
+/// then each upgrade up to it, one job after another. A hull that no yard builds takes none.
+TimeSpan TimeToBuild(const Station& station, const std::string& hull) {
+    const CodexDefinition& codex = *CodexDefinition::instance;
+    float seconds = 0;
+    std::string mark = hull;
+    // A chain of upgrades is no longer than the list of them, whatever the codex says.
+    for (std::size_t step = 0; step <= codex.shipUpgradeDefinitions.size(); ++step) {
+        if (const auto purchase = CodexDefinition::GetShipPurchaseDefinition(mark)) {
+            return TimeSpan::FromSeconds(seconds + station.GetShipBuildSpeed(static_cast<float>(purchase->cost.time)));
+        }
+        const auto upgrade = FindShared(codex.shipUpgradeDefinitions, &ShipUpgradeDefinition::newHull, mark);
+        if (!upgrade) {
+            break;
+        }
+        seconds += station.GetShipBuildSpeed(static_cast<float>(upgrade->cost.time));
+        mark = upgrade->oldHull;
+    }
+    return TimeSpan();
+}
+
+/// A resident's fleet comes home with the damage that each of its ships took, and stays in the yard as a player's
+/// would: while its damaged ships are repaired, and while those destroyed are built again, one after another, as the
+/// yard builds one ship at a time. The repair has a queue of its own, so both go on at once. A beaten fleet lost every
+/// ship, so it goes home to be built again. A battle fitted in among later ones leaves the fleet as the later ones
+/// did, but still keeps it in the yard for its time.
+void LeaveDamaged(const Skirmish& battle, const FleetPlan& fleet, Account& resident, DateTime end) {
     // The fleet that flew, whichever of theirs it was.
     Shared<StationFleet> home;
     for (int id = 0; id < std::ssize(resident.station.fleetBay.fleets) && !home && !fleet.ships.empty(); ++id) {
@@ -227,6 +248,8 @@ void LeaveDamaged(const Skirmish& battle, const FleetPlan& fleet, Account& resid
         return booking.whereabouts == Whereabouts::InBattle && booking.ref != battle.Id() && booking.until > end;
     });
     std::vector<std::pair<Shared<Ship>, int>> before;
+    std::vector<Shared<Ship>> lost;
+    TimeSpan rebuilding;
     const std::vector<const Combatant*> fighting = CombatantsOf(battle, fleet);
     for (std::size_t index = 0; index < std::min(fighting.size(), fleet.ships.size()); ++index) {
         const Shared<Ship> ship = home->GetShip(fleet.ships[index]._id);
@@ -234,21 +257,27 @@ void LeaveDamaged(const Skirmish& battle, const FleetPlan& fleet, Account& resid
             continue;
         }
         before.emplace_back(ship, ship->repair);
-        const BattleEntityCoreComponent& core = fighting[index]->Core();
-        ship->repair = !fighting[index]->IsAlive() ? StationFleet::DestroyedDamage
-                       : core.MaxHealth > 0
-                           ? std::clamp(100 - 100 * core.Health / core.MaxHealth, 0, StationFleet::DestroyedDamage - 1)
-                           : 0;
+        ship->repair = RepairAfter(*fighting[index], fleet.ships[index]);
+        if (ship->repair == StationFleet::DestroyedDamage) {
+            lost.push_back(ship);
+            rebuilding += TimeToBuild(resident.station, ship->hull);
+        }
     }
     const bool destroyed = home->IsDestroyed();
-    const int seconds = resident.station.GetFleetRepairCost(home->_id).time;
+    // The repair job mends the ships that came back; the lost ones come from the building yard whole.
+    for (const Shared<Ship>& ship : lost) {
+        ship->repair = 0;
+    }
+    const TimeSpan repairing = TimeSpan::FromSeconds(resident.station.GetFleetRepairCost(home->_id).time);
+    for (const Shared<Ship>& ship : lost) {
+        ship->repair = StationFleet::DestroyedDamage;
+    }
     if (!isLatest) {
         for (const auto& [ship, repair] : before) {
             ship->repair = repair;
         }
     }
-    const TimeSpan inYard = std::max(
-        {TimeSpan::FromSeconds(seconds), beaten ? BeatenStaysHome : TimeSpan(), destroyed ? RebuiltIn : TimeSpan()});
+    const TimeSpan inYard = std::max(repairing, rebuilding);
     if (inYard > TimeSpan()) {
         resident.timeline.Book(end, end + inYard, destroyed ? Whereabouts::Rebuilding : Whereabouts::Repairing);
     }
@@ -483,7 +512,7 @@ BattleReport RecordBattle(World& world, std::string_view kind, const Skirmish& b
         // From the moment that they warped in until the end, which replaces what a live battle booked them for.
         commander->timeline.Book(at.AddSeconds(fleet.arrivesAt), report.endAt, Whereabouts::InBattle, plan.id);
         if (!fleet.stationFleetId && IsResident(commander->Id())) {
-            LeaveDamaged(battle, fleet, *commander, report.endAt, loser == fleet.side);
+            LeaveDamaged(battle, fleet, *commander, report.endAt);
         }
         if (fleet.stationFleetId) {
             // A player's fleet earns what its result says, and the battle server counts it on their station.

@@ -185,9 +185,10 @@ protected:
         TapOn(4);
         EXPECT_TRUE(TutorialBehaviour::HasViewedTutorial("BattleTutorial01"));
         EXPECT_FALSE(HelpPrompts::IsShowingHelp());
-        // Long enough for both sides to trade fire.
-        player.Wait(10);
-        return *sandbox.battles.Find(ann.status.battleFleetStatus.value().battleId);
+        // Until the pirates are through the shields of one of the corvettes, which takes them half a minute.
+        Sandbox::Skirmish& battle = *sandbox.battles.Find(ann.status.battleFleetStatus.value().battleId);
+        WaitForAHitOnTheHull(battle);
+        return battle;
     }
 
     /// Leaves the battle's result for home.

@@ -296,8 +296,10 @@ void NewPlayerRoad::PlayTheRoad(const std::string& name) {
     // The galaxy, the mission and its battle, which the player wins.
     FollowUntil("BattleTutorial01");
     player.WaitFor<Battles::GameWindow>();
-    player.Wait(10);
-    sandbox.battles.Find(account.status.battleFleetStatus.value().battleId)->Defeat(BattleSide::Defender);
+    // Long enough for the pirates to leave their mark, which the fleet bay's repair comes back to.
+    Sandbox::Skirmish& battle = *sandbox.battles.Find(account.status.battleFleetStatus.value().battleId);
+    WaitForAHitOnTheHull(battle);
+    battle.Defeat(BattleSide::Defender);
     player.WaitFor<Windows::BattleResultPopup>();
     player.Tap(Translation::TranslateString("{T:Button_Accept}"));
     player.WaitUntil("home", WorldController::IsViewingHome, 30);

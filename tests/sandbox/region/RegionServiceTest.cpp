@@ -632,7 +632,7 @@ TEST_F(RegionServiceTest, ALiveBattleLeavesTheFleetWithTheDamageItTookInSpaceOrA
         battle.Defeat(*beaten);
         Pass(2 + RegionService::WarpSeconds);
 
-        // What the battle left of each ship: 60 % lost, destroyed, and at least some wear on one that was not hit.
+        // What the battle left of each ship: 60 % lost, or destroyed.
         EXPECT_EQ(ships[0]->repair, isAllLost ? StationFleet::DestroyedDamage : 60);
         EXPECT_EQ(ships[1]->repair, StationFleet::DestroyedDamage);
         EXPECT_EQ(ships[2]->repair, StationFleet::DestroyedDamage);

@@ -821,6 +821,38 @@ TEST_F(StationHandlersTest, AWonAndALostBattleOfEachKindCountInTheStatsTheDailyG
     }
 }
 
+TEST_F(StationHandlersTest, EachShipComesHomeFromABattleWithTheDamageItTookAndNoMore) {
+    // One ship hit down to 40 %, one that came in damaged and was not hit again, and any others not hit at all. Nobody
+    // fires or mends, so that what each ship took is the hit given below.
+    const std::vector<Shared<Ship>> ships = station.GetFleet(0)->ships;
+    ASSERT_GE(ships.size(), 2);
+    for (const Shared<Ship>& ship : ships) {
+        ship->repair = ship == ships[1] ? 30 : 0;
+        ship->hardpoints.clear();
+    }
+    FleetPlan enemy = Enemy("_Red Sun", {ShipHull::Corsair_1});
+    enemy.ships.front().hardpoints.clear();
+    Skirmish& battle = sandbox.battles.Start({.fleets = {FleetPlan::OfPlayer(ann, 0), enemy}, .reportsByMail = true});
+    Advance(2, 1);
+    std::vector<Combatant*> own;
+    for (Combatant& ship : battle.Ships()) {
+        if (ship.isPlayers) {
+            own.push_back(&ship);
+        }
+    }
+    ASSERT_EQ(own.size(), ships.size());
+    own[0]->Core().Health = (own[0]->Core().MaxHealth * 4 + 9) / 10;
+    battle.Defeat(BattleSide::Defender);
+    Advance(90, 1);
+    ASSERT_FALSE(ann.status.battleFleetStatus) << "the battle is over";
+
+    EXPECT_EQ(ships[0]->repair, 60);
+    EXPECT_EQ(ships[1]->repair, 30);
+    for (std::size_t index = 2; index < ships.size(); ++index) {
+        EXPECT_EQ(ships[index]->repair, 0) << "ship " << index;
+    }
+}
+
 TEST_F(StationHandlersTest, WhatOneSideOfAReportDealtTheOtherTookAndEachSidesContributionsMakeAWhole) {
     // The live report of a battle with two fleets on the enemy's side.
     station.dailyMissions = {.dropDay = Today() + 1, .goalDay = Today(), .goalId = 0};

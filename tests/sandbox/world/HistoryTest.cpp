@@ -6,6 +6,7 @@
 #include "model/Exp.h"
 #include "model/Sum.h"
 #include "sandbox/battle/Skirmish.h"
+#include "sandbox/battle/Tally.h"
 #include "sandbox/region/Commanders.h"
 #include "sandbox/servers/GameServer.h"
 #include "sandbox/world/DemoContent.h"
@@ -438,6 +439,60 @@ void HistoryTest::DuelAndExpectTheFlownFleetDamagedAndRepaired(int flown) {
         }
     }
     EXPECT_GT(damaged, 0) << "a duel leaves a mark";
+}
+
+} // namespace Com::Brenmoor::Talvane::Sandbox
+
+namespace Com::Brenmoor::Talvane::Sandbox {
+
+TEST_F(HistoryTest, AResidentsFleetStaysInTheYardForTheCodexsRepairAndForBuildingEachLostShipAgain) {
+    // The codex's yard times: a corsair takes 480 s to build and 720 s more to upgrade to its second mark, an arbiter
+    // 480 s, each shortened by the yard's speed. The repair of what came back is one job in a queue of its own.
+    const struct {
+        const char* story;
+        int corsair;
+        int arbiter;
+        Whereabouts yard;
+        float buildSeconds;
+    } cases[] = {
+        {"one ship hit, the other not: repaired", 40, 0, Whereabouts::Repairing, 0},
+        {"both lost: built again one after the other", 100, 100, Whereabouts::Rebuilding, 480 + 720 + 480},
+        {"one lost, one hit: the build outlasts the repair", 100, 40, Whereabouts::Repairing, 480 + 720},
+    };
+    for (const auto& [story, corsair, arbiter, yard, buildSeconds] : cases) {
+        SCOPED_TRACE(story);
+        time.Advance(TimeSpan::FromDays(1));
+        const std::vector<Shared<Ship>> ships = thorne.station.GetFleet(FleetPlan::FlownBy(thorne))->ships;
+        ASSERT_GE(ships.size(), 2);
+        for (const Shared<Ship>& ship : ships) {
+            ship->repair = 0;
+            ship->hardpoints.clear();
+            ship->hull = ship == ships[0] ? "corsair2" : "arbiter";
+        }
+        const std::unique_ptr<Skirmish> battle = Fight(world, "pvpsolo", {&marisol}, {&thorne}, HoursAgo(1));
+        // What the battle left of each ship, set by hand.
+        const std::vector<const Combatant*> fought =
+            CombatantsOf(*battle, *FindBy(battle->Plan().fleets, &FleetPlan::owner, "Thorne"));
+        ASSERT_EQ(fought.size(), ships.size());
+        for (std::size_t index = 0; index < fought.size(); ++index) {
+            BattleEntityCoreComponent& core = fought[index]->Core();
+            const int lost = index == 0 ? corsair : index == 1 ? arbiter : 0;
+            core.Health = lost == 0 ? fought[index]->healthAtArrival : (core.MaxHealth * (100 - lost) + 99) / 100;
+        }
+        const BattleReport report = RecordBattle(world, "pvpsolo", *battle);
+
+        EXPECT_EQ(ships[0]->repair, corsair);
+        EXPECT_EQ(ships[1]->repair, arbiter);
+        const World::CodexInUse codex(world);
+        const Station& station = thorne.station;
+        const double expected = buildSeconds > 0 ? station.GetShipBuildSpeed(buildSeconds)
+                                                 : station.GetFleetRepairCost(FleetPlan::FlownBy(thorne)).time;
+        ASSERT_GT(expected, 0);
+        const auto booking = FindBy(thorne.timeline.Bookings(), &Timeline::Booking::from, report.endAt);
+        ASSERT_TRUE(booking);
+        EXPECT_EQ(booking->whereabouts, yard);
+        EXPECT_NEAR((booking->until - report.endAt).TotalSeconds(), expected, 1);
+    }
 }
 
 } // namespace Com::Brenmoor::Talvane::Sandbox

@@ -5,6 +5,7 @@
 #include "client/web/ApiClient.h"
 #include "model/ships/Ship.h"
 #include "model/station/StationFleet.h"
+#include "sandbox/battle/Skirmish.h"
 #include "startup/home/GameMenu.h"
 #include "startup/settings/SettingsWindow.h"
 #include "ui/controls/GenericButton.h"
@@ -116,6 +117,18 @@ void JourneyTest::MendFleets(Sandbox::Account& account, std::initializer_list<in
             ship->repair = 0;
         }
     }
+}
+
+void JourneyTest::WaitForAHitOnTheHull(const Sandbox::Skirmish& battle) {
+    constexpr double Patience = 90;
+    player.WaitUntil(
+        "a hit on the hull of the player's fleet",
+        [&] {
+            return std::ranges::any_of(battle.Ships(), [](const Sandbox::Combatant& ship) {
+                return ship.isPlayers && ship.Core().Health < ship.healthAtArrival;
+            });
+        },
+        Patience);
 }
 
 std::string JourneyTest::EnemyCorrespondent(const Sandbox::Account& account) {

@@ -9,6 +9,10 @@
 
 namespace Com::Brenmoor::Talvane {
 
+namespace Sandbox {
+class Skirmish;
+}
+
 /// The whole client, with its screens, against the sandbox. A journey arranges the sandbox, starts the client, and
 /// from then on acts only through `player`. A template, sprite, sound or translation tag that is missing fails it.
 class JourneyTest : public SandboxTest {
@@ -34,6 +38,9 @@ protected:
     static std::string Correspondent(const Sandbox::Account& account, std::string_view saying = {});
     /// Repairs every ship of those fleets of the account, by their places.
     static void MendFleets(Sandbox::Account& account, std::initializer_list<int> fleets);
+    /// Lets the battle go on until the enemy's fire has gone through the shields of one of the player's ships and into
+    /// its hull, as it does some way into a fight.
+    void WaitForAHitOnTheHull(const Sandbox::Skirmish& battle);
     /// A commander of the corporation at war with the account's who has written to them.
     std::string EnemyCorrespondent(const Sandbox::Account& account);
 
