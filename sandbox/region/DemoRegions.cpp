@@ -252,7 +252,7 @@ std::unique_ptr<Skirmish> FightStand(World& world, const RegionEntity& raider, c
         .fleets = {FleetPlan::OfHulls(raider.CoreComponent.owner.value_or(""), BattleSide::Attacker, hulls),
                    FleetPlan::OfCommander(commander, BattleSide::Defender)},
         .attackingCorpId = raider.CoreComponent.corporationId,
-        .defendingCorpId = commander.station.CorporationID(),
+        .defendingCorpId = world.CorporationAt(commander, from),
     };
     auto battle = std::make_unique<Skirmish>(std::move(plan), from);
     while (!battle->IsOver()) {
@@ -327,7 +327,7 @@ RegionEntity PlayerFleet(const Account& account, int fleetId, Vector2 position) 
                           .position = position,
                           .rotation = 60,
                           .owner = account.Id(),
-                          .corporationId = account.station.CorporationID()},
+                          .corporationId = account.station.CorporationIDAccepted()},
         .FleetComponent = {{ships}},
         .BattleComponent = {{.strength = Exp::ShipExpToLevel(rating)}},
     };

@@ -1,5 +1,6 @@
 #include "sandbox/station/StationHandlers.h"
 
+#include "base/Ranges.h"
 #include "base/Utf8.h"
 #include "model/UsernameUtils.h"
 #include "model/codex/ItemIds.h"
@@ -382,7 +383,12 @@ void AcceptApplication(World& world, const std::string& applicantId) {
     Corporation* corporation = world.CorporationOf(applicant);
     RequireValid(corporation && applicant.station.corporation->rank == MemberRank::Guest);
     SetRank(world, *corporation, applicantId, MemberRank::Member);
-    applicant.station.corporation->dateJoined = DateTime::UtcNow();
+    // A member from now on, in the corporation's list as on their station.
+    const DateTime now = DateTime::UtcNow();
+    applicant.station.corporation->dateJoined = now;
+    if (CorporationMember* member = FindBy(corporation->members, &CorporationMember::_id, applicantId)) {
+        member->dateJoined = now;
+    }
 }
 
 void AddCorporationHandlers(GameServer& server) {

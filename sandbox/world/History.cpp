@@ -84,12 +84,25 @@ FleetPlan RaidPiratesFor(const std::vector<Account*>& raiders, DateTime at) {
     return pirates;
 }
 
+/// The corporation that a side fought for: the one that its first commander who was in one was a member of at the
+/// battle's start. The world's sides are of one corporation, or of none for a lone hunter; a commander who joined
+/// later fought for none.
+std::optional<std::string> SideCorporation(World& world, const std::vector<Account*>& side, DateTime at) {
+    for (const Account* commander : side) {
+        if (std::optional<std::string> corporation = world.CorporationAt(*commander, at)) {
+            return corporation;
+        }
+    }
+    return std::nullopt;
+}
+
 BattlePlan PlanOf(World& world, std::string_view kind, const std::vector<Account*>& attackers,
                   const std::vector<Account*>& defenders, DateTime at) {
     BattlePlan plan{
         .id = BattleId(kind, attackers, defenders, at),
         .type = kind == "pvpsolo" ? BattleType::PvPChallenge : BattleType::Normal,
-        .attackingCorpId = attackers.front()->station.CorporationID(),
+        .attackingCorpId = SideCorporation(world, attackers, at),
+        .defendingCorpId = SideCorporation(world, defenders, at),
     };
     for (const auto& [side, commanders] :
          {std::pair(BattleSide::Attacker, &attackers), std::pair(BattleSide::Defender, &defenders)}) {
@@ -97,9 +110,6 @@ BattlePlan PlanOf(World& world, std::string_view kind, const std::vector<Account
             // Nobody gives its orders, and nobody is told the result.
             plan.fleets.push_back(FleetPlan::OfCommander(*commander, side));
         }
-    }
-    if (!defenders.empty()) {
-        plan.defendingCorpId = defenders.front()->station.CorporationID();
     }
     if (kind == "outpost") {
         plan.type = BattleType::Building;

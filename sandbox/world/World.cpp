@@ -117,6 +117,14 @@ Corporation* World::CorporationOf(const Account& account) {
     return account.station.corporation ? FindCorporation(account.station.corporation->_id) : nullptr;
 }
 
+std::optional<std::string> World::CorporationAt(const Account& commander, DateTime at) {
+    const Corporation* corporation = CorporationOf(commander);
+    const CorporationMember* member =
+        corporation ? FindBy(corporation->members, &CorporationMember::_id, commander.Id()) : nullptr;
+    const bool joined = member && member->rank != MemberRank::Guest && member->dateJoined <= at;
+    return joined && corporation->dateAdded <= at ? std::optional(corporation->_id) : std::nullopt;
+}
+
 void World::Enrol(Account& account, Corporation& corporation, MemberRank rank, std::optional<DateTime> when) {
     const DateTime earliest = std::max(account.station.dateAdded, corporation.dateAdded);
     const DateTime asked = when ? *when : rank == MemberRank::Guest ? DateTime::UtcNow() : earliest;

@@ -115,6 +115,10 @@ public:
     Corporation* FindCorporation(std::string_view id);
     /// The corporation that the player is in or has applied to, or null.
     Corporation* CorporationOf(const Account& account);
+    /// The corporation that the commander was a member of at that time, if any: one that they had joined by then, not
+    /// just asked to. A commander keeps no record of a corporation they left, so they were in none before their present
+    /// one.
+    std::optional<std::string> CorporationAt(const Account& commander, DateTime at);
     /// Enters the membership on both sides, as of now or of the time given.
     void Enrol(Account& account, Corporation& corporation, MemberRank rank, std::optional<DateTime> joined = {});
     /// Ends a corporation that has no members left. It stays in the list, so that references to it stay valid, but no

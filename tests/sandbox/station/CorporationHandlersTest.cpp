@@ -1,3 +1,4 @@
+#include "base/Ranges.h"
 #include "model/codex/ItemIds.h"
 #include "model/corporations/Corporation.h"
 #include "model/corporations/CorporationDesign.h"
@@ -7,6 +8,7 @@
 #include "model/station/Station.h"
 #include "net/client/GameClient.h"
 #include "net/client/Opcode.h"
+#include "sandbox/station/StationHandlers.h"
 #include "sandbox/wire/RecordWriters.h"
 #include "support/sandbox/SandboxTest.h"
 
@@ -102,6 +104,23 @@ TEST_F(CorporationHandlersTest, AnApplicantsAnswerHoldsTheStationThatNamesTheCor
     EXPECT_EQ(station.CorporationID(), World::AlliedCorporation);
     EXPECT_EQ(station.corporation->rank, MemberRank::Guest);
     EXPECT_FALSE(reply.ContainsKey("corporation"));
+}
+
+TEST_F(CorporationHandlersTest, AnAcceptedApplicantIsAMemberFromTheAcceptanceOnInTheCorporationsListAsOnTheirStation) {
+    SignIn(AccountKind::NewPlayer);
+    ASSERT_TRUE(Try(Opcode::CorporationJoin, {{"corpName", World::AlliedCorporation}}));
+    const DateTime asked = DateTime::UtcNow().AddHours(-3);
+    ann->station.corporation->dateJoined = asked;
+    Corporation& corporation = *sandbox.world.FindCorporation(World::AlliedCorporation);
+    FindBy(corporation.members, &CorporationMember::_id, ann->Id())->dateJoined = asked;
+    EXPECT_EQ(sandbox.world.CorporationAt(*ann, DateTime::UtcNow()), std::nullopt) << "an applicant is in none";
+
+    AcceptApplication(sandbox.world, ann->Id());
+    const DateTime accepted = ann->station.corporation->dateJoined;
+    EXPECT_GT(accepted, asked);
+    EXPECT_EQ(FindBy(corporation.members, &CorporationMember::_id, ann->Id())->dateJoined, accepted);
+    EXPECT_EQ(sandbox.world.CorporationAt(*ann, asked.AddHours(1)), std::nullopt);
+    EXPECT_EQ(sandbox.world.CorporationAt(*ann, accepted), World::AlliedCorporation);
 }
 
 TEST_F(CorporationHandlersTest, AFounderNamesTheCorporationWithLettersDigitsHyphensAndSingleSpaces) {

@@ -213,8 +213,10 @@ TEST_F(Boards, EachSideOfAStoredBattleFliesUnderTheCorporationOfItsCommandersPro
         for (const auto& [side, corporation] : {std::pair(&replay.attackers, replay.attackingCorpId),
                                                 std::pair(&replay.defenders, replay.defendingCorpId)}) {
             for (const std::string& commander : *side) {
-                // Raiders and pirates are the game's own.
-                if (!commander.starts_with('_')) {
+                // Raiders and pirates are the game's own, and one who joined their corporation later fought for none.
+                const Account* account = sandbox.world.FindAccount(commander);
+                const auto& membership = account ? account->station.corporation : std::nullopt;
+                if (membership && membership->rank != MemberRank::Guest && membership->dateJoined <= replay.startAt) {
                     ExpectCorporationAgrees(commander, corporation, replay._id);
                 }
             }

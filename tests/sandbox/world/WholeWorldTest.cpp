@@ -903,6 +903,10 @@ public:
                 }
             }
         }
+        for (const RememberedBattle& battle : world.battles) {
+            ExpectSideFoughtForItsCorporation(battle, battle.replay.attackers, battle.replay.attackingCorpId);
+            ExpectSideFoughtForItsCorporation(battle, battle.replay.defenders, battle.replay.defendingCorpId);
+        }
         for (const FeedItem& item : world.feed) {
             for (const std::string_view argument : ArgumentsOf(item.message)) {
                 after(item.dateAdded, argument, item.message);
@@ -913,6 +917,33 @@ public:
         }
         // Spread as real events are: hardly two at the same minute and second of the hour.
         EXPECT_GT(std::ssize(moments), dated * 9 / 10) << "of the dates of stations, corporations and memberships";
+    }
+
+    /// A battle names for a side a corporation that stood at its start and that its commanders had joined by then.
+    void ExpectSideFoughtForItsCorporation(const RememberedBattle& battle, const std::vector<std::string>& side,
+                                           const std::optional<std::string>& named) {
+        const DateTime at = battle.replay.startAt;
+        const Corporation* corporation = named ? world.FindCorporation(*named) : nullptr;
+        if (!corporation) {
+            // Nor does it leave out one that they fought for.
+            for (const std::string& commander : side) {
+                const Account* account = named ? nullptr : world.FindAccount(commander);
+                const auto& membership = account ? account->station.corporation : std::nullopt;
+                EXPECT_FALSE(membership && membership->rank != MemberRank::Guest && membership->dateJoined <= at)
+                    << battle.Id() << " names no corporation for " << commander << " of " << membership->_id;
+            }
+            return;
+        }
+        EXPECT_GE(at, corporation->dateAdded) << *named << " fought " << battle.Id() << " before its founding";
+        bool anyMember = false;
+        for (const std::string& commander : side) {
+            const CorporationMember* member = FindBy(corporation->members, &CorporationMember::_id, commander);
+            anyMember = anyMember || (member && member->rank != MemberRank::Guest && member->dateJoined <= at);
+            EXPECT_FALSE(member && member->dateJoined > at)
+                << commander << " fought " << battle.Id() << " for " << *named << " before joining it";
+        }
+        EXPECT_TRUE(anyMember) << battle.Id() << " names " << *named
+                               << " for a side none of whose commanders were its members";
     }
 
     /// A promotion tells of a score that its commander had reached by then.
