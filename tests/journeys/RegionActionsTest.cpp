@@ -7,6 +7,7 @@
 #include "engine/physics/Intersections.h"
 #include "engine/render/Display.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/TextRenderer.h"
 #include "model/Clock.h"
 #include "model/codex/CodexDefinition.h"
 #include "sandbox/wire/RegionWriters.h"
@@ -87,6 +88,15 @@ protected:
             }
         }
         return std::nullopt;
+    }
+
+    /// The name plate of a fleet or of a building.
+    Ref<InfoLabel> LabelOf(const RegionEntityVisual& entity) const {
+        const OverlayManager& labels = *view->overlayManager;
+        if (const Ref<FleetInfoLabel> fleet = labels.GetFleetOverlay(entity.EntityId())) {
+            return fleet;
+        }
+        return labels.GetBuildingOverlay(entity.EntityId());
     }
 
     static RegionEntity Rival(int strength, Vector2 position) {
@@ -377,9 +387,7 @@ TEST_F(RegionActions, TheLabelsOfEntitiesCloseTogetherStandApartUnderTheirOwn) {
     player.Wait(1);
     std::vector<Rect> plates;
     for (const Ref<RegionEntityVisual>& entity : entities) {
-        const Ref<InfoLabel> label = view->overlayManager->GetFleetOverlay(entity->EntityId())
-                                         ? Ref<InfoLabel>(view->overlayManager->GetFleetOverlay(entity->EntityId()))
-                                         : Ref<InfoLabel>(view->overlayManager->GetBuildingOverlay(entity->EntityId()));
+        const Ref<InfoLabel> label = LabelOf(*entity);
         ASSERT_TRUE(label && label->Object().IsActiveSelf()) << entity->Object().Name();
         const Rect plate = Screen::RectOf(*label->Object().Children().at(0)).value();
         const Vector2 at = OnScreen(Vector2(entity->Object().Position()));
@@ -525,6 +533,63 @@ TEST_F(RegionActions, AnInvasionsPlateGivesWayToAShipBeneathItAndStaysOverItsGat
         region->Remove(xeno->EntityId());
         player.Wait(0.2);
     }
+}
+
+TEST_F(RegionActions, EveryPlateShowsItsWholeLongNameInEitherLanguage) {
+    StartInEmptyRegion();
+    // Names of sixteen letters, the most that a commander or a corporation may take, with a five-figure strength and a
+    // bounty beside the one.
+    const std::string corporation = "Wandering Wolves";
+    sandbox.world.corporations.push_back({._id = corporation, .dateAdded = DateTime::UtcNow().AddDays(-40)});
+    RegionEntity commander = ComputerFleet("Maximilian Wolfe", ShipHull::Goliath_1, 99999, {-16, 10});
+    commander.CoreComponent.corporationId = corporation;
+    commander.BountyComponent = {800};
+    const std::vector<Ref<RegionEntityVisual>> entities = {
+        Spawn(commander),
+        Spawn(Rival(40, {16, 10})),
+        Spawn(ShieldedBuilding(RegionVisualType::Outpost_1, corporation, {-14, -6})),
+    };
+    const DateTime now = DateTime::UtcNow();
+    const int totem = region->Add(RegionTotem{.CoreComponent = {.position = {12, -8}, .range = 45},
+                                              .InvasionComponent = {{now, now.AddSeconds(7 * 3600 + 600)}}});
+    player.Wait(0.5);
+    std::vector<const SceneObject*> plates;
+    for (const Ref<RegionEntityVisual>& entity : entities) {
+        const Ref<InfoLabel> label = LabelOf(*entity);
+        ASSERT_TRUE(label);
+        plates.push_back(label->Object().Children().at(0).get());
+    }
+    plates.push_back(&view->GetTotem(totem)->invasionVisual->overlay->plate->Object());
+    const auto expectWhole = [&](int width, int height, const std::string& name) {
+        Display::SetSize(width, height);
+        player.Wait(1);
+        player.Screenshot(name);
+        int texts = 0;
+        for (const SceneObject* plate : plates) {
+            const std::optional<Rect> panel = Screen::RectOf(*plate);
+            ASSERT_TRUE(panel && plate->IsActiveInHierarchy()) << name << ": " << plate->Path();
+            for (const ShownText& shown : Screen::Texts()) {
+                if (!shown.object->IsSelfOrDescendantOf(*plate)) {
+                    continue;
+                }
+                ++texts;
+                const std::string where = Format("{0}: \"{1}\" within ({2:F0}, {3:F0}) to ({4:F0}, {5:F0})", name,
+                                                 shown.text, panel->min.x, panel->min.y, panel->max.x, panel->max.y);
+                EXPECT_GE(shown.area.min.x, panel->min.x) << where;
+                EXPECT_LE(shown.area.max.x, panel->max.x) << where;
+                const TextLayout& lines = shown.object->Get<TextRenderer>()->Lines();
+                EXPECT_FALSE(lines.truncated) << where;
+                EXPECT_EQ(lines.scale, 1) << where;
+            }
+        }
+        // The two fleets' names, the outpost's and its corporation's, and the invasion's with its countdown.
+        EXPECT_EQ(texts, 6) << name;
+    };
+    expectWhole(1280, 800, "region-plate-long-name");
+    expectWhole(1024, 768, "region-plate-long-name-5x4");
+    SwitchToSpanish();
+    expectWhole(1280, 800, "region-plate-long-name-es");
+    expectWhole(1024, 768, "region-plate-long-name-5x4-es");
 }
 
 TEST_F(RegionActions, ABannerMakesRoomForAShipBeneathItAndComesBackAMomentAfterItIsClear) {
