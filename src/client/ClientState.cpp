@@ -8,6 +8,7 @@
 #include "client/managers/RoadmapManager.h"
 #include "client/purchases/IAPCache.h"
 #include "client/web/LeaderboardApiCached.h"
+#include "model/codex/CodexDefinition.h"
 
 namespace Com::Brenmoor::Talvane {
 
@@ -20,6 +21,7 @@ void ClientState::Forget() {
     RoadmapManager::Forget();
     NotificationFlags::Forget();
     IAPCache::Forget();
+    CodexDefinition::instance = {};
 }
 
 } // namespace Com::Brenmoor::Talvane

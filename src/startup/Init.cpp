@@ -28,6 +28,13 @@
 #include "ui/windows/GameWindowController.h"
 #include "ui/windows/WindowController.h"
 #include "views/WorldController.h"
+#include "windows/economy/fleets/FleetHangerList.h"
+#include "windows/economy/market/MarketWindow.h"
+#include "windows/economy/shipyard/BuildShipWindow.h"
+#include "windows/economy/shipyard/ShipFittingBuildWindow.h"
+#include "windows/economy/workshop/CraftingView.h"
+#include "windows/social/corporations/CorporationDesignWindow.h"
+#include "windows/social/corporations/CorporationInfoWindow.h"
 #include "windows/social/missions/DailyMissionsView.h"
 #include "windows/social/missions/LoginNoticeWindow.h"
 
@@ -37,6 +44,20 @@ namespace Com::Brenmoor::Talvane::Startup {
 namespace {
 
 constexpr TimeSpan StationAgeForReview = TimeSpan::FromDays(5);
+
+/// What the windows keep for the run of the game: the lists' scroll positions, the last tabs, the emblem being
+/// designed, the refit warning, and the session in which the login notice was shown. The windows still write some of
+/// it while an earlier run's scene is taken down, so a run forgets it as it begins.
+void ForgetWhatTheWindowsKept() {
+    Windows::Fleets::FleetHangerList::Forget();
+    Windows::Shipyard::BuildShipWindow::Forget();
+    Windows::Shipyard::ShipFittingBuildWindow::Forget();
+    Windows::Workshop::CraftingView::Forget();
+    Windows::MarketWindow::Forget();
+    Windows::Corporations::CorporationInfoWindow::Forget();
+    Windows::Corporations::CorporationDesignWindow::Forget();
+    Windows::Missions::LoginNoticeWindow::Forget();
+}
 
 } // namespace
 
@@ -52,6 +73,7 @@ void Init::OnCreate() {
         AlertManager::Forget();
         Windows::Missions::DailyMissionsView::Forget();
     });
+    ForgetWhatTheWindowsKept();
     Console::Info("Init - Start");
     EngineLogger::Init();
     ApplicationQuitter::Init();
