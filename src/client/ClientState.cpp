@@ -8,7 +8,6 @@
 #include "client/managers/RoadmapManager.h"
 #include "client/purchases/IAPCache.h"
 #include "client/web/LeaderboardApiCached.h"
-#include "model/codex/CodexDefinition.h"
 
 namespace Com::Brenmoor::Talvane {
 
@@ -21,7 +20,6 @@ void ClientState::Forget() {
     RoadmapManager::Forget();
     NotificationFlags::Forget();
     IAPCache::Forget();
-    CodexDefinition::instance = {};
 }
 
 } // namespace Com::Brenmoor::Talvane

@@ -8,6 +8,7 @@
 #include "client/web/ApiClient.h"
 #include "engine/scene/Application.h"
 #include "model/GlobalConsts.h"
+#include "model/codex/CodexDefinition.h"
 #include "model/station/Station.h"
 #include "platform/Console.h"
 #include "runtime/ApplicationQuitter.h"
@@ -20,6 +21,8 @@
 #include "runtime/ServicesHelper.h"
 #include "runtime/StoreRating.h"
 #include "runtime/analytics/Tracking.h"
+#include "startup/signin/StatusLoader.h"
+#include "startup/signin/WaitingViews.h"
 #include "tutorials/TutorialBehaviour.h"
 #include "ui/alerts/AlertManager.h"
 #include "ui/text/DefaultTranslations.h"
@@ -45,10 +48,11 @@ namespace {
 
 constexpr TimeSpan StationAgeForReview = TimeSpan::FromDays(5);
 
-/// What the windows keep for the run of the game: the lists' scroll positions, the last tabs, the emblem being
-/// designed, the refit warning, and the session in which the login notice was shown. The windows still write some of
-/// it while an earlier run's scene is taken down, so a run forgets it as it begins.
-void ForgetWhatTheWindowsKept() {
+/// What a run keeps that its scene still reads or writes while it is taken down, so that a run forgets it as it begins:
+/// the codex, and what the windows keep for the run (the lists' scroll positions, the last tabs, the emblem being
+/// designed, the refit warning, and the session in which the login notice was shown).
+void ForgetWhatTheSceneKept() {
+    CodexDefinition::instance = {};
     Windows::Fleets::FleetHangerList::Forget();
     Windows::Shipyard::BuildShipWindow::Forget();
     Windows::Shipyard::ShipFittingBuildWindow::Forget();
@@ -71,9 +75,11 @@ void Init::OnCreate() {
         hasInit = false;
         ClientState::Forget();
         AlertManager::Forget();
+        StatusLoader::Forget();
+        RetryView::Forget();
         Windows::Missions::DailyMissionsView::Forget();
     });
-    ForgetWhatTheWindowsKept();
+    ForgetWhatTheSceneKept();
     Console::Info("Init - Start");
     EngineLogger::Init();
     ApplicationQuitter::Init();
