@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/scene/Application.h"
+
 namespace Com::Brenmoor::Talvane {
 
 /// Quits the game on request, and knows when it is on its way out for any reason.
@@ -7,7 +9,9 @@ class ApplicationQuitter {
 public:
     static void Init();
     static void Quit();
-    static bool IsQuitting() { return isQuitting; }
+    /// The flag belongs to the run in which it was set: once the engine that was quitting is gone, a run that follows
+    /// in the same process has not begun to quit, whether or not it calls Init.
+    static bool IsQuitting() { return isQuitting && (Application::IsQuitRequested() || Application::IsQuitting()); }
 
 private:
     static inline bool isQuitting = false;

@@ -8,6 +8,7 @@
 #include "client/web/ApiClient.h"
 #include "engine/scene/Application.h"
 #include "model/GlobalConsts.h"
+#include "model/codex/CodexDefinition.h"
 #include "model/station/Station.h"
 #include "platform/Console.h"
 #include "runtime/ApplicationQuitter.h"
@@ -20,6 +21,8 @@
 #include "runtime/ServicesHelper.h"
 #include "runtime/StoreRating.h"
 #include "runtime/analytics/Tracking.h"
+#include "startup/signin/StatusLoader.h"
+#include "startup/signin/WaitingViews.h"
 #include "tutorials/TutorialBehaviour.h"
 #include "ui/alerts/AlertManager.h"
 #include "ui/text/DefaultTranslations.h"
@@ -28,6 +31,13 @@
 #include "ui/windows/GameWindowController.h"
 #include "ui/windows/WindowController.h"
 #include "views/WorldController.h"
+#include "windows/economy/fleets/FleetHangerList.h"
+#include "windows/economy/market/MarketWindow.h"
+#include "windows/economy/shipyard/BuildShipWindow.h"
+#include "windows/economy/shipyard/ShipFittingBuildWindow.h"
+#include "windows/economy/workshop/CraftingView.h"
+#include "windows/social/corporations/CorporationDesignWindow.h"
+#include "windows/social/corporations/CorporationInfoWindow.h"
 #include "windows/social/missions/DailyMissionsView.h"
 #include "windows/social/missions/LoginNoticeWindow.h"
 
@@ -37,6 +47,21 @@ namespace Com::Brenmoor::Talvane::Startup {
 namespace {
 
 constexpr TimeSpan StationAgeForReview = TimeSpan::FromDays(5);
+
+/// What a run keeps that its scene still reads or writes while it is taken down, so that a run forgets it as it begins:
+/// the codex, and what the windows keep for the run (the lists' scroll positions, the last tabs, the emblem being
+/// designed, the refit warning, and the session in which the login notice was shown).
+void ForgetWhatTheSceneKept() {
+    CodexDefinition::instance = {};
+    Windows::Fleets::FleetHangerList::Forget();
+    Windows::Shipyard::BuildShipWindow::Forget();
+    Windows::Shipyard::ShipFittingBuildWindow::Forget();
+    Windows::Workshop::CraftingView::Forget();
+    Windows::MarketWindow::Forget();
+    Windows::Corporations::CorporationInfoWindow::Forget();
+    Windows::Corporations::CorporationDesignWindow::Forget();
+    Windows::Missions::LoginNoticeWindow::Forget();
+}
 
 } // namespace
 
@@ -50,8 +75,11 @@ void Init::OnCreate() {
         hasInit = false;
         ClientState::Forget();
         AlertManager::Forget();
+        StatusLoader::Forget();
+        RetryView::Forget();
         Windows::Missions::DailyMissionsView::Forget();
     });
+    ForgetWhatTheSceneKept();
     Console::Info("Init - Start");
     EngineLogger::Init();
     ApplicationQuitter::Init();

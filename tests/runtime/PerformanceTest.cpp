@@ -59,6 +59,15 @@ TEST_F(Performance, DestroyedObjectsShareOneUnloadAndQuittingAsksForNone) {
     Step(2);
     EXPECT_EQ(unloads, 1);
     EXPECT_TRUE(Application::IsQuitRequested());
+
+    // The next run in the process has not begun to quit.
+    engine.reset();
+    engine.emplace();
+    CreateRuntimeServices();
+    EXPECT_FALSE(ApplicationQuitter::IsQuitting());
+    destroyDisposer();
+    Step(2);
+    EXPECT_EQ(unloads, 2);
 }
 
 using Cameras = EngineTest;

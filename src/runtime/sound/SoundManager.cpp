@@ -116,8 +116,10 @@ void SoundManager::OnCreate() {
 }
 
 void SoundManager::OnDestroy() {
-    // The voice's pauses belong to this run: one that follows in the same process has spoken no line yet.
+    // The voice's pauses and the effects' bookings belong to this run: one that follows in the same process has
+    // played nothing yet.
     lastPlayedTimes.clear();
+    SoundProvider::ForgetBookings();
 }
 
 void SoundManager::OnStart() {

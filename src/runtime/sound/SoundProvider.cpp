@@ -22,4 +22,8 @@ bool SoundProvider::IsReady(const std::string& name) {
     return true;
 }
 
+void SoundProvider::ForgetBookings() {
+    bookedUntil.clear();
+}
+
 } // namespace Com::Brenmoor::Talvane

@@ -19,6 +19,9 @@ public:
     /// Books a play of the sound with that name, unless it is booked more than a second ahead. That lets four start at
     /// once.
     static bool IsReady(const std::string& name);
+    /// Cancels every booking: they belong to one run of the game, and one that follows in the same process has played
+    /// nothing yet.
+    static void ForgetBookings();
 
     /// Empty if nothing plays. Without `autoDestroy` the caller destroys the source's object.
     virtual Ref<AudioSource> PlaySound(AudioGroup mixer, const Vector3& position, bool autoDestroy) const = 0;

@@ -49,6 +49,11 @@ void StatusLoader::LoadStatus(Callback callback) {
     }
 }
 
+void StatusLoader::Forget() {
+    cachedStatus.reset();
+    lastLoad = {};
+}
+
 Routine StatusLoader::Fetch(Callback callback) {
     LOG_DEBUG(Log, "Loading " + PlatformBuildSettings::StatusURL());
     co_await Wait::RealSeconds(DelaySeconds);

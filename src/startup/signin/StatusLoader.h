@@ -32,6 +32,8 @@ public:
 
     /// A remembered record is delivered before this returns.
     static void LoadStatus(Callback callback = {});
+    /// Lets go of what this run remembered, for a run that follows in the same process.
+    static void Forget();
 
 private:
     static Routine Fetch(Callback callback);

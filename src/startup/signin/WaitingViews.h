@@ -46,6 +46,9 @@ class RetryView final : public AuthView {
 public:
     Ref<BaseTextDisplay> countText;
 
+    /// Lets go of what this run remembered, for a run that follows in the same process.
+    static void Forget() { isFirstRetry = true; }
+
 protected:
     void OnEnable() override;
     void OnUpdate() override;

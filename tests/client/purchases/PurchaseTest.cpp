@@ -7,6 +7,7 @@
 #include "platform/AppFolders.h"
 #include "platform/Preferences.h"
 #include "support/client/ClientTest.h"
+#include "support/platform/SeparateStarts.h"
 
 #include <csignal>
 #include <fstream>
@@ -217,7 +218,10 @@ public:
         OpenShop();
         sandbox.station.StaySilent(Opcode::Purchase);
         Buy(Tiny);
-        std::raise(SIGKILL);
+        // A start that failed returns, which fails the test.
+        if (!HasFailure()) {
+            std::raise(SIGKILL);
+        }
     }
 
     void ResumeAndRedeem() {
@@ -242,8 +246,10 @@ private:
 };
 
 TEST(PurchaseRestart, ThePlayerIsStillSignedInAndTheReceiptIsSentEveryTenSecondsUntilConfirmed) {
-    ASSERT_EXIT(ClientStart().BuyAndGetKilled(), testing::KilledBySignal(SIGKILL), "");
-    ClientStart().ResumeAndRedeem();
+    RunAsSeparateStarts({
+        {[] { ClientStart().BuyAndGetKilled(); }, SeparateStart::Ending::Killed},
+        [] { ClientStart().ResumeAndRedeem(); },
+    });
 }
 
 } // namespace

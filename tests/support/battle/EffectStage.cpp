@@ -12,6 +12,8 @@
 namespace Com::Brenmoor::Talvane::Battles {
 
 EffectStage::EffectStage() : worldCamera(CameraStack::AddWorldCamera(SceneObject::Create("World camera"))) {
+    // The battle clock is the test's own, and starts at the beginning of the battle.
+    GameWorld::CurrentOffset = 0;
     RegisterRenderTemplates();
     RegisterBattleEffects();
     RegisterEntityAttachments();

@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "support/base/TemporaryFolder.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <spawn.h>
@@ -15,8 +16,9 @@ namespace {
 constexpr const char* StartVariable = "TALVANE_TEST_START";
 constexpr const char* FolderVariable = "TALVANE_TEST_FOLDER";
 
-/// Whether this program passes the tests that the filter names, run in one new process with those settings added.
-bool Passes(const std::string& tests, const std::vector<std::string>& settings) {
+/// Runs this program on the tests that the filter names, in one new process with those settings added, and returns
+/// how it ended as `waitpid` tells it, or nothing if it could not be started.
+std::optional<int> Run(const std::string& tests, const std::vector<std::string>& settings) {
     std::string program = std::filesystem::read_symlink("/proc/self/exe");
     std::string filter = "--gtest_filter=" + tests;
     char* arguments[] = {program.data(), filter.data(), nullptr};
@@ -33,32 +35,44 @@ bool Passes(const std::string& tests, const std::vector<std::string>& settings) 
 
     pid_t child = 0;
     int status = 0;
-    return posix_spawn(&child, program.c_str(), nullptr, nullptr, arguments, environment.data()) == 0 &&
-           waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
+    if (posix_spawn(&child, program.c_str(), nullptr, nullptr, arguments, environment.data()) != 0 ||
+        waitpid(child, &status, 0) != child) {
+        return std::nullopt;
+    }
+    return status;
 }
 
-/// Whether the running test passes in a new process.
-bool PassesAsStart(std::size_t index, const std::filesystem::path& folder) {
+bool Passed(std::optional<int> status) {
+    return status && WIFEXITED(*status) && WEXITSTATUS(*status) == EXIT_SUCCESS;
+}
+
+/// Whether the running test's start ends as it should in a new process.
+bool PassesAsStart(std::size_t index, SeparateStart::Ending ending, const std::filesystem::path& folder) {
     const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
-    return Passes(Format("{0}.{1}", test.test_suite_name(), test.name()),
-                  {Format("{0}={1}", StartVariable, index), Format("{0}={1}", FolderVariable, folder.string())});
+    const std::optional<int> status =
+        Run(Format("{0}.{1}", test.test_suite_name(), test.name()),
+            {Format("{0}={1}", StartVariable, index), Format("{0}={1}", FolderVariable, folder.string())});
+    if (ending == SeparateStart::Ending::Killed) {
+        return status && WIFSIGNALED(*status) && WTERMSIG(*status) == SIGKILL;
+    }
+    return Passed(status);
 }
 
 } // namespace
 
-void RunAsSeparateStarts(const std::vector<std::function<void()>>& starts) {
+void RunAsSeparateStarts(const std::vector<SeparateStart>& starts) {
     if (const char* const index = std::getenv(StartVariable)) {
-        starts.at(std::stoul(index))();
+        starts.at(std::stoul(index)).run();
         return;
     }
     const TemporaryFolder folder;
     for (std::size_t index = 0; index < starts.size(); ++index) {
-        ASSERT_TRUE(PassesAsStart(index, folder.Path())) << "Start " << index + 1 << " failed";
+        ASSERT_TRUE(PassesAsStart(index, starts[index].ending, folder.Path())) << "Start " << index + 1 << " failed";
     }
 }
 
 bool PassInOneProcess(const std::string& tests) {
-    return Passes(tests, {});
+    return Passed(Run(tests, {}));
 }
 
 std::optional<std::filesystem::path> FolderOfSeparateStart() {

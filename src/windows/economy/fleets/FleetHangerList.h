@@ -26,6 +26,8 @@ public:
     void Show(const std::vector<Shared<StationFleet>>& fleets);
     /// -1 keeps the position.
     void ViewFleet(int fleetId);
+    /// Lets go of what this run remembered, for a run that follows in the same process.
+    static void Forget() { savedScrollY = 0; }
 
 protected:
     void OnEnable() override;

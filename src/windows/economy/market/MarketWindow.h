@@ -27,6 +27,11 @@ public:
     /// Whether the next opening asks the server for fresh prices rather than those held.
     static inline bool forceReload = true;
     static inline std::optional<std::string> selectedId;
+    /// Lets go of what this run remembered, for a run that follows in the same process.
+    static void Forget() {
+        forceReload = true;
+        selectedId.reset();
+    }
 
     const Shared<MarketInfo>& Market() const { return marketInfo; }
 

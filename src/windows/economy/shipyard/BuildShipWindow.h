@@ -68,6 +68,9 @@ public:
     /// The hulls in the order of the list: by category, then those that need nothing, then by module level.
     static std::vector<Shared<ShipPurchaseDefinition>> ListedHulls();
 
+    /// Lets go of what this run remembered, for a run that follows in the same process.
+    static void Forget() { savedScrollY = 0; }
+
 protected:
     void OnEnable() override;
     void OnDisable() override;

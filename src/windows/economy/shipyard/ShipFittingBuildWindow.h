@@ -69,6 +69,8 @@ public:
 
     /// Set once the player has accepted that refitting destroys what comes off; it lasts until the program ends.
     static inline bool hasBeenWarnedAboutLosingEquipment = false;
+    /// Lets go of what this run remembered, for a run that follows in the same process.
+    static void Forget() { hasBeenWarnedAboutLosingEquipment = false; }
 
     const Ship& WorkingShip() const { return ship; }
     /// Empty while nothing is dragged, or the codex lacks the item.

@@ -109,6 +109,8 @@ class CraftingView : public GameEventBehaviour {
 public:
     /// Where the list was scrolled to, as a share of its range; kept while the program runs.
     static inline float savedScrollY = 0;
+    /// Lets go of what this run remembered, for a run that follows in the same process.
+    static void Forget() { savedScrollY = 0; }
 
     Ref<ScrollingArea> scrollingArea;
     Ref<WorkshopCraftingSublist> sublistTemplate;

@@ -36,6 +36,8 @@ public:
     /// The last design accepted or handed to `Set`.
     static inline CorporationDesign CurrentDesign;
     static inline Event<const CorporationDesign&> OnDesignUpdated;
+    /// Lets go of what this run remembered, for a run that follows in the same process.
+    static void Forget() { EditingDesign = CurrentDesign = {}; }
 
     Ref<InputElement> privaryIconTab;
     Ref<InputElement> secondaryIconTab;

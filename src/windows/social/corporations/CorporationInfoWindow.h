@@ -37,6 +37,8 @@ public:
 
     /// Shared by every copy of the window for as long as the client runs.
     static inline LastScreen lastScreen = LastScreen::Info;
+    /// Lets go of what this run remembered, for a run that follows in the same process.
+    static void Forget() { lastScreen = LastScreen::Info; }
 
     void ViewInfo();
     void ViewMembers();

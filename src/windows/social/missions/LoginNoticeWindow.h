@@ -20,6 +20,8 @@ public:
 
     /// The app session in which the notice was last opened; -1 before the first.
     static inline int LastViewedSession = -1;
+    /// Lets go of what this run remembered, for a run that follows in the same process.
+    static void Forget() { LastViewedSession = -1; }
 
     /// The station is there, its drop can be collected, and the events have loaded.
     static bool IsRewardReady();
