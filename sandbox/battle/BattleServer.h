@@ -5,6 +5,7 @@
 #include "model/battles/BattleReport.h"
 #include "model/battles/PvPChallengeRequest.h"
 #include "sandbox/battle/Skirmish.h"
+#include "sandbox/region/LiveRegion.h"
 #include "sandbox/servers/GameServer.h"
 
 #include <functional>
@@ -27,7 +28,7 @@ public:
     BattleServer& operator=(const BattleServer&) = delete;
 
     /// Tells the players in it that their fleets are in battle. The skirmish is destroyed when it is over.
-    Skirmish& Start(BattlePlan plan);
+    Skirmish& Start(BattlePlan plan, std::optional<DateTime> from = std::nullopt);
     Skirmish& StartClash(const Account* player = nullptr);
     /// Null unless it is running.
     Skirmish* Find(std::string_view battleId);
@@ -70,7 +71,12 @@ private:
     void Accept(PvPChallengeRequest& duel, const Account& account, int fleetId);
     void PushChallenge(const PvPChallengeRequest& duel);
     void StartDuel(PvPChallengeRequest& duel);
-    void JoinRegionBattle(Account& player, const BattleOverview& overview, BattleSide side);
+    void JoinRegionBattle(Account& player, const BattleOverview& overview, BattleSide side,
+                          const std::optional<LiveRegion::StandTimes>& stand);
+    /// Plays on the battle that a raider of the region and a resident have fought since the stand began, as it was
+    /// fought until now, and brings the player's fleet into it. False when either of them is no longer there.
+    bool JoinStand(const BattleOverview& overview, const std::string& regionId, FleetPlan own,
+                   const LiveRegion::StandTimes& stand);
     void GetBattleStatus(Request& request);
     void GetReplay(Request& request);
     void GetTopReplays(Request& request);
