@@ -174,6 +174,7 @@ BattleServer::BattleServer(World& world, GameServer& station, GameServer& server
     regions.OnBattleJoined.Add(this, &BattleServer::JoinRegionBattle);
     station.On(Opcode::JoinBattle, std::bind_front(&BattleServer::JoinInstantBattle, this));
     station.On(Opcode::Challenge, std::bind_front(&BattleServer::HandleChallenge, this));
+    station.OnLogin.Add(this, &BattleServer::PushOpenChallenges);
     station.On(Opcode::GetBattleStatus, std::bind_front(&BattleServer::GetBattleStatus, this));
     station.On(Opcode::BattleReplaysGetSingle, std::bind_front(&BattleServer::GetReplay, this));
     station.On(Opcode::BattleReplaysGetCorporation, [this](Request& request) {

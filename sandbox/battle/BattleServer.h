@@ -54,6 +54,9 @@ public:
     std::vector<PvPChallengeRequest> challenges;
     /// A resident offers the player a duel, as the player would from a profile.
     PvPChallengeRequest& Challenge(const Account& attacker, const Account& defender);
+    /// Whether somebody signs in as that commander, and so answers a duel offered to them for themselves. The world
+    /// takes up the others' at once, as it may.
+    std::function<bool(std::string_view)> signsIn = [](std::string_view) { return false; };
 
 private:
     friend class WorldShelves;
@@ -69,7 +72,10 @@ private:
     void AcceptChallenge(Request& request);
     PvPChallengeRequest& Offer(PvPChallengeRequest duel);
     void Accept(PvPChallengeRequest& duel, const Account& account, int fleetId);
+    /// Tells both sides, where they are signed in.
     void PushChallenge(const PvPChallengeRequest& duel);
+    /// A player who signs in hears of the duels that wait for them.
+    void PushOpenChallenges(Session& session);
     void StartDuel(PvPChallengeRequest& duel);
     void JoinRegionBattle(Account& player, const BattleOverview& overview, BattleSide side,
                           const std::optional<LiveRegion::StandTimes>& stand);
