@@ -562,8 +562,7 @@ TEST_F(StationHandlersTest, ADuelOfferedToAPlayerWhoIsAwayWaitsForThemToSignInAn
     const PvPChallengeRequest* duel = FindBy(sandbox.battles.challenges, &PvPChallengeRequest::_id, duelId);
     ASSERT_TRUE(duel);
     EXPECT_FALSE(duel->defenderAccepted) << "taken up for her while she is away";
-    Ask(Opcode::Challenge,
-        {{"version", duel->version}, {"state", "accept"}, {"fleetId", 0}, {"challengeId", duelId}});
+    Ask(Opcode::Challenge, {{"version", duel->version}, {"state", "accept"}, {"fleetId", 0}, {"challengeId", duelId}});
     Advance(60, 1);
     EXPECT_FALSE(ann.status.battleFleetStatus) << "fought without her";
     EXPECT_FALSE(bea.timeline.BattleAt(DateTime::UtcNow()));
