@@ -54,6 +54,7 @@ Backend::Backend(const std::filesystem::path& folder)
         kept.Commit();
     };
     battles.asWorldEvent = asWorldEvent;
+    battles.signsIn = [this](std::string_view accountId) { return accounts.HasLogin(accountId); };
     regions.asWorldEvent = asWorldEvent;
     accounts.Keep(store);
     for (GameServer* server : {&station, &region, &battle}) {

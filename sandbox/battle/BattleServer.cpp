@@ -5,6 +5,7 @@
 #include "model/codex/InstantHuntDefinition.h"
 #include "model/codex/ItemIds.h"
 #include "sandbox/battle/Tally.h"
+#include "sandbox/region/DemoRegions.h"
 #include "sandbox/region/RegionService.h"
 #include "sandbox/station/Dealings.h"
 #include "sandbox/web/WebContent.h"
@@ -173,6 +174,7 @@ BattleServer::BattleServer(World& world, GameServer& station, GameServer& server
     regions.OnBattleJoined.Add(this, &BattleServer::JoinRegionBattle);
     station.On(Opcode::JoinBattle, std::bind_front(&BattleServer::JoinInstantBattle, this));
     station.On(Opcode::Challenge, std::bind_front(&BattleServer::HandleChallenge, this));
+    station.OnLogin.Add(this, &BattleServer::PushOpenChallenges);
     station.On(Opcode::GetBattleStatus, std::bind_front(&BattleServer::GetBattleStatus, this));
     station.On(Opcode::BattleReplaysGetSingle, std::bind_front(&BattleServer::GetReplay, this));
     station.On(Opcode::BattleReplaysGetCorporation, [this](Request& request) {
@@ -243,9 +245,9 @@ BattlePlan BattleServer::Named(BattlePlan plan) {
     return plan;
 }
 
-Skirmish& BattleServer::Start(BattlePlan plan) {
+Skirmish& BattleServer::Start(BattlePlan plan, std::optional<DateTime> from) {
     const World::CodexInUse lent(world);
-    Skirmish& battle = running.emplace_back(Named(std::move(plan)), server.Now());
+    Skirmish& battle = running.emplace_back(Named(std::move(plan)), from.value_or(server.Now()));
     for (const FleetPlan& fleet : battle.Plan().fleets) {
         Engage(battle, fleet);
     }
@@ -512,7 +514,8 @@ void BattleServer::JoinInstantBattle(Request& request) {
     Start(Skirmish::Paced(BattlePlan::Instant(request.account, fleet->_id, enemy), InstantBattleSeconds));
 }
 
-void BattleServer::JoinRegionBattle(Account& player, const BattleOverview& overview, BattleSide side) {
+void BattleServer::JoinRegionBattle(Account& player, const BattleOverview& overview, BattleSide side,
+                                    const std::optional<LiveRegion::StandTimes>& stand) {
     const RegionFleetStatus& flight = player.status.regionFleetStatus.value();
     FleetPlan own = FleetPlan::OfPlayer(player, flight.stationFleetId, side);
     if (Skirmish* battle = Find(overview._id)) {
@@ -520,6 +523,9 @@ void BattleServer::JoinRegionBattle(Account& player, const BattleOverview& overv
         own.arrivesAt = battle->Now();
         battle->Join(own);
         Engage(*battle, own);
+        return;
+    }
+    if (stand && JoinStand(overview, flight.sectorId, own, *stand)) {
         return;
     }
     BattlePlan plan{
@@ -556,6 +562,39 @@ void BattleServer::JoinRegionBattle(Account& player, const BattleOverview& overv
     }
     plan.rewards = SpoilsOf(plan, side);
     Start(std::move(plan));
+}
+
+bool BattleServer::JoinStand(const BattleOverview& overview, const std::string& regionId, FleetPlan own,
+                             const LiveRegion::StandTimes& stand) {
+    const std::vector<const RegionEntity*> fighting = regions.Get(regionId).FleetsIn(overview._id);
+    const RegionEntity* raider = fighting.size() > 1 ? fighting[0] : nullptr;
+    const Account* commander =
+        fighting.size() > 1 && fighting[1] ? world.FindAccount(fighting[1]->CoreComponent.owner.value_or("")) : nullptr;
+    if (!raider || !commander) {
+        return false;
+    }
+    const World::CodexInUse lent(world);
+    // The same plan from the same moment is the same battle as the region's, and its fleets, booked from its start,
+    // have taken what they took in it by now.
+    BattlePlan plan = StandPlan(world, *raider, *commander, overview._id);
+    plan.rewards = SpoilsOf(plan, own.side);
+    recordedBattles.insert(plan.id);
+    Skirmish& battle = Start(std::move(plan), stand.from);
+    // Up to the present, but not as far as the tick that decided it without the player: that is theirs to change. A
+    // battle left a moment short of the present plays its last ticks with the next round.
+    const double decidedAt = (stand.until - stand.from).TotalSeconds() - Skirmish::ResultDelay;
+    while (!battle.Result() && battle.NextTickAt() <= server.Now() && battle.Now() < decidedAt) {
+        battle.Tick();
+    }
+    own.arrivesAt = battle.Now();
+    battle.Join(own);
+    Engage(battle, own);
+    // One that ended all the same before the player came is told of at once, the player's fleet with it.
+    if (battle.Result()) {
+        KeepReplay(battle);
+        AnnounceResult(battle);
+    }
+    return true;
 }
 
 void BattleServer::GetBattleStatus(Request& request) {

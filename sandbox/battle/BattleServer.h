@@ -5,6 +5,7 @@
 #include "model/battles/BattleReport.h"
 #include "model/battles/PvPChallengeRequest.h"
 #include "sandbox/battle/Skirmish.h"
+#include "sandbox/region/LiveRegion.h"
 #include "sandbox/servers/GameServer.h"
 
 #include <functional>
@@ -27,7 +28,7 @@ public:
     BattleServer& operator=(const BattleServer&) = delete;
 
     /// Tells the players in it that their fleets are in battle. The skirmish is destroyed when it is over.
-    Skirmish& Start(BattlePlan plan);
+    Skirmish& Start(BattlePlan plan, std::optional<DateTime> from = std::nullopt);
     Skirmish& StartClash(const Account* player = nullptr);
     /// Null unless it is running.
     Skirmish* Find(std::string_view battleId);
@@ -53,6 +54,9 @@ public:
     std::vector<PvPChallengeRequest> challenges;
     /// A resident offers the player a duel, as the player would from a profile.
     PvPChallengeRequest& Challenge(const Account& attacker, const Account& defender);
+    /// Whether somebody signs in as that commander, and so answers a duel offered to them for themselves. The world
+    /// takes up the others' at once, as it may.
+    std::function<bool(std::string_view)> signsIn = [](std::string_view) { return false; };
 
 private:
     friend class WorldShelves;
@@ -68,9 +72,17 @@ private:
     void AcceptChallenge(Request& request);
     PvPChallengeRequest& Offer(PvPChallengeRequest duel);
     void Accept(PvPChallengeRequest& duel, const Account& account, int fleetId);
+    /// Tells both sides, where they are signed in.
     void PushChallenge(const PvPChallengeRequest& duel);
+    /// A player who signs in hears of the duels that wait for them.
+    void PushOpenChallenges(Session& session);
     void StartDuel(PvPChallengeRequest& duel);
-    void JoinRegionBattle(Account& player, const BattleOverview& overview, BattleSide side);
+    void JoinRegionBattle(Account& player, const BattleOverview& overview, BattleSide side,
+                          const std::optional<LiveRegion::StandTimes>& stand);
+    /// Plays on the battle that a raider of the region and a resident have fought since the stand began, as it was
+    /// fought until now, and brings the player's fleet into it. False when either of them is no longer there.
+    bool JoinStand(const BattleOverview& overview, const std::string& regionId, FleetPlan own,
+                   const LiveRegion::StandTimes& stand);
     void GetBattleStatus(Request& request);
     void GetReplay(Request& request);
     void GetTopReplays(Request& request);

@@ -90,9 +90,16 @@ void BattleServer::CreateChallenge(Request& request) {
         .reward = {{"chips", 120}},
         .sectorType = request.message.Required<SectorType>("sectorType"),
     });
+    request.reply.Add("challengeId", duel._id);
+    if (signsIn(defender.Id())) {
+        // Another player answers for themselves once the offer reaches them, now or when they next sign in while it
+        // lasts; nobody fights for them while they are away.
+        PushChallenge(duel);
+        return;
+    }
     // The residents of the demo take up a duel at once, with the fleet that they fly.
     Accept(duel, defender, FleetPlan::FlownBy(defender));
-    request.reply.Add("challengeId", duel._id).Add("pvpChallenge", ToMessage(duel));
+    request.reply.Add("pvpChallenge", ToMessage(duel));
 }
 
 void BattleServer::AcceptChallenge(Request& request) {
@@ -114,6 +121,8 @@ void BattleServer::AcceptChallenge(Request& request) {
         StartDuel(duel);
     }
     request.reply.Add("pvpChallenge", ToMessage(duel));
+    // The other side sees the choice, or the duel begin.
+    PushChallenge(duel);
 }
 
 PvPChallengeRequest& BattleServer::Offer(PvPChallengeRequest duel) {
@@ -138,7 +147,22 @@ void BattleServer::Accept(PvPChallengeRequest& duel, const Account& account, int
 }
 
 void BattleServer::PushChallenge(const PvPChallengeRequest& duel) {
-    station.Push(Opcode::Challenge, {{"pvpChallenge", ToMessage(duel)}});
+    for (Session* session : station.Sessions()) {
+        if (const std::string& id = session->SignedIn()->Id(); id == duel.attacker || id == duel.defender) {
+            session->Push(Opcode::Challenge, {{"pvpChallenge", ToMessage(duel)}});
+        }
+    }
+}
+
+void BattleServer::PushOpenChallenges(Session& session) {
+    const World::CodexInUse lent(world);
+    const std::string& id = session.SignedIn()->Id();
+    for (const PvPChallengeRequest& duel : challenges) {
+        if ((id == duel.attacker || id == duel.defender) && duel.state == State::Pending &&
+            duel.expireAt > server.Now()) {
+            session.Push(Opcode::Challenge, {{"pvpChallenge", ToMessage(duel)}});
+        }
+    }
 }
 
 void BattleServer::StartDuel(PvPChallengeRequest& duel) {

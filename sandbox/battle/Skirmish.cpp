@@ -4,7 +4,6 @@ namespace Com::Brenmoor::Talvane::Sandbox {
 namespace {
 
 constexpr float TickSeconds = 1.0F / Skirmish::TicksPerSecond;
-constexpr float ResultDelay = 2;
 constexpr float LingerSeconds = 12;
 
 // The two sides line up facing each other, in columns that grow outwards from the middle.

@@ -17,6 +17,8 @@ public:
     static constexpr float AreaRadius = 110;
     /// After this long the battle is a draw.
     static constexpr TimeSpan TimeLimit = TimeSpan::FromMinutes(5);
+    /// How long after the tick that decides the battle its result is shown.
+    static constexpr float ResultDelay = 2;
 
     struct Outcome {
         BattleState state;

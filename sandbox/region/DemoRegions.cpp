@@ -242,19 +242,23 @@ bool Stand(LiveRegion& region, World& world, const Account& commander, int fleet
 
 } // namespace
 
-std::unique_ptr<Skirmish> FightStand(World& world, const RegionEntity& raider, const Account& commander,
-                                     const std::string& battleId, DateTime from) {
+BattlePlan StandPlan(World& world, const RegionEntity& raider, const Account& commander, const std::string& battleId) {
     const World::CodexInUse lent(world);
     std::vector<ShipHull> hulls;
     std::ranges::transform(raider.FleetComponent.value().ships, std::back_inserter(hulls), &ShipLiteInfo::hull);
-    BattlePlan plan{
+    return {
         .id = battleId,
         .fleets = {FleetPlan::OfHulls(raider.CoreComponent.owner.value_or(""), BattleSide::Attacker, hulls),
                    FleetPlan::OfCommander(commander, BattleSide::Defender)},
         .attackingCorpId = raider.CoreComponent.corporationId,
         .defendingCorpId = world.CorporationAt(commander, from),
     };
-    auto battle = std::make_unique<Skirmish>(std::move(plan), from);
+}
+
+std::unique_ptr<Skirmish> FightStand(World& world, const RegionEntity& raider, const Account& commander,
+                                     const std::string& battleId, DateTime from) {
+    const World::CodexInUse lent(world);
+    auto battle = std::make_unique<Skirmish>(StandPlan(world, raider, commander, battleId), from);
     while (!battle->IsOver()) {
         battle->Tick();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sandbox/battle/BattlePlan.h"
 #include "world/regions/RegionEntity.h"
 #include "world/regions/RegionPayloads.h"
 
@@ -30,6 +31,9 @@ RegionEntity ShieldedBuilding(RegionVisualType type, const std::string& corporat
 /// and takes up a duty there.
 void AddCommander(LiveRegion& region, World& world, Account& commander, AddEntityReason reason);
 
+/// The battle of a raider of the region that attacks a resident who holds their ground: the raider in the hulls that
+/// it is seen in against the resident's fleet in space.
+BattlePlan StandPlan(World& world, const RegionEntity& raider, const Account& commander, const std::string& battleId);
 /// A raider of the region attacks a resident who holds their ground: the battle engine fights the raider in the
 /// hulls that it is seen in against the resident's fleet in space, as if from that time, and leaves it unrecorded.
 /// The same raider, commander, id and time give the same battle.

@@ -356,6 +356,15 @@ void LiveRegion::JoinBattle(int id, const std::string& battleId, BattleSide side
     Tell(ToPush(TotemBattleUpdatePayload{totem.Id(), totem.BattleComponent->overview}));
 }
 
+std::optional<LiveRegion::StandTimes> LiveRegion::StandOf(const std::string& battleId) const {
+    const RegionTotem* battle = FindBattle(battleId);
+    const auto stand = battle ? battleEnds.find(battle->Id()) : battleEnds.end();
+    if (stand == battleEnds.end() || !stand->second.from) {
+        return std::nullopt;
+    }
+    return StandTimes{*stand->second.from, stand->second.until};
+}
+
 void LiveRegion::CallForAid(const std::string& battleId, BattleSide side) {
     const RegionTotem* battle = FindBattle(battleId);
     if (!battle) {

@@ -128,6 +128,13 @@ public:
     /// while the region holds fewer raiders than it may, one drawn anew. Returns its id, or 0 when there is none.
     int Summon(Vector2 at);
     void JoinBattle(int id, const std::string& battleId, BattleSide side);
+    /// When a battle that the region fights out itself began, and when it ends; none for one that somebody plays, or
+    /// one kept before such battles had a start.
+    struct StandTimes {
+        DateTime from;
+        DateTime until;
+    };
+    std::optional<StandTimes> StandOf(const std::string& battleId) const;
     /// Shows that side's call for aid, which opens the battle to anyone who passes. Does nothing for a battle that is
     /// not being fought here.
     void CallForAid(const std::string& battleId, BattleSide side);

@@ -69,6 +69,9 @@ LiveRegion& RegionService::Get(const std::string& regionId) {
         // Nobody has watched it since it was last asked for. What it catches up on, and what its commanders gain by
         // it, is one change of the world.
         asWorldEvent([&] { CatchUp(region, regionId); });
+        // A fleet that warped out of it in the meantime is home, or wherever it went, before the region follows the
+        // records again, which would bring it back.
+        RunSchedule();
     }
     Follow(region, regionId);
     return region;
@@ -219,10 +222,14 @@ Account* RegionService::AnswerCallForAid(const Account& caller, const std::strin
     return helper;
 }
 
-void RegionService::Advance() {
+void RegionService::RunSchedule() {
     while (!schedule.empty() && schedule.begin()->first <= server.Now()) {
         asWorldEvent(schedule.extract(schedule.begin()).mapped());
     }
+}
+
+void RegionService::Advance() {
+    RunSchedule();
     // Only the regions that a player watches go on, a moment at a time; the others catch up when they are asked for.
     // Every round of work and every arrival is a change of the world, the residents' as much as the players'. Those
     // that fall due within a moment are one change, each carried out at its own time, so that a watched region costs
@@ -552,10 +559,14 @@ void RegionService::Rest(const RegionEntity& fleet) {
 
 void RegionService::WarpOut(Account& account, std::function<void()> then) {
     const Flight flight = FlightOf(account);
-    flight.region.StartWarping(flight.id);
+    // A region that is catching up has the fleet leave at that moment of its past, with no duty after, and takes it
+    // out itself then; what follows waits at most for the next round.
+    flight.region.WarpAway(flight.id);
     SetAction(account, FleetAction::WarpOut);
-    schedule.emplace(server.Now().AddSeconds(WarpSeconds), [flight, then = std::move(then)] {
-        flight.region.Remove(flight.id, RemoveEntityReason::Warp);
+    schedule.emplace(*flight.region.DepartsAt(flight.id), [flight, then = std::move(then)] {
+        if (flight.region.Find(flight.id)) {
+            flight.region.Remove(flight.id, RemoveEntityReason::Warp);
+        }
         then();
     });
 }
@@ -609,13 +620,16 @@ void RegionService::JoinBattle(Request& request) {
     const auto battleId = request.message.Required<std::string>("i");
     const auto side = request.message.Required<BattleSide>("s");
     RequireValid(flight.region.FindBattle(battleId));
+    // A battle that the region fought out by itself until now is played on from where it stands.
+    const std::optional<LiveRegion::StandTimes> stand = flight.region.StandOf(battleId);
     flight.region.JoinBattle(flight.id, battleId, side);
-    EnterBattle(request.account, flight.region, battleId, side);
+    EnterBattle(request.account, flight.region, battleId, side, stand);
 }
 
-void RegionService::EnterBattle(Account& account, LiveRegion& region, const std::string& battleId, BattleSide side) {
+void RegionService::EnterBattle(Account& account, LiveRegion& region, const std::string& battleId, BattleSide side,
+                                const std::optional<LiveRegion::StandTimes>& stand) {
     SetAction(account, FleetAction::Attacking);
-    OnBattleJoined(account, BattleOverview(region.FindBattle(battleId)->BattleComponent->overview), side);
+    OnBattleJoined(account, BattleOverview(region.FindBattle(battleId)->BattleComponent->overview), side, stand);
 }
 
 void RegionService::Jump(Request& request) {

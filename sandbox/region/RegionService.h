@@ -30,7 +30,8 @@ public:
     RegionService& operator=(const RegionService&) = delete;
 
     /// The player's fleet has started or joined that battle, on that side. Whoever fights it out ends it in the region.
-    Event<Account&, const BattleOverview&, BattleSide> OnBattleJoined;
+    /// One that the region was fighting out itself until then comes with its times, so that it goes on as fought.
+    Event<Account&, const BattleOverview&, BattleSide, const std::optional<LiveRegion::StandTimes>&> OnBattleJoined;
 
     /// Refuses an id that the world does not have.
     LiveRegion& Get(const std::string& regionId);
@@ -125,15 +126,18 @@ private:
     void Rest(const RegionEntity& fleet);
     /// Whether the pilot's record names the region that holds that fleet.
     bool IsWhereRecorded(const Account& pilot, const RegionEntity& fleet) const;
-    /// Takes the fleet out of its region once it has warped, and then goes on.
+    /// Takes the fleet out of its region once it has warped, at the region's own moment, and then goes on.
     void WarpOut(Account& account, std::function<void()> then);
+    /// Carries out what has come due of what waits for a fleet's warp.
+    void RunSchedule();
 
     void StartFleet(Request& request);
     void Move(Request& request);
     void Work(Request& request, RegionEntityAnimationType activity, FleetAction action);
     void StartBattle(Request& request);
     void JoinBattle(Request& request);
-    void EnterBattle(Account& account, LiveRegion& region, const std::string& battleId, BattleSide side);
+    void EnterBattle(Account& account, LiveRegion& region, const std::string& battleId, BattleSide side,
+                     const std::optional<LiveRegion::StandTimes>& stand = std::nullopt);
     void Jump(Request& request);
 
     World& world;

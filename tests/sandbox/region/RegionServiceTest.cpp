@@ -259,7 +259,7 @@ TEST_F(RegionServiceTest, ANewCommanderBeatsEveryFleetOfTheTutorialRegion) {
         sandbox.regions.Launch(newcomer, 0, RegionOverview::TutorialID, tutorial.PositionOf(target));
         const std::string battleId = tutorial.StartBattle(tutorial.FindByOwner(newcomer.Id())->Id(), target);
         sandbox.regions.OnBattleJoined(newcomer, tutorial.FindBattle(battleId)->BattleComponent->overview,
-                                       BattleSide::Attacker);
+                                       BattleSide::Attacker, std::nullopt);
         Skirmish& battle = *sandbox.battles.Find(battleId);
         const World::CodexInUse lent(sandbox.world);
         while (!battle.Result()) {
@@ -471,6 +471,58 @@ TEST_F(RegionServiceTest, APlayerWhoJoinsABattleUnderWayIsInItFromTheirArrival) 
     ASSERT_TRUE(booked);
     EXPECT_GE(booked->from, kept->replay.startAt.AddSeconds(joinedAt - 1))
         << "held from " << booked->from.ToString() << ", the battle began at " << kept->replay.startAt.ToString();
+}
+
+TEST_F(RegionServiceTest, APlayerWhoJoinsAResidentsStandFightsItOnAsItStandsAndItCountsFromItsStart) {
+    Account& mako = *sandbox.world.FindAccount("Mako");
+    sandbox.regions.Launch(mako, FleetPlan::OwnFleet, "r_delta", Vector2(12, 0));
+    Pass(1);
+    // A raider attacks him and he stands, as the region has its residents do.
+    const int raiderId = region.Add(ComputerFleet("_Night Raven", ShipHull::Arbiter_1, 31, Vector2(4, -6)));
+    const std::string battleId = "stand-of-mako";
+    const DateTime from = DateTime::UtcNow();
+    const float lasted = FightStand(sandbox.world, *region.Find(raiderId), mako, battleId, from)->Result()->timeStamp;
+    ASSERT_GT(lasted, 20);
+    region.StartStand(raiderId, region.FindByOwner("Mako")->Id(), battleId, from, from.AddSeconds(lasted),
+                      std::nullopt);
+    Pass(lasted / 2);
+
+    ASSERT_EQ(Try(regionLink, RegionOpcode::JoinBattle, {{"i", battleId}, {"s", BattleSide::Defender}}), std::nullopt);
+    Skirmish* battle = sandbox.battles.Find(battleId);
+    ASSERT_TRUE(battle);
+    EXPECT_EQ(battle->StartAt(), from);
+    {
+        // Each ship of theirs has taken what it had taken in the region's battle by then.
+        const World::CodexInUse lent(sandbox.world);
+        Skirmish asFought(StandPlan(sandbox.world, *region.Find(raiderId), mako, battleId), from);
+        while (asFought.Now() < battle->Now()) {
+            asFought.Tick();
+        }
+        ASSERT_GE(battle->Ships().size(), asFought.Ships().size());
+        int taken = 0;
+        for (const Combatant& ship : asFought.Ships()) {
+            const Combatant& joined = *battle->Find(ship.Id());
+            const std::string owner = ship.entity->Owner().value_or("");
+            EXPECT_EQ(joined.entity->Owner().value_or(""), owner);
+            EXPECT_EQ(joined.damageTaken, ship.damageTaken) << owner << " " << ship.Id();
+            EXPECT_EQ(joined.IsAlive(), ship.IsAlive()) << owner << " " << ship.Id();
+            taken += ship.damageTaken;
+        }
+        EXPECT_GT(taken, 0);
+        EXPECT_NEAR(FindBy(battle->Plan().fleets, &FleetPlan::owner, "Ann")->arrivesAt, lasted / 2, 2);
+    }
+    const Timeline::Booking* booked = FindBy(mako.timeline.Bookings(), &Timeline::Booking::ref, battleId);
+    ASSERT_TRUE(booked);
+    EXPECT_EQ(booked->from, from) << "held only from when the player joined";
+
+    battle->Defeat(BattleSide::Attacker);
+    Pass(30);
+    const RememberedBattle* kept = FindBy(sandbox.world.battles, &RememberedBattle::Id, battleId);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->replay.startAt, from);
+    booked = FindBy(mako.timeline.Bookings(), &Timeline::Booking::ref, battleId);
+    ASSERT_TRUE(booked);
+    EXPECT_EQ(booked->from, from);
 }
 
 TEST_F(RegionServiceTest, ALiveBattleLeavesEveryCommanderInItTheRecordsOfOneInTheWorldsPast) {

@@ -7,6 +7,7 @@
 #include "net/messaging/MessageBinaryWriter.h"
 #include "net/messaging/MessageDictionary.h"
 #include "platform/AppFolders.h"
+#include "sandbox/battle/Tally.h"
 #include "sandbox/region/Commanders.h"
 #include "sandbox/region/DemoRegions.h"
 #include "sandbox/station/StationHandlers.h"
@@ -800,6 +801,54 @@ TEST_F(RegionTimeTest, AResidentWhoArrivesAndStandsInACatchUpIsHeldAndFoughtFrom
     const RememberedBattle* recorded = FindBy(sandbox.world.battles, &RememberedBattle::Id, *battleId);
     ASSERT_TRUE(recorded);
     EXPECT_EQ(recorded->replay.startAt, at);
+}
+
+TEST_F(RegionTimeTest, AResidentBeatenInAStandWhileTheRegionCatchesUpLeavesThenAndTakesNoDutyAfter) {
+    const std::string regionId = Busiest();
+    LiveRegion& region = sandbox.regions.Get(regionId);
+    const DateTime from = DateTime::UtcNow();
+    // A resident here who plays on for the next hour with nothing else on hand.
+    Account* resident = nullptr;
+    int fleetId = 0;
+    for (const auto& [id, fleet] : region.Entities()) {
+        Account* commander = sandbox.world.FindAccount(fleet.CoreComponent.owner.value_or(""));
+        if (!resident && commander && IsResident(commander->Id()) && !fleet.BattleComponent->IsInBattle() &&
+            commander->timeline.IsFree(from, from.AddMinutes(60))) {
+            resident = commander;
+            fleetId = id;
+        }
+    }
+    ASSERT_TRUE(resident);
+    // A raider in six battleships, more than any resident's fleet stands against.
+    RegionEntity battleships = ComputerFleet("_Night Raven", ShipHull::Nemesis_1, 60, region.PositionOf(fleetId));
+    battleships.FleetComponent->ships.resize(6, battleships.FleetComponent->ships.front());
+    const int raiderId = region.Add(std::move(battleships));
+    const std::unique_ptr<Skirmish> fought =
+        FightStand(sandbox.world, *region.Find(raiderId), *resident, "stand-lost", from);
+    ASSERT_EQ(LoserOf(fought->Result()->state), BattleSide::Defender) << resident->Id();
+    const DateTime ended = from.AddSeconds(fought->Result()->timeStamp);
+    region.StartStand(raiderId, fleetId, "stand-lost", from, ended, BattleSide::Defender);
+
+    std::optional<DateTime> gone;
+    std::vector<DateTime> duties;
+    region.OnPush.Add([&](const ServerPush& push) {
+        if (push.opCode == RemoveEntityPayload::OpCode && push.message.Required<int>("i") == fleetId) {
+            gone = region.Now();
+        }
+    });
+    region.OnDuty.Add([&](const RegionEntity& fleet) {
+        if (fleet.Id() == fleetId) {
+            duties.push_back(region.Now());
+        }
+    });
+    // Nobody watches it for the next 40 minutes, in which its residents change duty at least once.
+    clock.Advance(TimeSpan::FromMinutes(40));
+    sandbox.regions.Get(regionId);
+    ASSERT_TRUE(gone) << resident->Id() << " is still there";
+    EXPECT_EQ(*gone, ended.AddSeconds(LiveRegion::WarpSeconds)) << "left at " << gone->ToString();
+    EXPECT_TRUE(duties.empty()) << resident->Id() << " took up a duty at " << duties.front().ToString();
+    EXPECT_FALSE(region.FindByOwner(resident->Id()));
+    EXPECT_FALSE(resident->status.regionFleetStatus) << "beaten, the fleet is home";
 }
 
 TEST_F(RegionTimeTest, AResidentHeldByABattleOfTheWorldsElsewhereIsShownInItAndInNoRegionWhileItLasts) {

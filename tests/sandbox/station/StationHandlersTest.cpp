@@ -546,6 +546,49 @@ TEST_F(StationHandlersTest, ADuelIsTakenUpOnlyByAResidentWhoPlaysAndIsFreeUntilI
     EXPECT_FALSE(ann.status.battleFleetStatus) << "no duel begins";
 }
 
+TEST_F(StationHandlersTest, ADuelOfferedToAPlayerWhoIsAwayWaitsForThemToSignInAndTakeItUp) {
+    Account& bea = sandbox.accounts.Register("Bea");
+    const auto heardBy = [](GameClient& link, std::optional<PvPChallengeRequest>& heard) {
+        link.HandleData.Add([&heard](std::uint8_t, const MessageDictionary& message, const OptionalError& error) {
+            if (!error && message.ContainsKey("pvpChallenge")) {
+                heard = message.Required<PvPChallengeRequest>("pvpChallenge");
+            }
+        });
+    };
+    std::optional<PvPChallengeRequest> annHeard;
+    heardBy(client, annHeard);
+    ASSERT_EQ(Try(Opcode::Challenge, DuelOffer(bea.Id())), std::nullopt);
+    const std::string duelId = reply.Required<std::string>("challengeId");
+    const PvPChallengeRequest* duel = FindBy(sandbox.battles.challenges, &PvPChallengeRequest::_id, duelId);
+    ASSERT_TRUE(duel);
+    EXPECT_FALSE(duel->defenderAccepted) << "taken up for her while she is away";
+    Ask(Opcode::Challenge, {{"version", duel->version}, {"state", "accept"}, {"fleetId", 0}, {"challengeId", duelId}});
+    Advance(60, 1);
+    EXPECT_FALSE(ann.status.battleFleetStatus) << "fought without her";
+    EXPECT_FALSE(bea.timeline.BattleAt(DateTime::UtcNow()));
+
+    // Signing in, she hears of the offer that waits for her, and takes it up.
+    GameClient& beas = SceneObject::Create("Bea's client").Add<GameClient>();
+    std::optional<PvPChallengeRequest> beaHeard;
+    heardBy(beas, beaHeard);
+    beas.Connect(GameServer::Host, sandbox.station.Port());
+    Settle();
+    beas.Send(ToUnderlying(Opcode::Auth), {{"session_id", sandbox.accounts.OpenSession("Bea")}}, {});
+    Settle();
+    ASSERT_TRUE(beaHeard);
+    EXPECT_EQ(beaHeard->_id, duelId);
+    EXPECT_TRUE(beaHeard->attackerAccepted);
+    EXPECT_FALSE(beaHeard->defenderAccepted);
+    beas.Send(ToUnderlying(Opcode::Challenge),
+              {{"version", beaHeard->version}, {"state", "accept"}, {"fleetId", 0}, {"challengeId", duelId}}, {});
+    Settle();
+    ASSERT_TRUE(bea.status.battleFleetStatus);
+    ASSERT_TRUE(ann.status.battleFleetStatus);
+    EXPECT_EQ(ann.status.battleFleetStatus->battleId, bea.status.battleFleetStatus->battleId);
+    ASSERT_TRUE(annHeard);
+    EXPECT_EQ(annHeard->state, PvPChallengeRequest::PvPChallengeState::Accepted) << "the attacker sees it begin";
+}
+
 TEST_F(StationHandlersTest, AResidentsDuelIsRecordedWithTheWorldsBattlesAndLeavesItsDamageOnThem) {
     Account& varga = *sandbox.world.FindAccount("Varga");
     const std::int64_t foughtBefore = varga.station.stats.GetStat(Stats::TotalBattles);
