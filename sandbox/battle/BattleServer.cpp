@@ -576,7 +576,7 @@ bool BattleServer::JoinStand(const BattleOverview& overview, const std::string& 
     const World::CodexInUse lent(world);
     // The same plan from the same moment is the same battle as the region's, and its fleets, booked from its start,
     // have taken what they took in it by now.
-    BattlePlan plan = StandPlan(world, *raider, *commander, overview._id);
+    BattlePlan plan = StandPlan(world, *raider, *commander, overview._id, stand.from);
     plan.rewards = SpoilsOf(plan, own.side);
     recordedBattles.insert(plan.id);
     Skirmish& battle = Start(std::move(plan), stand.from);

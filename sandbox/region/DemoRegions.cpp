@@ -242,7 +242,8 @@ bool Stand(LiveRegion& region, World& world, const Account& commander, int fleet
 
 } // namespace
 
-BattlePlan StandPlan(World& world, const RegionEntity& raider, const Account& commander, const std::string& battleId) {
+BattlePlan StandPlan(World& world, const RegionEntity& raider, const Account& commander, const std::string& battleId,
+                     DateTime from) {
     const World::CodexInUse lent(world);
     std::vector<ShipHull> hulls;
     std::ranges::transform(raider.FleetComponent.value().ships, std::back_inserter(hulls), &ShipLiteInfo::hull);
@@ -258,7 +259,7 @@ BattlePlan StandPlan(World& world, const RegionEntity& raider, const Account& co
 std::unique_ptr<Skirmish> FightStand(World& world, const RegionEntity& raider, const Account& commander,
                                      const std::string& battleId, DateTime from) {
     const World::CodexInUse lent(world);
-    auto battle = std::make_unique<Skirmish>(StandPlan(world, raider, commander, battleId), from);
+    auto battle = std::make_unique<Skirmish>(StandPlan(world, raider, commander, battleId, from), from);
     while (!battle->IsOver()) {
         battle->Tick();
     }

@@ -32,8 +32,10 @@ RegionEntity ShieldedBuilding(RegionVisualType type, const std::string& corporat
 void AddCommander(LiveRegion& region, World& world, Account& commander, AddEntityReason reason);
 
 /// The battle of a raider of the region that attacks a resident who holds their ground: the raider in the hulls that
-/// it is seen in against the resident's fleet in space.
-BattlePlan StandPlan(World& world, const RegionEntity& raider, const Account& commander, const std::string& battleId);
+/// it is seen in against the resident's fleet in space, from that moment, the defenders under the corporation that the
+/// resident was a member of then.
+BattlePlan StandPlan(World& world, const RegionEntity& raider, const Account& commander, const std::string& battleId,
+                     DateTime from);
 /// A raider of the region attacks a resident who holds their ground: the battle engine fights the raider in the
 /// hulls that it is seen in against the resident's fleet in space, as if from that time, and leaves it unrecorded.
 /// The same raider, commander, id and time give the same battle.

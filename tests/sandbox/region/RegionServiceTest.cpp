@@ -494,7 +494,7 @@ TEST_F(RegionServiceTest, APlayerWhoJoinsAResidentsStandFightsItOnAsItStandsAndI
     {
         // Each ship of theirs has taken what it had taken in the region's battle by then.
         const World::CodexInUse lent(sandbox.world);
-        Skirmish asFought(StandPlan(sandbox.world, *region.Find(raiderId), mako, battleId), from);
+        Skirmish asFought(StandPlan(sandbox.world, *region.Find(raiderId), mako, battleId, from), from);
         while (asFought.Now() < battle->Now()) {
             asFought.Tick();
         }
