@@ -234,9 +234,12 @@ void UpdatePlayerSettings(Request& request) {
     request.account.settings.showReplays = request.message.Required<bool>("showReplays");
 }
 
+/// Only the regions that someone holds, as in their overviews: an empty record would give the others an empty ranking.
 void MapControlDetails(Request& request) {
     for (const RegionOverview& region : request.world.regions) {
-        request.reply.Add(region._id, ToMessage(region.regionControl.value_or(RegionControlInfo{})));
+        if (region.regionControl) {
+            request.reply.Add(region._id, ToMessage(*region.regionControl));
+        }
     }
 }
 

@@ -263,6 +263,47 @@ TEST_F(GalaxyMaps, AnAreasNameLiesOnNoFleetOrPlaceOfTheRegionMap) {
     }
 }
 
+/// A region that nobody holds keeps a plate of its name and its line, however long the player plays on; and every plate
+/// hangs below its planet.
+TEST_F(GalaxyMaps, PlatesKeepToTheirContentAfterALongWhileAndARegionVisit) {
+    StartAtHome();
+    Ref<MapView> galaxy = OpenGalaxy();
+    const auto look = [&](std::string_view when) {
+        std::map<std::string, Rect> plates;
+        for (const auto& [shape, width, height] : {std::tuple("", 1280, 800), std::tuple("-wide", 1680, 720)}) {
+            Display::SetSize(width, height);
+            player.Wait(0.5);
+            for (const Ref<MapRegionIcon>& icon : galaxy->RegionIcons()) {
+                if (!icon->IsActiveAndEnabled()) {
+                    continue;
+                }
+                const std::string name = icon->Object().Name();
+                const SceneObject& plateObject = *icon->nameLabel->Object().Parent();
+                const Rect plate = Screen::RectOf(plateObject).value();
+                const Rect planet = Screen::RectOf(*plateObject.Parent()).value();
+                EXPECT_LE(plate.max.y, planet.min.y + 1) << name << shape << when;
+                EXPECT_EQ(icon->controlTab->Object().IsActiveSelf(), icon->Overview()->regionControl.has_value())
+                    << name << when;
+                plates[name + std::string(shape)] = plate;
+            }
+            player.Screenshot(Format("galaxy-plates-compact{0}{1}", when, shape));
+        }
+        return plates;
+    };
+    const auto before = look("");
+
+    // Past the first asking after the control of the regions, after a visit to one of them.
+    player.Wait(6 * 60);
+    OpenRegion(RegionOverview::DeltaID);
+    galaxy = OpenGalaxy();
+    const auto after = look("-later");
+    ASSERT_EQ(after.size(), before.size());
+    for (const auto& [name, plate] : before) {
+        EXPECT_NEAR(after.at(name).Size().y, plate.Size().y, 2) << name;
+        EXPECT_NEAR(after.at(name).Size().x, plate.Size().x, 2) << name;
+    }
+}
+
 TEST_F(GalaxyMaps, TheTutorialRegionIsForTheFirstTwoDaysUnlessTheBronzeOneIsOpen) {
     std::erase_if(sandbox.world.regions, [](const auto& region) { return region._id == RegionOverview::BronzeID; });
     Sandbox::Account& ann = Remember();

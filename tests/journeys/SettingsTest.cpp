@@ -15,6 +15,7 @@
 #include "startup/settings/SettingsWindow.h"
 #include "startup/signin/SessionViews.h"
 #include "support/journeys/JourneyTest.h"
+#include "support/journeys/RegionJourney.h"
 #include "support/platform/SeparateStarts.h"
 #include "ui/controls/GenericButton.h"
 #include "ui/controls/forms/FormSlider.h"
@@ -22,6 +23,7 @@
 #include "ui/input/InputElement.h"
 #include "ui/input/TextInputElement.h"
 #include "ui/render/Picture.h"
+#include "ui/text/BaseTextDisplay.h"
 #include "views/WorldController.h"
 
 namespace Com::Brenmoor::Talvane::Startup {
@@ -188,6 +190,33 @@ TEST_F(Settings, ARegularIsAskedForAReviewOnceHomeIsClearAndDismissingItMeansLat
     player.Tap("Never");
     EXPECT_TRUE(StoreRating::HasGivenReview());
     EXPECT_EQ(StoreRating::AskSessionDelay(), 29);
+}
+
+class RegionSettings : public Regions::RegionJourney {
+protected:
+    std::string RegionPing() {
+        player.Tap(player.WaitFor<GameMenu>()->settingsButton);
+        const Ref<SettingsWindow> window = player.WaitFor<SettingsWindow>();
+        player.Wait(2);
+        std::string ping = window->regionPingText->Text();
+        player.Back();
+        return ping;
+    }
+};
+
+/// The region's connection is held only while its view is shown, and let go two minutes after the player leaves it,
+/// though the fleet stays out there.
+TEST_F(RegionSettings, TheRegionsPingShowsWhileItsViewHoldsTheConnection) {
+    StartInRegion();
+    player.Wait(5);
+    EXPECT_EQ(RegionPing(), "Region ping: <color=#00FF00>1</color>");
+
+    player.Tap("Station");
+    player.Wait(60);
+    EXPECT_EQ(RegionPing(), "Region ping: <color=#00FF00>1</color>");
+    player.Wait(70);
+    EXPECT_EQ(RegionPing(), "Region ping: --");
+    EXPECT_TRUE(ann->status.regionFleetStatus.has_value());
 }
 
 TEST(PingLabel, RoundsUpAndColoursByThresholds) {

@@ -71,6 +71,7 @@ TEST_F(StationHandlersTest, AnswersWhatAClientAsksForByItself) {
     EXPECT_EQ(Ask(Opcode::GetEventScore).Required<GoalEventEntry>("eventEntry").canRedeem, false);
     EXPECT_FALSE(Ask(Opcode::PurchaseInfo).Required<std::vector<PurchaseItemDefinition>>("items").empty());
     EXPECT_EQ(Ask(Opcode::MapControlDetails).Required<RegionControlInfo>("r_delta").topCorps.size(), 3);
+    EXPECT_FALSE(reply.ContainsKey("r_tiny"));
     Ask(Opcode::OnlineStatus, {{"users", MessageList{"Marisol", "Nobody"}}});
     EXPECT_EQ(reply.Required<std::vector<OnlineStatus>>("users").size(), 1);
     Ask(Opcode::Subscription, {{"channelId", "_global_all"}, {"subscribe", true}});
