@@ -51,6 +51,20 @@ void Dismiss(SceneObject& toast) {
     toast.DestroyAfter(TweenSeconds);
 }
 
+/// The frames of the windows that are open, the frontmost last.
+std::vector<Ref<UIContainer>> OpenFrames() {
+    std::vector<Ref<UIContainer>> frames;
+    for (const WindowLayer layer : EnumValues<WindowLayer>()) {
+        const Ref<IWindow> window = WindowController::Get(layer);
+        if (window && window->AttachedObject().IsActiveInHierarchy()) {
+            if (const Ref<UIContainer> frame = window->AttachedObject().GetInChildren<UIContainer>()) {
+                frames.push_back(frame);
+            }
+        }
+    }
+    return frames;
+}
+
 /// The frame of the window in front, if that has one.
 Ref<UIContainer> FrontmostFrame() {
     for (const WindowLayer layer : EnumValues<WindowLayer>() | std::views::reverse) {
@@ -225,9 +239,24 @@ GameAlertManager::Band GameAlertManager::FreeBand() const {
 
 float GameAlertManager::BelowPanelsAbove(Band band) const {
     const Rect column = Get<UiRect>()->LocalRect();
+    // What a window lies over is out of sight, such as the home screen's bar behind a full window; and so is what
+    // covers a world view, as the ticker does, once a window stands in front of that view.
+    const std::vector<Ref<UIContainer>> frames = OpenFrames();
+    std::vector<Rect> windows;
+    for (const Ref<UIContainer>& frame : frames) {
+        for (const Ref<UiRect>& part : {frame->headerBackground, frame->containerBackground}) {
+            if (part) {
+                windows.push_back(LocalRectOf(*part, Object()));
+            }
+        }
+    }
     float below = 0;
     for (const Ref<UiRect>& panel : ToastFreeArea::Shown()) {
         const Rect area = LocalRectOf(*panel, Object());
+        if ((!frames.empty() && panel->Object().Get<ScreenCover>()) ||
+            std::ranges::any_of(windows, [&area](const Rect& window) { return window.Overlaps(area); })) {
+            continue;
+        }
         // A ticker that has slid up off the screen, or one beside the band, leaves the column where it is.
         if (area.min.y > column.Center().y && area.min.y < column.max.y && area.max.x > band.left &&
             area.min.x < band.right) {
