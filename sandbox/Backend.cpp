@@ -100,20 +100,35 @@ void Backend::KeepWorldIn(const std::filesystem::path& folder) {
     const World::CodexInUse lent(world);
     std::filesystem::create_directories(folder);
     store.Open(folder / StoreName, world.codex->Hash);
-    // The battles of the last run have gone with it, and the players' fleets that were out are home again. The
-    // residents stay where the world had placed them, and the regions as they were kept, to go on from there. The
-    // folder is this run's alone, so nobody is still playing through a client of the last one.
+    // The battles of the last run have gone with it. The residents stay where the world had placed them, and the
+    // regions as they were kept, to go on from there; a player's fleet stays where it was left in one, as it does
+    // while they are away in a run. A fleet that was fighting or warping home as the run ended, whose battle or warp
+    // went with it, is home again. The folder is this run's alone, so nobody is still playing through a client of the
+    // last one.
     const DateTime now = DateTime::UtcNow();
     WorldStore::Transaction change(store);
     for (Account& account : world.accounts) {
+        const bool wasFighting = account.status.battleFleetStatus.has_value();
         account.status.battleFleetStatus.reset();
         if (accounts.HasLogin(account.Id())) {
-            account.status.regionFleetStatus.reset();
+            if (wasFighting || !IsLeftInRegion(account)) {
+                account.status.regionFleetStatus.reset();
+            }
             account.timeline.Lapse(now);
             FollowTimeline(account, now);
         }
     }
     change.Commit();
+}
+
+bool Backend::IsLeftInRegion(const Account& player) const {
+    const std::optional<RegionFleetStatus>& out = player.status.regionFleetStatus;
+    if (!out || out->action == FleetAction::WarpOut || out->action == FleetAction::Attacking) {
+        return false;
+    }
+    const auto kept = regions.Kept();
+    const auto there = std::ranges::find(kept, out->sectorId, &std::pair<std::string, const LiveRegion*>::first);
+    return there != kept.end() && there->second->FindByOwner(player.Id());
 }
 
 void Backend::EndSessions() {

@@ -79,6 +79,9 @@ private:
     void FollowTimelines();
     /// A player whose last client has gone is seen as away from then on.
     void SeeLeave(Session& closed);
+    /// Whether the player's fleet is out in a region that was kept with it there, doing what it can go on doing at the
+    /// next start.
+    bool IsLeftInRegion(const Account& player) const;
 
     static constexpr TimeSpan OutsideChangesKeptEvery = TimeSpan::FromSeconds(5);
     /// A connected client's session is held again this often, for longer than this.

@@ -1,6 +1,7 @@
 #include "battle/screen/GameWindow.h"
 #include "client/ClientManager.h"
 #include "client/managers/MailManager.h"
+#include "client/managers/PlayerStatusManager.h"
 #include "platform/AppFolders.h"
 #include "platform/Files.h"
 #include "startup/home/GameMenu.h"
@@ -148,6 +149,37 @@ TEST_F(Restart, WhatThePlayerDidIsKeptAndTheyAreSignedInAgainAsTheSameCommander)
             Mail::PlayerMailView& page = OpenConversation(expected.Required<std::string>("friendly"));
             EXPECT_EQ(LastLetter(page), Letter);
             player.Screenshot("restart-kept");
+        },
+    });
+}
+
+TEST_F(Restart, AFleetLeftInARegionIsStillOutThereAtTheNextStart) {
+    RunAsSeparateStarts({
+        [this] {
+            Start();
+            player.Register("Ann");
+            WaitForHome();
+            {
+                const Sandbox::World::CodexInUse lent(sandbox.world);
+                Sandbox::WorldStore::Transaction change(sandbox.store);
+                sandbox.regions.Launch(*sandbox.world.FindAccount("Ann"), 0, "r_delta");
+                change.Commit();
+            }
+            player.WaitUntil("the fleet out", PlayerStatusManager::HasFleetInSpace);
+        },
+        [this] {
+            Start();
+            const auto isOutInDelta = [] {
+                const std::optional<RegionFleetStatus> out = PlayerStatusManager::CurrentRegionFleetStatus();
+                return out && out->sectorId == "r_delta";
+            };
+            player.WaitUntil("her fleet where she left it", isOutInDelta, 30);
+            // The home screen's Fleet button takes her to it.
+            player.Tap("Fleet");
+            player.WaitUntil("its region", WorldController::IsViewingRegion, 30);
+            EXPECT_TRUE(sandbox.regions.Get("r_delta").FindByOwner("Ann"));
+            player.Wait(1);
+            player.Screenshot("restart-fleet-out");
         },
     });
 }

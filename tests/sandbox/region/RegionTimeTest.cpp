@@ -159,9 +159,10 @@ TEST_F(RegionTimeTest, ARegionEnteredAgainAnHourLaterAndAfterARestartFindsItsCom
     const std::map<std::string, Doing> second = Commanders(sandbox, regionId);
     ExpectHoldsWhomTheRecordsPutThere(sandbox, regionId);
     EXPECT_GE(Changed(first, second), std::ssize(first) / 2 + 1);
-    // A player whose fleet is out when the servers stop finds it home at the next start.
+    // A player whose fleet is out when the servers stop finds it where it was at the next start.
     sandbox.regions.Launch(sandbox.accounts.Register("Ann"), 0, regionId);
     Commit(sandbox);
+    const std::map<std::string, Doing> launched = Commanders(sandbox, regionId);
 
     // The next start takes the region up as it was kept, not as a fresh copy, and goes on from there.
     const WorldStore::Images kept = sandbox.store.Current().at("liveRegions");
@@ -170,8 +171,8 @@ TEST_F(RegionTimeTest, ARegionEnteredAgainAnHourLaterAndAfterARestartFindsItsCom
         const World::CodexInUse lent(next.world);
         EXPECT_EQ(next.store.Current().at("liveRegions"), kept);
     }
-    EXPECT_EQ(Commanders(next, regionId), second);
-    EXPECT_FALSE(next.regions.Get(regionId).FindByOwner("Ann"));
+    EXPECT_EQ(Commanders(next, regionId), launched);
+    EXPECT_TRUE(next.regions.Get(regionId).FindByOwner("Ann"));
     PassFollowingTimelines(next, TimeSpan::FromHours(1));
     const std::map<std::string, Doing> third = Commanders(next, regionId);
     ExpectHoldsWhomTheRecordsPutThere(next, regionId);

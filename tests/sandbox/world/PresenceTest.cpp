@@ -1,6 +1,8 @@
+#include "model/social/OnlineStatus.h"
 #include "net/client/GameClient.h"
 #include "net/client/Opcode.h"
 #include "platform/AppFolders.h"
+#include "sandbox/station/StationHandlers.h"
 #include "support/sandbox/SandboxTest.h"
 
 namespace Com::Brenmoor::Talvane::Sandbox {
@@ -75,6 +77,47 @@ TEST_F(PresenceTest, APlayerWhoseDemoEndedIsSeenLastAsItEndedAndIsAwayAfterTheNe
     const PlayerStatus::OnlineStatus afterQuit = seenAfter(Restart());
     EXPECT_FALSE(afterQuit.online) << "within the time that a session is held ahead";
     EXPECT_EQ(afterQuit.lastSeen, quit);
+}
+
+TEST_F(PresenceTest, APlayersFleetLeftInARegionIsThereAndReadSoAfterARestartAndOneWarpingHomeIsHome) {
+    sandbox.KeepWorldIn(Folder());
+    Account& ann = SignIn();
+    const Vector2 spot(40, -25);
+    sandbox.regions.Launch(ann, 0, "r_delta", spot);
+    Advance(10, 1);
+
+    // Her client goes, and the demo is quit a while later, with nobody having recalled her fleet.
+    const DateTime left = DateTime::UtcNow();
+    sandbox.station.DropConnections();
+    Advance(1);
+    clock.Advance(TimeSpan::FromMinutes(20));
+    Advance(10, 1);
+    sandbox.EndSessions();
+    const auto outAfter = [](Backend& next) {
+        Account& kept = *next.world.FindAccount("Ann");
+        const LiveRegion& region = next.regions.Get("r_delta");
+        return std::pair(PresenceOf(kept).value(), region.FindByOwner(kept.Id()));
+    };
+    const auto [seen, fleet] = outAfter(Restart());
+    EXPECT_EQ(seen.sectorId, "r_delta") << "her corporation reads her fleet where it is";
+    EXPECT_FALSE(seen.online);
+    EXPECT_EQ(seen.lastSeen, left) << "seen last as her client went, not as the demo ended";
+    ASSERT_TRUE(fleet) << "the region still holds her fleet";
+    EXPECT_EQ(fleet->CoreComponent.position, spot);
+    EXPECT_EQ(restarts.back()->world.FindAccount("Ann")->status.regionFleetStatus->stationFleetId, 0)
+        << "the fleet bay she signs in to shows it out";
+
+    // Quit while it warped home: the warp went with the run, and the fleet is home, in the region and as read.
+    {
+        const World::CodexInUse lent(sandbox.world);
+        WorldStore::Transaction change(sandbox.store);
+        sandbox.regions.Recall(ann);
+        change.Commit();
+    }
+    const auto [seenHome, stillThere] = outAfter(Restart());
+    EXPECT_EQ(seenHome.sectorId, std::nullopt);
+    EXPECT_FALSE(restarts.back()->world.FindAccount("Ann")->status.regionFleetStatus);
+    EXPECT_FALSE(stillThere);
 }
 
 TEST_F(PresenceTest, APlayerWhoseClientSignsInWithTheSessionItKeptIsOnlineAtOnce) {
