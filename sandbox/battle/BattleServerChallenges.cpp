@@ -115,6 +115,17 @@ void BattleServer::AcceptChallenge(Request& request) {
         for (const std::string& side : {duel.attacker, duel.defender}) {
             RequireFreeToDuel(*Found(world.FindAccount(side)), server.Now());
         }
+        // So may a player who took it up first: their fleet must still be at hand, and they here to fly it.
+        const bool isAttacker = request.account.Id() == duel.attacker;
+        const Account& other = *Found(world.FindAccount(isAttacker ? duel.defender : duel.attacker));
+        if (signsIn(other.Id())) {
+            const Shared<StationFleet> theirs =
+                other.station.GetFleet(isAttacker ? duel.defenderFleet : duel.attackerFleet);
+            Require(other.status.IsFleetAvailable() && theirs && theirs->IsFlightReady() &&
+                        std::ranges::any_of(station.Sessions(),
+                                            [&](const Session* session) { return session->SignedIn() == &other; }),
+                    "{T:Error_DuelNotNow}");
+        }
     }
     Accept(duel, request.account, fleetId);
     if (duel.attackerAccepted && duel.defenderAccepted) {

@@ -590,6 +590,54 @@ TEST_F(StationHandlersTest, ADuelOfferedToAPlayerWhoIsAwayWaitsForThemToSignInAn
     EXPECT_EQ(annHeard->state, PvPChallengeRequest::PvPChallengeState::Accepted) << "the attacker sees it begin";
 }
 
+// Minutes may pass between the two acceptances: the first to take it up must still have the fleet at hand, and be
+// here to fly it, when the other does.
+class ADuelTakenUpFirstByAnn : public StationHandlersTest {
+protected:
+    void ExpectItNotToBeginOnceSheHas(const std::function<void()>& meanwhile) {
+        Account& bea = sandbox.accounts.Register("Bea");
+        ASSERT_EQ(Try(Opcode::Challenge, DuelOffer(bea.Id())), std::nullopt);
+        const std::string duelId = reply.Required<std::string>("challengeId");
+        const PvPChallengeRequest* duel = FindBy(sandbox.battles.challenges, &PvPChallengeRequest::_id, duelId);
+        Ask(Opcode::Challenge,
+            {{"version", duel->version}, {"state", "accept"}, {"fleetId", 0}, {"challengeId", duelId}});
+        const std::int64_t annFought = ann.station.stats.GetStat(Stats::TotalBattles);
+        meanwhile();
+        Settle();
+        GameClient& beas = SceneObject::Create("Bea's client").Add<GameClient>();
+        std::optional<std::string> refused;
+        beas.HandleData.Add([&refused](std::uint8_t, const MessageDictionary&, const OptionalError& error) {
+            if (error) {
+                refused = error->description.value_or("");
+            }
+        });
+        beas.Connect(GameServer::Host, sandbox.station.Port());
+        Settle();
+        beas.Send(ToUnderlying(Opcode::Auth), {{"session_id", sandbox.accounts.OpenSession("Bea")}}, {});
+        Settle();
+        duel = FindBy(sandbox.battles.challenges, &PvPChallengeRequest::_id, duelId);
+        beas.Send(ToUnderlying(Opcode::Challenge),
+                  {{"version", duel->version}, {"state", "accept"}, {"fleetId", 0}, {"challengeId", duelId}}, {});
+        Settle();
+        EXPECT_FALSE(bea.status.battleFleetStatus) << "the duel began";
+        EXPECT_FALSE(ann.status.battleFleetStatus);
+        EXPECT_NE(refused.value_or("").find("Error_DuelNotNow"), std::string::npos) << refused.value_or("no refusal");
+        Advance(400, 1);
+        EXPECT_EQ(ann.station.stats.GetStat(Stats::TotalBattles), annFought);
+    }
+};
+
+TEST_F(ADuelTakenUpFirstByAnn, DoesNotBeginOnceHerFleetHasFlownIntoARegion) {
+    ExpectItNotToBeginOnceSheHas([this] {
+        const World::CodexInUse lent(sandbox.world);
+        sandbox.regions.Launch(ann, 0, "r_delta");
+    });
+}
+
+TEST_F(ADuelTakenUpFirstByAnn, DoesNotBeginOnceSheHasLeft) {
+    ExpectItNotToBeginOnceSheHas([this] { sandbox.station.DropConnections(); });
+}
+
 TEST_F(StationHandlersTest, AResidentsDuelIsRecordedWithTheWorldsBattlesAndLeavesItsDamageOnThem) {
     Account& varga = *sandbox.world.FindAccount("Varga");
     const std::int64_t foughtBefore = varga.station.stats.GetStat(Stats::TotalBattles);
