@@ -120,6 +120,8 @@ BattlePlan PlanOf(World& world, std::string_view kind, const std::vector<Account
         plan.fleets.push_back(FleetPlan::OfBuilding(outpost->corporationId, outpost->level));
     } else if (defenders.empty()) {
         plan.type = BattleType::RaidBoss;
+        // The pirates fly under their own banner, as they do in a region.
+        plan.defendingCorpId = RaidingPirates;
         plan.fleets.push_back(RaidPiratesFor(attackers, at));
     }
     return plan;

@@ -693,14 +693,17 @@ struct Fought {
                 {row.defenders.begin(), row.defenders.end()}};
     }
 
-    /// As the start of its replay file shows it. A building flies under its corporation, which is no player.
+    /// As the start of its replay file shows it. A building flies under its corporation, which is no player; pirates
+    /// fly under their banner, and are the side's commanders still.
     static Fought Of(const Bytes& file) {
         const BattleInitData start = StartOf(file);
         Fought fought{start.battleType, start.attackingCorpId, start.defendingCorpId};
         for (const Shared<BattleEntityData>& entity : start.entities) {
             const bool attacks = entity->Side() == BattleSide::Attacker;
             const std::optional<std::string> owner = entity->Owner();
-            if (owner && owner != (attacks ? start.attackingCorpId : start.defendingCorpId)) {
+            const bool isBuilding = start.battleType == BattleType::Building &&
+                                    owner == (attacks ? start.attackingCorpId : start.defendingCorpId);
+            if (owner && !isBuilding) {
                 (attacks ? fought.attackers : fought.defenders).insert(*owner);
             }
         }

@@ -320,6 +320,7 @@ TEST_F(HistoryTest, EachRaidMeetsPiratesDrawnForItAsStrongAsItsRaiders) {
     const auto pirates = [&](const std::vector<Account*>& raiders, DateTime at) {
         const std::unique_ptr<Skirmish> raid = Fight(world, "raidboss", raiders, {}, at);
         const FleetPlan& fleet = *FindBy(raid->Plan().fleets, &FleetPlan::owner, "_Red Sun");
+        EXPECT_EQ(raid->Plan().defendingCorpId, "_Red Sun") << "the pirates fly under the banner they show in a region";
         std::multiset<std::string> hulls;
         for (const Ship& ship : fleet.ships) {
             hulls.insert(ship.hull);
