@@ -11,6 +11,7 @@ Ref<TotemInvasionVisual> TotemInvasionVisual::Create(SceneObject& parent) {
 }
 
 void TotemInvasionVisual::Set(RegionView& view, RegionTotemVisual& visual) {
+    world = view;
     overlay->TotemVisual = visual;
     overlay->Object().SetParent(&view.overlayManager->OverlayCanvas().Object());
     view.overlayManager->Follow(*overlay);

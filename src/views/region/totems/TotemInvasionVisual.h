@@ -20,6 +20,10 @@ public:
 
 protected:
     void OnDestroy() override;
+
+private:
+    /// The region whose overlay manager places the label.
+    Ref<RegionView> world;
 };
 
 } // namespace Com::Brenmoor::Talvane::Regions::Totems
