@@ -708,17 +708,10 @@ std::vector<ChatMessage> TalkAt(World& world, const std::vector<ChatMessage>& be
         std::erase_if(speakers, [&](const Account* speaker) { return WritesInSpanish(speaker) != inSpanish; });
         return speakers;
     };
-    // Nor does the channel hear a remark or a reply again within a day from another.
-    const auto openedToday = [&](std::string_view text) {
-        return !text.empty() && std::ranges::any_of(saidLately, [&](const ChatMessage& line) {
-            return line.channel_id == channelId && line.message == text &&
-                   std::abs((line.dateAdded - at).TotalHours()) < 24;
-        });
-    };
     std::vector<const Remark*> open;
     for (const Remark& remark : Remarks) {
         if (remark.place == place && !heard(remark.text) && !heard(remark.spanish) && !heard(remark.reply) &&
-            !openedToday(remark.text) && !openedToday(remark.spanish) && !speakersOf(remark).empty()) {
+            !speakersOf(remark).empty()) {
             open.push_back(&remark);
         }
     }
@@ -745,7 +738,7 @@ std::vector<ChatMessage> TalkAt(World& world, const std::vector<ChatMessage>& be
     std::erase_if(others, [&](const Account* other) {
         return other == &speaker || WritesInSpanish(other) || SaidWithinADay(saidLately, other, remark.reply, replyAt);
     });
-    if (!others.empty() && !openedToday(remark.reply)) {
+    if (!others.empty()) {
         talk.push_back(LineBy(*random.Pick(others), channelId, std::string(remark.reply), replyAt));
     }
     return talk;

@@ -260,10 +260,8 @@ TEST_F(ChatHandlersTest, NoResidentSaysARemarkAgainWithinADayInAnyChannel) {
     const std::vector<ChatMessage>& bob = SignIn("Bob", AccountKind::NewPlayer, {NewPlayers});
     Advance(24 * 3600, 180);
 
-    // What each resident said, and what each channel heard from any of them, with when: the past that the channels
-    // showed as they were joined, and the day since.
+    // What each resident said, with when: the past that the channels showed as they were joined, and the day since.
     std::map<std::pair<std::string, std::string>, std::vector<DateTime>> said;
-    std::map<std::pair<std::string, std::string>, std::vector<DateTime>> heardInChannel;
     std::set<std::tuple<std::string, std::string, DateTime>> lines;
     for (const std::vector<ChatMessage>* heard :
          std::initializer_list<const std::vector<ChatMessage>*>{&histories["Ann"], &histories["Bob"], &ann, &bob}) {
@@ -271,19 +269,16 @@ TEST_F(ChatHandlersTest, NoResidentSaysARemarkAgainWithinADayInAnyChannel) {
             // A channel's past is given again to each who joins it.
             if (IsResident(line.sender_id) && lines.emplace(line.sender_id, line.message, line.dateAdded).second) {
                 said[{line.sender_id, line.message}].push_back(line.dateAdded);
-                heardInChannel[{line.channel_id, line.message}].push_back(line.dateAdded);
             }
         }
     }
     ASSERT_GT(lines.size(), 150);
-    for (auto* byWhom : {&said, &heardInChannel}) {
-        for (auto& [remark, times] : *byWhom) {
-            std::ranges::sort(times);
-            for (std::size_t at = 1; at < times.size(); ++at) {
-                EXPECT_GE((times[at] - times[at - 1]).TotalHours(), 24)
-                    << remark.first << " heard again after " << (times[at] - times[at - 1]).TotalHours()
-                    << " hours: " << remark.second;
-            }
+    for (auto& [remark, times] : said) {
+        std::ranges::sort(times);
+        for (std::size_t at = 1; at < times.size(); ++at) {
+            EXPECT_GE((times[at] - times[at - 1]).TotalHours(), 24)
+                << remark.first << " said again after " << (times[at] - times[at - 1]).TotalHours()
+                << " hours: " << remark.second;
         }
     }
 }
