@@ -174,13 +174,205 @@ constexpr std::array<const char*, 5> FleetBoosts{"fsresadd", "fsexpadd", "fscpua
 /// What a veteran keeps in their fourth fleet: nothing yet, or a ship or two that they fly beside the spares.
 constexpr std::array<std::size_t, 3> ReserveSizes{0, 1, 2};
 
+/// A ship as a veteran had it built: its class, the marks its hull may be of, and what they fitted to it, in the order
+/// that the hull takes it.
+struct ShipMake {
+    ShipCategory category;
+    int lowest;
+    int highest;
+    std::vector<std::string> hardpoints;
+    std::optional<ShipRigging> rigging;
+    std::vector<ShipRigging> cells;
+    std::optional<Subsystem> subsystem;
+};
+
+/// A fleet as a veteran put it together, and the levels it may have come to.
+struct FleetMake {
+    int lowestLevel;
+    int highestLevel;
+    std::vector<ShipMake> ships;
+};
+
+/// The ways a veteran may have built each fleet, fleet by fleet; each veteran's are drawn apart from those of the
+/// players before them. Whatever the make, the first fleet is led by a battleship with rigging, cells and a subsystem,
+/// beside a destroyer with its slots full and rigging and cells of its own and a destroyer whose weapons fill their
+/// slots and whose one fitting leaves the next slot free, with rigging and a cell to be had. It is always the
+/// strongest and most seasoned; the second comes next and the third, which holds a place in a region, last.
+const std::array<std::vector<FleetMake>, 3> FleetMakes{{
+    {
+        {22,
+         29,
+         {{ShipCategory::Battleship,
+           3,
+           3,
+           {"particlem2e", "pulseraym2r", "railgunm3r", "swarmm1l", "shieldm3r", "armorm3e", "egeneratorm2u",
+            "shieldm2u"},
+           ShipRigging{"rigbndae", 82},
+           {{"celbare", 31}},
+           Subsystem{SubsystemId::Battleship_Bastion_Excellent, {{{ShieldBoostPercent, 9}, {ResistAllPercent, 4}}}}},
+          {ShipCategory::Destroyer,
+           4,
+           4,
+           {"missilem3r", "missilem3r", "flackm2u", "rocketpodm2r", "armorm3r", "shieldm2u"},
+           ShipRigging{"rigdedau", 64},
+           {{"celdedar", 40}, {"celdarc", 12}},
+           Subsystem{SubsystemId::Destroyer_HopDrive_Good, {{{BattleSpeedBoostPercent, 6}}}}},
+          {ShipCategory::Destroyer, 3, 3, {"repairraym2r", "repairraym1u", "pulsecannonm2u", "shieldm2r"}}}},
+        {19,
+         24,
+         {{ShipCategory::Battleship,
+           3,
+           3,
+           {"railgunm2c", "railgunm1u", "gaussm1r", "vulcancannonm2u", "armorm2r"},
+           ShipRigging{"rigbidac", 70},
+           {{"celbidac", 25}},
+           Subsystem{SubsystemId::Battleship_TargetRelay_Good, {{{RangeBoostPercent, 6}, {DamageBoostPercent, 5}}}}},
+          {ShipCategory::Destroyer,
+           3,
+           3,
+           {"gaussm1u", "railgunm1r", "vulcancannonm2r", "armorm1u", "shieldm1r", "aftm1c"},
+           ShipRigging{"rigdidac", 55},
+           {{"celdidar", 33}},
+           Subsystem{SubsystemId::Destroyer_Stealth_Good, {{{CriticalBattleships, 5}}}}},
+          {ShipCategory::Destroyer, 2, 2, {"railgunm1r", "vulcancannonm2r", "gaussm1u", "armorm2c"}}}},
+        {24,
+         30,
+         {{ShipCategory::Battleship,
+           3,
+           3,
+           {"javm2e", "javm2e", "javm2r", "rocketpodm3u", "shieldm3e", "shieldm3e", "armorm3l", "egeneratorm2l"},
+           ShipRigging{"rigbedal", 76},
+           {{"celbedal", 28}},
+           Subsystem{SubsystemId::Battleship_Bastion_Good, {{{HealthBoostPercent, 6}, {ResistAllPercent, 3}}}}},
+          {ShipCategory::Destroyer,
+           4,
+           4,
+           {"javm2u", "javm2r", "missilem3e", "flackm2e", "shieldm3r", "armorm2e", "armorm1r"},
+           ShipRigging{"rigdedal", 68},
+           {{"celdedal", 30}, {"celdrel", 20}},
+           Subsystem{SubsystemId::Destroyer_HopDrive_Excellent, {{{BattleSpeedBoostPercent, 8}}}}},
+          {ShipCategory::Destroyer, 3, 3, {"javm1r", "flackm2r", "missilem2r", "armorm2u"}}}},
+        {20,
+         26,
+         {{ShipCategory::Battleship,
+           3,
+           3,
+           {"particlem2e", "particlem2e", "pulseraym3e", "pulseraym3r", "egeneratorm2e", "shieldm3r", "armorm2r",
+            "armorm3r"},
+           ShipRigging{"rigbndal", 90},
+           {{"celbndal", 35}},
+           Subsystem{SubsystemId::Battleship_TargetRelay_Excellent,
+                     {{{DamageBoostEnergyPercent, 7}, {RangeBoostPercent, 4}}}}},
+          {ShipCategory::Destroyer,
+           4,
+           4,
+           {"pulseraym3r", "pulseraym2u", "particlem1r", "particlem2r", "egeneratorm1r", "shieldm2r", "armorm1e"},
+           ShipRigging{"rigdndae", 60},
+           {{"celdndae", 26}, {"celdare", 15}},
+           Subsystem{SubsystemId::Destroyer_Utility_Good, {{{ShieldBoostPercent, 5}}}}},
+          {ShipCategory::Destroyer, 3, 3, {"pulseraym2u", "pulsecannonm3r", "repairraym1r", "shieldm1e"}}}},
+        {21,
+         28,
+         {{ShipCategory::Battleship,
+           3,
+           3,
+           {"repairraym2u", "railgunm2r", "flackm1e", "pulsecannonm2r", "armorm3r", "armorm2u", "shieldm2e"},
+           ShipRigging{"rigbaru", 85},
+           {{"celbreu", 30}},
+           Subsystem{SubsystemId::Battleship_Bastion_Masterpiece, {{{ShieldBoostPercent, 11}}}}},
+          {ShipCategory::Destroyer,
+           3,
+           3,
+           {"repairraym2u", "repairraym1e", "vulcancannonm3u", "armorm3c", "shieldm3u", "aftm1e"},
+           ShipRigging{"rigdaru", 72},
+           {{"celdreu", 24}},
+           Subsystem{SubsystemId::Destroyer_HopDrive_Good, {{{BattleSpeedBoostPercent, 5}}}}},
+          {ShipCategory::Destroyer, 2, 2, {"flackm2u", "missilem1e", "pulsecannonm1r", "shieldm2c"}}}},
+    },
+    {
+        {12,
+         17,
+         {{ShipCategory::Corvette, 3, 5, {"vulcancannonm2r", "vulcancannonm2u", "gaussm1u", "aftm1r"}},
+          {ShipCategory::Corvette, 2, 4, {"pulsecannonm2u", "missilem1r", "armorm1u"}},
+          {ShipCategory::Destroyer, 1, 3, {"pulseraym1r", "pulseraym1u", "pulsecannonm2c", "shieldm1r"}}}},
+        {10,
+         14,
+         {{ShipCategory::Destroyer, 2, 4, {"missilem2r", "missilem2u", "rocketpodm1r", "armorm2c"}},
+          {ShipCategory::Corvette, 3, 5, {"pulsecannonm3u", "pulsecannonm2r", "shieldm2u"}},
+          {ShipCategory::Corvette, 1, 3, {"vulcancannonm1r", "vulcancannonm1u", "aftm1c"}}}},
+        {13,
+         17,
+         {{ShipCategory::Destroyer, 3, 4, {"railgunm2u", "railgunm1r", "gaussm1r", "shieldm2c", "armorm1r"}},
+          {ShipCategory::Destroyer, 1, 2, {"pulsecannonm1r", "vulcancannonm2c", "armorm1u"}},
+          {ShipCategory::Corvette, 2, 4, {"missilem1u", "missilem1c", "shieldm1u"}}}},
+        {11,
+         16,
+         {{ShipCategory::Corvette, 4, 5, {"pulseraym2r", "pulseraym1r", "flackm1u", "aftm2c", "shieldm1u"}},
+          {ShipCategory::Corvette, 3, 4, {"repairraym1r", "pulsecannonm2u", "armorm2c"}},
+          {ShipCategory::Corvette, 2, 3, {"vulcancannonm2c", "vulcancannonm1r", "aftm1u"}}}},
+        {10,
+         15,
+         {{ShipCategory::Corvette, 2, 4, {"flackm1r", "missilem2c", "shieldm1e"}},
+          {ShipCategory::Destroyer, 2, 3, {"pulsecannonm2r", "pulsecannonm2e", "repairraym1u", "armorm2u"}},
+          {ShipCategory::Destroyer, 1, 2, {"rocketpodm1u", "missilem1r", "armorm1r"}}}},
+    },
+    {
+        {6,
+         9,
+         {{ShipCategory::Corvette, 1, 3, {"pulsecannonm1u", "armorm1c"}},
+          {ShipCategory::Destroyer, 1, 3, {"vulcancannonm1c", "missilem1u", "shieldm1c"}},
+          {ShipCategory::Corvette, 2, 3, {"pulsecannonm1u", "aftm1r"}}}},
+        {4,
+         7,
+         {{ShipCategory::Destroyer, 1, 2, {"missilem1c", "missilem1r", "armorm1u"}},
+          {ShipCategory::Corvette, 1, 2, {"vulcancannonm1u", "shieldm1c"}},
+          {ShipCategory::Corvette, 1, 3, {"pulsecannonm1c", "pulsecannonm1u"}}}},
+        {5,
+         8,
+         {{ShipCategory::Corvette, 2, 3, {"vulcancannonm1r", "vulcancannonm1c", "aftm1u"}},
+          {ShipCategory::Corvette, 1, 2, {"pulsecannonm1r", "armorm1u"}},
+          {ShipCategory::Destroyer, 1, 2, {"rocketpodm1c", "pulsecannonm1c", "shieldm1u"}}}},
+        {7,
+         9,
+         {{ShipCategory::Destroyer, 1, 3, {"pulsecannonm2u", "pulsecannonm1r", "shieldm1r", "armorm1c"}},
+          {ShipCategory::Destroyer, 1, 2, {"missilem1u", "vulcancannonm1c"}},
+          {ShipCategory::Corvette, 1, 2, {"missilem1c", "aftm1c"}}}},
+        {4,
+         8,
+         {{ShipCategory::Corvette, 1, 3, {"railgunm1c", "armorm1r"}},
+          {ShipCategory::Corvette, 2, 3, {"pulsecannonm2c", "missilem1c", "shieldm1u"}},
+          {ShipCategory::Destroyer, 1, 3, {"vulcancannonm1u", "vulcancannonm1r", "pulsecannonm1u", "armorm1u"}}}},
+    },
+}};
+
+/// The hulls a veteran keeps in the hangar beside their fleets, some of them half fitted.
+const std::vector<std::vector<ShipMake>> SpareMakes{
+    {{ShipCategory::Battleship, 1, 2, {"railgunm1u", "missilem2c", "armorm2u"}},
+     {ShipCategory::Destroyer, 1, 2, {"javm1u"}},
+     {ShipCategory::Corvette, 1, 2, {}}},
+    {{ShipCategory::Destroyer, 1, 2, {"pulsecannonm1c", "shieldm1u"}},
+     {ShipCategory::Corvette, 1, 2, {"vulcancannonm1c"}},
+     {ShipCategory::Battleship, 1, 2, {}}},
+    {{ShipCategory::Corvette, 1, 2, {"missilem1u", "armorm1c"}},
+     {ShipCategory::Battleship, 1, 2, {"pulseraym1u", "shieldm2c"}},
+     {ShipCategory::Destroyer, 1, 2, {}}},
+    {{ShipCategory::Battleship, 1, 2, {"gaussm1c", "flackm1u", "armorm1u", "shieldm1c"}},
+     {ShipCategory::Corvette, 1, 2, {}},
+     {ShipCategory::Corvette, 1, 2, {"pulsecannonm1u"}}},
+    {{ShipCategory::Destroyer, 1, 2, {"missilem1c", "missilem1u"}},
+     {ShipCategory::Destroyer, 1, 2, {}},
+     {ShipCategory::Battleship, 1, 2, {"railgunm1c"}}},
+};
+
 /// What of a veteran's yard is drawn apart from the yards of the players registered before them, so that two in a row
-/// share no fleet's name, ship's name, damage, boost or reserve.
+/// share no fleet's name, ship's name, make, damage, boost or reserve.
 struct Yard {
     std::array<const char*, 4> fleetNames{};
     /// Taken from the back.
     std::vector<const char*> shipNames;
     std::array<FleetWear, 3> wear;
+    std::array<const FleetMake*, 3> makes{};
+    const std::vector<ShipMake>* spares = nullptr;
     std::size_t reserve = 0;
     std::size_t boostedFleet = 0;
     const char* boost = nullptr;
@@ -200,7 +392,10 @@ Yard DrawnYard(const std::vector<std::string>& players) {
     for (std::size_t fleet = 0; fleet < yard.wear.size(); ++fleet) {
         const std::string purpose = "wear of fleet " + std::to_string(fleet);
         yard.wear[fleet] = FleetWears[fleet].at(ChosenInTurn(purpose, FleetWears[fleet].size(), players).back());
+        const std::string make = "make of fleet " + std::to_string(fleet);
+        yard.makes[fleet] = &FleetMakes[fleet].at(ChosenInTurn(make, FleetMakes[fleet].size(), players).back());
     }
+    yard.spares = &SpareMakes.at(ChosenInTurn("spare hulls", SpareMakes.size(), players).back());
     yard.reserve = ReserveSizes.at(ChosenInTurn("reserve", ReserveSizes.size(), players).back());
     const std::size_t boost = ChosenInTurn("boost", BoostedFleets * FleetBoosts.size(), players).back();
     yard.boostedFleet = boost % BoostedFleets;
@@ -222,9 +417,9 @@ FleetSlot FittedBoost(const char* family, const CodexDefinition& codex, Random& 
 
 /// Every veteran's yard keeps ships for what the demo's windows show off, each on a hull of its class that the player
 /// chose and named: a battleship leading the first fleet with rigging, cells and a subsystem; a destroyer beside it
-/// with its slots full and one with slots free; a damaged second fleet of corvettes and a destroyer; a third fleet
-/// holding a place in a region; a reserve and a few spare hulls in the hangar. How far each fleet has come, how each
-/// was hit, which is boosted and what the reserve holds are the player's own: the first fleet is always the most
+/// with its slots full and one with slots free; a damaged second fleet; a third fleet holding a place in a region; a
+/// reserve and a few spare hulls in the hangar. How each fleet is made and how far it has come, how each was hit,
+/// which is boosted and what the reserve holds are the player's own: the first fleet is always the strongest and most
 /// seasoned, and the second always has a ship to repair.
 void AddVeteranShips(Account& account, const CodexDefinition& codex, Yard& yard, Random& random) {
     using enum ShipCategory;
@@ -246,59 +441,25 @@ void AddVeteranShips(Account& account, const CodexDefinition& codex, Yard& yard,
         }
         return ships;
     };
+    // Each ship of a make on a hull of its class and marks, named and fitted as the make has it.
+    const auto built = [&](const std::vector<ShipMake>& makes) {
+        std::vector<Ship> ships;
+        for (const ShipMake& make : makes) {
+            ships.push_back({.hull = hull(make.category, make.lowest, make.highest),
+                             .name = name(),
+                             .hardpoints = make.hardpoints,
+                             .rigging = make.rigging,
+                             .cells = make.cells,
+                             .subsystem = make.subsystem});
+        }
+        return ships;
+    };
     const int expPerLevel = random.Range(200, 701);
-    const std::array levels{random.Range(19, 30), random.Range(10, 18), random.Range(4, 10)};
-    AddFleet(account, fleetName(0), levels[0],
-             fitted(
-                 {
-                     {.hull = hull(Battleship, 3, 3),
-                      .name = name(),
-                      .hardpoints = {"particlem2e", "pulseraym2r", "railgunm3r", "swarmm1l", "shieldm3r", "armorm3e",
-                                     "egeneratorm2u"},
-                      .rigging = ShipRigging{"rigbndar", 82},
-                      .cells = {{"celbaru", 31}},
-                      .subsystem = Subsystem{SubsystemId::Battleship_Bastion_Excellent,
-                                             {{{ShieldBoostPercent, 9}, {ResistAllPercent, 4}}}}},
-                     {.hull = hull(Destroyer, 4, 4),
-                      .name = name(),
-                      .hardpoints = {"missilem3r", "missilem3r", "flackm2u", "rocketpodm2r", "armorm2r", "shieldm2u"},
-                      .rigging = ShipRigging{"rigdedau", 64},
-                      .cells = {{"celdedar", 40}, {"celdarc", 12}},
-                      .subsystem = Subsystem{SubsystemId::Destroyer_HopDrive_Good, {{{BattleSpeedBoostPercent, 6}}}}},
-                     // Its weapons fill their slots and its one fitting leaves the next slot free, with rigging and a
-                     // cell to be had.
-                     {.hull = hull(Destroyer, 2, 3),
-                      .name = name(),
-                      .hardpoints = {"repairraym2r", "repairraym1u", "pulsecannonm2u", "shieldm2r"}},
-                 },
-                 wear[0]),
-             expPerLevel);
-    AddFleet(account, fleetName(1), levels[1],
-             fitted(
-                 {
-                     {.hull = hull(Corvette, 3, 5),
-                      .name = name(),
-                      .hardpoints = {"vulcancannonm2r", "vulcancannonm2u", "gaussm1u", "aftm1r"}},
-                     {.hull = hull(Corvette, 2, 4),
-                      .name = name(),
-                      .hardpoints = {"pulsecannonm2u", "missilem1r", "armorm1u"}},
-                     {.hull = hull(Destroyer, 1, 3),
-                      .name = name(),
-                      .hardpoints = {"pulseraym1r", "pulseraym1u", "pulsecannonm2c", "shieldm1r"}},
-                 },
-                 wear[1]),
-             expPerLevel);
-    AddFleet(account, fleetName(2), levels[2],
-             fitted(
-                 {
-                     {.hull = hull(Corvette, 1, 3), .name = name(), .hardpoints = {"pulsecannonm1u", "armorm1c"}},
-                     {.hull = hull(Destroyer, 1, 3),
-                      .name = name(),
-                      .hardpoints = {"vulcancannonm1c", "missilem1u", "shieldm1c"}},
-                     {.hull = hull(Corvette, 2, 3), .name = name(), .hardpoints = {"pulsecannonm1u", "aftm1r"}},
-                 },
-                 wear[2]),
-             expPerLevel);
+    for (std::size_t place = 0; place < yard.makes.size(); ++place) {
+        const FleetMake& make = *yard.makes.at(place);
+        const int level = random.Range(make.lowestLevel, make.highestLevel + 1);
+        AddFleet(account, fleetName(place), level, fitted(built(make.ships), wear.at(place)), expPerLevel);
+    }
     // The reserve's ships are drawn apart from the rest, so that what it holds leaves the others as they are.
     Random reserve(NameSeed("reserve of " + account.Id()));
     const auto reserveHull = [&](ShipCategory category) {
@@ -312,11 +473,7 @@ void AddVeteranShips(Account& account, const CodexDefinition& codex, Yard& yard,
     AddFleet(account, fleetName(3), yard.reserve == 0 ? 0 : reserve.Range(1, 4), fitted(std::move(reserveShips)));
     account.station.fleetBay.fleets.at(yard.boostedFleet)->primarySlot = FittedBoost(yard.boost, codex, reserve);
 
-    for (Ship& spare : fitted({
-             {.hull = hull(Battleship, 1, 2), .name = name(), .hardpoints = {"railgunm1u", "missilem2c", "armorm2u"}},
-             {.hull = hull(Destroyer, 1, 2), .name = name(), .hardpoints = {"javm1u"}},
-             {.hull = hull(Corvette, 1, 2), .name = name()},
-         })) {
+    for (Ship& spare : fitted(built(*yard.spares))) {
         account.AddShip(std::move(spare));
     }
 }

@@ -121,6 +121,10 @@ TEST_F(ShipyardJourney, AShipIsFittedByHandAndBuilt) {
     OpenFitting(0, 2);
     const int shipId = editor->WorkingShip()._id;
     EXPECT_EQ(editor->WorkingShip()._id, ann.station.GetFleet(0)->ships.at(2)->_id);
+    // What the veteran had fitted: the first weapon is replaced below, the fittings gain one.
+    const std::vector<std::string> fitted = editor->WorkingShip().hardpoints;
+    const std::string replaced = fitted.front();
+    const std::int64_t held = ann.station.inventory.CountOf(replaced);
     EXPECT_EQ(editor->buildButton->CurrentState(), GenericButton::State::Disabled) << "nothing changed yet";
     // Nothing to clear from the empty rigging and cell, nor from the locked cell.
     EXPECT_FALSE(player.CanTap(editor->riggingDisplay->clearButton->Object()));
@@ -174,9 +178,10 @@ TEST_F(ShipyardJourney, AShipIsFittedByHandAndBuilt) {
 
     const MessageDictionary order = LastBuild();
     EXPECT_EQ(order.Required<int>("ship_id"), shipId);
-    EXPECT_EQ(order.Item("equipment").ToStringList(),
-              (std::vector<std::string>{"vulcancannonm2u", "repairraym1u", "pulsecannonm2u", "shieldm2r", "armorm1c"}))
-        << "weapons, then fittings";
+    std::vector<std::string> equipment = fitted;
+    equipment.front() = "vulcancannonm2u";
+    equipment.emplace_back("armorm1c");
+    EXPECT_EQ(order.Item("equipment").ToStringList(), equipment) << "weapons, then fittings";
     EXPECT_EQ(order.Required<ShipRigging>("rigging"), (ShipRigging{"rigdarr", 100}));
     EXPECT_TRUE(order.Optional<Subsystem>("subsystem"));
 
@@ -184,8 +189,9 @@ TEST_F(ShipyardJourney, AShipIsFittedByHandAndBuilt) {
     player.WaitUntilGone<ShipFittingWindow>();
     player.WaitFor<Fleets::FleetWindow>();
     const Shared<Ship> refitted = ann.station.GetShip(shipId);
-    EXPECT_EQ(std::ranges::count(refitted->hardpoints, "repairraym2r"), 0) << "destroyed, not stored";
-    EXPECT_EQ(ann.station.inventory.CountOf("repairraym2r"), 0);
+    EXPECT_EQ(std::ranges::count(refitted->hardpoints, replaced), std::ranges::count(equipment, replaced))
+        << "destroyed, not stored";
+    EXPECT_EQ(ann.station.inventory.CountOf(replaced), held);
 }
 
 TEST_F(ShipyardJourney, AnswersForAClosedEditorTouchNothingAndTheWarningComesOnce) {

@@ -2,6 +2,8 @@
 
 #include "sandbox/world/DemoContent.h"
 
+#include "base/EnumNames.h"
+#include "base/Strings.h"
 #include "base/TimeSource.h"
 #include "model/codex/ItemIds.h"
 
@@ -198,6 +200,25 @@ TEST_F(VeteranPastTest, VeteransRegisteredOneAfterAnotherShareNoThreadNorFleetPa
         }
         return bands;
     };
+    // What each fleet is made of, ship by ship: its class and what is fitted to it. Hulls of a class are picked from
+    // what the yard can build, so two fleets of one make could fly different hulls by chance.
+    const auto make = [](const Account& veteran, int fleet) {
+        std::vector<std::pair<ShipCategory, std::vector<std::string>>> ships;
+        const Shared<StationFleet> made = veteran.station.GetFleet(fleet);
+        for (const Shared<Ship>& ship : made->ships) {
+            ships.emplace_back(ship->Definition()->category, ship->hardpoints);
+        }
+        return ships;
+    };
+    const auto spares = [](const Account& veteran) {
+        std::multiset<std::string> hulls;
+        for (const auto& [id, ship] : veteran.station.fleetBay.ships) {
+            if (ship->fleet < 0) {
+                hulls.insert(EnumName(ship->Definition()->category) + " " + Strings::Join(ship->hardpoints, ","));
+            }
+        }
+        return hulls;
+    };
     const auto gifts = [](const Account& veteran) {
         std::vector<std::string> titles;
         for (const PendingReward& reward : veteran.pendingRewards) {
@@ -214,7 +235,12 @@ TEST_F(VeteranPastTest, VeteransRegisteredOneAfterAnotherShareNoThreadNorFleetPa
         }
         for (int fleet = 0; fleet < 3; ++fleet) {
             EXPECT_NE(wear(one, fleet), wear(other, fleet)) << one.Id() << " and " << other.Id() << ", fleet " << fleet;
+            EXPECT_NE(make(one, fleet), make(other, fleet)) << one.Id() << " and " << other.Id() << ", fleet " << fleet;
         }
+        // The first fleet's strength, as its card shows it, tells one make from another.
+        EXPECT_NE(one.station.GetFleet(0)->RatingLevel(), other.station.GetFleet(0)->RatingLevel())
+            << one.Id() << " and " << other.Id();
+        EXPECT_NE(spares(one), spares(other)) << one.Id() << " and " << other.Id();
         const std::vector<std::string> oneGifts = gifts(one);
         const std::vector<std::string> otherGifts = gifts(other);
         ASSERT_EQ(oneGifts.size(), otherGifts.size());
@@ -226,6 +252,53 @@ TEST_F(VeteranPastTest, VeteransRegisteredOneAfterAnotherShareNoThreadNorFleetPa
         const Stats& stats = veteran->station.stats;
         EXPECT_GT(stats.GetStat(Stats::BattlesLost), 0) << veteran->Id();
         EXPECT_GT(stats.GetStat(Stats::BattlesWon), stats.GetStat(Stats::BattlesLost)) << veteran->Id();
+    }
+}
+
+TEST_F(VeteranPastTest, EveryMakeOfAVeteransYardKeepsWhatTheWindowsShowOffAndItsFleetsByTheirStanding) {
+    // Enough veterans in a row that every make of every fleet comes round.
+    std::vector<const Account*> veterans{&ann, &cora};
+    for (const char* name : {"Dana", "Eli", "Kit", "Lou", "Max", "Nell"}) {
+        veterans.push_back(&world.CreateAccount(name, AccountKind::Veteran));
+    }
+    const auto slots = [](const Ship& ship, ItemType type) {
+        return std::ranges::count_if(ship.hardpoints, [&](const std::string& id) {
+            return !id.empty() && CodexDefinition::instance->items.At(id)->type == type;
+        });
+    };
+    for (const Account* veteran : veterans) {
+        SCOPED_TRACE(veteran->Id());
+        const Station& station = veteran->station;
+        const Shared<StationFleet> leading = station.GetFleet(0);
+        const std::vector<Shared<Ship>>& first = leading->ships;
+        ASSERT_EQ(first.size(), 3U);
+        const Ship& leader = *first[0];
+        EXPECT_EQ(leader.Definition()->category, ShipCategory::Battleship);
+        EXPECT_TRUE(leader.rigging && !leader.cells.empty() && leader.subsystem);
+        for (const Shared<Ship>& ship : first | std::views::drop(1)) {
+            EXPECT_EQ(ship->Definition()->category, ShipCategory::Destroyer) << ship->hull;
+            EXPECT_EQ(slots(*ship, ItemType::Weapon), ship->Definition()->weaponHardpoints) << ship->hull;
+        }
+        const Ship& armed = *first[1];
+        EXPECT_TRUE(armed.rigging && armed.subsystem) << armed.hull;
+        EXPECT_EQ(std::ssize(armed.cells), armed.Definition()->cellHardpoints) << armed.hull;
+        // The one that the shipyard's windows refit: one fitting, the next slot free, rigging and a cell to be had.
+        const Ship& open = *first[2];
+        EXPECT_EQ(slots(open, ItemType::Fitting), 1) << open.hull;
+        EXPECT_GT(open.Definition()->fittingHardpoints, 1) << open.hull;
+        EXPECT_TRUE(open.Definition()->hasRigging && !open.rigging) << open.hull;
+        EXPECT_EQ(open.Definition()->cellHardpoints, 1) << open.hull;
+        EXPECT_TRUE(open.cells.empty() && !open.subsystem) << open.hull;
+
+        for (int fleet = 1; fleet < 3; ++fleet) {
+            EXPECT_GT(station.GetFleet(0)->RatingLevel(), station.GetFleet(fleet)->RatingLevel()) << "fleet " << fleet;
+            EXPECT_GT(station.fleetBay.fleets.at(0)->exp, station.fleetBay.fleets.at(fleet)->exp) << "fleet " << fleet;
+        }
+        EXPECT_GE(station.GetFleet(1)->RatingLevel(), station.GetFleet(2)->RatingLevel());
+        EXPECT_GT(station.fleetBay.fleets.at(1)->exp, station.fleetBay.fleets.at(2)->exp);
+        const auto spares =
+            std::ranges::count_if(station.fleetBay.ships, [](const auto& entry) { return entry.second->fleet < 0; });
+        EXPECT_GE(spares, 3) << "a few spare hulls in the hangar";
     }
 }
 
