@@ -13,6 +13,7 @@
 #include <cmath>
 #include <functional>
 #include <iterator>
+#include <set>
 #include <span>
 
 namespace Com::Brenmoor::Talvane::Sandbox {
@@ -1150,12 +1151,13 @@ std::vector<ChatMessage> TalkAt(World& world, const std::vector<ChatMessage>& be
         return speakers;
     };
     // Nor does the channel hear a remark, in either language, or its reply again within a day, whoever says it.
-    const auto heardToday = [&](std::string_view text) {
-        return !text.empty() && std::ranges::any_of(saidLately, [&](const ChatMessage& line) {
-            return line.channel_id == channelId && line.message == text &&
-                   std::abs((line.dateAdded - at).TotalHours()) < 24;
-        });
-    };
+    std::set<std::string_view> today;
+    for (const ChatMessage& line : saidLately) {
+        if (line.channel_id == channelId && std::abs((line.dateAdded - at).TotalHours()) < 24) {
+            today.insert(line.message);
+        }
+    }
+    const auto heardToday = [&](std::string_view text) { return today.contains(text); };
     std::vector<const Remark*> open;
     for (const Remark& remark : Remarks) {
         if (remark.place == place && !heard(remark.text) && !heard(remark.spanish) && !heard(remark.reply) &&
