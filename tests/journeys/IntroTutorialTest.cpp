@@ -132,7 +132,7 @@ TEST_F(IntroTutorial, APlayersBountyIsIntroducedWithTheWordInRed) {
     player.WaitFor<Windows::Missions::LoginNoticeWindow>();
     player.Back();
     player.WaitUntilGone<Windows::Missions::LoginNoticeWindow>();
-    player.TapChatSpeaker("Lone Comet");
+    player.TapChatSpeaker(GalaxySpeaker(*sandbox.world.FindAccount("Ann")));
     const Ref<Windows::Users::UserProfilePopup> profile = player.WaitFor<Windows::Users::UserProfilePopup>();
     player.WaitUntil("the profile", [&] { return profile->profileView->Object().IsActiveInHierarchy(); });
     player.Tap(profile->profileView->bountyButton);

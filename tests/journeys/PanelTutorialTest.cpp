@@ -159,7 +159,7 @@ TEST_F(PanelTutorial, EachTabOfTheEventWaitsForItsOwn) {
 TEST_F(PanelTutorial, AProfileWaitsForItsInfoAndItsReportExplainsBlocking) {
     StartAtHome();
     DismissLoginNotice();
-    player.TapChatSpeaker("Lone Comet");
+    player.TapChatSpeaker(GalaxySpeaker(*sandbox.world.FindAccount("Ann")));
     const Ref<Windows::Users::UserProfilePopup> profile = player.WaitFor<Windows::Users::UserProfilePopup>();
     // While it loads, nothing shows.
     while (!profile->profileView->Object().IsActiveInHierarchy()) {

@@ -35,7 +35,7 @@
 namespace Com::Brenmoor::Talvane::Windows::Users {
 namespace {
 
-/// The veteran Ann among the residents: Lone Comet talks in the galaxy's channel and has never written to her, and an
+/// The veteran Ann among the residents: some talk in the galaxy's channel and have never written to her, and an
 /// officer of her corporation has.
 class Profiles : public JourneyTest {
 protected:
@@ -99,18 +99,19 @@ protected:
 } // namespace
 
 TEST_F(Profiles, AChatNameOpensTheProfileAndItsMessageButtonStartsTheFirstConversation) {
-    const Ref<UserProfilePopup> profile = FromChat("Lone Comet");
-    EXPECT_EQ(UserProfilePopup::UserId, "Lone Comet");
+    const std::string speaker = GalaxySpeaker(ann);
+    const Ref<UserProfilePopup> profile = FromChat(speaker);
+    EXPECT_EQ(UserProfilePopup::UserId, speaker);
     EXPECT_TRUE(profile->profileView->interactionContainer->IsActiveSelf());
-    ASSERT_TRUE(OnlineStatusManager::GetStatus("Lone Comet"));
-    EXPECT_TRUE(OnlineStatusManager::GetStatus("Lone Comet")->online);
+    ASSERT_TRUE(OnlineStatusManager::GetStatus(speaker));
+    EXPECT_TRUE(OnlineStatusManager::GetStatus(speaker)->online);
     player.Screenshot("profile");
 
     player.Tap(profile->profileView->converstionButton);
     const Ref<Mail::MailWindow> mail = player.WaitFor<Mail::MailWindow>();
     Mail::PlayerMailView& page = *mail->playerMailView;
     player.WaitUntil("the placeholder", [&] { return page.mailboxList->newMailbox->Object().IsActiveSelf(); });
-    EXPECT_EQ(page.mailboxList->newMailbox->senderText->Text(), "Lone Comet");
+    EXPECT_EQ(page.mailboxList->newMailbox->senderText->Text(), speaker);
     EXPECT_TRUE(player.Sees("NO MAIL"));
     EXPECT_TRUE(page.conversationMailList->noMailContainer->IsActiveSelf());
     EXPECT_TRUE(page.chatContainer->IsActiveSelf());
@@ -121,8 +122,8 @@ TEST_F(Profiles, AChatNameOpensTheProfileAndItsMessageButtonStartsTheFirstConver
     player.WaitUntil("the first mail", [&] { return page.conversationMailList->mailList->Mails().size() == 1; });
     player.Wait(0.5);
     EXPECT_FALSE(page.mailboxList->newMailbox->Object().IsActiveSelf());
-    EXPECT_TRUE(std::ranges::any_of(page.mailboxList->Rows(), [](const Ref<Mail::MailboxListItem>& row) {
-        return row->info.sender_id == "Lone Comet";
+    EXPECT_TRUE(std::ranges::any_of(page.mailboxList->Rows(), [&](const Ref<Mail::MailboxListItem>& row) {
+        return row->info.sender_id == speaker;
     }));
     EXPECT_FALSE(page.conversationMailList->noMailContainer->IsActiveSelf());
 }
@@ -298,10 +299,11 @@ TEST_F(Profiles, ThePlayersOwnProfileNeedsNoRequestAndOffersNoActions) {
 }
 
 TEST_F(Profiles, TheDuelButtonSetsUpAChallenge) {
-    const Ref<UserProfilePopup> profile = FromChat("Lone Comet");
+    const std::string speaker = GalaxySpeaker(ann);
+    const Ref<UserProfilePopup> profile = FromChat(speaker);
     player.Tap(profile->profileView->pvpButton);
     player.WaitFor<PvP::PvPChallengeWindow>();
-    EXPECT_TRUE(player.Sees("Lone Comet"));
+    EXPECT_TRUE(player.Sees(speaker));
 }
 
 } // namespace Com::Brenmoor::Talvane::Windows::Users

@@ -255,13 +255,31 @@ TEST_F(ChatHandlersTest, ResidentsTalkAFewLinesAnHourInEveryChannelAPlayerListen
     }
 }
 
-TEST_F(ChatHandlersTest, NoResidentSaysARemarkAgainWithinADayInAnyChannel) {
+TEST_F(ChatHandlersTest, NoRemarkIsHeardAgainWithinADayAndEveryChannelTalksInEachHourThatItsResidentsPlay) {
+    const DateTime start = DateTime::UtcNow();
+    const std::vector<std::string> channels{Global, Vanguard, Pact, NewPlayers};
     const std::vector<ChatMessage>& ann = SignIn("Ann", AccountKind::Veteran, {Global, Vanguard, Pact});
     const std::vector<ChatMessage>& bob = SignIn("Bob", AccountKind::NewPlayer, {NewPlayers});
-    Advance(24 * 3600, 180);
+    constexpr int Hours = 24;
+    // For how many minutes of each hour each channel had residents at hand who may talk in it.
+    std::map<std::string, std::map<int, int>> couldTalk;
+    for (int minute = 0; minute < Hours * 60; minute += 3) {
+        const DateTime at = DateTime::UtcNow();
+        const int hour = static_cast<int>((at - start).TotalHours());
+        const World::CodexInUse lent(sandbox.world);
+        for (const std::string& channel : channels) {
+            const std::size_t present = std::ranges::count_if(sandbox.world.accounts, [&](const Account& account) {
+                return IsResident(account.Id()) && account.timeline.IsAvailable(at) && CanBeIn(account, channel);
+            });
+            couldTalk[channel][hour] += present > 0 ? 3 : 0;
+        }
+        Advance(180, 1);
+    }
 
-    // What each resident said, with when: the past that the channels showed as they were joined, and the day since.
+    // What each resident said, and what each channel heard from any of them, with when: the past that the channels
+    // showed as they were joined, and the day since.
     std::map<std::pair<std::string, std::string>, std::vector<DateTime>> said;
+    std::map<std::pair<std::string, std::string>, std::vector<DateTime>> heardIn;
     std::set<std::tuple<std::string, std::string, DateTime>> lines;
     for (const std::vector<ChatMessage>* heard :
          std::initializer_list<const std::vector<ChatMessage>*>{&histories["Ann"], &histories["Bob"], &ann, &bob}) {
@@ -269,16 +287,38 @@ TEST_F(ChatHandlersTest, NoResidentSaysARemarkAgainWithinADayInAnyChannel) {
             // A channel's past is given again to each who joins it.
             if (IsResident(line.sender_id) && lines.emplace(line.sender_id, line.message, line.dateAdded).second) {
                 said[{line.sender_id, line.message}].push_back(line.dateAdded);
+                // A remark in Spanish is the remark for the channel.
+                const std::optional<std::string> english = KnownTranslation(line.message, "EN");
+                heardIn[{line.channel_id, english.value_or(line.message)}].push_back(line.dateAdded);
             }
         }
     }
     ASSERT_GT(lines.size(), 150);
-    for (auto& [remark, times] : said) {
-        std::ranges::sort(times);
-        for (std::size_t at = 1; at < times.size(); ++at) {
-            EXPECT_GE((times[at] - times[at - 1]).TotalHours(), 24)
-                << remark.first << " said again after " << (times[at] - times[at - 1]).TotalHours()
-                << " hours: " << remark.second;
+    for (auto* byWhom : {&said, &heardIn}) {
+        for (auto& [remark, times] : *byWhom) {
+            std::ranges::sort(times);
+            for (std::size_t at = 1; at < times.size(); ++at) {
+                EXPECT_GE((times[at] - times[at - 1]).TotalHours(), 24)
+                    << remark.first << " heard again after " << (times[at] - times[at - 1]).TotalHours()
+                    << " hours: " << remark.second;
+            }
+        }
+    }
+
+    std::map<std::string, std::map<int, int>> perHour;
+    for (const std::vector<ChatMessage>* heard : {&ann, &bob}) {
+        for (const ChatMessage& line : *heard) {
+            if (IsResident(line.sender_id)) {
+                ++perHour[line.channel_id][static_cast<int>((line.dateAdded - start).TotalHours())];
+            }
+        }
+    }
+    for (const std::string& channel : channels) {
+        for (int hour = 0; hour < Hours; ++hour) {
+            // Residents who play only for minutes of an hour may let it pass without a word.
+            if (couldTalk[channel][hour] >= 30) {
+                EXPECT_GT(perHour[channel][hour], 0) << channel << " silent in hour " << hour;
+            }
         }
     }
 }

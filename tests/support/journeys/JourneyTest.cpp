@@ -4,8 +4,10 @@
 #include "base/Strings.h"
 #include "client/web/ApiClient.h"
 #include "model/ships/Ship.h"
+#include "model/social/ChatMessage.h"
 #include "model/station/StationFleet.h"
 #include "sandbox/battle/Skirmish.h"
+#include "sandbox/world/DemoContent.h"
 #include "startup/home/GameMenu.h"
 #include "startup/settings/SettingsWindow.h"
 #include "ui/controls/GenericButton.h"
@@ -139,6 +141,24 @@ std::string JourneyTest::EnemyCorrespondent(const Sandbox::Account& account) {
         }
     }
     throw std::logic_error("No enemy has written to " + account.Id());
+}
+
+std::string JourneyTest::GalaxySpeaker(const Sandbox::Account& account) {
+    const DateTime now = DateTime::UtcNow();
+    const auto wrote = [&](const std::string& sender) {
+        return std::ranges::any_of(account.mailboxes.mailboxes,
+                                   [&](const auto& entry) { return entry.second.sender_id == sender; });
+    };
+    const std::vector<ChatMessage>& chat = sandbox.world.chat;
+    for (auto line = chat.rbegin(); line != chat.rend(); ++line) {
+        const Sandbox::Account* speaker = sandbox.world.FindAccount(line->sender_id);
+        if (line->channel_id == ChatMessage::GLOBAL_ALL_CHANNEL && Sandbox::IsResident(line->sender_id) &&
+            speaker->timeline.IsPresent(now) && speaker->timeline.IsPresent(now.AddMinutes(15)) &&
+            !wrote(line->sender_id)) {
+            return line->sender_id;
+        }
+    }
+    throw std::logic_error("Nobody who plays now has spoken in the galaxy's channel");
 }
 
 } // namespace Com::Brenmoor::Talvane

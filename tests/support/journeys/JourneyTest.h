@@ -43,6 +43,9 @@ protected:
     void WaitForAHitOnTheHull(const Sandbox::Skirmish& battle);
     /// A commander of the corporation at war with the account's who has written to them.
     std::string EnemyCorrespondent(const Sandbox::Account& account);
+    /// The resident who spoke last in the galaxy's channel among those who play now and for some minutes yet, and who
+    /// have never written to the account.
+    std::string GalaxySpeaker(const Sandbox::Account& account);
 
     /// Clicks the production timer's button while the station refuses, and double-clicks it while the station is slow
     /// to answer. Each time one request goes out, and the button takes no tap until its reply; after the refusal it
