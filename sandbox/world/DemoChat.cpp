@@ -46,13 +46,15 @@ Place PlaceOf(std::string_view channelId) {
     return channelId.starts_with(ChatMessage::PREFIX_GROUP_CHANNEL) ? Place::Group : Place::Elsewhere;
 }
 
-/// Who may say a remark.
-enum class Voice { Anyone, Newcomer, Seasoned, Advisor };
+/// Who may say a remark. One who asks about joining a corporation is a newcomer in none yet.
+enum class Voice { Anyone, Newcomer, Unattached, Seasoned, Advisor };
 
 bool Suits(const Account& speaker, Voice voice) {
     switch (voice) {
     case Voice::Newcomer:
         return speaker.station.League() <= LeagueClass::Silver;
+    case Voice::Unattached:
+        return speaker.station.League() <= LeagueClass::Silver && !speaker.station.CorporationID();
     case Voice::Seasoned:
         return speaker.station.League() >= LeagueClass::Gold;
     case Voice::Advisor:
@@ -188,7 +190,7 @@ constexpr Remark Remarks[] = {
      Voice::Anyone, "Esta noche la Región Fronteriza está llena de piratas."},
     {Place::Global, Voice::Newcomer, "How long does it take to reach Gold?", "A few weeks if you play every day.",
      Voice::Seasoned},
-    {Place::Global, Voice::Newcomer, "Is it worth joining a corporation as a Bronze player?",
+    {Place::Global, Voice::Unattached, "Is it worth joining a corporation as a Bronze player?",
      "Yes. You learn twice as fast.", Voice::Seasoned},
     {Place::Global, Voice::Anyone, "Anyone else get the ore boost from the event crate?",
      "Got one. It runs out too fast."},
@@ -338,7 +340,7 @@ constexpr Remark Remarks[] = {
     {Place::NewPlayers, Voice::Advisor, "Stuck on something? Ask here, someone is always around to help."},
     {Place::NewPlayers, Voice::Newcomer, "My first outpost raid went badly, lol.",
      "Everyone's does. Bring a full fleet next time.", Voice::Advisor},
-    {Place::NewPlayers, Voice::Newcomer, "Should I join a corporation straight away?",
+    {Place::NewPlayers, Voice::Unattached, "Should I join a corporation straight away?",
      "Once you find one that suits you. Members escort each other and build projects together.", Voice::Advisor},
     {Place::NewPlayers, Voice::Newcomer, "Lost my whole fleet to pirates. Any tips?",
      "Repair, fill the empty slots, and fight nearer your own gate next time.", Voice::Advisor},
@@ -348,7 +350,7 @@ constexpr Remark Remarks[] = {
      "No. Open the fleet bay and press Repair on the fleet.", Voice::Advisor},
     {Place::NewPlayers, Voice::Newcomer, "What should I upgrade first?",
      "The control centre: it unlocks everything else. Then the fleet bay.", Voice::Advisor},
-    {Place::NewPlayers, Voice::Newcomer, "How do I get into a corporation?",
+    {Place::NewPlayers, Voice::Unattached, "How do I get into a corporation?",
      "Apply from the corporation window. {#Aurora Vanguard} is recruiting.", Voice::Seasoned},
     {Place::NewPlayers, Voice::Advisor,
      "Welcome to everyone who joined this week. Ask here: no question is too small."},
