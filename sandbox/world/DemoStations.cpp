@@ -880,8 +880,9 @@ void EquipVeteran(Account& account, const CodexDefinition& codex, const std::vec
     // leads.
     const double days = World::FullPast * own.Range(0.64F, 0.95F);
     station.dateAdded = DaysAgo(days, account.Id());
-    // The standing that their past works up to.
-    station.score = own.Range(620, 890) * 10;
+    // The standing that their past works up to: near the top of the Gold league, where the new players' channel still
+    // hears them, as one whose first fleet a battleship leads; no commander of twice as much flies weaker.
+    station.score = own.Range(860, 950) * 10;
     // Bounties come as their past places them.
     station.fleetBounty = 0;
     // The control centre has room for the four fleets, and the other modules stay within it. The yard builds the

@@ -1010,7 +1010,7 @@ public:
             int score;
             int rating;
         };
-        std::vector<Strength> residents;
+        std::vector<Strength> commanders;
         for (const Account& account : world.accounts) {
             const std::string& id = account.Id();
             const Station& station = account.station;
@@ -1038,12 +1038,13 @@ public:
                 }
                 strongest = std::max(strongest, rating);
             }
-            if (StandingOf(id) > 0) {
-                residents.push_back({id, station.score, strongest});
+            // Residents and players alike, but for a new commander, who flies what they were handed.
+            if (!account.IsTrainee()) {
+                commanders.push_back({id, station.score, strongest});
             }
         }
-        for (const Strength& stronger : residents) {
-            for (const Strength& weaker : residents) {
+        for (const Strength& stronger : commanders) {
+            for (const Strength& weaker : commanders) {
                 if (stronger.score >= 2 * weaker.score) {
                     EXPECT_GE(stronger.rating, weaker.rating)
                         << stronger.id << " of " << stronger.score << " points flies a weaker fleet than " << weaker.id
