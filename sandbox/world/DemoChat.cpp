@@ -30,9 +30,6 @@ constexpr double HistoryHours = 36;
 /// The residents who write in Spanish where a remark has a Spanish wording.
 constexpr std::string_view WritesSpanish[] = {"Cato Reyes"};
 
-/// The kinds of channel, which each have their own talk.
-enum class Place { Elsewhere, Global, NewPlayers, Corporation, Group };
-
 Place PlaceOf(std::string_view channelId) {
     if (channelId == Global) {
         return Place::Global;
@@ -46,41 +43,12 @@ Place PlaceOf(std::string_view channelId) {
     return channelId.starts_with(ChatMessage::PREFIX_GROUP_CHANNEL) ? Place::Group : Place::Elsewhere;
 }
 
-/// Who may say a remark. One who asks about joining a corporation is a newcomer in none yet.
-enum class Voice { Anyone, Newcomer, Unattached, Seasoned, Advisor };
-
-bool Suits(const Account& speaker, Voice voice) {
-    switch (voice) {
-    case Voice::Newcomer:
-        return speaker.station.League() <= LeagueClass::Silver;
-    case Voice::Unattached:
-        return speaker.station.League() <= LeagueClass::Silver && !speaker.station.CorporationID();
-    case Voice::Seasoned:
-        return speaker.station.League() >= LeagueClass::Gold;
-    case Voice::Advisor:
-        return speaker.station.moderationLevel != ModerationLevel::User;
-    default:
-        return true;
-    }
-}
-
 /// Tagged in the chat as one who helps new players.
 bool IsTaggedAdvisor(const Account* account) {
     return account->station.moderationLevel == ModerationLevel::PowerUser;
 }
 
-/// What residents say while the players play, and perhaps what another says back.
-struct Remark {
-    Place place;
-    Voice voice;
-    std::string_view text;
-    std::string_view reply = {};
-    Voice replyVoice = Voice::Anyone;
-    /// The remark as one who writes in Spanish makes it, if they make it at all.
-    std::string_view spanish = {};
-};
-
-constexpr Remark Remarks[] = {
+constexpr Remark AllRemarks[] = {
     {Place::Global, Voice::Anyone, "Pyrite is up on the market again. Good day to sell.", "Or a good day to mine it."},
     {Place::Global, Voice::Seasoned, "Looking for two pilots to raid the pirate bases tonight.", "Count me in."},
     {Place::Global, Voice::Anyone, "The top crate of this event looks worth the grind.",
@@ -98,7 +66,7 @@ constexpr Remark Remarks[] = {
     {Place::Global, Voice::Advisor, "A reminder: keep it friendly in here, and take trades to the mail."},
     {Place::Global, Voice::Anyone, "Good fight earlier, whoever flew that destroyer wing.",
      "That was us. Rematch any time."},
-    {Place::Global, Voice::Newcomer, "Just won my first fight against another commander!",
+    {Place::Global, Voice::Newcomer, "Just won a fight against a commander twice my score!",
      "Congratulations! It only gets better."},
     {Place::Global, Voice::Anyone, "Anyone know when the next event starts?", "The events window counts it down.",
      Voice::Anyone, "¿Alguien sabe cuándo empieza el próximo evento?"},
@@ -112,9 +80,9 @@ constexpr Remark Remarks[] = {
     {Place::Global, Voice::Anyone, "Heading for the Delta gate. Anyone want to fly along?",
      "Leaving in ten. Wait for me.", Voice::Anyone, "Voy hacia la puerta del Delta. ¿Alguien se apunta?"},
     {Place::Global, Voice::Anyone, "Any tips for hunting Red Sun pirates?", "Bring repairs and fly in a group.",
-     Voice::Seasoned, "¿Algún consejo para cazar piratas del Sol Rojo?"},
+     Voice::Seasoned, "¿Algún consejo para cazar piratas de Red Sun?"},
     {Place::Global, Voice::Anyone, "Good morning, galaxy.", "Morning! Fly safe."},
-    {Place::Global, Voice::Anyone, "Does anyone know a good corporation for miners?", "Lantern Guild takes miners.",
+    {Place::Global, Voice::Unattached, "Does anyone know a good corporation for miners?", "Lantern Guild takes miners.",
      Voice::Anyone, "¿Alguien conoce una buena corporación para mineros?"},
     {Place::Global, Voice::Anyone, "What a battle that was. My fleet needs a week of repairs.", "Ouch. Good luck."},
     {Place::Global, Voice::Seasoned, "Buying helium in bulk. Mail me an offer.", "Mail on its way. Name your price."},
@@ -135,11 +103,11 @@ constexpr Remark Remarks[] = {
      "They hang around the rocks there. Bring a friend."},
     {Place::Global, Voice::Anyone, "Two Red Sun wings heading for the Delta gate. Watch yourselves.",
      "Seen them. They turned back at the outpost.", Voice::Anyone,
-     "Dos alas del Sol Rojo van hacia la puerta del Delta. Cuidado."},
+     "Dos escuadrillas de Red Sun van hacia la puerta del Delta. Cuidado."},
     {Place::Global, Voice::Seasoned, "The Red Sun Hunt points add up fast if you fly in a group.",
      "Three of us did a tier in an hour last night."},
     {Place::Global, Voice::Anyone, "How far is everyone in the Red Sun Hunt?",
-     "Halfway up the tiers. The last ones are steep.", Voice::Anyone, "¿Cómo vais en la Caza del Sol Rojo?"},
+     "Halfway up the tiers. The last ones are steep.", Voice::Anyone, "¿Cómo vais en la Caza de Red Sun?"},
     {Place::Global, Voice::Anyone, "Finally cleared the Red Sun base near the Belt.",
      "How many ships did it cost you?"},
     {Place::Global, Voice::Anyone, "My drones came back with double pyrite. Lucky run.",
@@ -148,13 +116,13 @@ constexpr Remark Remarks[] = {
      "Only in a group. Iron Meridian camps it.", Voice::Anyone, "¿Merece la pena entrar ya en la Región Disputada?"},
     {Place::Global, Voice::Seasoned, "Iron Meridian has three fleets in the Disputed Region right now.",
      "They always come out at this hour."},
-    {Place::Global, Voice::Anyone, "Anyone mining in Bronze Reach today?",
-     "Just left. The pyrite rocks there are spent."},
+    {Place::Global, Voice::Bronze, "Anyone mining in Bronze Reach today?",
+     "Just left. The pyrite rocks there are spent.", Voice::Bronze},
     {Place::Global, Voice::Anyone, "The Xeno Rift gave me a scare. Something big warped in.",
      "Leave the Rift to the big fleets for now.", Voice::Anyone,
      "La Grieta Xeno me ha dado un susto. Ha aparecido algo enorme."},
     {Place::Global, Voice::Anyone, "Who else is saving for a Goliath?", "Three weeks of mining to go. Maybe four."},
-    {Place::Global, Voice::Anyone, "Just built my first Avenger. It hits hard.", "Wait until you fit it properly."},
+    {Place::Global, Voice::Anyone, "Just built another Avenger. It hits hard.", "Wait until you fit it properly."},
     {Place::Global, Voice::Seasoned,
      "Tip: a Guardian in the middle of a fleet keeps the smaller hulls alive much longer.",
      "Learned that the hard way."},
@@ -167,10 +135,10 @@ constexpr Remark Remarks[] = {
      "That's the price of a good fight.", Voice::Anyone, "Tengo tres naves en el astillero a la vez. Duele."},
     {Place::Global, Voice::Anyone, "Good evening, galaxy. Anything going on?", "Pirates in the Belt, as ever.",
      Voice::Anyone, "Buenas noches, galaxia. ¿Pasa algo?"},
-    {Place::Global, Voice::Anyone, "Anyone recruiting miners who play late at night?",
+    {Place::Global, Voice::Unattached, "Anyone recruiting miners who play late at night?",
      "Quiet Drift keeps odd hours. Try them.", Voice::Anyone,
      "¿Alguna corporación busca mineros que jueguen de noche?"},
-    {Place::Global, Voice::Anyone, "Looking for a corporation that does raids on weekends.",
+    {Place::Global, Voice::Unattached, "Looking for a corporation that does raids on weekends.",
      "Aurora Vanguard raids every Saturday."},
     {Place::Global, Voice::Seasoned, "Iron Meridian took The Anvil's lanes back overnight.",
      "They never hold them long."},
@@ -200,7 +168,7 @@ constexpr Remark Remarks[] = {
     {Place::Global, Voice::Seasoned, "Pirate bases respawn somewhere else after a while. Don't camp the old spot.",
      "That explains my empty evening."},
     {Place::Global, Voice::Anyone, "Somebody just warped a Hyperion into the Delta. Whose is that?",
-     "Not mine. I wish.", Voice::Anyone, "Alguien acaba de traer un Hyperion al Delta. ¿De quién es?"},
+     "Not mine. I wish.", Voice::Anyone, "Alguien acaba de traer un Hiperión al Delta. ¿De quién es?"},
     {Place::Global, Voice::Anyone, "A raid that needed four fleets and we brought three. Still won.",
      "Lucky. The pirates usually bring more."},
     {Place::Global, Voice::Anyone, "Question for the miners: do you stay in one region or move around?",
@@ -208,11 +176,11 @@ constexpr Remark Remarks[] = {
     {Place::Global, Voice::Anyone, "My research finished overnight. Forge is next.", "The forge pays back quickly."},
     {Place::Global, Voice::Seasoned, "Whoever is flying in the Belt: Red Sun is gathering on the far side.",
      "Thanks for the warning."},
-    {Place::Global, Voice::Anyone, "Anyone want to share a pirate base in the Frontier Region?",
-     "If you tank, I'll shoot.", Voice::Anyone, "¿Alguien quiere compartir una base pirata en la Región Fronteriza?"},
-    {Place::Global, Voice::Anyone, "Heading to Bronze Reach for a mining run.",
+    {Place::Global, Voice::Anyone, "Anyone want to share a pirate base in the Delta?", "If you tank, I'll shoot.",
+     Voice::Anyone, "¿Alguien quiere compartir una base pirata en el Delta?"},
+    {Place::Global, Voice::Bronze, "Heading to Bronze Reach for a mining run.",
      "Watch the pirates near the outer rocks."},
-    {Place::Global, Voice::Anyone, "Just hit the top of my league. Nervous about the next one.",
+    {Place::Global, Voice::BelowTop, "Just hit the top of my league. Nervous about the next one.",
      "You'll be fine. Keep your fleets repaired."},
     {Place::Global, Voice::Anyone, "I keep forgetting to collect my drones.",
      "Set a reminder. I lost a day's ore that way.", Voice::Anyone, "Siempre se me olvida recoger los drones."},
@@ -220,8 +188,8 @@ constexpr Remark Remarks[] = {
      "Pulse cannons until you can afford better."},
     {Place::Global, Voice::Anyone, "The market tax hurts on big sales.", "Sell in smaller lots when the price is up."},
     {Place::Global, Voice::Anyone, "Good luck to everyone in the Red Sun Hunt tonight.",
-     "And to you. Save some pirates for me.", Voice::Anyone, "Suerte a todos en la Caza del Sol Rojo esta noche."},
-    {Place::Global, Voice::Anyone, "Three battles in a row and not one win. Time for a break.",
+     "And to you. Save some pirates for me.", Voice::Anyone, "Suerte a todos en la Caza de Red Sun esta noche."},
+    {Place::Global, Voice::Leaving, "Three battles in a row and not one win. Time for a break.",
      "Repair first, then break."},
     {Place::Global, Voice::Seasoned, "If a fight turns, warp out early. Ships are cheaper than time in the yard.",
      "Hard to do when you're winning on paper."},
@@ -230,35 +198,35 @@ constexpr Remark Remarks[] = {
     {Place::Global, Voice::Anyone, "Anyone else lose a fleet to that Iron Meridian ambush?",
      "Twice. They wait behind the rocks."},
     {Place::Global, Voice::Anyone, "Mining helium-3 in the Delta clouds. Quiet so far.", "Long may it stay quiet."},
-    {Place::Global, Voice::Anyone, "Back after a week away. What changed?", "Pyrite is up and the Red Sun Hunt is on.",
-     Voice::Anyone, "He vuelto tras una semana fuera. ¿Qué ha cambiado?"},
+    {Place::Global, Voice::Anyone, "Anything change on the market overnight?",
+     "Pyrite is up and the Red Sun Hunt is on.", Voice::Anyone, "¿Ha cambiado algo en el mercado durante la noche?"},
     {Place::Global, Voice::Anyone, "Does anyone else name their ships after old friends?",
      "Mine are named after my cats."},
     {Place::Global, Voice::Anyone, "That Catapult is slow but it wins sieges.", "Slow is fine when the walls fall."},
-    {Place::Global, Voice::Newcomer, "What does a Shield Generator do in a fleet?",
-     "It covers the ships around it. Keep it in the middle.", Voice::Seasoned},
+    {Place::Global, Voice::Newcomer, "What does a corporation's Shield Generator do?",
+     "It shields a nearby outpost from attack. Corporations build them.", Voice::Seasoned},
     {Place::Global, Voice::Anyone, "Bought ore low this morning and it's already up. Finally.",
      "Enjoy it. It never lasts."},
     {Place::Global, Voice::Anyone, "Who is brave enough to mine in the Xeno Rift?", "Nobody sensible."},
-    {Place::Global, Voice::Anyone, "Calling it a night. Fly safe, galaxy.", "Night. Collect your drones.",
+    {Place::Global, Voice::Leaving, "Calling it a night. Fly safe, galaxy.", "Night. Collect your drones.",
      Voice::Anyone, "Me voy a dormir. Volad con cuidado, galaxia."},
     {Place::Global, Voice::Anyone, "Anyone else think the Goliath is overrated?", "Not when it's shooting at you."},
-    {Place::Global, Voice::Anyone, "First time in the Delta Expanse. It's huge.",
-     "Stay near the outposts until you know the lanes.", Voice::Anyone,
-     "Primera vez en la Extensión Delta. Es enorme."},
+    {Place::Global, Voice::Anyone, "Every time I fly into the Delta Expanse it looks bigger.",
+     "Stay near the outposts and it shrinks.", Voice::Anyone,
+     "Cada vez que entro en la Extensión Delta me parece más grande."},
     {Place::Global, Voice::Anyone, "Pyrite at its highest this week. Selling everything.", "Keep some for repairs."},
     {Place::Global, Voice::Anyone, "Helium-3 just spiked. Someone big is crafting.",
      "Or the clouds in the Delta are spent."},
     {Place::Global, Voice::Anyone, "The Belt's rocks are back. Fresh pyrite everywhere.", "Not for long.",
      Voice::Anyone, "Las rocas del Cinturón han vuelto. Pirita fresca por todas partes."},
     {Place::Global, Voice::Seasoned, "Word of warning: Red Sun pirates in the Frontier Region hit harder at night.",
-     "Same pirates, fewer friends around."},
+     "Same pirates, and no friend can join the fight there."},
     {Place::Global, Voice::Anyone, "Red Sun took my hauler. Revenge is planned.", "Need a hand with the revenge?"},
     {Place::Global, Voice::Anyone, "Anyone counting how many pirate bases are left today?", "Too many. Keep shooting."},
     {Place::Global, Voice::Anyone, "I miss the quiet days before the Red Sun Hunt.",
      "You'll miss the crates when it ends."},
     {Place::Global, Voice::Anyone, "Event crate opened. Mostly ore. Mostly.", "Mostly ore is still ore."},
-    {Place::Global, Voice::Anyone, "Just found a big helium-3 cloud in Bronze Reach.",
+    {Place::Global, Voice::Bronze, "Just found a big helium-3 cloud in Bronze Reach.",
      "Keep it to yourself or it's gone in an hour."},
     {Place::Global, Voice::Anyone, "Hex Cartel salvagers follow every battle in the Delta.",
      "They make a living off our wrecks."},
@@ -269,8 +237,8 @@ constexpr Remark Remarks[] = {
     {Place::Global, Voice::Anyone, "Aurora Vanguard fleets are everywhere in the Delta today.",
      "They hold the northern lanes."},
     {Place::Global, Voice::Anyone, "Does Quiet Drift ever fight anyone?", "Only when someone touches their rocks."},
-    {Place::Global, Voice::Anyone, "Can't decide between a second Guardian and an Arbiter.",
-     "Arbiter. You'll thank me."},
+    {Place::Global, Voice::Anyone, "Can't decide between a second Guardian and a Goliath.",
+     "The Guardian. It keeps the others alive."},
     {Place::Global, Voice::Anyone, "That Hammerhead of mine finally paid for itself.", "How many raids did it take?"},
     {Place::Global, Voice::Anyone, "Anyone else's Spirit always die first?", "Keep it at the back. It's fragile."},
     {Place::Global, Voice::Seasoned, "A fleet of five mixed hulls beats five of one kind, nearly always.",
@@ -292,7 +260,7 @@ constexpr Remark Remarks[] = {
     {Place::Global, Voice::Anyone, "The ore price is back where it was last week.", "Like nothing happened."},
     {Place::Global, Voice::Anyone, "Sold pyrite for a record price. Celebrating with repairs.", "How festive."},
     {Place::Global, Voice::Newcomer, "Is the Frontier Region safe for a Silver player?",
-     "The edges are. Don't go deep alone.", Voice::Seasoned},
+     "The edges are. Nobody can join your fights there, so don't go deep.", Voice::Seasoned},
     {Place::Global, Voice::Newcomer, "Do pirates drop anything worth keeping?",
      "Ore and sometimes a fitting. Bases drop more.", Voice::Seasoned},
     {Place::Global, Voice::Newcomer, "Who is the strongest corporation around here?",
@@ -324,9 +292,9 @@ constexpr Remark Remarks[] = {
      "A hundred is a hundred."},
     {Place::Global, Voice::Anyone, "Coffee, drones out, fleet repaired. Ready for the day.", "Same routine here.",
      Voice::Anyone, "Café, drones fuera, flota reparada. Listo para el día."},
-    {Place::Global, Voice::Anyone, "Any miners in Bronze Reach? Let's share a cluster.", "I'm on the northern rocks."},
-    {Place::Global, Voice::Anyone, "Back from a week of mining. My chips are heavy.",
-     "Spend them before the prices climb."},
+    {Place::Global, Voice::Bronze, "Any miners in Bronze Reach? Let's share a cluster.", "I'm on the northern rocks.",
+     Voice::Bronze},
+    {Place::Global, Voice::Anyone, "A week of mining and my chips are heavy.", "Spend them before the prices climb."},
     {Place::Global, Voice::Anyone, "Hunting pirates in the Frontier Region. Send luck.",
      "Luck sent. Bring repairs too."},
     {Place::Global, Voice::Anyone, "I thought the Red Sun Hunt would be easy. It is not.",
@@ -338,7 +306,7 @@ constexpr Remark Remarks[] = {
     {Place::NewPlayers, Voice::Advisor,
      "New pilots: the tutorial region's pirates are beatable. Finish it before you head for Bronze."},
     {Place::NewPlayers, Voice::Advisor, "Stuck on something? Ask here, someone is always around to help."},
-    {Place::NewPlayers, Voice::Newcomer, "My first outpost raid went badly, lol.",
+    {Place::NewPlayers, Voice::Newcomer, "That outpost raid went badly, lol.",
      "Everyone's does. Bring a full fleet next time.", Voice::Advisor},
     {Place::NewPlayers, Voice::Unattached, "Should I join a corporation straight away?",
      "Once you find one that suits you. Members escort each other and build projects together.", Voice::Advisor},
@@ -354,7 +322,7 @@ constexpr Remark Remarks[] = {
      "Apply from the corporation window. {#Aurora Vanguard} is recruiting.", Voice::Seasoned},
     {Place::NewPlayers, Voice::Advisor,
      "Welcome to everyone who joined this week. Ask here: no question is too small."},
-    {Place::NewPlayers, Voice::Newcomer, "Finally reached Bronze!", "Well flown. The regions get livelier now.",
+    {Place::NewPlayers, Voice::Bronze, "Finally reached Bronze!", "Well flown. The regions get livelier now.",
      Voice::Advisor},
     {Place::NewPlayers, Voice::Newcomer, "Where do I find the market?", "From the home screen, in the station's store.",
      Voice::Advisor},
@@ -378,8 +346,8 @@ constexpr Remark Remarks[] = {
     {Place::NewPlayers, Voice::Newcomer, "How do I see my fleet's damage?",
      "Open the fleet bay. Each ship shows its hull.", Voice::Advisor},
     {Place::NewPlayers, Voice::Newcomer, "Do I have to pay for research?",
-     "With helium-3, and time in the research lab.", Voice::Advisor},
-    {Place::NewPlayers, Voice::Newcomer, "I just finished the tutorial. Where next?",
+     "With ore and helium-3, and time in the research lab.", Voice::Advisor},
+    {Place::NewPlayers, Voice::Bronze, "Where should a Bronze fleet go after the tutorial region?",
      "Bronze Reach. The pirates there are a fair step up.", Voice::Advisor},
     {Place::NewPlayers, Voice::Advisor,
      "Tip: your drones keep working while you are away. Send them before you log off."},
@@ -423,7 +391,7 @@ constexpr Remark Remarks[] = {
      "Ask here, or join a corporation. Most of them escort new members.", Voice::Advisor},
     {Place::NewPlayers, Voice::Newcomer, "Is it better to have many small ships or a few big ones?",
      "Early on, a few good ones you can repair.", Voice::Advisor},
-    {Place::NewPlayers, Voice::Newcomer, "I keep losing in Bronze Reach. Any advice?",
+    {Place::NewPlayers, Voice::Bronze, "I keep losing in Bronze Reach. Any advice?",
      "Repair fully, fill every slot and fly with someone.", Voice::Advisor},
     {Place::NewPlayers, Voice::Advisor,
      "Tip: a fleet's damage stays after a battle. Check the fleet bay before the next one."},
@@ -437,7 +405,7 @@ constexpr Remark Remarks[] = {
      Voice::Advisor},
     {Place::NewPlayers, Voice::Newcomer, "How much ore should I keep?",
      "Enough for the next upgrade you plan. The rest can go to the market.", Voice::Advisor},
-    {Place::NewPlayers, Voice::Newcomer, "Just got my first crate from the event!",
+    {Place::NewPlayers, Voice::Newcomer, "Just got another crate from the event!",
      "Nice. Open it, then keep hunting for the next tier.", Voice::Advisor},
     {Place::NewPlayers, Voice::Advisor, "Tip: the market's prices move through the day. Sell when they climb."},
     {Place::NewPlayers, Voice::Newcomer, "Is it worth saving credits?",
@@ -459,7 +427,7 @@ constexpr Remark Remarks[] = {
      Voice::Advisor},
     {Place::NewPlayers, Voice::Newcomer, "Good morning, everyone!", "Good morning! Ask away if you need anything.",
      Voice::Advisor},
-    {Place::NewPlayers, Voice::Newcomer, "Finished my first research. That took a while.",
+    {Place::NewPlayers, Voice::Newcomer, "Finished a research. That one took a while.",
      "They get longer, so start the next before you log off.", Voice::Advisor},
     {Place::Corporation, Voice::Anyone, "Anyone free for a patrol?", "Give me five minutes."},
     {Place::Corporation, Voice::Anyone, "Donated ore to the project. Keep it going!"},
@@ -467,22 +435,21 @@ constexpr Remark Remarks[] = {
     {Place::Corporation, Voice::Seasoned, "Repair before the muster, please. Last time we waited an hour."},
     {Place::Corporation, Voice::Anyone, "Who's around for the evening muster?", "Here. Repaired and ready."},
     {Place::Corporation, Voice::Anyone, "Thanks for the escort earlier.", "Any time."},
-    {Place::Corporation, Voice::Seasoned, "The project is close. Every bit of ore counts this week.",
+    {Place::Corporation, Voice::Seasoned, "Every bit of ore counts for the project, even a little.",
      "Sending some tonight."},
     {Place::Corporation, Voice::Anyone, "Pirates near our belt. Anyone close?", "Two minutes out."},
     {Place::Corporation, Voice::Anyone, "Away tomorrow, back at the weekend.", "Safe travels."},
     {Place::Corporation, Voice::Anyone, "Good work in the raid, everyone.", "Same time next week?"},
     {Place::Corporation, Voice::Seasoned, "New members: ask here before you spend your chips."},
     {Place::Corporation, Voice::Anyone, "Away for the weekend. Keep my seat warm.", "Enjoy it. We'll hold the lanes."},
-    {Place::Corporation, Voice::Seasoned, "The outpost project is past the halfway mark. Thanks for the donations!",
-     "Sent another 20k ore."},
-    {Place::Corporation, Voice::Seasoned, "Muster at First Light in an hour. Repair before you come.",
+    {Place::Corporation, Voice::Seasoned, "Thanks for every donation to the outpost project!", "Sent another 20k ore."},
+    {Place::Corporation, Voice::Vanguard, "Muster at First Light in an hour. Repair before you come.",
      "Ready when you are."},
     {Place::Corporation, Voice::Anyone, "Morning, all.", "Morning!"},
     {Place::Corporation, Voice::Anyone, "Going mining in the belt. Anyone want to come along?", "Right behind you."},
     {Place::Corporation, Voice::Anyone, "Does anyone have spare helium for the project?", "I can send a little."},
     {Place::Corporation, Voice::Anyone, "Just upgraded my fleet bay. Finally!", "About time. Well done."},
-    {Place::Corporation, Voice::Anyone, "Heading off for the night. Fly safe.", "Good night."},
+    {Place::Corporation, Voice::Leaving, "Heading off for the night. Fly safe.", "Good night."},
     {Place::Corporation, Voice::Anyone, "Lost a fleet to Meridian. Repairing now.", "Shout next time, we'll come."},
     {Place::Corporation, Voice::Seasoned, "Whoever is online: the belt needs a patrol within the hour.", "On it."},
     {Place::Corporation, Voice::Anyone, "Anyone up for a Red Sun hunt?", "If we go in pairs."},
@@ -499,9 +466,9 @@ constexpr Remark Remarks[] = {
     {Place::Corporation, Voice::Anyone, "Anyone want to run the outer rocks with me?", "Give me ten minutes."},
     {Place::Corporation, Voice::Anyone, "Quiet here today.", "Everyone's out mining."},
     {Place::Corporation, Voice::Anyone, "Repaired and ready if anyone needs a hand.", "Noted, thanks."},
-    {Place::Corporation, Voice::Anyone, "Good night, everyone. Back tomorrow.", "Sleep well."},
-    {Place::Corporation, Voice::Anyone, "Who took the last of the ore from the project? It just jumped.",
-     "That was me. Twenty thousand."},
+    {Place::Corporation, Voice::Leaving, "Good night, everyone. See you next time.", "Sleep well."},
+    {Place::Corporation, Voice::Anyone, "Who has the most ore in the corporation this week?",
+     "Not me. The yard ate mine."},
     {Place::Corporation, Voice::Anyone, "Anyone need pyrite? I have more than I can use.",
      "Me. Mail me what you can spare."},
     {Place::Corporation, Voice::Seasoned, "Please collect your drones before the muster, we need every fleet.",
@@ -527,13 +494,13 @@ constexpr Remark Remarks[] = {
     {Place::Corporation, Voice::Anyone, "Taking the night shift at the outpost.", "Thanks. Wake us if Meridian comes."},
     {Place::Corporation, Voice::Seasoned, "Reminder: the projects need donations every day, even small ones.",
      "Sent a little before logging in."},
-    {Place::Corporation, Voice::Anyone, "Who wants to try the pirate base in Bronze Reach?",
+    {Place::Corporation, Voice::Anyone, "Who wants to try the pirate base in the Disputed Region?",
      "Me. Give me ten minutes to repair."},
     {Place::Corporation, Voice::Anyone, "I found a quiet cluster of pyrite rocks in the Delta.",
      "Where? Asking for the corporation."},
     {Place::Corporation, Voice::Anyone, "Is anyone else short of chips this week?",
      "Sell some helium-3. The price is good."},
-    {Place::Corporation, Voice::Anyone, "Hello, everyone. Just joined. Glad to be here.",
+    {Place::Corporation, Voice::JustJoined, "Hello, everyone. Just joined. Glad to be here.",
      "Welcome aboard. Ask anything."},
     {Place::Corporation, Voice::Anyone, "Our outpost took some damage overnight.", "I'll send ore for the repairs."},
     {Place::Corporation, Voice::Seasoned, "Raid tonight at the usual time. Full fleets only, please.",
@@ -543,8 +510,10 @@ constexpr Remark Remarks[] = {
      "Good call. The project needs it."},
     {Place::Corporation, Voice::Anyone, "My Predators keep getting picked off first.",
      "Put a Guardian in front of them."},
-    {Place::Corporation, Voice::Anyone, "Going to bed. Someone keep an eye on my fleet in the Belt.", "I'll watch it."},
-    {Place::Corporation, Voice::Anyone, "Who's up for a Frontier Region pirate sweep?", "Count me and my Avengers in."},
+    {Place::Corporation, Voice::Leaving, "Going to bed. Someone keep an eye on my fleet in the Belt.",
+     "I'll watch it."},
+    {Place::Corporation, Voice::Anyone, "Who's up for a pirate sweep in the Disputed Region?",
+     "Count me and my Avengers in."},
     {Place::Corporation, Voice::Anyone, "That raid went better than I expected.", "Everyone repaired first for once."},
     {Place::Corporation, Voice::Seasoned, "New members: the officers hand out escorts. Just ask.", "Thanks. I will."},
     {Place::Corporation, Voice::Anyone, "The Disputed Region is crawling with Meridian again.",
@@ -557,7 +526,7 @@ constexpr Remark Remarks[] = {
      "Bring a repair drone."},
     {Place::Corporation, Voice::Anyone, "Who has a Catapult? We need one for the siege.",
      "Mine is in the yard. Tomorrow."},
-    {Place::Corporation, Voice::Anyone, "Lunch break. Back in an hour.", "Enjoy."},
+    {Place::Corporation, Voice::Leaving, "Taking a break. Back later.", "Enjoy."},
     {Place::Group, Voice::Anyone, "The convoy is moving. Escorts to the gate, please.", "On my way."},
     {Place::Group, Voice::Anyone, "Meridian fleets near the belt again.", "Thanks. We'll fly in pairs."},
     {Place::Group, Voice::Anyone, "Our scouts report a pirate base near the border.", "We'll send a wing to look."},
@@ -603,18 +572,18 @@ constexpr Remark Remarks[] = {
      Voice::Anyone, "Iron Meridian se está concentrando cerca de The Anvil."},
     {Place::Group, Voice::Seasoned, "Allies: the pact needs a fleet on the border every night this week.",
      "We'll take Tuesday and Thursday."},
-    {Place::Group, Voice::Anyone, "Thanks for the helium, allies. The project is done.", "Glad it helped.",
-     Voice::Anyone, "Gracias por el helio, aliados. El proyecto está terminado."},
+    {Place::Group, Voice::Anyone, "Thanks for the helium, allies. All of it went to the project.", "Glad it helped.",
+     Voice::Anyone, "Gracias por el helio, aliados. Todo ha ido al proyecto."},
     {Place::Group, Voice::Anyone, "Any ally with a Catapult free tonight?", "I have one, repaired and waiting."},
     {Place::Group, Voice::Anyone, "Our scouts saw Hex Cartel ships picking over the wrecks in the Delta.",
      "Salvagers. Let them be."},
     {Place::Group, Voice::Anyone, "Red Sun wings moving between the Belt and the Delta.", "We'll meet them halfway.",
-     Voice::Anyone, "Alas del Sol Rojo entre el Cinturón y el Delta."},
-    {Place::Group, Voice::Anyone, "Who's joining the joint raid on the Frontier Region base?", "Three of ours."},
+     Voice::Anyone, "Escuadrillas de Red Sun entre el Cinturón y el Delta."},
+    {Place::Group, Voice::Anyone, "Who's joining the joint raid on the pirate base in the Delta?", "Three of ours."},
     {Place::Group, Voice::Seasoned, "Pact muster moved an hour later tonight.", "Noted. We'll pass it on."},
     {Place::Group, Voice::Anyone, "The Anvil's defences look thin tonight.", "Don't. Not without the whole pact."},
     {Place::Group, Voice::Anyone, "Selling pyrite to allies at below market. Mail me.", "Mail sent. Thank you.",
-     Voice::Anyone, "Vendo pirita a los aliados por debajo del mercado. Escribidme."},
+     Voice::Anyone, "Vendo pirita a los aliados por debajo del precio de mercado. Escribidme."},
     {Place::Group, Voice::Anyone, "Our convoy made it to Lamplight. Thanks for the escort.",
      "That's what we're here for."},
     {Place::Group, Voice::Anyone, "Anyone seen Quiet Drift fleets near the border?", "Mining, as usual. Harmless."},
@@ -637,12 +606,11 @@ constexpr Remark Remarks[] = {
     {Place::Group, Voice::Anyone, "Heading home. The border looks quiet.", "Thanks for checking."},
     {Place::Group, Voice::Anyone, "Can an ally lend a repair drone for the siege?", "Ours are yours."},
     {Place::Group, Voice::Anyone, "The Red Sun Hunt goes faster with allies. Anyone want to team up?",
-     "Yes. Meet at the Delta gate.", Voice::Anyone, "¿Alguien del pacto quiere hacer la Caza del Sol Rojo juntos?"},
-    {Place::Group, Voice::Anyone, "Lantern Guild has spare ore if the Vanguard project needs it.",
-     "It does. Thank you.", Voice::Anyone,
-     "Lantern Guild tiene mineral de sobra si el proyecto de Vanguard lo necesita."},
-    {Place::Group, Voice::Anyone, "We beat back a Meridian attack at First Light.",
-     "Sorry we were late. Next time we'll be there."},
+     "Yes. Meet at the Delta gate.", Voice::Anyone, "¿Alguien del pacto quiere que hagamos juntos la Caza de Red Sun?"},
+    {Place::Group, Voice::Ally, "Lantern Guild has spare ore if the Vanguard project needs it.", "It does. Thank you.",
+     Voice::Vanguard, "Lantern Guild tiene mineral de sobra si el proyecto de Vanguard lo necesita."},
+    {Place::Group, Voice::Vanguard, "We beat back a Meridian attack at First Light.",
+     "Sorry we were late. Next time we'll be there.", Voice::Ally},
     {Place::Group, Voice::Anyone, "The pact's outposts all held this week.", "Let's keep it that way."},
     {Place::Group, Voice::Anyone, "Good morning, allies.", "Morning. Quiet night on the border.", Voice::Anyone,
      "Buenos días, aliados."},
@@ -651,13 +619,13 @@ constexpr Remark Remarks[] = {
     {Place::Group, Voice::Anyone, "Anyone awake for a late escort?", "Awake and bored. Where to?", Voice::Anyone,
      "¿Alguien despierto para una escolta tardía?"},
     {Place::Group, Voice::Seasoned, "Joint raid next weekend. Start saving repairs now.", "Our whole roster is in."},
-    {Place::Group, Voice::Anyone, "Our haulers are back from Bronze Reach, full of pyrite.",
+    {Place::Group, Voice::Anyone, "Our haulers are back from the Belt, full of pyrite.",
      "Nice. Any to spare for allies?"},
     {Place::Group, Voice::Anyone, "Has anyone mapped the rocks in the Frontier Region?",
      "Half of them. I'll mail you my notes."},
     {Place::Group, Voice::Anyone, "Meridian lost two fleets at The Anvil tonight.",
      "Not ours. Someone else is hitting them."},
-    {Place::Group, Voice::Anyone, "Going offline. The lanes are clear.", "Thanks. Good night.", Voice::Anyone,
+    {Place::Group, Voice::Leaving, "Going offline. The lanes are clear.", "Thanks. Good night.", Voice::Anyone,
      "Me desconecto. Las rutas están despejadas."},
     {Place::Group, Voice::Anyone, "Pirates took our convoy's last hauler. Not much lost.",
      "We'll escort the next one closer."},
@@ -1088,7 +1056,8 @@ bool IsAtHand(const Account& account, DateTime at) {
 std::vector<const Account*> Present(World& world, std::string_view channelId, Voice voice, DateTime at) {
     std::vector<const Account*> present;
     for (const Account& account : world.accounts) {
-        if (IsResident(account.Id()) && IsAtHand(account, at) && CanBeIn(account, channelId) && Suits(account, voice)) {
+        if (IsResident(account.Id()) && IsAtHand(account, at) && CanBeIn(account, channelId) &&
+            Suits(account, voice, at)) {
             present.push_back(&account);
         }
     }
@@ -1161,7 +1130,7 @@ std::vector<ChatMessage> TalkAt(World& world, const std::vector<ChatMessage>& be
     }
     const auto heardToday = [&](std::string_view text) { return today.contains(text); };
     std::vector<const Remark*> open;
-    for (const Remark& remark : Remarks) {
+    for (const Remark& remark : AllRemarks) {
         if (remark.place == place && !heard(remark.text) && !heard(remark.spanish) && !heard(remark.reply) &&
             !heardToday(remark.text) && !heardToday(remark.spanish) && !heardToday(remark.reply) &&
             !speakersOf(remark).empty()) {
@@ -1213,6 +1182,41 @@ constexpr Talkative HistoryChannels[] = {
 };
 
 } // namespace
+
+bool Suits(const Account& speaker, Voice voice, DateTime at) {
+    const Station& station = speaker.station;
+    switch (voice) {
+    case Voice::Newcomer:
+        return station.League() <= LeagueClass::Silver;
+    case Voice::Unattached:
+        return station.League() <= LeagueClass::Silver && !station.CorporationID();
+    case Voice::Seasoned:
+        return station.League() >= LeagueClass::Gold;
+    case Voice::Advisor:
+        return station.moderationLevel != ModerationLevel::User;
+    case Voice::Bronze:
+        return station.League() == LeagueClass::Bronze;
+    case Voice::Leaving: {
+        const std::optional<DateTime> until = speaker.timeline.PlaysUntil(at);
+        return until && (*until - at).TotalMinutes() <= 10;
+    }
+    case Voice::JustJoined:
+        return station.IsCorporationAccepted() && station.corporation->dateJoined <= at &&
+               (at - station.corporation->dateJoined).TotalHours() < 24;
+    case Voice::BelowTop:
+        return station.League() < LeagueClass::Diamond;
+    case Voice::Vanguard:
+        return station.CorporationIDAccepted() == World::HomeCorporation;
+    case Voice::Ally:
+        return station.CorporationIDAccepted() == World::AlliedCorporation;
+    default:
+        return true;
+    }
+}
+
+std::span<const Remark> ResidentsRemarks() {
+    return AllRemarks;
+}
 
 void AddChatHistory(World& world) {
     const DateTime now = DateTime::UtcNow();
@@ -1282,7 +1286,8 @@ std::vector<ChatMessage> ResidentsTalk(World& world, const std::string& channelI
 std::optional<ChatMessage> AdvisorsAnswer(World& world, const ChatMessage& question) {
     std::vector<const Account*> advisors;
     for (const Account& account : world.accounts) {
-        if (IsResident(account.Id()) && Suits(account, Voice::Advisor) && CanBeIn(account, NewPlayers)) {
+        if (IsResident(account.Id()) && Suits(account, Voice::Advisor, question.dateAdded) &&
+            CanBeIn(account, NewPlayers)) {
             advisors.push_back(&account);
         }
     }
@@ -1296,7 +1301,7 @@ std::optional<ChatMessage> AdvisorsAnswer(World& world, const ChatMessage& quest
     }
     if (advisors.empty()) {
         for (const Account& account : world.accounts) {
-            if (IsResident(account.Id()) && Suits(account, Voice::Seasoned) && CanBeIn(account, NewPlayers) &&
+            if (IsResident(account.Id()) && Suits(account, Voice::Seasoned, at) && CanBeIn(account, NewPlayers) &&
                 IsAtHand(account, at)) {
                 advisors.push_back(&account);
             }
@@ -1314,7 +1319,7 @@ std::optional<ChatMessage> AdvisorsAnswer(World& world, const ChatMessage& quest
 }
 
 std::optional<std::string> KnownTranslation(std::string_view text, std::string_view targetLanguage) {
-    const Remark* remark = FindBy(Remarks, &Remark::spanish, text);
+    const Remark* remark = FindBy(AllRemarks, &Remark::spanish, text);
     return remark && !text.empty() && targetLanguage == "EN" ? std::optional<std::string>(remark->text) : std::nullopt;
 }
 

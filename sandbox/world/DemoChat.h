@@ -2,8 +2,12 @@
 
 #include "model/social/ChatMessage.h"
 
+#include "base/DateTime.h"
+
 #include <cstddef>
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +22,52 @@ struct Account;
 class World;
 
 // What the residents say in the chat. These need the world's codex to be in use.
+
+/// The kinds of channel, which each have their own talk.
+enum class Place : std::uint8_t { Elsewhere, Global, NewPlayers, Corporation, Group };
+
+/// Who may say a remark: what it tells of its speaker, which their account and their timeline must bear out when they
+/// say it.
+enum class Voice : std::uint8_t {
+    Anyone,
+    /// In the Bronze or Silver league.
+    Newcomer,
+    /// One who asks about joining a corporation: a newcomer in none yet, not even as an applicant.
+    Unattached,
+    /// In the Gold league or above.
+    Seasoned,
+    /// Moderates or helps new players.
+    Advisor,
+    /// In the Bronze league, the only one that may enter Bronze Reach.
+    Bronze,
+    /// One who says they are going: their time of play ends within minutes.
+    Leaving,
+    /// A member whom their corporation accepted within the day.
+    JustJoined,
+    /// Below the highest league, so that there is a next one to reach.
+    BelowTop,
+    /// A member of the home corporation, who speaks for it and its outposts.
+    Vanguard,
+    /// A member of its ally, who speaks for it.
+    Ally,
+};
+
+/// Whether the speaker's account and timeline bear out what a remark in that voice says of them at that time.
+bool Suits(const Account& speaker, Voice voice, DateTime at);
+
+/// What residents say while the players play, and perhaps what another says back.
+struct Remark {
+    Place place;
+    Voice voice;
+    std::string_view text;
+    std::string_view reply = {};
+    Voice replyVoice = Voice::Anyone;
+    /// The remark as one who writes in Spanish makes it, if they make it at all.
+    std::string_view spanish = {};
+};
+
+/// Every remark that the residents make.
+std::span<const Remark> ResidentsRemarks();
 
 /// The lines of a channel that a client is given when it joins, and that the world keeps: as many as the client
 /// keeps, so that no channel's history outgrows what one frame can carry.

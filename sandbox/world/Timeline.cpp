@@ -121,6 +121,11 @@ bool Timeline::IsPresent(DateTime at) const {
     return visit != visits.end() && visit->from <= at;
 }
 
+std::optional<DateTime> Timeline::PlaysUntil(DateTime at) const {
+    const auto visit = std::ranges::upper_bound(visits, at, std::less(), &Visit::until);
+    return visit != visits.end() && visit->from <= at ? std::optional(visit->until) : std::nullopt;
+}
+
 bool Timeline::IsAvailable(DateTime at) const {
     return IsPresent(at) && std::ranges::none_of(bookings, [&](const Booking& booking) {
                return booking.whereabouts == Whereabouts::InBattle && booking.from <= at && at < booking.until;

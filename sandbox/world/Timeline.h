@@ -75,6 +75,8 @@ public:
 
     /// Whether they are playing at that time.
     bool IsPresent(DateTime at) const;
+    /// When the time of play that holds that time ends; none if they do not play then.
+    std::optional<DateTime> PlaysUntil(DateTime at) const;
     /// Whether they can act at that time: playing, and not held in a battle. They may write, talk and place bounties.
     bool IsAvailable(DateTime at) const;
     /// Whether they can fly from `from` to `until`: playing throughout, with nothing booked then and a fleet that is

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <set>
 
@@ -179,6 +180,127 @@ TEST_F(DemoChatTest, ChannelsAreOpenToThoseWhoMayBeInThem) {
     Account& advisor = *world.FindAccount("Halloran");
     advisor.station.score = 15'000;
     EXPECT_TRUE(CanBeIn(advisor, "_global_new")) << "an advisor is there whatever the league";
+}
+
+TEST_F(DemoChatTest, NoRemarkSaysOfItsSpeakerWhatTheirAccountOrTimelineContradicts) {
+    using Holds = std::function<bool(const Account&, DateTime)>;
+    // What a remark may say of the one who makes it: the words that say it, in a remark or in its reply, the voice
+    // that a remark saying it carries (none where no resident's records could bear it out), and whether the speaker's
+    // records bear it out when they say it.
+    const struct Claim {
+        const char* what;
+        std::vector<std::string_view> words;
+        std::vector<std::string_view> replyWords;
+        std::optional<Voice> voice;
+        Holds holds;
+    } claims[] = {
+        {"in Bronze Reach, which only the Bronze league enters",
+         {"Bronze Reach", "Confín de Bronce", "reached Bronze"},
+         {},
+         Voice::Bronze,
+         [](const Account& speaker, DateTime) { return speaker.station.League() == LeagueClass::Bronze; }},
+        {"leaving, so their time of play ends within minutes",
+         {"Calling it a night", "Going to bed", "Going offline", "Heading off for the night", "Good night, everyone",
+          "Time for a break", "Taking a break", "Me desconecto", "Me voy a dormir"},
+         {},
+         Voice::Leaving,
+         [](const Account& speaker, DateTime at) {
+             return std::ranges::any_of(speaker.timeline.Visits(), [&](const Timeline::Visit& visit) {
+                 return visit.from <= at && at < visit.until && (visit.until - at).TotalMinutes() <= 10;
+             });
+         }},
+        {"back after days away", {"week away", "Back from a week", "semana fuera"}, {}, std::nullopt, {}},
+        {"in no corporation, as they ask for one",
+         {"corporation for miners", "recruiting miners", "Looking for a corporation", "joining a corporation",
+          "join a corporation", "into a corporation", "corporación para mineros", "corporación busca"},
+         {},
+         Voice::Unattached,
+         [](const Account& speaker, DateTime) { return !speaker.station.CorporationID(); }},
+        {"accepted by their corporation within the day",
+         {"Just joined"},
+         {},
+         Voice::JustJoined,
+         [](const Account& speaker, DateTime at) {
+             const std::optional<CorpMembership>& member = speaker.station.corporation;
+             return speaker.station.IsCorporationAccepted() && member->dateJoined <= at &&
+                    (at - member->dateJoined).TotalDays() < 1;
+         }},
+        {"new to the game",
+         {"my first", "My first", "First time", "finished the tutorial", "Primera vez"},
+         {},
+         std::nullopt,
+         {}},
+        {"below the top league",
+         {"top of my league"},
+         {},
+         Voice::BelowTop,
+         [](const Account& speaker, DateTime) { return speaker.station.League() < LeagueClass::Diamond; }},
+        {"of Aurora Vanguard, whose outpost First Light is",
+         {"First Light"},
+         {"It does. Thank you."},
+         Voice::Vanguard,
+         [](const Account& speaker, DateTime) {
+             return speaker.station.CorporationIDAccepted() == World::HomeCorporation;
+         }},
+        {"of Lantern Guild, as they speak for it",
+         {"Lantern Guild has spare"},
+         {"Sorry we were late"},
+         Voice::Ally,
+         [](const Account& speaker, DateTime) {
+             return speaker.station.CorporationIDAccepted() == World::AlliedCorporation;
+         }},
+    };
+    const auto says = [](std::string_view text, const std::vector<std::string_view>& words) {
+        return std::ranges::any_of(words, [&](std::string_view word) { return Strings::Contains(text, word); });
+    };
+    for (const Remark& remark : ResidentsRemarks()) {
+        for (const Claim& claim : claims) {
+            SCOPED_TRACE(claim.what);
+            if (says(remark.text, claim.words) || says(remark.spanish, claim.words)) {
+                EXPECT_EQ(std::optional(remark.voice), claim.voice) << remark.text;
+            }
+            if (says(remark.reply, claim.replyWords)) {
+                EXPECT_EQ(std::optional(remark.replyVoice), claim.voice) << remark.reply;
+            }
+        }
+    }
+
+    // A day and a half of chat in worlds made at different times, each with its own past.
+    int lines = 0;
+    for (int made = 0; made < 6; ++made) {
+        time.Advance(TimeSpan::FromHours(5.5));
+        World later;
+        const World::CodexInUse lentLater{later};
+        std::set<std::tuple<std::string, std::string, DateTime>> said;
+        for (const std::vector<ChatMessage>* heard : {&later.chat, &later.residentsSaid}) {
+            for (const ChatMessage& line : *heard) {
+                if (IsResident(line.sender_id)) {
+                    said.emplace(line.sender_id, line.message, line.dateAdded);
+                }
+            }
+        }
+        for (const auto& [speakerId, message, at] : said) {
+            // The voice in which the line was said, where every remark that words it so says it in one.
+            std::set<Voice> voices;
+            for (const Remark& remark : ResidentsRemarks()) {
+                if (remark.text == message || remark.spanish == message) {
+                    voices.insert(remark.voice);
+                }
+                if (remark.reply == message) {
+                    voices.insert(remark.replyVoice);
+                }
+            }
+            ++lines;
+            const Account& speaker = *later.FindAccount(speakerId);
+            for (const Claim& claim : claims) {
+                if (voices.size() == 1 && claim.voice == *voices.begin()) {
+                    EXPECT_TRUE(claim.holds(speaker, at))
+                        << "world " << made << ": " << speakerId << " is not " << claim.what << ": " << message;
+                }
+            }
+        }
+    }
+    EXPECT_GT(lines, 6 * 60);
 }
 
 } // namespace Com::Brenmoor::Talvane::Sandbox
