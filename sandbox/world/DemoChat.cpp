@@ -270,7 +270,7 @@ constexpr Remark AllRemarks[] = {
      "Acabo de terminar un duelo. He perdido por los pelos."},
     {Place::Global, Voice::Anyone, "Anyone up for a duel? Friendly, no hard feelings.",
      "I'll take it. Give me a minute to repair."},
-    {Place::Global, Voice::Anyone, "Someone put a bounty on me. I'm flattered.", "What did you do?"},
+    {Place::Global, Voice::Bountied, "Someone put a bounty on me. I'm flattered.", "What did you do?"},
     {Place::Global, Voice::Anyone, "Bounties on Red Sun hunters? That's new.",
      "Someone is salty about the leaderboard."},
     {Place::Global, Voice::Anyone, "The Disputed Region changes hands more than my chips.",
@@ -1209,6 +1209,8 @@ bool Suits(const Account& speaker, Voice voice, DateTime at) {
         return station.CorporationIDAccepted() == World::HomeCorporation;
     case Voice::Ally:
         return station.CorporationIDAccepted() == World::AlliedCorporation;
+    case Voice::Bountied:
+        return station.fleetBounty > 0;
     default:
         return true;
     }

@@ -50,6 +50,8 @@ enum class Voice : std::uint8_t {
     Vanguard,
     /// A member of its ally, who speaks for it.
     Ally,
+    /// One with a price on their fleet, who says so.
+    Bountied,
 };
 
 /// Whether the speaker's account and timeline bear out what a remark in that voice says of them at that time.

@@ -249,6 +249,11 @@ TEST_F(DemoChatTest, NoRemarkSaysOfItsSpeakerWhatTheirAccountOrTimelineContradic
          [](const Account& speaker, DateTime) {
              return speaker.station.CorporationIDAccepted() == World::AlliedCorporation;
          }},
+        {"with a price on their fleet, as the profile shows",
+         {"bounty on me", "bounty on my"},
+         {},
+         Voice::Bountied,
+         [](const Account& speaker, DateTime) { return speaker.station.fleetBounty > 0; }},
     };
     const auto says = [](std::string_view text, const std::vector<std::string_view>& words) {
         return std::ranges::any_of(words, [&](std::string_view word) { return Strings::Contains(text, word); });
