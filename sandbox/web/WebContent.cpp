@@ -47,13 +47,13 @@ std::vector<WebContent::RoadmapItem> DemoRoadmap(DateTime today) {
     };
 }
 
-/// The stand-in knows no languages: it marks the text with the one that was asked for.
+/// The stand-in knows what the world says in English and Spanish. Any other text it cannot translate, and its answer
+/// carries no text.
 WebResponse Translate(const WebRequest& request) {
     const MessageDictionary body = request.Json();
     const auto target = body.Required<std::string>("target");
     const auto original = body.Required<std::string>("text");
-    const std::string text = KnownTranslation(original, target).value_or(Format("({0}) {1}", target, original));
-    return WebResponse::Json({{"text", text}, {"provider", "Sandbox"}});
+    return WebResponse::Json({{"text", KnownTranslation(original, target)}, {"provider", "Sandbox"}});
 }
 
 /// The pictures of one pack show the same planet, each in the shape of the place that the client gives it, so that

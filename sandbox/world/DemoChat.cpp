@@ -1,5 +1,7 @@
 #include "sandbox/world/DemoChat.h"
 
+#include "sandbox/world/ChatSpanish.h"
+
 #include "base/Ranges.h"
 #include "base/Strings.h"
 #include "base/Utf8.h"
@@ -1321,8 +1323,52 @@ std::optional<ChatMessage> AdvisorsAnswer(World& world, const ChatMessage& quest
 }
 
 std::optional<std::string> KnownTranslation(std::string_view text, std::string_view targetLanguage) {
-    const Remark* remark = FindBy(AllRemarks, &Remark::spanish, text);
-    return remark && !text.empty() && targetLanguage == "EN" ? std::optional<std::string>(remark->text) : std::nullopt;
+    const bool intoSpanish = Strings::EqualsIgnoreCase(targetLanguage, "ES");
+    if (text.empty() || (!intoSpanish && !Strings::EqualsIgnoreCase(targetLanguage, "EN"))) {
+        return std::nullopt;
+    }
+    // Each pair is read from the side that the text is on, towards the other.
+    const auto across = [&](std::string_view english, std::string_view spanish) -> std::optional<std::string> {
+        if (!spanish.empty() && text == (intoSpanish ? english : spanish)) {
+            return std::string(intoSpanish ? spanish : english);
+        }
+        return std::nullopt;
+    };
+    for (const Remark& remark : AllRemarks) {
+        if (auto said = across(remark.text, remark.spanish)) {
+            return said;
+        }
+    }
+    for (const Rendering& line : SpanishOfRemarks()) {
+        if (auto said = across(line.english, line.spanish)) {
+            return said;
+        }
+    }
+    // An advisor's answer names the player it is for, then says one of the advisor's wordings.
+    const std::size_t named = text.starts_with("{@") ? text.find("} ") : std::string_view::npos;
+    if (named == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::string_view addressing = text.substr(0, named + 2);
+    text.remove_prefix(addressing.size());
+    std::vector<const Wording*> wordings;
+    for (const Topic& topic : Topics) {
+        for (const Wording* answer : {&topic.about, &topic.use, &topic.get, &topic.trade}) {
+            wordings.push_back(answer);
+        }
+    }
+    for (const std::span<const Wording> misses :
+         {std::span<const Wording>(MissWordings), std::span<const Wording>(Pointers)}) {
+        for (const Wording& miss : misses) {
+            wordings.push_back(&miss);
+        }
+    }
+    for (const Wording* answer : wordings) {
+        if (auto said = across(answer->english, answer->spanish)) {
+            return std::string(addressing) + *said;
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace Com::Brenmoor::Talvane::Sandbox

@@ -99,7 +99,8 @@ std::vector<ChatMessage> ResidentsTalk(World& world, const std::string& channelI
 /// when the roster has no advisor who may be there.
 std::optional<ChatMessage> AdvisorsAnswer(World& world, const ChatMessage& question);
 
-/// The English for the residents' Spanish lines.
+/// What the residents and the advisors say, in the other language: Spanish for English and English for Spanish
+/// (by language code). None for any other text or language.
 std::optional<std::string> KnownTranslation(std::string_view text, std::string_view targetLanguage);
 
 } // namespace Com::Brenmoor::Talvane::Sandbox

@@ -74,6 +74,14 @@ protected:
         return LastLine().Message();
     }
 
+    /// Turns the list back until the line can be tapped.
+    void ScrollTo(ChatItem& line) {
+        for (int turn = 0; !player.CanTap(line.body->Object()) && turn < 20; ++turn) {
+            player.TurnWheel(player.PositionOf(panel->chatList->Object()), 1);
+            player.Wait(0.2);
+        }
+    }
+
     std::size_t LineCount() const { return panel->chatList->ChatItems().size(); }
     ChatItem& LastLine() const { return *panel->chatList->ChatItems().back(); }
 
@@ -245,15 +253,40 @@ TEST_F(Chatting, AForeignLineTranslatesOnATap) {
     const auto said = std::ranges::find(lines, std::optional<std::string>("ES"),
                                         [](const Ref<ChatItem>& line) { return line->Message().languageCode; });
     ASSERT_NE(said, lines.end());
+    // The game shows English, so only the lines in another language offer a translation.
+    for (const Ref<ChatItem>& line : lines) {
+        EXPECT_EQ(line->translationIcon->IsActiveSelf(), line->Message().languageCode.value_or("EN") != "EN")
+            << line->Message().message;
+    }
     const std::string foreign = (*said)->Message().message;
     const std::optional<std::string> english = Sandbox::KnownTranslation(foreign, "EN");
     ASSERT_TRUE(english) << foreign;
-    for (int turn = 0; !player.CanTap((*said)->body->Object()) && turn < 20; ++turn) {
-        player.TurnWheel(player.PositionOf(panel->chatList->Object()), 1);
-        player.Wait(0.2);
-    }
+    ScrollTo(**said);
     player.Tap(foreign);
     player.WaitForText(*english);
+}
+
+TEST_F(Chatting, AResidentsEnglishLineReadsInSpanishOnATapWhenTheGameIsInSpanish) {
+    GameSettings::SetLanguage("ES");
+    GameSettings::SetChatTranslationEnabled(true);
+    Arrive();
+    Toggle();
+    // The newest of the galaxy's lines that a resident said in English.
+    const auto lines = panel->chatList->ChatItems();
+    const auto said = std::ranges::find_if(lines.rbegin(), lines.rend(), [](const Ref<ChatItem>& line) {
+        return line->Message().channel_id == "_global_all" && Sandbox::IsResident(line->Message().sender_id) &&
+               line->Message().languageCode == "EN";
+    });
+    ASSERT_NE(said, lines.rend());
+    const std::string english = (*said)->Message().message;
+    const std::optional<std::string> spanish = Sandbox::KnownTranslation(english, "ES");
+    ASSERT_TRUE(spanish) << english;
+    EXPECT_TRUE((*said)->translationIcon->IsActiveSelf());
+    ScrollTo(**said);
+    player.Tap(english);
+    player.WaitForText(*spanish);
+    EXPECT_FALSE(player.Sees(english));
+    player.Screenshot("chat-translated-es");
 }
 
 TEST_F(Chatting, AQuestionInTheNewPlayersChannelIsAnsweredAndTheResidentsTalkOnWhileThePlayerPlays) {

@@ -204,7 +204,17 @@ TEST_F(WebServices, PublishesItsContent) {
     ASSERT_NE(projects, roadmap.end());
     EXPECT_EQ(projects->GetString("state"), "completed");
     EXPECT_TRUE(GetJson("/alerts/linux/english").GetList("alerts").empty());
-    EXPECT_EQ(JsonData(Post("/translate", {{"target", "DE"}, {"text", "Hi"}}).body).GetString("text"), "(DE) Hi");
+    // What the world says is translated; a player's own words, or another language, get no text at all.
+    const auto translated = [&](const char* target, const char* text) {
+        const JsonData reply(Post("/translate", {{"target", target}, {"text", text}}).body);
+        EXPECT_EQ(reply.GetString("provider"), "Sandbox");
+        return reply.GetNullableString("text");
+    };
+    EXPECT_EQ(translated("ES", "Sold mine an hour ago. Too early, as always."),
+              "Yo vendí la mía hace una hora. Demasiado pronto, como siempre.");
+    EXPECT_EQ(translated("EN", "Hoy está tranquilo el Delta."), "Quiet in the Delta today.");
+    EXPECT_EQ(translated("ES", "Hi, anyone selling ore?"), std::nullopt);
+    EXPECT_EQ(translated("DE", "Quiet in the Delta today."), std::nullopt);
     Get("/email/subscribe?address=a%2Bb%40example.org");
     EXPECT_THAT(sandbox.content.subscribers, testing::ElementsAre("a+b@example.org"));
 

@@ -1,5 +1,7 @@
 #include "sandbox/world/DemoChat.h"
 
+#include "sandbox/world/ChatSpanish.h"
+
 #include "base/Strings.h"
 #include "base/TimeSource.h"
 #include "model/social/PlayerProfile.h"
@@ -138,7 +140,41 @@ TEST_F(DemoChatTest, TheAdvisorAnswersWhatAQuestionAsksOfItsTopicInTheLanguageOf
         EXPECT_TRUE(answer->message.starts_with("{@Bob} ")) << answer->message;
         EXPECT_TRUE(Strings::Contains(answer->message, answered)) << answer->message;
         EXPECT_EQ(answer->languageCode, answerLanguage);
+        // The advisor's wording is known in the other language, for the same player, and back again.
+        const std::string other = answer->languageCode == "ES" ? "EN" : "ES";
+        const std::optional<std::string> translated = KnownTranslation(answer->message, other);
+        ASSERT_TRUE(translated);
+        EXPECT_TRUE(translated->starts_with("{@Bob} ")) << *translated;
+        EXPECT_NE(*translated, answer->message);
+        EXPECT_EQ(KnownTranslation(*translated, *answer->languageCode), answer->message);
     }
+}
+
+TEST_F(DemoChatTest, EveryRemarkAndReplyIsKnownInSpanishAndBackInEnglish) {
+    std::set<std::string> spanish;
+    for (const Remark& remark : ResidentsRemarks()) {
+        for (const std::string_view english : {remark.text, remark.reply}) {
+            if (english.empty()) {
+                continue;
+            }
+            SCOPED_TRACE(english);
+            const std::optional<std::string> translated = KnownTranslation(english, "ES");
+            ASSERT_TRUE(translated);
+            EXPECT_NE(*translated, english);
+            // A resident who writes in Spanish says it as the remark has it.
+            if (english == remark.text && !remark.spanish.empty()) {
+                EXPECT_EQ(*translated, remark.spanish);
+            }
+            EXPECT_EQ(KnownTranslation(*translated, "en"), english);
+            spanish.insert(*translated);
+        }
+    }
+    // Nor does the table hold lines that nobody says any more.
+    for (const Rendering& line : SpanishOfRemarks()) {
+        EXPECT_TRUE(spanish.contains(std::string(line.spanish))) << line.english;
+    }
+    EXPECT_EQ(KnownTranslation("Quiet in the Delta today.", "FR"), std::nullopt);
+    EXPECT_EQ(KnownTranslation("{@Bob} Nice fleet.", "ES"), std::nullopt);
 }
 
 TEST_F(DemoChatTest, TheRolesOfTheRosterAreOnTheStationsSoTheProfilesCarryThem) {
