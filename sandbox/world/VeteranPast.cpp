@@ -250,7 +250,7 @@ DateTime Write(Account& veteran, const Account& correspondent, const Thread& thr
                         {.dateAdded = at,
                          .sender_id = correspondent.Id(),
                          .message = Told(std::string(own.Pick(greetings)) + "\n" + thread[letter], facts),
-                         .languageCode = "en"});
+                         .languageCode = "EN"});
     }
     return at;
 }

@@ -1,7 +1,9 @@
+#include "base/Format.h"
 #include "engine/render/Camera.h"
 #include "engine/text/Markup.h"
 #include "engine/text/TextRenderer.h"
 #include "runtime/URIHandler.h"
+#include "sandbox/web/WebMessages.h"
 #include "support/sandbox/SandboxTest.h"
 #include "support/ui/PointerTest.h"
 #include "ui/text/RealtimeTranslation.h"
@@ -17,6 +19,13 @@ class MachineTranslation : public SandboxTest {
 protected:
     MachineTranslation() {
         Translation::SetCurrentLanguage("EN");
+        // A service that knows every text: it marks each with the language asked for, which shows what was asked.
+        sandbox.web.Post("/translate", [](const Sandbox::WebRequest& request) {
+            const MessageDictionary body = request.Json();
+            return Sandbox::WebResponse::Json({{"text", Format("({0}) {1}", body.Required<std::string>("target"),
+                                                               body.Required<std::string>("text"))},
+                                               {"provider", "Test"}});
+        });
         RealtimeTranslation::Init(sandbox.web.Url("/translate"));
     }
 
