@@ -7,6 +7,7 @@
 #include "sandbox/store/Shelves.h"
 #include "sandbox/web/Leaderboards.h"
 #include "sandbox/wire/RecordWriters.h"
+#include "sandbox/world/Hunts.h"
 
 namespace Com::Brenmoor::Talvane::Sandbox {
 
@@ -274,6 +275,8 @@ void Backend::AddChangedRecords(Session& session, MessageDictionary& message) {
     const Corporation* corporation = account.station.CorporationIDAccepted() ? world.CorporationOf(account) : nullptr;
     session.AddIfChanged(message, "station", ToMessage(account.station));
     session.AddIfChanged(message, "corporation", corporation ? MessageEntry(ToMessage(*corporation)) : nullptr);
+    // A hunt that the player beat leaves their map, and one that comes back is heard of with the next message.
+    session.AddIfChanged(message, "availableHunts", HuntsOffered(world, account, DateTime::UtcNow()));
 }
 
 } // namespace Com::Brenmoor::Talvane::Sandbox

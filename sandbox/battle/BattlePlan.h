@@ -66,6 +66,8 @@ struct BattlePlan {
     bool isMission = false;
     /// Its players are sent the report by mail, and their ships come home with the damage that they took.
     bool reportsByMail = false;
+    /// The hunt of the galaxy map that it fights, which a player who wins has beaten.
+    std::optional<std::string> hunt;
 
     /// A clash of two corporations with most kinds of weapon, and xenos who arrive late. The player, if there is one,
     /// flies their first fleet for the attackers.

@@ -12,6 +12,7 @@
 #include "sandbox/wire/RecordWriters.h"
 #include "sandbox/world/DemoContent.h"
 #include "sandbox/world/History.h"
+#include "sandbox/world/Hunts.h"
 #include "sandbox/world/World.h"
 
 namespace Com::Brenmoor::Talvane::Sandbox {
@@ -58,13 +59,15 @@ const FleetPlan* FleetOf(const Skirmish& battle, const Account& player) {
     return fleet && fleet->stationFleetId ? fleet : nullptr;
 }
 
-InstantBattleDefinition FindInstantBattle(const World& world, std::string_view id) {
+/// The mission or the hunt with that id as the player is offered it now.
+InstantBattleDefinition FindInstantBattle(const World& world, const Account& player, DateTime now,
+                                          std::string_view id) {
     for (const Shared<InstantMissionDefinition>& mission : world.codex->instantMissions) {
         if (mission->battle._id == id) {
             return mission->battle;
         }
     }
-    const MessageDictionary offer{{"hunts", world.hunts}};
+    const MessageDictionary offer{{"hunts", HuntsOffered(world, player, now)}};
     for (const InstantHuntDefinition& hunt : offer.Required<std::vector<InstantHuntDefinition>>("hunts")) {
         if (hunt.battle._id == id) {
             return hunt.battle;
@@ -423,6 +426,10 @@ void BattleServer::Release(const Skirmish& battle, const FleetPlan& fleet, const
     AddScore(world, *player, result.score, ended, DeedOf(battle.Plan()));
     home.fleetBay.fleets.at(*fleet.stationFleetId)->exp += result.exp;
     home.missions.complete |= battle.Plan().isMission && result.WasVictory();
+    // A hunt that they beat leaves their galaxy map for a while; the push that follows the result tells the client.
+    if (battle.Plan().hunt && result.WasVictory()) {
+        BeatHunt(*player, *battle.Plan().hunt, ended);
+    }
     // Whether it goes home or stays out in a region, the fleet carries what it took until the yard repairs it. No job
     // is started for that: a job keeps a fleet busy until it is collected, and the first mission's fleet must be free
     // to take the gift destroyer.
@@ -510,8 +517,13 @@ void BattleServer::JoinInstantBattle(Request& request) {
     Require(request.account.status.IsFleetAvailable(), "{T:Error_FleetAlreadyOut}");
     Require(fleet->IsFlightReady(), "{T:Error_FleetCannotFly}");
     const World::CodexInUse lent(world);
-    const InstantBattleDefinition enemy = FindInstantBattle(world, request.message.Required<std::string>("battle_id"));
-    Start(Skirmish::Paced(BattlePlan::Instant(request.account, fleet->_id, enemy), InstantBattleSeconds));
+    const InstantBattleDefinition enemy =
+        FindInstantBattle(world, request.account, server.Now(), request.message.Required<std::string>("battle_id"));
+    BattlePlan plan = BattlePlan::Instant(request.account, fleet->_id, enemy);
+    if (enemy.type == InstantBattleType::Hunt) {
+        plan.hunt = enemy._id;
+    }
+    Start(Skirmish::Paced(std::move(plan), InstantBattleSeconds));
 }
 
 void BattleServer::JoinRegionBattle(Account& player, const BattleOverview& overview, BattleSide side,

@@ -4,6 +4,7 @@
 #include "sandbox/station/Dealings.h"
 #include "sandbox/wire/RecordWriters.h"
 #include "sandbox/world/DemoChat.h"
+#include "sandbox/world/Hunts.h"
 
 namespace Com::Brenmoor::Talvane::Sandbox {
 
@@ -14,7 +15,7 @@ void Welcome(Request& request) {
         .Add("warpAccess", ToMessage(account.warpAccess))
         .Add("chatGroups", ChatGroupsOf(account))
         .Add("newsTicker", request.world.newsTicker)
-        .Add("availableHunts", request.world.hunts);
+        .Add("availableHunts", HuntsOffered(request.world, account, request.server.Now()));
 
     request.session.Push(Opcode::PlayerStatusPush, ToMessage(account.status));
     for (const RegionOverview& region : request.world.regions) {

@@ -5,10 +5,12 @@
 #include "sandbox/region/RegionService.h"
 #include "sandbox/web/WebContent.h"
 #include "sandbox/wire/RecordWriters.h"
+#include "sandbox/world/DemoCodex.h"
 #include "sandbox/world/History.h"
 #include "sandbox/world/World.h"
 
 #include <charconv>
+#include <cmath>
 #include <deque>
 #include <functional>
 #include <stdexcept>
@@ -142,6 +144,35 @@ Timeline ReadTimeline(const MessageDictionary& message) {
     return Timeline::From(std::move(standing));
 }
 
+MessageList WriteHunts(const std::vector<HuntStanding>& hunts) {
+    return MessageList::From(hunts, [](const HuntStanding& hunt) {
+        MessageList kept{hunt.id, hunt.degrees, hunt.level};
+        if (hunt.beatenAt) {
+            kept.Add(*hunt.beatenAt);
+        }
+        return kept;
+    });
+}
+
+/// A store kept before hunts could be beaten has none.
+std::vector<HuntStanding> ReadHunts(const MessageList& message) {
+    std::vector<HuntStanding> hunts;
+    for (const MessageEntry& entry : message) {
+        const auto kept = entry.As<MessageList>();
+        HuntStanding& hunt = hunts.emplace_back(HuntStanding{
+            .id = kept.Required<std::string>(0),
+            .degrees = kept.Required<float>(1),
+            .level = kept.Required<int>(2),
+            .beatenAt = kept.Count() > 3 ? std::optional(kept.Required<DateTime>(3)) : std::nullopt,
+        });
+        if (hunt.level < LowestHuntLevel || hunt.level > HighestHuntLevel || !std::isfinite(hunt.degrees)) {
+            throw std::runtime_error(
+                Format("the hunt {0} stands at level {1}, {2} degrees", hunt.id, hunt.level, hunt.degrees));
+        }
+    }
+    return hunts;
+}
+
 /// The wire form of each record, and beside it what the servers keep of a player that they never send as such. Each
 /// mail item is kept as its own image.
 MessageDictionary WriteAccount(const Account& account, MailImages& images) {
@@ -168,6 +199,7 @@ MessageDictionary WriteAccount(const Account& account, MailImages& images) {
         {"hasFoundBronze", account.hasFoundBronze},
         {"hasRefitted", account.hasRefitted},
         {"timeline", WriteTimeline(account.timeline)},
+        {"hunts", WriteHunts(account.hunts)},
     };
 }
 
@@ -192,6 +224,7 @@ Account ReadAccount(const MessageDictionary& message) {
         .hasFoundBronze = message.Required<bool>("hasFoundBronze"),
         .hasRefitted = message.Required<bool>("hasRefitted"),
         .timeline = ReadTimeline(message.Required<MessageDictionary>("timeline")),
+        .hunts = ReadHunts(message.Optional<MessageList>("hunts", MessageList())),
     };
 }
 

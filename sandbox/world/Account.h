@@ -7,6 +7,7 @@
 #include "model/social/PlayerStatus.h"
 #include "model/social/UserSettings.h"
 #include "model/station/Station.h"
+#include "sandbox/world/Hunts.h"
 #include "sandbox/world/Timeline.h"
 
 namespace Com::Brenmoor::Talvane::Sandbox {
@@ -39,6 +40,8 @@ struct Account {
     bool hasRefitted = false;
     /// When they played and what held them, which every deed of theirs keeps to.
     Timeline timeline;
+    /// The hunts of the galaxy map that they have beaten, as they stand for them now; the others are as at first.
+    std::vector<HuntStanding> hunts;
 
     static constexpr int TraineeDays = 2;
 

@@ -86,15 +86,21 @@ Vector2 MapPosition(float degrees) {
     return Vector2(std::cos(degrees * RadiansPerDegree), std::sin(degrees * RadiansPerDegree)) * 5.6f;
 }
 
+/// The pirates who fly a battle of that difficulty, unless they are named.
+const char* PiratesOf(int difficulty) {
+    return difficulty % 2 == 0 ? "_Red Sun" : "_Night Raven";
+}
+
 /// An enemy fleet that grows in number and in class of hull with its difficulty, which counts from 0.
-MessageDictionary Battle(const std::string& id, InstantBattleType type, int difficulty, const Inventory& rewards) {
+MessageDictionary Battle(const std::string& id, InstantBattleType type, int difficulty, const Inventory& rewards,
+                         const std::string& pirates) {
     constexpr std::array Hulls{ShipHull::Arbiter_1,  ShipHull::Corsair_1, ShipHull::Predator_2,  ShipHull::Hammerhead_1,
                                ShipHull::Catapult_2, ShipHull::Goliath_1, ShipHull::Kingsword_2, ShipHull::Nemesis_1};
+    static_assert(HighestHuntLevel / 3 < std::ssize(Hulls));
     MessageList ships;
     for (int index = 0; index < std::min(1 + difficulty / 2, 3); ++index) {
         ships.Add(MessageList{Hulls.at(std::max(difficulty / 3 - index, 0)), 2 + difficulty - index});
     }
-    const char* pirates = difficulty % 2 == 0 ? "_Red Sun" : "_Night Raven";
     return {{"i", id}, {"t", type}, {"r", rewards}, {"o", pirates}, {"c", pirates}, {"s", ships}};
 }
 
@@ -102,10 +108,10 @@ MessageList Missions() {
     MessageList missions;
     for (int id = 0; id < MissionCount; ++id) {
         const Inventory rewards{{"ore", 1500 * (id + 1)}, {"credits", 10 + 5 * id}, {Crate("ctech", id / 5), 1}};
-        missions.Add(
-            MessageDictionary{{"i", id},
-                              {"p", MapPosition(static_cast<float>(255 + id * 13 % 30))},
-                              {"b", Battle("mission" + std::to_string(id), InstantBattleType::Mission, id, rewards)}});
+        missions.Add(MessageDictionary{
+            {"i", id},
+            {"p", MapPosition(MissionsFromDegrees + static_cast<float>(id * 13 % 30))},
+            {"b", Battle("mission" + std::to_string(id), InstantBattleType::Mission, id, rewards, PiratesOf(id))}});
     }
     return missions;
 }
@@ -120,17 +126,26 @@ void AddProgression(CodexDraft& draft) {
         .Add("instantMissions", Missions());
 }
 
-MessageList DemoHuntsMessage() {
+std::vector<HuntDraft> DemoHunts() {
     constexpr std::tuple<const char*, int, float> Hunts[] = {
         {"tinypirate1", 1, 205}, {"pulsetheif1", 5, 135}, {"catapult1", 12, 55}, {"battleship1", 18, -25}};
-    return MessageList::From(Hunts, [](const auto& hunt) {
-        const auto& [id, level, degrees] = hunt;
-        const Inventory rewards{{"chips", 40 * level}, {Crate("cbountyreward", level / 5), 1}};
-        return MessageDictionary{{"i", id},
-                                 {"p", MapPosition(degrees)},
-                                 {"l", level},
-                                 {"b", Battle(id, InstantBattleType::Hunt, level, rewards)}};
-    });
+    std::vector<HuntDraft> hunts;
+    for (const auto& [id, level, degrees] : Hunts) {
+        hunts.push_back({id, level, degrees, PiratesOf(level)});
+    }
+    return hunts;
+}
+
+MessageDictionary HuntMessage(const HuntDraft& hunt) {
+    const Inventory rewards{{"chips", 40 * hunt.level}, {Crate("cbountyreward", hunt.level / 5), 1}};
+    return {{"i", hunt.id},
+            {"p", MapPosition(hunt.degrees)},
+            {"l", hunt.level},
+            {"b", Battle(hunt.id, InstantBattleType::Hunt, hunt.level, rewards, hunt.pirates)}};
+}
+
+MessageList DemoHuntsMessage() {
+    return MessageList::From(DemoHunts(), HuntMessage);
 }
 
 } // namespace Com::Brenmoor::Talvane::Sandbox

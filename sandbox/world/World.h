@@ -135,7 +135,7 @@ public:
 
     MessageDictionary codexMessage;
     Shared<CodexDefinition> codex;
-    /// The hunts on offer, in their wire form.
+    /// The hunts on offer to a player who has beaten none, in their wire form.
     MessageList hunts;
     /// Deques, so that references stay valid as the world grows.
     std::deque<Account> accounts;

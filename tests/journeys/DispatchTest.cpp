@@ -63,6 +63,17 @@ TEST_F(Dispatch, AHuntLeadsIntoItsBattleOnceAndBackHome) {
     player.Tap("Accept");
     player.WaitUntil("home", WorldController::IsViewingHome, 30);
     EXPECT_FALSE(GenericPopup::IsOpen());
+
+    // The hunt beaten is gone from the map, the others stay.
+    const Ref<MapView> galaxy = OpenGalaxy();
+    player.Screenshot("galaxy-hunt-beaten");
+    std::vector<std::string> hunts;
+    for (const Ref<InstantBattleIcon>& icon : galaxy->InstantBattles()) {
+        if (icon->BountyDefinition) {
+            hunts.push_back(icon->BountyDefinition->_id);
+        }
+    }
+    EXPECT_EQ(hunts, (std::vector<std::string>{"pulsetheif1", "catapult1", "battleship1"}));
 }
 
 TEST_F(Dispatch, OnlyTheMapOfItsOwnRegionSteersAFleet) {
