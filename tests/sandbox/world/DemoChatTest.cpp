@@ -237,7 +237,8 @@ TEST_F(DemoChatTest, NoRemarkSaysOfItsSpeakerWhatTheirAccountOrTimelineContradic
          [](const Account& speaker, DateTime) { return speaker.station.League() == LeagueClass::Bronze; }},
         {"leaving, so their time of play ends within minutes",
          {"Calling it a night", "Going to bed", "Going offline", "Heading off for the night", "Good night, everyone",
-          "Time for a break", "Taking a break", "Me desconecto", "Me voy a dormir"},
+          "Time for a break", "Taking a break", "Signing off", "Logging off", "Away for", "Away tomorrow",
+          "Me desconecto", "Me voy a dormir"},
          {},
          Voice::Leaving,
          [](const Account& speaker, DateTime at) {
