@@ -253,10 +253,14 @@ TEST_F(Chatting, AForeignLineTranslatesOnATap) {
     const auto said = std::ranges::find(lines, std::optional<std::string>("ES"),
                                         [](const Ref<ChatItem>& line) { return line->Message().languageCode; });
     ASSERT_NE(said, lines.end());
-    // The game shows English, so only the lines in another language offer a translation.
-    for (const Ref<ChatItem>& line : lines) {
-        EXPECT_EQ(line->translationIcon->IsActiveSelf(), line->Message().languageCode.value_or("EN") != "EN")
-            << line->Message().message;
+    // Only the lines in another language than the game's offer a translation, and the offer follows the game's
+    // language while the lines are on screen.
+    for (const char* shown : {"EN", "ES", "EN"}) {
+        Translation::SetCurrentLanguage(shown);
+        for (const Ref<ChatItem>& line : lines) {
+            EXPECT_EQ(line->translationIcon->IsActiveSelf(), line->Message().languageCode.value_or(shown) != shown)
+                << shown << ": " << line->Message().message;
+        }
     }
     const std::string foreign = (*said)->Message().message;
     const std::optional<std::string> english = Sandbox::KnownTranslation(foreign, "EN");

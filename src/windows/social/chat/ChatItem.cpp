@@ -24,6 +24,7 @@ void ChatItem::Set(const ChatMessage& line, bool showCorp) {
     if (showsCorporation) {
         corporation->Set(message.corporation_id);
     }
+    ShowTranslationIcon();
 }
 
 void ChatItem::OnEnable() {
@@ -32,6 +33,11 @@ void ChatItem::OnEnable() {
     if (!body->translationOnClick) {
         body->ResetToOriginal();
     }
+    WhileEnabled(Translation::OnCurrentLanguageChanged, &ChatItem::ShowTranslationIcon);
+    ShowTranslationIcon();
+}
+
+void ChatItem::ShowTranslationIcon() {
     const bool isForeign =
         !Strings::IsNullOrEmpty(message.languageCode) && message.languageCode != Translation::CurrentISOCode();
     translationIcon->SetActive(body->translationOnClick && isForeign);

@@ -31,6 +31,9 @@ protected:
     void OnEnable() override;
 
 private:
+    /// Offered on a line in another language than the game's, whenever the line or the game's language changes.
+    void ShowTranslationIcon();
+
     ChatMessage message;
 };
 
