@@ -276,7 +276,7 @@ void Backend::AddChangedRecords(Session& session, MessageDictionary& message) {
     session.AddIfChanged(message, "station", ToMessage(account.station));
     session.AddIfChanged(message, "corporation", corporation ? MessageEntry(ToMessage(*corporation)) : nullptr);
     // A hunt that the player beat leaves their map, and one that comes back is heard of with the next message.
-    session.AddIfChanged(message, "availableHunts", HuntsOffered(world, account, DateTime::UtcNow()));
+    session.AddIfChanged(message, "availableHunts", HuntsOffered(world, account, station.Now()));
 }
 
 } // namespace Com::Brenmoor::Talvane::Sandbox

@@ -141,6 +141,20 @@ TEST_F(HuntOfferTest, AHuntBeatenLeavesThatPlayersMapAndComesBackDrawnAnewAfterT
     EXPECT_EQ(heard.size(), first.size());
 }
 
+TEST_F(HuntOfferTest, AHuntComesBackByTheStationsClock) {
+    Fight("battleship1", BattleSide::Defender);
+    ASSERT_FALSE(Find(heard, "battleship1"));
+
+    // The station's clock runs past the latest return, while the device's stands still.
+    sandbox.station.SetClockOffset(TimeSpan::FromMinutes(LatestHuntReturnMinutes + 1));
+    sandbox.station.PushChanges();
+    Settle();
+    EXPECT_TRUE(Find(heard, "battleship1")) << "the changes follow another clock than the station's";
+    heard.clear();
+    EXPECT_EQ(Try(Opcode::Auth, {{"session_id", sandbox.accounts.OpenSession("Ann")}}), std::nullopt);
+    EXPECT_TRUE(Find(heard, "battleship1")) << "signing in again, the player is told otherwise";
+}
+
 } // namespace
 
 } // namespace Com::Brenmoor::Talvane::Sandbox
