@@ -154,8 +154,10 @@ MessageList WriteHunts(const std::vector<HuntStanding>& hunts) {
     });
 }
 
-/// A store kept before hunts could be beaten has none.
+/// A store kept before hunts could be beaten has none. Each is a hunt of the demo's, once, beaten no later than now.
 std::vector<HuntStanding> ReadHunts(const MessageList& message) {
+    const std::vector<HuntDraft> known = DemoHunts();
+    const DateTime now = DateTime::UtcNow();
     std::vector<HuntStanding> hunts;
     for (const MessageEntry& entry : message) {
         const auto kept = entry.As<MessageList>();
@@ -168,6 +170,16 @@ std::vector<HuntStanding> ReadHunts(const MessageList& message) {
         if (hunt.level < LowestHuntLevel || hunt.level > HighestHuntLevel || !std::isfinite(hunt.degrees)) {
             throw std::runtime_error(
                 Format("the hunt {0} stands at level {1}, {2} degrees", hunt.id, hunt.level, hunt.degrees));
+        }
+        if (!std::ranges::count(known, hunt.id, &HuntDraft::id)) {
+            throw std::runtime_error("a player stands against a hunt that the world does not offer: " + hunt.id);
+        }
+        if (std::ranges::count(hunts, hunt.id, &HuntStanding::id) > 1) {
+            throw std::runtime_error("a player stands twice against the hunt " + hunt.id);
+        }
+        if (hunt.beatenAt && *hunt.beatenAt > now) {
+            throw std::runtime_error(
+                Format("the hunt {0} was beaten at {1:yyyy-MM-dd HH:mm:ss}, after now", hunt.id, *hunt.beatenAt));
         }
     }
     return hunts;

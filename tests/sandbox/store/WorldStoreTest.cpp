@@ -6,6 +6,7 @@
 #include "sandbox/store/FolderLock.h"
 #include "sandbox/world/DemoContent.h"
 #include "sandbox/world/History.h"
+#include "sandbox/world/Hunts.h"
 #include "support/sandbox/SandboxTest.h"
 
 #include <csignal>
@@ -269,6 +270,37 @@ TEST_F(WorldStoreTest, AStoreWhoseRecordsDoNotHangTogetherIsMovedAsideBeforeAnyO
         EXPECT_EQ(Aside().size(), 1);
         EXPECT_FALSE(next.world.FindAccount("Ann"));
         EXPECT_FALSE(next.world.IsDissolved(next.world.corporations.back()));
+    }
+}
+
+TEST_F(WorldStoreTest, AStoreThatHasAPlayerStandAgainstAHuntThatCannotBeSoIsMovedAside) {
+    const DateTime now = DateTime::UtcNow();
+    const struct {
+        const char* what;
+        std::vector<HuntStanding> hunts;
+        bool sound;
+    } Cases[] = {
+        {"one beaten now, one come back", {{"battleship1", 10, 6, now}, {"catapult1", 200, 3, std::nullopt}}, true},
+        {"a hunt the world does not offer", {{"dreadnought9", 10, 6, now}}, false},
+        {"one hunt twice", {{"battleship1", 10, 6, now}, {"battleship1", 90, 5, std::nullopt}}, false},
+        {"beaten after now", {{"battleship1", 10, 6, now.AddMinutes(1)}}, false},
+    };
+    for (const auto& standing : Cases) {
+        SCOPED_TRACE(standing.what);
+        fs::remove_all(Folder());
+        restarts.clear();
+        Backend& first = Restart();
+        first.accounts.Register("Ann").hunts = standing.hunts;
+        Commit(first);
+        restarts.clear();
+
+        Backend& next = Restart();
+        EXPECT_EQ(Aside().size(), standing.sound ? 0 : 1);
+        const Account* ann = next.world.FindAccount("Ann");
+        EXPECT_EQ(ann != nullptr, standing.sound);
+        if (ann && standing.sound) {
+            EXPECT_EQ(ann->hunts, standing.hunts);
+        }
     }
 }
 
