@@ -6,9 +6,13 @@
 #include "sandbox/web/WebMessages.h"
 #include "support/sandbox/SandboxTest.h"
 #include "support/ui/PointerTest.h"
+#include "ui/items/AllianceNameDisplay.h"
 #include "ui/text/RealtimeTranslation.h"
 #include "ui/text/TextDisplayPro.h"
+#include "ui/text/TimestampText.h"
 #include "ui/text/Translation.h"
+#include "ui/text/UsernameDisplay.h"
+#include "windows/social/chat/ChatItem.h"
 
 namespace Com::Brenmoor::Talvane {
 namespace {
@@ -68,6 +72,34 @@ TEST_F(MachineTranslation, TapsSwapForeignTextAndItsTranslation) {
     Advance(1);
     EXPECT_EQ(label.Text(), "hello");
     EXPECT_EQ(Exchanges(), 1U);
+}
+
+TEST_F(MachineTranslation, AChatLineTranslatedShowsItsOriginalOnceTheGameIsInItsLanguage) {
+    SceneObject& object = PointerTest::AddObject();
+    object.SetActive(false);
+    auto& line = object.Add<Windows::Chat::ChatItem>();
+    const auto part = [&object](const char* name) -> SceneObject& { return SceneObject::Create(name, &object); };
+    SceneObject& sender = part("Sender");
+    sender.Add<TextDisplayPro>();
+    line.sender = sender.Add<UsernameDisplay>();
+    SceneObject& corporation = part("Corporation");
+    corporation.Add<TextDisplayPro>();
+    line.corporation = corporation.Add<AllianceNameDisplay>();
+    SceneObject& timeStamp = part("Time");
+    timeStamp.Add<TextDisplayPro>();
+    line.timeStamp = timeStamp.Add<TimestampText>();
+    line.body = part("Body").Add<TextDisplayPro>();
+    line.translationIcon = part("Icon");
+    line.Set({.sender_id = "Ann", .message = "hola", .languageCode = "ES"}, false);
+    object.SetActive(true);
+
+    line.body->TranslateToSystemLanguage();
+    Advance(1);
+    ASSERT_EQ(line.body->Text(), "(EN) hola");
+    Translation::SetCurrentLanguage("ES");
+    EXPECT_EQ(line.body->Text(), "hola");
+    EXPECT_EQ(line.body->CurrentTranslationState(), BaseTextDisplay::TranslationState::Untranslated);
+    EXPECT_FALSE(line.translationIcon->IsActiveSelf());
 }
 
 TEST_F(MachineTranslation, ATapOnANameFollowsItAndTranslatesTheLine) {

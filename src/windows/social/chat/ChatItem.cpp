@@ -41,6 +41,11 @@ void ChatItem::ShowTranslationIcon() {
     const bool isForeign =
         !Strings::IsNullOrEmpty(message.languageCode) && message.languageCode != Translation::CurrentISOCode();
     translationIcon->SetActive(body->translationOnClick && isForeign);
+    // A line in the game's language has nothing to translate to: it is shown as written, and an answer still on its
+    // way is dropped.
+    if (!isForeign && body->CurrentTranslationState() != BaseTextDisplay::TranslationState::Untranslated) {
+        body->ResetToOriginal();
+    }
 }
 
 } // namespace Com::Brenmoor::Talvane::Windows::Chat

@@ -31,7 +31,8 @@ protected:
     void OnEnable() override;
 
 private:
-    /// Offered on a line in another language than the game's, whenever the line or the game's language changes.
+    /// Offered on a line in another language than the game's, whenever the line or the game's language changes. A line
+    /// that the game's language makes no longer foreign goes back to its original.
     void ShowTranslationIcon();
 
     ChatMessage message;
