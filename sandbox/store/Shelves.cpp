@@ -154,10 +154,10 @@ MessageList WriteHunts(const std::vector<HuntStanding>& hunts) {
     });
 }
 
-/// A store kept before hunts could be beaten has none. Each is a hunt of the demo's, once, beaten no later than now.
+/// A store kept before hunts could be beaten has none. Each is a hunt of the demo's, once. A hunt beaten after now, as
+/// when the device's clock was set back, only stays away a little longer: the world is not given up for it.
 std::vector<HuntStanding> ReadHunts(const MessageList& message) {
     const std::vector<HuntDraft> known = DemoHunts();
-    const DateTime now = DateTime::UtcNow();
     std::vector<HuntStanding> hunts;
     for (const MessageEntry& entry : message) {
         const auto kept = entry.As<MessageList>();
@@ -176,10 +176,6 @@ std::vector<HuntStanding> ReadHunts(const MessageList& message) {
         }
         if (std::ranges::count(hunts, hunt.id, &HuntStanding::id) > 1) {
             throw std::runtime_error("a player stands twice against the hunt " + hunt.id);
-        }
-        if (hunt.beatenAt && *hunt.beatenAt > now) {
-            throw std::runtime_error(
-                Format("the hunt {0} was beaten at {1:yyyy-MM-dd HH:mm:ss}, after now", hunt.id, *hunt.beatenAt));
         }
     }
     return hunts;

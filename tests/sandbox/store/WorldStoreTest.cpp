@@ -283,7 +283,7 @@ TEST_F(WorldStoreTest, AStoreThatHasAPlayerStandAgainstAHuntThatCannotBeSoIsMove
         {"one beaten now, one come back", {{"battleship1", 10, 6, now}, {"catapult1", 200, 3, std::nullopt}}, true},
         {"a hunt the world does not offer", {{"dreadnought9", 10, 6, now}}, false},
         {"one hunt twice", {{"battleship1", 10, 6, now}, {"battleship1", 90, 5, std::nullopt}}, false},
-        {"beaten after now", {{"battleship1", 10, 6, now.AddMinutes(1)}}, false},
+        {"beaten after now, as after the clock was set back", {{"battleship1", 10, 6, now.AddMinutes(1)}}, true},
     };
     for (const auto& standing : Cases) {
         SCOPED_TRACE(standing.what);
