@@ -155,7 +155,7 @@ MessageList WriteHunts(const std::vector<HuntStanding>& hunts) {
 }
 
 /// A store kept before hunts could be beaten has none. Each is a hunt of the demo's, once. A hunt beaten after now, as
-/// when the device's clock was set back, only stays away a little longer: the world is not given up for it.
+/// when the device's clock was set back, is no reason to give up the world.
 std::vector<HuntStanding> ReadHunts(const MessageList& message) {
     const std::vector<HuntDraft> known = DemoHunts();
     std::vector<HuntStanding> hunts;

@@ -81,7 +81,9 @@ Offer OfferAt(const Account& player, DateTime at) {
             const DateTime back =
                 standing.beatenAt->AddMinutes(draw.Range(SoonestHuntReturnMinutes, LatestHuntReturnMinutes));
             const auto index = static_cast<std::size_t>(hunt - offer.hunts.begin());
-            if (back > at) {
+            // A return further ahead than any drawn can only follow a beating dated by a clock since set back: the
+            // hunt is back rather than away for as long as the clock was wrong.
+            if (back > at && back <= at.AddMinutes(LatestHuntReturnMinutes)) {
                 offer.away[index] = true;
             } else {
                 returns.push_back({back, index, draw});

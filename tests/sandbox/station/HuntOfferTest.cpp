@@ -155,6 +155,16 @@ TEST_F(HuntOfferTest, AHuntComesBackByTheStationsClock) {
     EXPECT_TRUE(Find(heard, "battleship1")) << "signing in again, the player is told otherwise";
 }
 
+TEST_F(HuntOfferTest, AHuntBeatenByAClockSinceSetBackIsOfferedAgainRatherThanAwayForAsLongAsTheClockWasWrong) {
+    const DateTime now = sandbox.station.Now();
+    const auto offered = [&](DateTime beatenAt) {
+        ann.hunts = {{"battleship1", 10, 6, beatenAt}};
+        return Find(HuntsOffered(sandbox.world, ann, now).To<InstantHuntDefinition>(), "battleship1") != nullptr;
+    };
+    EXPECT_FALSE(offered(now.AddSeconds(5))) << "a beating a moment ahead, as a battle's end may be, stays away";
+    EXPECT_TRUE(offered(now.AddDays(1))) << "a beating a day ahead of the clock";
+}
+
 } // namespace
 
 } // namespace Com::Brenmoor::Talvane::Sandbox
