@@ -505,4 +505,21 @@ TEST_F(DemoChatTest, EveryRemarkThatNamesAPartOfTheDayIsSaidInAVoiceThatChecksIt
     }
 }
 
+TEST_F(DemoChatTest, AMemberSpeaksForTheirCorporationOnlyFromTheMomentItAcceptedThem) {
+    const DateTime now = DateTime::UtcNow();
+    for (const auto& [corporation, voice] :
+         {std::pair{World::HomeCorporation, Voice::Vanguard}, std::pair{World::AlliedCorporation, Voice::Ally}}) {
+        SCOPED_TRACE(corporation);
+        const auto member = std::ranges::find_if(world.accounts, [&](const Account& account) {
+            return IsResident(account.Id()) && account.station.CorporationIDAccepted() == corporation;
+        });
+        ASSERT_NE(member, world.accounts.end());
+        member->station.corporation->dateJoined = now.AddHours(-2);
+        EXPECT_FALSE(Suits(*member, voice, now.AddHours(-3)));
+        EXPECT_TRUE(Suits(*member, voice, now.AddHours(-1)));
+        EXPECT_TRUE(Suits(*member, Voice::JustJoined, now.AddHours(-1)));
+        EXPECT_FALSE(Suits(*member, Voice::JustJoined, now.AddHours(-3)));
+    }
+}
+
 } // namespace Com::Brenmoor::Talvane::Sandbox
