@@ -76,6 +76,15 @@ enum class Voice : std::uint8_t {
     FliesHull,
     /// In the Bronze league and in no corporation, not even as an applicant.
     BronzeUnattached,
+    /// One who speaks of tomorrow: they play on the next day of their own clock, as far as their times of play are
+    /// drawn.
+    PlaysTomorrow,
+    /// One whose fleet is in the yard after a battle, being repaired or built again.
+    InYard,
+    /// One out on a mining trip.
+    Mining,
+    /// One whose mining trip ended within the last half hour.
+    BackFromMining,
 };
 
 /// Whether the speaker's account and timeline bear out what a remark in that voice says of them at that time. `hull`

@@ -332,7 +332,7 @@ TEST_F(DemoChatTest, NoRemarkSaysOfItsSpeakerWhatTheirAccountOrTimelineContradic
          [](const Account& speaker, DateTime at, const Remark&) { return HourIn(LocalHour(speaker, at), 5, 18); }},
         {"flying a ship of the hull they name",
          {"My Avenger", "my Avenger", "Hammerhead of mine", "My Predator", "Mi Vengador"},
-         {"my Avenger", "I have one, repaired", "Mine. I'll bring it"},
+         {"my Avenger", "my Predator", "I have one, repaired", "Mine. I'll bring it"},
          {Voice::FliesHull},
          [](const Account& speaker, DateTime, const Remark& remark) {
              return !remark.hull.empty() && std::ranges::any_of(speaker.station.fleetBay.ships, [&](const auto& ship) {
@@ -389,6 +389,68 @@ TEST_F(DemoChatTest, NoRemarkSaysOfItsSpeakerWhatTheirAccountOrTimelineContradic
          {},
          {Voice::Bountied},
          [](const Account& speaker, DateTime, const Remark&) { return speaker.station.fleetBounty > 0; }},
+        {"playing on the next day of their own clock, as they speak of it",
+         {"tomorrow"},
+         {"Rematch tomorrow", "Yours tomorrow", "See you tomorrow", "Revancha mañana", "Vosotros mañana"},
+         {Voice::PlaysTomorrow},
+         [](const Account& speaker, DateTime at, const Remark&) {
+             const DateTime midnight = NextLocal(speaker, at, 0);
+             const DateTime after = midnight.AddHours(24);
+             return std::ranges::any_of(speaker.timeline.Visits(), [&](const Timeline::Visit& visit) {
+                 return visit.from < after && midnight < visit.until;
+             });
+         }},
+        {"with their fleet in the yard after a battle",
+         {"in the yard for", "Off to the yard", "Repairing after", "Repairing now", "Repairing.", "yard says",
+          "en el astillero", "Al astillero"},
+         {},
+         {Voice::InYard},
+         [](const Account& speaker, DateTime at, const Remark&) {
+             const Whereabouts now = speaker.timeline.At(at);
+             return now == Whereabouts::Repairing || now == Whereabouts::Rebuilding;
+         }},
+        {"out on a mining trip",
+         {"Out on a mining", "Mining helium-3 in", "Minando por"},
+         {},
+         {Voice::Mining},
+         [](const Account& speaker, DateTime at, const Remark&) {
+             return speaker.timeline.At(at) == Whereabouts::Mining;
+         }},
+        {"back from a mining trip",
+         {"Back from a mining", "full hold", "bodega llena"},
+         {},
+         {Voice::BackFromMining},
+         [](const Account& speaker, DateTime at, const Remark&) {
+             return std::ranges::any_of(speaker.timeline.Bookings(), [&](const Timeline::Booking& booking) {
+                 return booking.whereabouts == Whereabouts::Mining && booking.until <= at &&
+                        (at - booking.until).TotalMinutes() <= 30;
+             });
+         }},
+        // Claims that nothing in the world dates or places: no voice bears them out.
+        {"of a deed of their station's that no record dates",
+         {"finished my research", "Finished a research", "research finished", "upgraded my", "Upgraded the",
+          "research lab is done", "lab is idle", "My workshop", "built in weeks", "My drones came", "my drones came",
+          "my research", "my forge", "my yard", "He mejorado", "Acabo de mejorar", "He terminado la investigación"},
+         {"left on mine", "Ask me. Mail's open"},
+         {},
+         {}},
+        {"with their fleet in a region that no record names",
+         {"my fleet in the", "Hello from the", "Back from the Delta", "in the Delta clouds", "just jumped me",
+          "Got ambushed", "second fleet in"},
+         {},
+         {},
+         {}},
+        {"of days further ahead than anyone's times of play are drawn",
+         {"next weekend", "every Saturday", "Tuesday", "el martes", "los sábados"},
+         {"every Saturday", "Tuesday", "next weekend", "el martes", "los sábados"},
+         {},
+         {}},
+        {"of what others field or lost, counted as fact",
+         {"I counted", "three fleets", "six haulers", "lost two fleets", "raided one of our", "has us in the top",
+          "He contado"},
+         {"Three of ours"},
+         {},
+         {}},
         // Said in these voices in so many words that no list of them would be whole: the day of chat judges them.
         {"in the Gold league or above",
          {},
@@ -519,6 +581,28 @@ TEST_F(DemoChatTest, AMemberSpeaksForTheirCorporationOnlyFromTheMomentItAccepted
         EXPECT_TRUE(Suits(*member, voice, now.AddHours(-1)));
         EXPECT_TRUE(Suits(*member, Voice::JustJoined, now.AddHours(-1)));
         EXPECT_FALSE(Suits(*member, Voice::JustJoined, now.AddHours(-3)));
+    }
+}
+
+TEST_F(DemoChatTest, EveryHullThatARemarkNamesIsFlownByAResidentWhoMayBeWhereItIsSaid) {
+    const std::map<Place, const char*> channels = {{Place::Global, "_global_all"},
+                                                   {Place::NewPlayers, "_global_new"},
+                                                   {Place::Corporation, "_corporation_Aurora Vanguard"},
+                                                   {Place::Group, "_group_Northern Pact"}};
+    const DateTime now = DateTime::UtcNow();
+    for (const Remark& remark : ResidentsRemarks()) {
+        if (remark.voice != Voice::FliesHull && remark.replyVoice != Voice::FliesHull) {
+            continue;
+        }
+        SCOPED_TRACE(remark.text);
+        ASSERT_FALSE(remark.hull.empty()) << "names no hull";
+        EXPECT_TRUE(std::ranges::any_of(world.accounts,
+                                        [&](const Account& account) {
+                                            return IsResident(account.Id()) &&
+                                                   CanBeIn(account, channels.at(remark.place)) &&
+                                                   Suits(account, Voice::FliesHull, now, remark.hull);
+                                        }))
+            << "no resident who may speak there flies a " << remark.hull;
     }
 }
 
