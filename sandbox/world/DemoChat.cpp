@@ -26,6 +26,15 @@ constexpr const char* NewPlayers = ChatMessage::GLOBAL_NEW_CHANNEL;
 constexpr const char* Vanguard = "_corporation_Aurora Vanguard";
 constexpr const char* Alliance = "_group_Northern Pact";
 
+/// The parts of the day by the speaker's own clock, in hours from midnight: a morning until noon, an evening, a night
+/// from late evening into the small hours, and "tonight" from the evening on until the small hours.
+constexpr double MorningFrom = 5;
+constexpr double NoonFrom = 12;
+constexpr double EveningFrom = 17;
+constexpr double TonightFrom = 18;
+constexpr double NightFrom = 21;
+constexpr double TonightUntil = 4;
+
 /// How far back the history reaches.
 constexpr double HistoryHours = 36;
 
@@ -52,46 +61,47 @@ bool IsTaggedAdvisor(const Account* account) {
 
 constexpr Remark AllRemarks[] = {
     {Place::Global, Voice::Anyone, "Pyrite is up on the market again. Good day to sell.", "Or a good day to mine it."},
-    {Place::Global, Voice::Seasoned, "Looking for two pilots to raid the pirate bases tonight.", "Count me in."},
+    {Place::Global, Voice::Seasoned, "Looking for two pilots to raid the pirate bases.", "Count me in."},
     {Place::Global, Voice::Anyone, "The top crate of this event looks worth the grind.",
      "Worth it if you start early."},
     {Place::Global, Voice::Anyone, "Quiet in the Delta today.", "Too quiet. Someone is about to jump a convoy.",
      Voice::Anyone, "Hoy está tranquilo el Delta."},
-    {Place::Global, Voice::Anyone, "Does anyone want to hunt pirates with me tonight?",
-     "Count me in. I have a spare corvette wing.", Voice::Anyone, "¿Alguien quiere cazar piratas conmigo esta noche?"},
+    {Place::Global, Voice::PlaysTonight, "Does anyone want to hunt pirates with me tonight?",
+     "Count me in. I'll bring repairs.", Voice::PlaysTonight, "¿Alguien quiere cazar piratas conmigo esta noche?"},
     {Place::Global, Voice::Seasoned, "Selling a spare shield booster of good quality. Mail me."},
     {Place::Global, Voice::Anyone, "Ore is cheap on the market today, if anyone is saving for an upgrade.",
      "Buying before it climbs again. Thanks!"},
     {Place::Global, Voice::Anyone, "Anyone else seeing pirates near the Delta gate?",
-     "Three wings of them. Fly in pairs.", Voice::Anyone, "¿Alguien más ve piratas cerca de la puerta del Delta?"},
+     "Three wings of them. Fly in pairs.", Voice::Anyone, "¿Alguien más ve piratas cerca del portal del Delta?"},
     {Place::Global, Voice::Advisor, "Remember to claim your event rewards before the tiers close."},
     {Place::Global, Voice::Advisor, "A reminder: keep it friendly in here, and take trades to the mail."},
     {Place::Global, Voice::Anyone, "Good fight earlier, whoever flew that destroyer wing.",
      "That was us. Rematch any time."},
-    {Place::Global, Voice::Newcomer, "Just won a fight against a commander twice my score!",
-     "Congratulations! It only gets better."},
+    {Place::Global, Voice::Newcomer, "Just won a fight I expected to lose!", "Congratulations! It only gets better."},
     {Place::Global, Voice::Anyone, "Anyone know when the next event starts?", "The events window counts it down.",
      Voice::Anyone, "¿Alguien sabe cuándo empieza el próximo evento?"},
     {Place::Global, Voice::Seasoned, "Selling spare turrets of good quality. Mail me an offer.", "Mail sent."},
     {Place::Global, Voice::Anyone, "Pirates are camping the outer belt again.",
      "Thanks. I'll take the long way round."},
-    {Place::Global, Voice::Anyone, "Who else stayed up for the raid last night?", "Guilty. Worth it for the chips."},
+    {Place::Global, Voice::Daytime, "Who else stayed up for the raid last night?", "Guilty. Worth it for the chips.",
+     Voice::Daytime},
     {Place::Global, Voice::Newcomer, "Is it better to save chips or spend them early?",
      "Keep some for repairs and spend the rest on the fleet bay.", Voice::Seasoned},
     {Place::Global, Voice::Seasoned, "Helium is the cheapest I've seen it all week.", "Stocking up, then."},
     {Place::Global, Voice::Anyone, "Heading for the Delta gate. Anyone want to fly along?",
-     "Leaving in ten. Wait for me.", Voice::Anyone, "Voy hacia la puerta del Delta. ¿Alguien se apunta?"},
+     "Leaving in ten. Wait for me.", Voice::Anyone, "Voy hacia el portal del Delta. ¿Alguien se apunta?"},
     {Place::Global, Voice::Anyone, "Any tips for hunting Red Sun pirates?", "Bring repairs and fly in a group.",
      Voice::Seasoned, "¿Algún consejo para cazar piratas de Red Sun?"},
-    {Place::Global, Voice::Anyone, "Good morning, galaxy.", "Morning! Fly safe."},
+    {Place::Global, Voice::Morning, "Good morning, galaxy.", "Morning! Fly safe.", Voice::Morning},
     {Place::Global, Voice::Unattached, "Does anyone know a good corporation for miners?", "Lantern Guild takes miners.",
      Voice::Anyone, "¿Alguien conoce una buena corporación para mineros?"},
-    {Place::Global, Voice::Anyone, "What a battle that was. My fleet needs a week of repairs.", "Ouch. Good luck."},
+    {Place::Global, Voice::Anyone, "Big battles mean long repairs. Always.", "Ouch. Good luck."},
     {Place::Global, Voice::Seasoned, "Buying helium in bulk. Mail me an offer.", "Mail on its way. Name your price."},
-    {Place::Global, Voice::Anyone, "Meridian fleets are busy tonight.", "Stay near your gate."},
-    {Place::Global, Voice::Anyone, "Finally finished my research. On to the next.", "Which one?"},
+    {Place::Global, Voice::Tonight, "Meridian fleets are busy tonight.", "Stay near your gate."},
+    {Place::Global, Voice::Anyone, "Which research should come first, do you think?",
+     "Whatever your next upgrade needs."},
     {Place::Global, Voice::Anyone, "The belt is full of rocks today.", "Save some for the rest of us."},
-    {Place::Global, Voice::Anyone, "Pyrite climbed twice this morning. Selling before it turns.",
+    {Place::Global, Voice::Daytime, "Pyrite climbed twice this morning. Selling before it turns.",
      "Sold mine an hour ago. Too early, as always.", Voice::Anyone,
      "La pirita ha subido dos veces esta mañana. Vendo antes de que baje."},
     {Place::Global, Voice::Anyone, "Helium-3 is dropping. Anyone know why?",
@@ -101,49 +111,54 @@ constexpr Remark AllRemarks[] = {
     {Place::Global, Voice::Anyone, "Who keeps dumping ore on the market? The price fell off a cliff.",
      "Guilty. I needed chips for the yard.", Voice::Anyone,
      "¿Quién está vendiendo tanto mineral? El precio se ha hundido."},
-    {Place::Global, Voice::Anyone, "Red Sun pirates just jumped me at the edge of the Belt.",
+    {Place::Global, Voice::Anyone, "Red Sun pirates jump people at the edge of the Belt.",
      "They hang around the rocks there. Bring a friend."},
     {Place::Global, Voice::Anyone, "Two Red Sun wings heading for the Delta gate. Watch yourselves.",
      "Seen them. They turned back at the outpost.", Voice::Anyone,
-     "Dos escuadrillas de Red Sun van hacia la puerta del Delta. Cuidado."},
+     "Dos escuadrillas de Red Sun van hacia el portal del Delta. Cuidado."},
     {Place::Global, Voice::Seasoned, "The Red Sun Hunt points add up fast if you fly in a group.",
-     "Three of us did a tier in an hour last night."},
+     "Three of us did a tier in an hour last night.", Voice::Daytime},
     {Place::Global, Voice::Anyone, "How far is everyone in the Red Sun Hunt?",
      "Halfway up the tiers. The last ones are steep.", Voice::Anyone, "¿Cómo vais en la Caza de Red Sun?"},
     {Place::Global, Voice::Anyone, "Finally cleared the Red Sun base near the Belt.",
      "How many ships did it cost you?"},
-    {Place::Global, Voice::Anyone, "My drones came back with double pyrite. Lucky run.",
-     "Mine came back with rocks. Well, ore."},
+    {Place::Global, Voice::Anyone, "Has anyone had drones come back with double pyrite?",
+     "Only on lucky runs. Most bring rocks. Well, ore."},
     {Place::Global, Voice::Anyone, "Is the Disputed Region worth flying into yet?",
      "Only in a group. Iron Meridian camps it.", Voice::Anyone, "¿Merece la pena entrar ya en la Región Disputada?"},
-    {Place::Global, Voice::Seasoned, "Iron Meridian has three fleets in the Disputed Region right now.",
-     "They always come out at this hour."},
+    {Place::Global, Voice::Seasoned, "Looks like Iron Meridian is all over the Disputed Region.",
+     "They seem to come out at this hour."},
     {Place::Global, Voice::Bronze, "Anyone mining in Bronze Reach today?",
      "Just left. The pyrite rocks there are spent.", Voice::Bronze},
     {Place::Global, Voice::Anyone, "The Xeno Rift gave me a scare. Something big warped in.",
      "Leave the Rift to the big fleets for now.", Voice::Anyone,
      "La Grieta Xeno me ha dado un susto. Ha aparecido algo enorme."},
     {Place::Global, Voice::Anyone, "Who else is saving for a Goliath?", "Three weeks of mining to go. Maybe four."},
-    {Place::Global, Voice::Anyone, "Just built another Avenger. It hits hard.", "Wait until you fit it properly."},
+    {Place::Global,
+     Voice::FliesHull,
+     "My Avenger hits hard. Worth all the pyrite.",
+     "Wait until you fit it properly.",
+     Voice::Anyone,
+     {},
+     "avenger"},
     {Place::Global, Voice::Seasoned,
      "Tip: a Guardian in the middle of a fleet keeps the smaller hulls alive much longer.",
      "Learned that the hard way."},
     {Place::Global, Voice::Anyone, "Corsairs or Predators for hunting pirates?", "Predators. The Corsairs melt.",
      Voice::Anyone, "¿Corsarios o Depredadores para cazar piratas?"},
-    {Place::Global, Voice::Anyone, "My fleet bay upgrade finishes tonight. Can't wait.", "What will you build first?"},
-    {Place::Global, Voice::Anyone, "Research is slow this week. Anyone else waiting on the lab?",
-     "Two days left on mine."},
-    {Place::Global, Voice::Anyone, "The yard has three of my ships at once. Painful.",
-     "That's the price of a good fight.", Voice::Anyone, "Tengo tres naves en el astillero a la vez. Duele."},
-    {Place::Global, Voice::Anyone, "Good evening, galaxy. Anything going on?", "Pirates in the Belt, as ever.",
-     Voice::Anyone, "Buenas noches, galaxia. ¿Pasa algo?"},
+    {Place::Global, Voice::Anyone, "Saving up for the next fleet bay upgrade. Can't wait.",
+     "What will you build first?"},
+    {Place::Global, Voice::Anyone, "Does research feel slow to anyone else?", "It gets slower with every level."},
+    {Place::Global, Voice::Anyone, "Repairs take ages after a big fight. Painful.", "That's the price of a good fight.",
+     Voice::Anyone, "Las reparaciones tardan siglos después de un gran combate. Duele."},
+    {Place::Global, Voice::Evening, "Good evening, galaxy. Anything going on?", "Pirates in the Belt, as ever.",
+     Voice::Anyone, "Buenas, galaxia. ¿Pasa algo?"},
     {Place::Global, Voice::Unattached, "Anyone recruiting miners who play late at night?",
      "Quiet Drift keeps odd hours. Try them.", Voice::Anyone,
      "¿Alguna corporación busca mineros que jueguen de noche?"},
     {Place::Global, Voice::Unattached, "Looking for a corporation that does raids on weekends.",
-     "Aurora Vanguard raids every Saturday."},
-    {Place::Global, Voice::Seasoned, "Iron Meridian took The Anvil's lanes back overnight.",
-     "They never hold them long."},
+     "Ask Aurora Vanguard. They raid a lot."},
+    {Place::Global, Voice::Seasoned, "Iron Meridian took The Anvil's lanes back.", "They never hold them long."},
     {Place::Global, Voice::Anyone, "Lantern Guild convoys are out again. Easy to spot, hard to catch.",
      "They fly with good escorts."},
     {Place::Global, Voice::Anyone, "Hex Cartel offered to sell me salvage rights. Is that a thing?",
@@ -156,62 +171,61 @@ constexpr Remark AllRemarks[] = {
      "Evenings, when everyone is crafting."},
     {Place::Global, Voice::Anyone, "Lost a whole fleet in the Frontier Region. Never again.",
      "Everyone says that once."},
-    {Place::Global, Voice::Anyone, "The Frontier Region is full of pirates tonight.", "Good hunting, then.",
+    {Place::Global, Voice::Tonight, "The Frontier Region is full of pirates tonight.", "Good hunting, then.",
      Voice::Anyone, "Esta noche la Región Fronteriza está llena de piratas."},
     {Place::Global, Voice::Newcomer, "How long does it take to reach Gold?", "A few weeks if you play every day.",
      Voice::Seasoned},
-    {Place::Global, Voice::Unattached, "Is it worth joining a corporation as a Bronze player?",
+    {Place::Global, Voice::BronzeUnattached, "Is it worth joining a corporation as a Bronze player?",
      "Yes. You learn twice as fast.", Voice::Seasoned},
     {Place::Global, Voice::Anyone, "Anyone else get the ore boost from the event crate?",
      "Got one. It runs out too fast."},
-    {Place::Global, Voice::Anyone, "That was a long night of raids. Back to mining.", "Mining is the real endgame."},
+    {Place::Global, Voice::Daytime, "That was a long night of raids. Back to mining.", "Mining is the real endgame."},
     {Place::Global, Voice::Anyone, "Is anyone selling repair drones?",
      "Build your own in the workshop. Cheaper in the end."},
     {Place::Global, Voice::Seasoned, "Pirate bases respawn somewhere else after a while. Don't camp the old spot.",
-     "That explains my empty evening."},
+     "That explains my empty evening.", Voice::Tonight},
     {Place::Global, Voice::Anyone, "Somebody just warped a Hyperion into the Delta. Whose is that?",
      "Not mine. I wish.", Voice::Anyone, "Alguien acaba de traer un Hiperión al Delta. ¿De quién es?"},
     {Place::Global, Voice::Anyone, "A raid that needed four fleets and we brought three. Still won.",
      "Lucky. The pirates usually bring more."},
     {Place::Global, Voice::Anyone, "Question for the miners: do you stay in one region or move around?",
      "I follow the fresh rocks."},
-    {Place::Global, Voice::Anyone, "My research finished overnight. Forge is next.", "The forge pays back quickly."},
+    {Place::Global, Voice::Anyone, "Is the forge worth building before more research?", "The forge pays back quickly."},
     {Place::Global, Voice::Seasoned, "Whoever is flying in the Belt: Red Sun is gathering on the far side.",
      "Thanks for the warning."},
     {Place::Global, Voice::Anyone, "Anyone want to share a pirate base in the Delta?", "If you tank, I'll shoot.",
      Voice::Anyone, "¿Alguien quiere compartir una base pirata en el Delta?"},
     {Place::Global, Voice::Bronze, "Heading to Bronze Reach for a mining run.",
      "Watch the pirates near the outer rocks."},
-    {Place::Global, Voice::BelowTop, "Just hit the top of my league. Nervous about the next one.",
+    {Place::Global, Voice::BelowTop, "Climbing my league slowly. Nervous about the next one.",
      "You'll be fine. Keep your fleets repaired."},
     {Place::Global, Voice::Anyone, "I keep forgetting to collect my drones.",
      "Set a reminder. I lost a day's ore that way.", Voice::Anyone, "Siempre se me olvida recoger los drones."},
     {Place::Global, Voice::Anyone, "Which weapons do you fit on a Predator?",
      "Pulse cannons until you can afford better."},
     {Place::Global, Voice::Anyone, "The market tax hurts on big sales.", "Sell in smaller lots when the price is up."},
-    {Place::Global, Voice::Anyone, "Good luck to everyone in the Red Sun Hunt tonight.",
+    {Place::Global, Voice::Tonight, "Good luck to everyone in the Red Sun Hunt tonight.",
      "And to you. Save some pirates for me.", Voice::Anyone, "Suerte a todos en la Caza de Red Sun esta noche."},
-    {Place::Global, Voice::Leaving, "Three battles in a row and not one win. Time for a break.",
+    {Place::Global, Voice::BackLater, "The pirates are winning this week. Time for a break.",
      "Repair first, then break."},
     {Place::Global, Voice::Seasoned, "If a fight turns, warp out early. Ships are cheaper than time in the yard.",
      "Hard to do when you're winning on paper."},
-    {Place::Global, Voice::Anyone, "The Delta is busy tonight. I counted six fleets.",
-     "Iron Meridian is testing the lanes again."},
+    {Place::Global, Voice::Tonight, "The Delta feels busy tonight.", "Iron Meridian testing the lanes, I'd guess."},
     {Place::Global, Voice::Anyone, "Anyone else lose a fleet to that Iron Meridian ambush?",
      "Twice. They wait behind the rocks."},
-    {Place::Global, Voice::Anyone, "Mining helium-3 in the Delta clouds. Quiet so far.", "Long may it stay quiet."},
-    {Place::Global, Voice::Anyone, "Anything change on the market overnight?",
+    {Place::Global, Voice::Mining, "Out on a mining run. Quiet so far.", "Long may it stay quiet."},
+    {Place::Global, Voice::Morning, "Anything change on the market overnight?",
      "Pyrite is up and the Red Sun Hunt is on.", Voice::Anyone, "¿Ha cambiado algo en el mercado durante la noche?"},
     {Place::Global, Voice::Anyone, "Does anyone else name their ships after old friends?",
      "Mine are named after my cats."},
     {Place::Global, Voice::Anyone, "That Catapult is slow but it wins sieges.", "Slow is fine when the walls fall."},
     {Place::Global, Voice::Newcomer, "What does a corporation's Shield Generator do?",
      "It shields a nearby outpost from attack. Corporations build them.", Voice::Seasoned},
-    {Place::Global, Voice::Anyone, "Bought ore low this morning and it's already up. Finally.",
+    {Place::Global, Voice::Daytime, "Bought ore low this morning and it's already up. Finally.",
      "Enjoy it. It never lasts."},
     {Place::Global, Voice::Anyone, "Who is brave enough to mine in the Xeno Rift?", "Nobody sensible."},
-    {Place::Global, Voice::Leaving, "Calling it a night. Fly safe, galaxy.", "Night. Collect your drones.",
-     Voice::Anyone, "Me voy a dormir. Volad con cuidado, galaxia."},
+    {Place::Global, Voice::GoingToBed, "Calling it a night. Fly safe, galaxy.", "Night. Collect your drones.",
+     Voice::Night, "Me voy a dormir. Volad con cuidado, galaxia."},
     {Place::Global, Voice::Anyone, "Anyone else think the Goliath is overrated?", "Not when it's shooting at you."},
     {Place::Global, Voice::Anyone, "Every time I fly into the Delta Expanse it looks bigger.",
      "Stay near the outposts and it shrinks.", Voice::Anyone,
@@ -223,7 +237,8 @@ constexpr Remark AllRemarks[] = {
      Voice::Anyone, "Las rocas del Cinturón han vuelto. Pirita fresca por todas partes."},
     {Place::Global, Voice::Seasoned, "Word of warning: Red Sun pirates in the Frontier Region hit harder at night.",
      "Same pirates, and no friend can join the fight there."},
-    {Place::Global, Voice::Anyone, "Red Sun took my hauler. Revenge is planned.", "Need a hand with the revenge?"},
+    {Place::Global, Voice::Anyone, "Red Sun keeps raiding the Belt. Revenge is planned.",
+     "Need a hand with the revenge?"},
     {Place::Global, Voice::Anyone, "Anyone counting how many pirate bases are left today?", "Too many. Keep shooting."},
     {Place::Global, Voice::Anyone, "I miss the quiet days before the Red Sun Hunt.",
      "You'll miss the crates when it ends."},
@@ -232,33 +247,39 @@ constexpr Remark AllRemarks[] = {
      "Keep it to yourself or it's gone in an hour."},
     {Place::Global, Voice::Anyone, "Hex Cartel salvagers follow every battle in the Delta.",
      "They make a living off our wrecks."},
-    {Place::Global, Voice::Anyone, "Iron Meridian is quiet tonight. Suspicious.", "They're mustering somewhere.",
+    {Place::Global, Voice::Tonight, "Iron Meridian is quiet tonight. Suspicious.", "They're mustering somewhere.",
      Voice::Anyone, "Iron Meridian está muy callada esta noche. Sospechoso."},
-    {Place::Global, Voice::Anyone, "Saw a Lantern Guild convoy of six haulers. Impressive.",
+    {Place::Global, Voice::Anyone, "Lantern Guild's convoys look impressive from a distance.",
      "They always fly in a long line."},
     {Place::Global, Voice::Anyone, "Aurora Vanguard fleets are everywhere in the Delta today.",
      "They hold the northern lanes."},
     {Place::Global, Voice::Anyone, "Does Quiet Drift ever fight anyone?", "Only when someone touches their rocks."},
     {Place::Global, Voice::Anyone, "Can't decide between a second Guardian and a Goliath.",
      "The Guardian. It keeps the others alive."},
-    {Place::Global, Voice::Anyone, "That Hammerhead of mine finally paid for itself.", "How many raids did it take?"},
+    {Place::Global,
+     Voice::FliesHull,
+     "That Hammerhead of mine finally paid for itself.",
+     "How many raids did it take?",
+     Voice::Anyone,
+     {},
+     "hammerhead"},
     {Place::Global, Voice::Anyone, "Anyone else's Spirit always die first?", "Keep it at the back. It's fragile."},
     {Place::Global, Voice::Seasoned, "A fleet of five mixed hulls beats five of one kind, nearly always.",
      "Except five Goliaths."},
-    {Place::Global, Voice::Anyone, "Research lab is idle. I ran out of helium-3.", "Join the club.", Voice::Anyone,
-     "Tengo el laboratorio parado. Me he quedado sin helio-3."},
-    {Place::Global, Voice::Anyone, "The forge is the best thing I've built in weeks.",
-     "Wait until you can make the good fittings."},
-    {Place::Global, Voice::Anyone, "My workshop is turning out fittings all day.", "Selling any?"},
+    {Place::Global, Voice::Anyone, "Research eats helium-3 faster than anything else.", "Join the club.", Voice::Anyone,
+     "La investigación se come el helio-3 más rápido que ninguna otra cosa."},
+    {Place::Global, Voice::Anyone, "The forge is worth building early.", "Wait until you can make the good fittings."},
+    {Place::Global, Voice::Anyone, "Does anyone sell fittings from their workshop?", "Now and then. Mail me."},
     {Place::Global, Voice::Anyone, "Anyone ever fly an Imperator? What is it like?", "Slow and terrifying."},
-    {Place::Global, Voice::Anyone, "Upgraded the control centre. Everything else is next.", "The never-ending list."},
-    {Place::Global, Voice::Anyone, "Just did three raids back to back. My yard is full.", "Worth it for the points?"},
-    {Place::Global, Voice::Anyone, "Hello from the Xeno Rift. Nothing here but strange lights.",
-     "Come back before the lights notice you."},
-    {Place::Global, Voice::Anyone, "Who else flies at dawn? The regions are empty.", "Best time to mine.",
-     Voice::Anyone, "¿Quién más juega al amanecer? Las regiones están vacías."},
+    {Place::Global, Voice::Anyone, "Upgrade the control centre first. Everything else waits on it.",
+     "The never-ending list."},
+    {Place::Global, Voice::Anyone, "Raid after raid this week. The yards must be full.", "Worth it for the points?"},
+    {Place::Global, Voice::Anyone, "They say the Xeno Rift has nothing but strange lights.",
+     "Stay out before the lights notice you."},
+    {Place::Global, Voice::Morning, "Who else flies in the mornings? The regions are empty.", "Best time to mine.",
+     Voice::Anyone, "¿Quién más juega por las mañanas? Las regiones están vacías."},
     {Place::Global, Voice::Anyone, "Market's been flat all day.", "Flat is good for buying."},
-    {Place::Global, Voice::Anyone, "Bought helium-3 at the low this morning. Feeling smart.", "Until it drops again."},
+    {Place::Global, Voice::Daytime, "Bought helium-3 at the low this morning. Feeling smart.", "Until it drops again."},
     {Place::Global, Voice::Anyone, "The ore price is back where it was last week.", "Like nothing happened."},
     {Place::Global, Voice::Anyone, "Sold pyrite for a record price. Celebrating with repairs.", "How festive."},
     {Place::Global, Voice::Newcomer, "Is the Frontier Region safe for a Silver player?",
@@ -268,7 +289,7 @@ constexpr Remark AllRemarks[] = {
     {Place::Global, Voice::Newcomer, "Who is the strongest corporation around here?",
      "Depends who you ask. Iron Meridian says they are.", Voice::Seasoned},
     {Place::Global, Voice::Anyone, "Finally beat that pirate base that kept wrecking me.", "What changed?"},
-    {Place::Global, Voice::Anyone, "Just finished a duel. Lost by a hair.", "Rematch tomorrow.", Voice::Anyone,
+    {Place::Global, Voice::Anyone, "Just finished a duel. Lost by a hair.", "Rematch tomorrow.", Voice::PlaysTomorrow,
      "Acabo de terminar un duelo. He perdido por los pelos."},
     {Place::Global, Voice::Anyone, "Anyone up for a duel? Friendly, no hard feelings.",
      "I'll take it. Give me a minute to repair."},
@@ -277,27 +298,26 @@ constexpr Remark AllRemarks[] = {
      "Someone is salty about the leaderboard."},
     {Place::Global, Voice::Anyone, "The Disputed Region changes hands more than my chips.",
      "Nobody holds it for long."},
-    {Place::Global, Voice::Anyone, "Two fleets of mine in the yard, one in the Belt. A normal day.",
+    {Place::Global, Voice::Anyone, "Half the sector seems to be under repair today. A normal day.",
      "Sounds like mine."},
     {Place::Global, Voice::Anyone, "Is the Tutorial Region still full of new pilots?", "Always. Be nice to them."},
-    {Place::Global, Voice::Anyone, "Anyone seen the wreck field in the Delta? Huge battle last night.",
+    {Place::Global, Voice::Daytime, "Is it true there was a huge battle in the Delta last night?",
      "Iron Meridian against the pact, I heard."},
-    {Place::Global, Voice::Anyone, "Got ambushed leaving the Delta gate. Twice.", "They wait just past the gate.",
-     Voice::Anyone, "Me han tendido una emboscada al salir de la puerta del Delta. Dos veces."},
+    {Place::Global, Voice::Anyone, "People get ambushed leaving the Delta gate, I hear.",
+     "They wait just past the gate.", Voice::Anyone, "Dicen que tienden emboscadas al salir del portal del Delta."},
     {Place::Global, Voice::Seasoned, "If you're selling pyrite today, wait an hour. It's still rising.",
      "Thanks. I'll hold."},
     {Place::Global, Voice::Anyone, "The leaderboard moves so fast during the event.", "Everyone's hunting Red Sun."},
-    {Place::Global, Voice::Anyone, "Who's hunting Red Sun in the Belt tonight? Let's not shoot the same wing.",
-     "I'm on the near side. Take the far one."},
+    {Place::Global, Voice::Tonight, "Who's hunting Red Sun in the Belt tonight? Let's not shoot the same wing.",
+     "I'm on the near side. Take the far one.", Voice::Tonight},
     {Place::Global, Voice::Anyone, "Best fleet for mining escort?", "Two Guardians and a Predator for the stragglers."},
-    {Place::Global, Voice::Anyone, "That was my hundredth battle. Mostly losses, but still.",
-     "A hundred is a hundred."},
-    {Place::Global, Voice::Anyone, "Coffee, drones out, fleet repaired. Ready for the day.", "Same routine here.",
-     Voice::Anyone, "Café, drones fuera, flota reparada. Listo para el día."},
+    {Place::Global, Voice::Anyone, "That battle took ages. Worth it, though.", "The long ones usually are."},
+    {Place::Global, Voice::Morning, "Coffee, drones out, fleet repaired. Ready for the day.", "Same routine here.",
+     Voice::Morning, "Café, drones fuera, flota reparada. Listo para el día."},
     {Place::Global, Voice::Bronze, "Any miners in Bronze Reach? Let's share a cluster.", "I'm on the northern rocks.",
      Voice::Bronze},
     {Place::Global, Voice::Anyone, "A week of mining and my chips are heavy.", "Spend them before the prices climb."},
-    {Place::Global, Voice::Anyone, "Hunting pirates in the Frontier Region. Send luck.",
+    {Place::Global, Voice::Anyone, "Off to hunt pirates in the Frontier Region. Send luck.",
      "Luck sent. Bring repairs too."},
     {Place::Global, Voice::Anyone, "I thought the Red Sun Hunt would be easy. It is not.",
      "It gets easier with friends."},
@@ -330,7 +350,7 @@ constexpr Remark AllRemarks[] = {
      Voice::Advisor},
     {Place::NewPlayers, Voice::Newcomer, "What's the difference between ore and pyrite?",
      "Ore is for the basics, pyrite for upgrades past the first level and better ships.", Voice::Advisor},
-    {Place::NewPlayers, Voice::Newcomer, "My drones came back empty. What happened?",
+    {Place::NewPlayers, Voice::Newcomer, "Can drones come back empty?",
      "Nothing bad. Some runs bring little. Send them again.", Voice::Advisor},
     {Place::NewPlayers, Voice::Newcomer, "How do I repair faster?",
      "Upgrade the yard, or spend credits to finish a repair now.", Voice::Advisor},
@@ -387,7 +407,7 @@ constexpr Remark AllRemarks[] = {
      "Minutes at first, hours later. Plan them for the night.", Voice::Advisor},
     {Place::NewPlayers, Voice::Newcomer, "Where is the Delta Expanse?",
      "On the galaxy map. It gets busy, so go there with friends.", Voice::Advisor},
-    {Place::NewPlayers, Voice::Newcomer, "Why did my drones come back late?",
+    {Place::NewPlayers, Voice::Newcomer, "Why do some drone missions take longer?",
      "Longer missions take longer. Check their timer in the drone bay.", Voice::Advisor},
     {Place::NewPlayers, Voice::Newcomer, "How do I find people to fly with?",
      "Ask here, or join a corporation. Most of them escort new members.", Voice::Advisor},
@@ -427,39 +447,40 @@ constexpr Remark AllRemarks[] = {
      "In the evenings, yes. Mornings are calmer.", Voice::Advisor},
     {Place::NewPlayers, Voice::Newcomer, "What does the forge do?", "It makes the better parts, using helium-3.",
      Voice::Advisor},
-    {Place::NewPlayers, Voice::Newcomer, "Good morning, everyone!", "Good morning! Ask away if you need anything.",
-     Voice::Advisor},
-    {Place::NewPlayers, Voice::Newcomer, "Finished a research. That one took a while.",
-     "They get longer, so start the next before you log off.", Voice::Advisor},
+    {Place::NewPlayers, Voice::Morning, "Good morning, everyone!", "Morning! Ask away if you need anything.",
+     Voice::Morning},
+    {Place::NewPlayers, Voice::Newcomer, "Why does research take so long?",
+     "Each one takes longer, so start the next before you log off.", Voice::Advisor},
     {Place::Corporation, Voice::Anyone, "Anyone free for a patrol?", "Give me five minutes."},
     {Place::Corporation, Voice::Anyone, "Donated ore to the project. Keep it going!"},
-    {Place::Corporation, Voice::Anyone, "Back online. What did I miss?", "Not much. A quiet night."},
+    {Place::Corporation, Voice::Anyone, "Back online. What did I miss?", "Not much. All quiet."},
     {Place::Corporation, Voice::Seasoned, "Repair before the muster, please. Last time we waited an hour."},
-    {Place::Corporation, Voice::Anyone, "Who's around for the evening muster?", "Here. Repaired and ready."},
+    {Place::Corporation, Voice::Evening, "Who's around for the evening muster?", "Here. Repaired and ready."},
     {Place::Corporation, Voice::Anyone, "Thanks for the escort earlier.", "Any time."},
     {Place::Corporation, Voice::Seasoned, "Every bit of ore counts for the project, even a little.",
-     "Sending some tonight."},
+     "Sending some now."},
     {Place::Corporation, Voice::Anyone, "Pirates near our belt. Anyone close?", "Two minutes out."},
-    {Place::Corporation, Voice::Leaving, "Signing off for today. Fly safe, all.", "Safe travels."},
+    {Place::Corporation, Voice::DoneForTheDay, "Signing off for today. Fly safe, all.", "Safe travels."},
     {Place::Corporation, Voice::Anyone, "Good work in the raid, everyone.", "Same time next week?"},
     {Place::Corporation, Voice::Seasoned, "New members: ask here before you spend your chips."},
     {Place::Corporation, Voice::Leaving, "Logging off now. Keep my seat warm.", "Enjoy it. We'll hold the lanes."},
     {Place::Corporation, Voice::Seasoned, "Thanks for every donation to the outpost project!", "Sent another 20k ore."},
-    {Place::Corporation, Voice::Vanguard, "Muster at First Light in an hour. Repair before you come.",
-     "Ready when you are."},
-    {Place::Corporation, Voice::Anyone, "Morning, all.", "Morning!"},
+    {Place::Corporation, Voice::Vanguard, "Muster at First Light. Repair before you come.", "Ready when you are."},
+    {Place::Corporation, Voice::Morning, "Morning, all.", "Morning!", Voice::Morning},
     {Place::Corporation, Voice::Anyone, "Going mining in the belt. Anyone want to come along?", "Right behind you."},
     {Place::Corporation, Voice::Anyone, "Does anyone have spare helium for the project?", "I can send a little."},
-    {Place::Corporation, Voice::Anyone, "Just upgraded my fleet bay. Finally!", "About time. Well done."},
-    {Place::Corporation, Voice::Leaving, "Heading off for the night. Fly safe.", "Good night."},
-    {Place::Corporation, Voice::Anyone, "Lost a fleet to Meridian. Repairing now.", "Shout next time, we'll come."},
+    {Place::Corporation, Voice::Anyone, "Which module does everyone here upgrade first?",
+     "The fleet bay. More fleets, more fun."},
+    {Place::Corporation, Voice::GoingToBed, "Heading off for the night. Fly safe.", "Good night.", Voice::Night},
+    {Place::Corporation, Voice::InYard, "Repairing after a rough fight.", "Shout next time, we'll come."},
     {Place::Corporation, Voice::Seasoned, "Whoever is online: the belt needs a patrol within the hour.", "On it."},
     {Place::Corporation, Voice::Anyone, "Anyone up for a Red Sun hunt?", "If we go in pairs."},
     {Place::Corporation, Voice::Anyone, "Thanks for the donations today, everyone.", "Happy to help."},
-    {Place::Corporation, Voice::Anyone, "Back from the Delta with a full hold.", "Nice haul."},
+    {Place::Corporation, Voice::BackFromMining, "Back from a mining trip with a full hold.", "Nice haul."},
     {Place::Corporation, Voice::Seasoned, "Keep an eye on the member list: we have new faces this week.",
      "I'll say hello."},
-    {Place::Corporation, Voice::Anyone, "Who has the best drone bay here? I need tips.", "Ask me. Mail's open."},
+    {Place::Corporation, Voice::Anyone, "Who has the best drone bay here? I need tips.",
+     "Upgrade it early and send drones before you log off."},
     {Place::Corporation, Voice::Anyone, "Just beat a pirate base on my own.", "Show-off. Well flown."},
     {Place::Corporation, Voice::Anyone, "Is anyone else short of pyrite this week?", "Always."},
     {Place::Corporation, Voice::Anyone, "A Meridian scout just warped through our belt.", "Watching it."},
@@ -468,7 +489,7 @@ constexpr Remark AllRemarks[] = {
     {Place::Corporation, Voice::Anyone, "Anyone want to run the outer rocks with me?", "Give me ten minutes."},
     {Place::Corporation, Voice::Anyone, "Quiet here today.", "Everyone's out mining."},
     {Place::Corporation, Voice::Anyone, "Repaired and ready if anyone needs a hand.", "Noted, thanks."},
-    {Place::Corporation, Voice::Leaving, "Good night, everyone. See you next time.", "Sleep well."},
+    {Place::Corporation, Voice::GoingToBed, "Good night, everyone. See you next time.", "Sleep well.", Voice::Night},
     {Place::Corporation, Voice::Anyone, "Who has the most ore in the corporation this week?",
      "Not me. The yard ate mine."},
     {Place::Corporation, Voice::Anyone, "Anyone need pyrite? I have more than I can use.",
@@ -478,22 +499,24 @@ constexpr Remark AllRemarks[] = {
     {Place::Corporation, Voice::Anyone, "Can someone look at my fleet? I keep losing to pirates.",
      "Send me the replay. I'll have a look."},
     {Place::Corporation, Voice::Anyone, "I'll be late for the raid. Start without me.", "We'll save you a pirate."},
-    {Place::Corporation, Voice::Anyone, "The yard says two hours for my fleet. Sorry, everyone.",
-     "No rush. We'll fly without you tonight."},
+    {Place::Corporation, Voice::InYard, "My fleet is in the yard for a while. Sorry, everyone.",
+     "No rush. We'll fly without you."},
     {Place::Corporation, Voice::Seasoned, "Officers: the project needs helium-3 more than ore now.",
      "I'll switch my drones to helium."},
     {Place::Corporation, Voice::Anyone, "Anyone around to fly escort for a mining run?", "I'm free for half an hour."},
-    {Place::Corporation, Voice::Anyone, "My drone bay is finally level five.", "Time to send them out for pyrite."},
-    {Place::Corporation, Voice::Anyone, "Iron Meridian just attacked our outpost.", "On my way. Hold on."},
+    {Place::Corporation, Voice::Anyone, "Drone bay upgrades are worth every bit of ore.",
+     "Time to send them out for pyrite."},
+    {Place::Corporation, Voice::Anyone, "Iron Meridian is sniffing around our outpost.", "On my way. Hold on."},
     {Place::Corporation, Voice::Seasoned, "Nobody fights Iron Meridian alone this week. Call for help in here.",
      "Understood. We call, we come."},
-    {Place::Corporation, Voice::Anyone, "Who was on watch last night? Thanks for holding the lanes.",
-     "Two of us. Quiet until dawn."},
+    {Place::Corporation, Voice::Daytime, "Who was on watch last night? Thanks for holding the lanes.",
+     "Two of us. Quiet until dawn.", Voice::Daytime},
     {Place::Corporation, Voice::Anyone, "Back from the Red Sun Hunt with a full crate.", "What was in it?"},
-    {Place::Corporation, Voice::Anyone, "The research lab is done. What should I study next?",
+    {Place::Corporation, Voice::Anyone, "What is worth studying in the research lab?",
      "Shield research. It saves repairs."},
-    {Place::Corporation, Voice::Anyone, "Lost my second fleet in the Delta. Repairing.", "Which ships went down?"},
-    {Place::Corporation, Voice::Anyone, "Taking the night shift at the outpost.", "Thanks. Wake us if Meridian comes."},
+    {Place::Corporation, Voice::InYard, "My fleet came home beaten. Off to the yard.", "Which ships went down?"},
+    {Place::Corporation, Voice::Anyone, "Keeping watch at the outpost for a while.",
+     "Thanks. Shout if Meridian comes."},
     {Place::Corporation, Voice::Seasoned, "Reminder: the projects need donations every day, even small ones.",
      "Sent a little before logging in."},
     {Place::Corporation, Voice::Anyone, "Who wants to try the pirate base in the Disputed Region?",
@@ -504,38 +527,56 @@ constexpr Remark AllRemarks[] = {
      "Sell some helium-3. The price is good."},
     {Place::Corporation, Voice::JustJoined, "Hello, everyone. Just joined. Glad to be here.",
      "Welcome aboard. Ask anything."},
-    {Place::Corporation, Voice::Anyone, "Our outpost took some damage overnight.", "I'll send ore for the repairs."},
-    {Place::Corporation, Voice::Seasoned, "Raid tonight at the usual time. Full fleets only, please.",
-     "Mine are full."},
-    {Place::Corporation, Voice::Anyone, "Anyone awake? The Red Sun is circling our rocks.", "Awake. Flying over now."},
+    {Place::Corporation, Voice::Daytime, "Did the outpost take any damage overnight?",
+     "If it did, I'll send ore for the repairs."},
+    {Place::Corporation, Voice::Seasoned, "Raid at the usual time. Full fleets only, please.", "Mine are full."},
+    {Place::Corporation, Voice::Night, "Anyone awake? The Red Sun is circling our rocks.", "Awake. Flying over now.",
+     Voice::Night},
     {Place::Corporation, Voice::Anyone, "I'm switching my drones to helium for the week.",
      "Good call. The project needs it."},
-    {Place::Corporation, Voice::Anyone, "My Predators keep getting picked off first.",
-     "Put a Guardian in front of them."},
-    {Place::Corporation, Voice::Leaving, "Going to bed. Someone keep an eye on my fleet in the Belt.",
-     "I'll watch it."},
-    {Place::Corporation, Voice::Anyone, "Who's up for a pirate sweep in the Disputed Region?",
-     "Count me and my Avengers in."},
+    {Place::Corporation,
+     Voice::FliesHull,
+     "My Predator keeps getting picked off first.",
+     "Put a Guardian in front of them.",
+     Voice::Anyone,
+     {},
+     "predator"},
+    {Place::Corporation, Voice::GoingToBed, "Going to bed. Someone keep an eye on the Belt.", "I'll watch it."},
+    {Place::Corporation,
+     Voice::Anyone,
+     "Who's up for a pirate sweep in the Disputed Region?",
+     "Count me and my Predator in.",
+     Voice::FliesHull,
+     {},
+     "predator"},
     {Place::Corporation, Voice::Anyone, "That raid went better than I expected.", "Everyone repaired first for once."},
     {Place::Corporation, Voice::Seasoned, "New members: the officers hand out escorts. Just ask.", "Thanks. I will."},
     {Place::Corporation, Voice::Anyone, "The Disputed Region is crawling with Meridian again.",
      "Let them crawl. We hold our lanes."},
     {Place::Corporation, Voice::Anyone, "I donated my whole week of ore. Don't tell my fleet.", "Your fleet knows."},
-    {Place::Corporation, Voice::Anyone, "Anyone know when the next muster is?", "Tonight, after the raid."},
-    {Place::Corporation, Voice::Anyone, "Fleet bay upgrade started. Two days to go.", "Worth every minute."},
-    {Place::Corporation, Voice::Anyone, "The event leaderboard has us in the top ten.", "Let's stay there."},
+    {Place::Corporation, Voice::Anyone, "Anyone know when the next muster is?", "Tonight, after the raid.",
+     Voice::PlaysTonight},
+    {Place::Corporation, Voice::Anyone, "The fleet bay's upgrades take days after the first few.",
+     "Worth every minute."},
+    {Place::Corporation, Voice::Anyone, "Where are we on the event leaderboard?",
+     "Climbing, I think. Let's keep at it."},
     {Place::Corporation, Voice::Anyone, "Heading to the Xeno Rift to look around. Wish me luck.",
      "Bring a repair drone."},
-    {Place::Corporation, Voice::Anyone, "Who has a Catapult? We need one for the siege.",
-     "Mine is in the yard. Tomorrow."},
-    {Place::Corporation, Voice::Leaving, "Taking a break. Back later.", "Enjoy."},
+    {Place::Corporation,
+     Voice::Anyone,
+     "Who has an Arbiter? We need one for the siege.",
+     "Mine. I'll bring it.",
+     Voice::FliesHull,
+     {},
+     "arbiter"},
+    {Place::Corporation, Voice::BackLater, "Taking a break. Back later.", "Enjoy."},
     {Place::Group, Voice::Anyone, "The convoy is moving. Escorts to the gate, please.", "On my way."},
     {Place::Group, Voice::Anyone, "Meridian fleets near the belt again.", "Thanks. We'll fly in pairs."},
     {Place::Group, Voice::Anyone, "Our scouts report a pirate base near the border.", "We'll send a wing to look."},
     {Place::Group, Voice::Anyone, "Anyone from the other corporation free to escort a convoy?",
      "I can. Where do we meet?"},
-    {Place::Group, Voice::Seasoned, "Joint muster at the gate in an hour.", "We'll be there."},
-    {Place::Group, Voice::Anyone, "Thanks to our allies for holding the belt last night.",
+    {Place::Group, Voice::Seasoned, "Joint muster at the gate once everyone is repaired.", "We'll be there."},
+    {Place::Group, Voice::Daytime, "Thanks to our allies for holding the belt last night.",
      "That's what the pact is for."},
     {Place::Group, Voice::Anyone, "Heard rumours of xeno signals in the outer sectors.",
      "Could be worth a scouting trip."},
@@ -548,8 +589,7 @@ constexpr Remark AllRemarks[] = {
     {Place::Group, Voice::Seasoned, "Keep the joint operation's talk to this channel, please.", "Understood."},
     {Place::Group, Voice::Anyone, "Red Sun pirates spotted on the far side of the belt.", "How many wings?"},
     {Place::Group, Voice::Anyone, "Who has eyes on the northern gate?", "I do. Nothing moving yet."},
-    {Place::Group, Voice::Seasoned, "If you hunt Red Sun tonight, bring a repair wing.",
-     "Good idea. They hit hard at night."},
+    {Place::Group, Voice::Seasoned, "If you hunt Red Sun, bring a repair wing.", "Good idea. They hit hard at night."},
     {Place::Group, Voice::Anyone, "Good hunting yesterday, allies.", "Let's do it again soon."},
     {Place::Group, Voice::Anyone, "Any ally short of helium this week?", "A little. I'll mail you.", Voice::Anyone,
      "¿Algún aliado va corto de helio esta semana?"},
@@ -557,14 +597,15 @@ constexpr Remark AllRemarks[] = {
     {Place::Group, Voice::Anyone, "The pirate base we scouted is gone. Someone beat us to it.",
      "Plenty more out there."},
     {Place::Group, Voice::Seasoned, "Let's keep at least one fleet near the border at all times.",
-     "I'll take the night shift."},
+     "I'll take the night shift.", Voice::PlaysTonight},
     {Place::Group, Voice::Anyone, "Anyone tried the new hulls against Meridian yet?", "Once. They hold up well."},
     {Place::Group, Voice::Anyone, "Heading out to the Delta. Anyone want to share the rocks?",
      "Save me the pyrite ones.", Voice::Anyone, "Salgo hacia el Delta. ¿Alguien quiere compartir las rocas?"},
-    {Place::Group, Voice::Anyone, "Quiet border tonight.", "Long may it last."},
+    {Place::Group, Voice::Tonight, "Quiet border tonight.", "Long may it last."},
     {Place::Group, Voice::Anyone, "Thanks for the escort, whoever that was.", "That was me. Any time."},
     {Place::Group, Voice::Seasoned, "The pact holds. Good work, all of you.", "Likewise."},
-    {Place::Group, Voice::Anyone, "Meridian raided one of our outposts overnight.", "We'll pay them a visit."},
+    {Place::Group, Voice::Daytime, "Did anyone see Meridian near our outposts overnight?",
+     "Not this time. Keep watching."},
     {Place::Group, Voice::Anyone, "Our corporation is mustering later, if allies want to join.", "Count our wing in."},
     {Place::Group, Voice::Anyone, "Has anyone seen xeno ships out past the gate?", "Only rumours so far."},
     {Place::Group, Voice::Anyone, "Lantern Guild convoy leaving Lamplight in half an hour.",
@@ -573,27 +614,35 @@ constexpr Remark AllRemarks[] = {
     {Place::Group, Voice::Anyone, "Iron Meridian is massing near The Anvil.", "Keep a fleet near Lamplight, then.",
      Voice::Anyone, "Iron Meridian se está concentrando cerca de The Anvil."},
     {Place::Group, Voice::Seasoned, "Allies: the pact needs a fleet on the border every night this week.",
-     "We'll take Tuesday and Thursday."},
+     "We'll take our share of the watches."},
     {Place::Group, Voice::Anyone, "Thanks for the helium, allies. All of it went to the project.", "Glad it helped.",
      Voice::Anyone, "Gracias por el helio, aliados. Todo ha ido al proyecto."},
-    {Place::Group, Voice::Anyone, "Any ally with a Catapult free tonight?", "I have one, repaired and waiting."},
+    {Place::Group,
+     Voice::PlaysTonight,
+     "Any ally with a Goliath free tonight?",
+     "I have one, repaired and waiting.",
+     Voice::FliesHull,
+     {},
+     "goliath"},
     {Place::Group, Voice::Anyone, "Our scouts saw Hex Cartel ships picking over the wrecks in the Delta.",
      "Salvagers. Let them be."},
     {Place::Group, Voice::Anyone, "Red Sun wings moving between the Belt and the Delta.", "We'll meet them halfway.",
      Voice::Anyone, "Escuadrillas de Red Sun entre el Cinturón y el Delta."},
-    {Place::Group, Voice::Anyone, "Who's joining the joint raid on the pirate base in the Delta?", "Three of ours."},
-    {Place::Group, Voice::Seasoned, "Pact muster moved an hour later tonight.", "Noted. We'll pass it on."},
-    {Place::Group, Voice::Anyone, "The Anvil's defences look thin tonight.", "Don't. Not without the whole pact."},
+    {Place::Group, Voice::Anyone, "Who's joining the joint raid on the pirate base in the Delta?",
+     "Some of ours, once they're repaired."},
+    {Place::Group, Voice::Seasoned, "Pact muster moved an hour later.", "Noted. We'll pass it on."},
+    {Place::Group, Voice::Tonight, "The Anvil's defences look thin tonight.", "Don't. Not without the whole pact."},
     {Place::Group, Voice::Anyone, "Selling pyrite to allies at below market. Mail me.", "Mail sent. Thank you.",
      Voice::Anyone, "Vendo pirita a los aliados por debajo del precio de mercado. Escribidme."},
     {Place::Group, Voice::Anyone, "Our convoy made it to Lamplight. Thanks for the escort.",
      "That's what we're here for."},
     {Place::Group, Voice::Anyone, "Anyone seen Quiet Drift fleets near the border?", "Mining, as usual. Harmless."},
-    {Place::Group, Voice::Anyone, "Meridian tried our lanes last night and turned back.",
+    {Place::Group, Voice::Daytime, "Meridian tried our lanes last night and turned back.",
      "They saw the pact's fleets."},
     {Place::Group, Voice::Anyone, "Does the pact have a plan for the Disputed Region?",
      "Hold the edge, don't push in yet.", Voice::Seasoned},
-    {Place::Group, Voice::Anyone, "Who is flying the night watch?", "Ours tonight. Yours tomorrow."},
+    {Place::Group, Voice::Tonight, "Who is flying the night watch?", "Ours tonight. Ask again tomorrow.",
+     Voice::Tonight},
     {Place::Group, Voice::Anyone, "A pirate base just appeared near Lamplight.", "We'll clear it before the convoy.",
      Voice::Anyone, "Acaba de aparecer una base pirata cerca de Lamplight."},
     {Place::Group, Voice::Anyone, "Helium-3 is cheap. Time for the pact to stock up.", "Buying for our project now.",
@@ -604,7 +653,7 @@ constexpr Remark AllRemarks[] = {
      "Understood. Quieter that way."},
     {Place::Group, Voice::Anyone, "Our miners need cover in the Belt for an hour.", "Sending a wing.", Voice::Anyone,
      "Nuestros mineros necesitan escolta en el Cinturón durante una hora."},
-    {Place::Group, Voice::Anyone, "Two Meridian destroyers warped into the Delta.", "On the way with our Avengers."},
+    {Place::Group, Voice::Anyone, "Two Meridian destroyers warped into the Delta.", "On our way. Hold them there."},
     {Place::Group, Voice::Anyone, "Heading home. The border looks quiet.", "Thanks for checking."},
     {Place::Group, Voice::Anyone, "Can an ally lend a repair drone for the siege?", "Ours are yours."},
     {Place::Group, Voice::Anyone, "The Red Sun Hunt goes faster with allies. Anyone want to team up?",
@@ -614,20 +663,21 @@ constexpr Remark AllRemarks[] = {
     {Place::Group, Voice::Vanguard, "We beat back a Meridian attack at First Light.",
      "Sorry we were late. Next time we'll be there.", Voice::Ally},
     {Place::Group, Voice::Anyone, "The pact's outposts all held this week.", "Let's keep it that way."},
-    {Place::Group, Voice::Anyone, "Good morning, allies.", "Morning. Quiet night on the border.", Voice::Anyone,
+    {Place::Group, Voice::Morning, "Good morning, allies.", "Morning. Quiet night on the border.", Voice::Morning,
      "Buenos días, aliados."},
     {Place::Group, Voice::Anyone, "Iron Meridian is recruiting hard. Expect bigger fleets.", "So are we."},
     {Place::Group, Voice::Anyone, "Hex Cartel salvagers are near Lamplight again.", "We'll send them on their way."},
-    {Place::Group, Voice::Anyone, "Anyone awake for a late escort?", "Awake and bored. Where to?", Voice::Anyone,
+    {Place::Group, Voice::Night, "Anyone awake for a late escort?", "Awake and bored. Where to?", Voice::Night,
      "¿Alguien despierto para una escolta tardía?"},
-    {Place::Group, Voice::Seasoned, "Joint raid next weekend. Start saving repairs now.", "Our whole roster is in."},
+    {Place::Group, Voice::Seasoned, "A joint raid needs every fleet repaired. Start saving now.",
+     "Our whole roster is in."},
     {Place::Group, Voice::Anyone, "Our haulers are back from the Belt, full of pyrite.",
      "Nice. Any to spare for allies?"},
     {Place::Group, Voice::Anyone, "Has anyone mapped the rocks in the Frontier Region?",
      "Half of them. I'll mail you my notes."},
-    {Place::Group, Voice::Anyone, "Meridian lost two fleets at The Anvil tonight.",
+    {Place::Group, Voice::Tonight, "Word is Meridian took a beating at The Anvil tonight.",
      "Not ours. Someone else is hitting them."},
-    {Place::Group, Voice::Leaving, "Going offline. The lanes are clear.", "Thanks. Good night.", Voice::Anyone,
+    {Place::Group, Voice::Leaving, "Going offline. The lanes are clear.", "Thanks. Good night.", Voice::Night,
      "Me desconecto. Las rutas están despejadas."},
     {Place::Group, Voice::Anyone, "Pirates took our convoy's last hauler. Not much lost.",
      "We'll escort the next one closer."},
@@ -1054,12 +1104,29 @@ bool IsAtHand(const Account& account, DateTime at) {
     return account.timeline.IsAvailable(at);
 }
 
+/// The corporation that had accepted the member by then: none for one accepted later, who did not speak for it yet.
+std::optional<std::string> CorporationAt(const Station& station, DateTime at) {
+    if (station.corporation && station.corporation->dateJoined > at) {
+        return std::nullopt;
+    }
+    return station.CorporationIDAccepted();
+}
+
+/// Whether they may be in the channel, and were already then: a corporation's and a group's channels are open to a
+/// member only from the day their corporation accepted them.
+bool CouldBeIn(const Account& account, std::string_view channelId, DateTime at) {
+    const Place place = PlaceOf(channelId);
+    const bool asMember = place == Place::Corporation || place == Place::Group;
+    return CanBeIn(account, channelId) && (!asMember || CorporationAt(account.station, at));
+}
+
 /// The residents who are at hand then and may be in the channel with that voice.
-std::vector<const Account*> Present(World& world, std::string_view channelId, Voice voice, DateTime at) {
+std::vector<const Account*> Present(World& world, std::string_view channelId, Voice voice, DateTime at,
+                                    std::string_view hull) {
     std::vector<const Account*> present;
     for (const Account& account : world.accounts) {
-        if (IsResident(account.Id()) && IsAtHand(account, at) && CanBeIn(account, channelId) &&
-            Suits(account, voice, at)) {
+        if (IsResident(account.Id()) && IsAtHand(account, at) && CouldBeIn(account, channelId, at) &&
+            Suits(account, voice, at, hull)) {
             present.push_back(&account);
         }
     }
@@ -1114,7 +1181,7 @@ std::vector<ChatMessage> TalkAt(World& world, const std::vector<ChatMessage>& be
     };
     // One who writes in Spanish says only what they can say in it, and is the one who says it when they are there.
     const auto speakersOf = [&](const Remark& remark) {
-        std::vector<const Account*> speakers = Present(world, channelId, remark.voice, at);
+        std::vector<const Account*> speakers = Present(world, channelId, remark.voice, at, remark.hull);
         std::erase_if(speakers, [&](const Account* speaker) {
             const bool inSpanish = WritesInSpanish(speaker) && !remark.spanish.empty();
             return SaidWithinADay(saidLately, speaker, inSpanish ? remark.spanish : remark.text, at);
@@ -1158,7 +1225,7 @@ std::vector<ChatMessage> TalkAt(World& world, const std::vector<ChatMessage>& be
         return talk;
     }
     const DateTime replyAt = at.AddSeconds(random.Range(20.0f, 80.0f));
-    std::vector<const Account*> others = Present(world, channelId, remark.replyVoice, replyAt);
+    std::vector<const Account*> others = Present(world, channelId, remark.replyVoice, replyAt, remark.hull);
     std::erase_if(others, [&](const Account* other) {
         return other == &speaker || WritesInSpanish(other) || SaidWithinADay(saidLately, other, remark.reply, replyAt);
     });
@@ -1185,34 +1252,96 @@ constexpr Talkative HistoryChannels[] = {
 
 } // namespace
 
-bool Suits(const Account& speaker, Voice voice, DateTime at) {
+bool Suits(const Account& speaker, Voice voice, DateTime at, std::string_view hull) {
     const Station& station = speaker.station;
+    const Timeline& timeline = speaker.timeline;
+    // The hours of the speaker's own day, which may run past midnight.
+    const auto between = [&](double from, double until) {
+        const double hour = timeline.LocalHour(at);
+        return from < until ? from <= hour && hour < until : hour >= from || hour < until;
+    };
+    // The next time that their own clock shows that hour.
+    const auto nextAt = [&](double hour) {
+        const double now = timeline.LocalHour(at);
+        return at.AddHours(hour > now ? hour - now : hour + 24 - now);
+    };
+    const std::optional<DateTime> until = timeline.PlaysUntil(at);
+    const bool leaving = until && (*until - at).TotalMinutes() <= 10;
+    const std::optional<DateTime> back = timeline.NextVisitAfter(at);
+    const bool doneForTheDay = leaving && (!back || *back >= nextAt(MorningFrom));
     switch (voice) {
     case Voice::Newcomer:
         return station.League() <= LeagueClass::Silver;
     case Voice::Unattached:
         return station.League() <= LeagueClass::Silver && !station.CorporationID();
+    case Voice::BronzeUnattached:
+        return station.League() == LeagueClass::Bronze && !station.CorporationID();
     case Voice::Seasoned:
         return station.League() >= LeagueClass::Gold;
     case Voice::Advisor:
         return station.moderationLevel != ModerationLevel::User;
     case Voice::Bronze:
         return station.League() == LeagueClass::Bronze;
-    case Voice::Leaving: {
-        const std::optional<DateTime> until = speaker.timeline.PlaysUntil(at);
-        return until && (*until - at).TotalMinutes() <= 10;
-    }
+    case Voice::Leaving:
+        return leaving;
+    case Voice::BackLater:
+        return leaving && back && (*back - *until).TotalHours() <= 4;
+    case Voice::DoneForTheDay:
+        return doneForTheDay;
+    case Voice::GoingToBed:
+        return doneForTheDay && between(NightFrom, MorningFrom);
     case Voice::JustJoined:
         return station.IsCorporationAccepted() && station.corporation->dateJoined <= at &&
                (at - station.corporation->dateJoined).TotalHours() < 24;
     case Voice::BelowTop:
         return station.League() < LeagueClass::Diamond;
     case Voice::Vanguard:
-        return station.CorporationIDAccepted() == World::HomeCorporation;
+        return CorporationAt(station, at) == World::HomeCorporation;
     case Voice::Ally:
-        return station.CorporationIDAccepted() == World::AlliedCorporation;
+        return CorporationAt(station, at) == World::AlliedCorporation;
     case Voice::Bountied:
         return station.fleetBounty > 0;
+    case Voice::Morning:
+        return between(MorningFrom, NoonFrom);
+    case Voice::Evening:
+        return between(EveningFrom, 24);
+    case Voice::Night:
+        return between(NightFrom, MorningFrom);
+    case Voice::Tonight:
+        return between(TonightFrom, TonightUntil);
+    case Voice::Daytime:
+        return between(MorningFrom, TonightFrom);
+    case Voice::PlaysTonight: {
+        // For a while yet within this evening and night, from now on.
+        const DateTime from = between(TonightFrom, TonightUntil) ? at : nextAt(TonightFrom);
+        const DateTime to =
+            between(TonightFrom, TonightUntil) ? nextAt(TonightUntil) : from.AddHours(24 - TonightFrom + TonightUntil);
+        return std::ranges::any_of(timeline.Visits(), [&](const Timeline::Visit& visit) {
+            return (std::min(visit.until, to) - std::max(visit.from, from)).TotalMinutes() >= 30;
+        });
+    }
+    case Voice::PlaysTomorrow: {
+        const DateTime midnight = nextAt(0);
+        const DateTime nextMidnight = midnight.AddHours(24);
+        return std::ranges::any_of(timeline.Visits(), [&](const Timeline::Visit& visit) {
+            return visit.from < nextMidnight && midnight < visit.until;
+        });
+    }
+    case Voice::InYard: {
+        const Whereabouts now = timeline.At(at);
+        return now == Whereabouts::Repairing || now == Whereabouts::Rebuilding;
+    }
+    case Voice::Mining:
+        return timeline.At(at) == Whereabouts::Mining;
+    case Voice::BackFromMining:
+        return std::ranges::any_of(timeline.Bookings(), [&](const Timeline::Booking& booking) {
+            return booking.whereabouts == Whereabouts::Mining && booking.until <= at &&
+                   (at - booking.until).TotalMinutes() <= 30;
+        });
+    case Voice::FliesHull:
+        return !hull.empty() && std::ranges::any_of(station.fleetBay.ships, [&](const auto& ship) {
+            return ship.second->hull.starts_with(hull);
+        });
     default:
         return true;
     }

@@ -52,10 +52,44 @@ enum class Voice : std::uint8_t {
     Ally,
     /// One with a price on their fleet, who says so.
     Bountied,
+    /// In the morning of their own day, by their time zone.
+    Morning,
+    /// In the evening of their own day.
+    Evening,
+    /// Late in the evening or in the small hours of their own day.
+    Night,
+    /// In the evening or at night, so that "tonight" is now.
+    Tonight,
+    /// In the morning or the afternoon of their own day, so that last night is behind them.
+    Daytime,
+    /// One who speaks of tonight ahead: they play for a while yet in the evening or night of their own day.
+    PlaysTonight,
+    /// One who says they are going and will be back: their time of play ends within minutes and the next begins a few
+    /// hours later at most.
+    BackLater,
+    /// One who says they are going for the day: their time of play ends within minutes and they are not back before
+    /// their next morning.
+    DoneForTheDay,
+    /// One who says they are going to bed: going for the day, at night.
+    GoingToBed,
+    /// One who flies a ship of the remark's hull, in a fleet or in the hangar.
+    FliesHull,
+    /// In the Bronze league and in no corporation, not even as an applicant.
+    BronzeUnattached,
+    /// One who speaks of tomorrow: they play on the next day of their own clock, as far as their times of play are
+    /// drawn.
+    PlaysTomorrow,
+    /// One whose fleet is in the yard after a battle, being repaired or built again.
+    InYard,
+    /// One out on a mining trip.
+    Mining,
+    /// One whose mining trip ended within the last half hour.
+    BackFromMining,
 };
 
-/// Whether the speaker's account and timeline bear out what a remark in that voice says of them at that time.
-bool Suits(const Account& speaker, Voice voice, DateTime at);
+/// Whether the speaker's account and timeline bear out what a remark in that voice says of them at that time. `hull`
+/// is the hull that a remark in `Voice::FliesHull` names.
+bool Suits(const Account& speaker, Voice voice, DateTime at, std::string_view hull = {});
 
 /// What residents say while the players play, and perhaps what another says back.
 struct Remark {
@@ -66,6 +100,8 @@ struct Remark {
     Voice replyVoice = Voice::Anyone;
     /// The remark as one who writes in Spanish makes it, if they make it at all.
     std::string_view spanish = {};
+    /// The hull (the start of its id) that the speaker or the replier flies, where their voice says so.
+    std::string_view hull = {};
 };
 
 /// Every remark that the residents make.

@@ -116,6 +116,15 @@ bool Timeline::IsInSession(DateTime now) const {
     return !drawing && !visits.empty() && visits.back().from <= now && now < visits.back().until;
 }
 
+double Timeline::LocalHour(DateTime at) const {
+    return at.AddHours(zone).TimeOfDay().TotalHours();
+}
+
+std::optional<DateTime> Timeline::NextVisitAfter(DateTime at) const {
+    const auto next = std::ranges::upper_bound(visits, at, std::less(), &Visit::from);
+    return next == visits.end() ? std::nullopt : std::optional(next->from);
+}
+
 bool Timeline::IsPresent(DateTime at) const {
     const auto visit = std::ranges::upper_bound(visits, at, std::less(), &Visit::until);
     return visit != visits.end() && visit->from <= at;

@@ -123,6 +123,11 @@ public:
     /// commander who has never played.
     std::optional<DateTime> LastSeen(DateTime now) const;
 
+    /// The time of day on their own clock at that time, in hours from midnight.
+    double LocalHour(DateTime at) const;
+    /// When the first time of play that begins after that time begins; none if none is drawn.
+    std::optional<DateTime> NextVisitAfter(DateTime at) const;
+
     const std::vector<Visit>& Visits() const { return visits; }
     const std::vector<Booking>& Bookings() const { return bookings; }
 

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <functional>
 #include <map>
 #include <set>
@@ -218,79 +220,250 @@ TEST_F(DemoChatTest, ChannelsAreOpenToThoseWhoMayBeInThem) {
     EXPECT_TRUE(CanBeIn(advisor, "_global_new")) << "an advisor is there whatever the league";
 }
 
+namespace {
+
+/// The hour on the commander's own clock at that time.
+double LocalHour(const Account& commander, DateTime at) {
+    return at.AddHours(commander.timeline.Stands().zone).TimeOfDay().TotalHours();
+}
+
+/// Whether that hour lies in [from, until), which may run past midnight.
+bool HourIn(double hour, double from, double until) {
+    return from < until ? from <= hour && hour < until : hour >= from || hour < until;
+}
+
+/// The next moment after that time at which the commander's own clock shows that hour.
+DateTime NextLocal(const Account& commander, DateTime at, double hour) {
+    const double now = LocalHour(commander, at);
+    return at.AddHours(hour > now ? hour - now : hour + 24 - now);
+}
+
+bool IsLeaving(const Account& speaker, DateTime at) {
+    return std::ranges::any_of(speaker.timeline.Visits(), [&](const Timeline::Visit& visit) {
+        return visit.from <= at && at < visit.until && (visit.until - at).TotalMinutes() <= 10;
+    });
+}
+
+bool IsMemberOf(const Account& speaker, std::string_view corporation, DateTime at) {
+    return speaker.station.CorporationIDAccepted() == corporation && speaker.station.corporation->dateJoined <= at;
+}
+
+} // namespace
+
 TEST_F(DemoChatTest, NoRemarkSaysOfItsSpeakerWhatTheirAccountOrTimelineContradicts) {
-    using Holds = std::function<bool(const Account&, DateTime)>;
-    // What a remark may say of the one who makes it: the words that say it, in a remark or in its reply, the voice
-    // that a remark saying it carries (none where no resident's records could bear it out), and whether the speaker's
-    // records bear it out when they say it.
+    using Holds = std::function<bool(const Account&, DateTime, const Remark&)>;
+    // What a remark may say of the one who makes it: the words that say it, in a remark or in its reply, in English
+    // or in Spanish, the voices that a remark saying it may carry (none where no resident's records could bear it
+    // out), and whether the speaker's records bear it out when they say it.
     const struct Claim {
         const char* what;
         std::vector<std::string_view> words;
         std::vector<std::string_view> replyWords;
-        std::optional<Voice> voice;
+        std::vector<Voice> voices;
         Holds holds;
     } claims[] = {
         {"in Bronze Reach, which only the Bronze league enters",
          {"Bronze Reach", "Confín de Bronce", "reached Bronze"},
          {},
-         Voice::Bronze,
-         [](const Account& speaker, DateTime) { return speaker.station.League() == LeagueClass::Bronze; }},
+         {Voice::Bronze},
+         [](const Account& speaker, DateTime, const Remark&) {
+             return speaker.station.League() == LeagueClass::Bronze;
+         }},
         {"leaving, so their time of play ends within minutes",
          {"Calling it a night", "Going to bed", "Going offline", "Heading off for the night", "Good night, everyone",
           "Time for a break", "Taking a break", "Signing off", "Logging off", "Away for", "Away tomorrow",
-          "Me desconecto", "Me voy a dormir"},
+          "Me desconecto", "Me voy a dormir", "Me voy por hoy"},
          {},
-         Voice::Leaving,
-         [](const Account& speaker, DateTime at) {
+         {Voice::Leaving, Voice::BackLater, Voice::DoneForTheDay, Voice::GoingToBed},
+         [](const Account& speaker, DateTime at, const Remark&) { return IsLeaving(speaker, at); }},
+        {"back within a few hours of going",
+         {"Back later", "Time for a break", "Taking a break", "Toca descansar"},
+         {},
+         {Voice::BackLater},
+         [](const Account& speaker, DateTime at, const Remark&) {
+             const std::vector<Timeline::Visit>& visits = speaker.timeline.Visits();
+             const auto now = std::ranges::find_if(visits, [&](const auto& visit) { return visit.until > at; });
+             return now != visits.end() && std::next(now) != visits.end() &&
+                    (std::next(now)->from - now->until).TotalHours() <= 4;
+         }},
+        {"gone for the day, not back before their next morning",
+         {"for today", "for the night", "Going to bed", "Calling it a night", "Good night, everyone", "por hoy"},
+         {},
+         {Voice::DoneForTheDay, Voice::GoingToBed},
+         [](const Account& speaker, DateTime at, const Remark&) {
+             const DateTime morning = NextLocal(speaker, at, 5);
+             return IsLeaving(speaker, at) &&
+                    std::ranges::none_of(speaker.timeline.Visits(), [&](const Timeline::Visit& visit) {
+                        return visit.from > at && visit.from < morning;
+                    });
+         }},
+        {"in the morning of their own day",
+         {"Good morning", "Morning,", "Morning!", "Morning.", "Ready for the day", "Buenos días", "in the mornings",
+          "por las mañanas"},
+         {"Morning!", "Morning.", "Buenos días", "Same routine here"},
+         {Voice::Morning},
+         [](const Account& speaker, DateTime at, const Remark&) { return HourIn(LocalHour(speaker, at), 5, 12); }},
+        {"in the evening of their own day",
+         {"Good evening", "evening muster", "reunión de esta tarde"},
+         {},
+         {Voice::Evening},
+         [](const Account& speaker, DateTime at, const Remark&) { return HourIn(LocalHour(speaker, at), 17, 24); }},
+        {"at night on their own clock",
+         {"Anyone awake", "late escort", "escolta tardía"},
+         {"Good night", "Night.", "Sleep well", "Awake", "Buenas noches"},
+         {Voice::Night, Voice::GoingToBed},
+         [](const Account& speaker, DateTime at, const Remark&) { return HourIn(LocalHour(speaker, at), 21, 5); }},
+        {"playing tonight, now or later in their own day",
+         {"tonight", "esta noche", "night watch"},
+         {"tonight", "esta noche", "night shift", "empty evening", "near side"},
+         {Voice::Tonight, Voice::PlaysTonight},
+         [](const Account& speaker, DateTime at, const Remark&) {
+             const bool now = HourIn(LocalHour(speaker, at), 18, 4);
+             const DateTime from = now ? at : NextLocal(speaker, at, 18);
+             const DateTime until = NextLocal(speaker, from, 4);
              return std::ranges::any_of(speaker.timeline.Visits(), [&](const Timeline::Visit& visit) {
-                 return visit.from <= at && at < visit.until && (visit.until - at).TotalMinutes() <= 10;
+                 return visit.from < until && from < visit.until;
              });
          }},
-        {"back after days away", {"week away", "Back from a week", "semana fuera"}, {}, std::nullopt, {}},
+        {"past their night, as they speak of it behind them",
+         {"last night", "overnight", "this morning", "long night", "anoche", "esta mañana", "durante la noche"},
+         {"last night", "until dawn", "Guilty. Worth it"},
+         {Voice::Daytime, Voice::Morning},
+         [](const Account& speaker, DateTime at, const Remark&) { return HourIn(LocalHour(speaker, at), 5, 18); }},
+        {"flying a ship of the hull they name",
+         {"My Avenger", "my Avenger", "Hammerhead of mine", "My Predator", "Mi Vengador"},
+         {"my Avenger", "my Predator", "I have one, repaired", "Mine. I'll bring it"},
+         {Voice::FliesHull},
+         [](const Account& speaker, DateTime, const Remark& remark) {
+             return !remark.hull.empty() && std::ranges::any_of(speaker.station.fleetBay.ships, [&](const auto& ship) {
+                 return ship.second->hull.starts_with(remark.hull);
+             });
+         }},
+        {"of counts and possessions that no record of theirs keeps",
+         {"hundredth", "three of my ships", "three raids", "fleets of mine", "level five", "twice my score",
+          "another Avenger", "my hauler", "in a row and not one win", "upgrade finishes", "upgrade started"},
+         {"spare corvette", "Mine is in the yard", "with our Avengers"},
+         {},
+         {}},
+        {"in the Bronze league and in no corporation",
+         {"as a Bronze player"},
+         {},
+         {Voice::BronzeUnattached},
+         [](const Account& speaker, DateTime, const Remark&) {
+             return speaker.station.League() == LeagueClass::Bronze && !speaker.station.CorporationID();
+         }},
+        {"back after days away", {"week away", "Back from a week", "semana fuera"}, {}, {}, {}},
         {"in no corporation, as they ask for one",
          {"corporation for miners", "recruiting miners", "Looking for a corporation", "joining a corporation",
           "join a corporation", "into a corporation", "corporación para mineros", "corporación busca"},
          {},
-         Voice::Unattached,
-         [](const Account& speaker, DateTime) { return !speaker.station.CorporationID(); }},
+         {Voice::Unattached, Voice::BronzeUnattached},
+         [](const Account& speaker, DateTime, const Remark&) { return !speaker.station.CorporationID(); }},
         {"accepted by their corporation within the day",
          {"Just joined"},
          {},
-         Voice::JustJoined,
-         [](const Account& speaker, DateTime at) {
+         {Voice::JustJoined},
+         [](const Account& speaker, DateTime at, const Remark&) {
              const std::optional<CorpMembership>& member = speaker.station.corporation;
              return speaker.station.IsCorporationAccepted() && member->dateJoined <= at &&
                     (at - member->dateJoined).TotalDays() < 1;
          }},
-        {"new to the game",
-         {"my first", "My first", "First time", "finished the tutorial", "Primera vez"},
-         {},
-         std::nullopt,
-         {}},
-        {"below the top league",
-         {"top of my league"},
-         {},
-         Voice::BelowTop,
-         [](const Account& speaker, DateTime) { return speaker.station.League() < LeagueClass::Diamond; }},
-        {"of Aurora Vanguard, whose outpost First Light is",
+        {"new to the game", {"my first", "My first", "First time", "finished the tutorial", "Primera vez"}, {}, {}, {}},
+        {"near the top of their league", {"top of my league"}, {}, {}, {}},
+        {"of Aurora Vanguard, whose outpost First Light is, and was when they said it",
          {"First Light"},
          {"It does. Thank you."},
-         Voice::Vanguard,
-         [](const Account& speaker, DateTime) {
-             return speaker.station.CorporationIDAccepted() == World::HomeCorporation;
+         {Voice::Vanguard},
+         [](const Account& speaker, DateTime at, const Remark&) {
+             return IsMemberOf(speaker, World::HomeCorporation, at);
          }},
-        {"of Lantern Guild, as they speak for it",
+        {"of Lantern Guild, as they speak for it, and did when they said it",
          {"Lantern Guild has spare"},
          {"Sorry we were late"},
-         Voice::Ally,
-         [](const Account& speaker, DateTime) {
-             return speaker.station.CorporationIDAccepted() == World::AlliedCorporation;
+         {Voice::Ally},
+         [](const Account& speaker, DateTime at, const Remark&) {
+             return IsMemberOf(speaker, World::AlliedCorporation, at);
          }},
         {"with a price on their fleet, as the profile shows",
          {"bounty on me", "bounty on my"},
          {},
-         Voice::Bountied,
-         [](const Account& speaker, DateTime) { return speaker.station.fleetBounty > 0; }},
+         {Voice::Bountied},
+         [](const Account& speaker, DateTime, const Remark&) { return speaker.station.fleetBounty > 0; }},
+        {"playing on the next day of their own clock, as they speak of it",
+         {"tomorrow"},
+         {"Rematch tomorrow", "Yours tomorrow", "See you tomorrow", "Revancha mañana", "Vosotros mañana"},
+         {Voice::PlaysTomorrow},
+         [](const Account& speaker, DateTime at, const Remark&) {
+             const DateTime midnight = NextLocal(speaker, at, 0);
+             const DateTime after = midnight.AddHours(24);
+             return std::ranges::any_of(speaker.timeline.Visits(), [&](const Timeline::Visit& visit) {
+                 return visit.from < after && midnight < visit.until;
+             });
+         }},
+        {"with their fleet in the yard after a battle",
+         {"in the yard for", "Off to the yard", "Repairing after", "Repairing now", "Repairing.", "yard says",
+          "en el astillero", "Al astillero"},
+         {},
+         {Voice::InYard},
+         [](const Account& speaker, DateTime at, const Remark&) {
+             const Whereabouts now = speaker.timeline.At(at);
+             return now == Whereabouts::Repairing || now == Whereabouts::Rebuilding;
+         }},
+        {"out on a mining trip",
+         {"Out on a mining", "Mining helium-3 in", "Minando por"},
+         {},
+         {Voice::Mining},
+         [](const Account& speaker, DateTime at, const Remark&) {
+             return speaker.timeline.At(at) == Whereabouts::Mining;
+         }},
+        {"back from a mining trip",
+         {"Back from a mining", "full hold", "bodega llena"},
+         {},
+         {Voice::BackFromMining},
+         [](const Account& speaker, DateTime at, const Remark&) {
+             return std::ranges::any_of(speaker.timeline.Bookings(), [&](const Timeline::Booking& booking) {
+                 return booking.whereabouts == Whereabouts::Mining && booking.until <= at &&
+                        (at - booking.until).TotalMinutes() <= 30;
+             });
+         }},
+        // Claims that nothing in the world dates or places: no voice bears them out.
+        {"of a deed of their station's that no record dates",
+         {"finished my research", "Finished a research", "research finished", "upgraded my", "Upgraded the",
+          "research lab is done", "lab is idle", "My workshop", "built in weeks", "My drones came", "my drones came",
+          "my research", "my forge", "my yard", "He mejorado", "Acabo de mejorar", "He terminado la investigación"},
+         {"left on mine", "Ask me. Mail's open"},
+         {},
+         {}},
+        {"with their fleet in a region that no record names",
+         {"my fleet in the", "Hello from the", "Back from the Delta", "in the Delta clouds", "just jumped me",
+          "Got ambushed", "second fleet in"},
+         {},
+         {},
+         {}},
+        {"of days further ahead than anyone's times of play are drawn",
+         {"next weekend", "every Saturday", "Tuesday", "el martes", "los sábados"},
+         {"every Saturday", "Tuesday", "next weekend", "el martes", "los sábados"},
+         {},
+         {}},
+        {"of what others field or lost, counted as fact",
+         {"I counted", "three fleets", "six haulers", "lost two fleets", "raided one of our", "has us in the top",
+          "He contado"},
+         {"Three of ours"},
+         {},
+         {}},
+        // Said in these voices in so many words that no list of them would be whole: the day of chat judges them.
+        {"in the Gold league or above",
+         {},
+         {},
+         {Voice::Seasoned},
+         [](const Account& speaker, DateTime, const Remark&) { return speaker.station.League() >= LeagueClass::Gold; }},
+        {"in the Bronze or Silver league",
+         {},
+         {},
+         {Voice::Newcomer},
+         [](const Account& speaker, DateTime, const Remark&) {
+             return speaker.station.League() <= LeagueClass::Silver;
+         }},
     };
     const auto says = [](std::string_view text, const std::vector<std::string_view>& words) {
         return std::ranges::any_of(words, [&](std::string_view word) { return Strings::Contains(text, word); });
@@ -298,11 +471,12 @@ TEST_F(DemoChatTest, NoRemarkSaysOfItsSpeakerWhatTheirAccountOrTimelineContradic
     for (const Remark& remark : ResidentsRemarks()) {
         for (const Claim& claim : claims) {
             SCOPED_TRACE(claim.what);
+            const std::string replySpanish = KnownTranslation(remark.reply, "ES").value_or("");
             if (says(remark.text, claim.words) || says(remark.spanish, claim.words)) {
-                EXPECT_EQ(std::optional(remark.voice), claim.voice) << remark.text;
+                EXPECT_TRUE(std::ranges::count(claim.voices, remark.voice) > 0) << remark.text;
             }
-            if (says(remark.reply, claim.replyWords)) {
-                EXPECT_EQ(std::optional(remark.replyVoice), claim.voice) << remark.reply;
+            if (says(remark.reply, claim.replyWords) || says(replySpanish, claim.replyWords)) {
+                EXPECT_TRUE(std::ranges::count(claim.voices, remark.replyVoice) > 0) << remark.reply;
             }
         }
     }
@@ -313,36 +487,123 @@ TEST_F(DemoChatTest, NoRemarkSaysOfItsSpeakerWhatTheirAccountOrTimelineContradic
         time.Advance(TimeSpan::FromHours(5.5));
         World later;
         const World::CodexInUse lentLater{later};
-        std::set<std::tuple<std::string, std::string, DateTime>> said;
+        std::set<std::tuple<std::string, std::string, DateTime, std::string>> said;
         for (const std::vector<ChatMessage>* heard : {&later.chat, &later.residentsSaid}) {
             for (const ChatMessage& line : *heard) {
                 if (IsResident(line.sender_id)) {
-                    said.emplace(line.sender_id, line.message, line.dateAdded);
+                    said.emplace(line.sender_id, line.message, line.dateAdded, line.channel_id);
                 }
             }
         }
-        for (const auto& [speakerId, message, at] : said) {
+        for (const auto& [speakerId, message, at, channel] : said) {
             // The voice in which the line was said, where every remark that words it so says it in one.
             std::set<Voice> voices;
+            const Remark* saying = nullptr;
             for (const Remark& remark : ResidentsRemarks()) {
                 if (remark.text == message || remark.spanish == message) {
                     voices.insert(remark.voice);
+                    saying = &remark;
                 }
                 if (remark.reply == message) {
                     voices.insert(remark.replyVoice);
+                    saying = &remark;
                 }
             }
             ++lines;
             const Account& speaker = *later.FindAccount(speakerId);
             for (const Claim& claim : claims) {
-                if (voices.size() == 1 && claim.voice == *voices.begin()) {
-                    EXPECT_TRUE(claim.holds(speaker, at))
+                if (voices.size() == 1 && std::ranges::count(claim.voices, *voices.begin()) > 0) {
+                    EXPECT_TRUE(claim.holds(speaker, at, *saying))
                         << "world " << made << ": " << speakerId << " is not " << claim.what << ": " << message;
                 }
+            }
+            // A member speaks in their corporation's channels only from the day it accepted them.
+            if (channel.starts_with(ChatMessage::PREFIX_CORP_CHANNEL) ||
+                channel.starts_with(ChatMessage::PREFIX_GROUP_CHANNEL)) {
+                EXPECT_LE(speaker.station.corporation->dateJoined, at)
+                    << "world " << made << ": " << speakerId << " in " << channel << " before joining: " << message;
             }
         }
     }
     EXPECT_GT(lines, 6 * 60);
+}
+
+TEST_F(DemoChatTest, EveryRemarkThatNamesAPartOfTheDayIsSaidInAVoiceThatChecksIt) {
+    // Words of the part of the day, in either language, which say when the speaker or the replier speaks.
+    constexpr std::string_view PartOfDay[] = {"morning",     "evening",  "night",     "dawn",       "la mañana",
+                                              "las mañanas", "noche",    "la tarde",  "las tardes", "esta tarde",
+                                              "anoche",      "amanecer", "madrugada", "buenos días"};
+    const std::set<Voice> judged = {Voice::Morning,   Voice::Evening,       Voice::Night,
+                                    Voice::Tonight,   Voice::Daytime,       Voice::PlaysTonight,
+                                    Voice::BackLater, Voice::DoneForTheDay, Voice::GoingToBed};
+    // Said of no moment in particular: of what is usual, or of a plan for other nights.
+    const std::set<std::string_view> timeless = {
+        "Anyone recruiting miners who play late at night?",
+        "Evenings, when everyone is crafting.",
+        "Word of warning: Red Sun pirates in the Frontier Region hit harder at night.",
+        "Minutes at first, hours later. Plan them for the night.",
+        "In the evenings, yes. Mornings are calmer.",
+        "Good idea. They hit hard at night.",
+        "Allies: the pact needs a fleet on the border every night this week.",
+        "Our corporation is mustering later, if allies want to join.",
+    };
+    const auto partOfDay = [&](std::string_view text) {
+        std::string lower(text);
+        std::ranges::transform(lower, lower.begin(), [](unsigned char letter) { return std::tolower(letter); });
+        return std::ranges::any_of(PartOfDay, [&](std::string_view word) { return Strings::Contains(lower, word); });
+    };
+    for (const Remark& remark : ResidentsRemarks()) {
+        const std::optional<std::string> spanish = KnownTranslation(remark.text, "ES");
+        if ((partOfDay(remark.text) || partOfDay(spanish.value_or(""))) && !timeless.contains(remark.text)) {
+            EXPECT_TRUE(judged.contains(remark.voice)) << remark.text;
+        }
+        if (remark.reply.empty()) {
+            continue;
+        }
+        const std::optional<std::string> replySpanish = KnownTranslation(remark.reply, "ES");
+        if ((partOfDay(remark.reply) || partOfDay(replySpanish.value_or(""))) && !timeless.contains(remark.reply)) {
+            EXPECT_TRUE(judged.contains(remark.replyVoice)) << remark.reply;
+        }
+    }
+}
+
+TEST_F(DemoChatTest, AMemberSpeaksForTheirCorporationOnlyFromTheMomentItAcceptedThem) {
+    const DateTime now = DateTime::UtcNow();
+    for (const auto& [corporation, voice] :
+         {std::pair{World::HomeCorporation, Voice::Vanguard}, std::pair{World::AlliedCorporation, Voice::Ally}}) {
+        SCOPED_TRACE(corporation);
+        const auto member = std::ranges::find_if(world.accounts, [&](const Account& account) {
+            return IsResident(account.Id()) && account.station.CorporationIDAccepted() == corporation;
+        });
+        ASSERT_NE(member, world.accounts.end());
+        member->station.corporation->dateJoined = now.AddHours(-2);
+        EXPECT_FALSE(Suits(*member, voice, now.AddHours(-3)));
+        EXPECT_TRUE(Suits(*member, voice, now.AddHours(-1)));
+        EXPECT_TRUE(Suits(*member, Voice::JustJoined, now.AddHours(-1)));
+        EXPECT_FALSE(Suits(*member, Voice::JustJoined, now.AddHours(-3)));
+    }
+}
+
+TEST_F(DemoChatTest, EveryHullThatARemarkNamesIsFlownByAResidentWhoMayBeWhereItIsSaid) {
+    const std::map<Place, const char*> channels = {{Place::Global, "_global_all"},
+                                                   {Place::NewPlayers, "_global_new"},
+                                                   {Place::Corporation, "_corporation_Aurora Vanguard"},
+                                                   {Place::Group, "_group_Northern Pact"}};
+    const DateTime now = DateTime::UtcNow();
+    for (const Remark& remark : ResidentsRemarks()) {
+        if (remark.voice != Voice::FliesHull && remark.replyVoice != Voice::FliesHull) {
+            continue;
+        }
+        SCOPED_TRACE(remark.text);
+        ASSERT_FALSE(remark.hull.empty()) << "names no hull";
+        EXPECT_TRUE(std::ranges::any_of(world.accounts,
+                                        [&](const Account& account) {
+                                            return IsResident(account.Id()) &&
+                                                   CanBeIn(account, channels.at(remark.place)) &&
+                                                   Suits(account, Voice::FliesHull, now, remark.hull);
+                                        }))
+            << "no resident who may speak there flies a " << remark.hull;
+    }
 }
 
 } // namespace Com::Brenmoor::Talvane::Sandbox
