@@ -1171,15 +1171,27 @@ bool SaidWithinADay(const std::vector<ChatMessage>& saidLately, const Account* s
     });
 }
 
+/// Whether those words speak of the speaker's own corporation as of another's, by its name or the last word of it
+/// ("Meridian"): a member names their own only in its voice.
+bool SpeaksOfTheirOwnAsOthers(const Account& speaker, std::string_view text, Voice voice, DateTime at) {
+    const std::optional<std::string> own = CorporationAt(speaker.station, at);
+    if (!own || (voice == Voice::Vanguard && *own == World::HomeCorporation) ||
+        (voice == Voice::Ally && *own == World::AlliedCorporation)) {
+        return false;
+    }
+    const std::string_view name = *own;
+    return Strings::Contains(text, name.substr(name.rfind(' ') + 1));
+}
+
 /// A few lines that residents at hand at that time say in the channel, after the lines it heard before: the first
-/// then, and a reply from another who is still there a little after. Nothing that the channel heard lately is said
-/// again, in either language, nor anything that it heard within a day among the lines said lately, and nobody says
-/// what they said within a day of it anywhere.
+/// then, and a reply from another who is still there a little after. Nothing among the lines that the channel keeps is
+/// said again, in either language, nor anything that it heard within a day among the lines said lately, and nobody
+/// says what they said within a day of it anywhere.
 std::vector<ChatMessage> TalkAt(World& world, const std::vector<ChatMessage>& before,
                                 const std::vector<ChatMessage>& saidLately, const std::string& channelId, DateTime at,
                                 Random& random) {
     const Place place = PlaceOf(channelId);
-    const std::vector<const ChatMessage*> latest = Latest(before, channelId, 12);
+    const std::vector<const ChatMessage*> latest = Latest(before, channelId, LinesKeptPerChannel);
     const auto heard = [&](std::string_view text) {
         return !text.empty() &&
                std::ranges::any_of(latest, [&](const ChatMessage* line) { return line->message == text; });
@@ -1189,7 +1201,9 @@ std::vector<ChatMessage> TalkAt(World& world, const std::vector<ChatMessage>& be
         std::vector<const Account*> speakers = Present(world, channelId, remark.voice, at, remark.hull);
         std::erase_if(speakers, [&](const Account* speaker) {
             const bool inSpanish = WritesInSpanish(speaker) && !remark.spanish.empty();
-            return SaidWithinADay(saidLately, speaker, inSpanish ? remark.spanish : remark.text, at);
+            const std::string_view text = inSpanish ? remark.spanish : remark.text;
+            return SaidWithinADay(saidLately, speaker, text, at) ||
+                   SpeaksOfTheirOwnAsOthers(*speaker, text, remark.voice, at);
         });
         const bool inSpanish = !remark.spanish.empty() && std::ranges::any_of(speakers, WritesInSpanish);
         std::erase_if(speakers, [&](const Account* speaker) { return WritesInSpanish(speaker) != inSpanish; });
@@ -1232,7 +1246,10 @@ std::vector<ChatMessage> TalkAt(World& world, const std::vector<ChatMessage>& be
     const DateTime replyAt = at.AddSeconds(random.Range(20.0f, 80.0f));
     std::vector<const Account*> others = Present(world, channelId, remark.replyVoice, replyAt, remark.hull);
     std::erase_if(others, [&](const Account* other) {
-        return other == &speaker || WritesInSpanish(other) || SaidWithinADay(saidLately, other, remark.reply, replyAt);
+        return other == &speaker || WritesInSpanish(other) ||
+               SaidWithinADay(saidLately, other, remark.reply, replyAt) ||
+               SpeaksOfTheirOwnAsOthers(*other, remark.reply, remark.replyVoice, replyAt) ||
+               SpeaksOfTheirOwnAsOthers(*other, remark.text, remark.replyVoice, replyAt);
     });
     if (!others.empty() && !heardToday(remark.reply)) {
         talk.push_back(LineBy(*random.Pick(others), channelId, std::string(remark.reply), replyAt));

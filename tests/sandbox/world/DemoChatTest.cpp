@@ -69,6 +69,58 @@ TEST_F(DemoChatTest, ThePastIsSaidByTheRostersCommandersWhereTheyMayBeBeforeThey
     EXPECT_EQ(channels.size(), 4) << "the galaxy's, the new players', the corporation's and the group's";
 }
 
+TEST_F(DemoChatTest, NoChannelShowsALineTwiceAndNoMemberSpeaksOfTheirOwnCorporationAsOfAnothers) {
+    // The corporations' names and the short names they go by.
+    const std::map<std::string, std::string> shortNames = {
+        {"Aurora Vanguard", "Vanguard"}, {"Lantern Guild", "Guild"}, {"Iron Meridian", "Meridian"},
+        {"Quiet Drift", "Drift"},        {"Hex Cartel", "Cartel"},
+    };
+    // The voices in which a member may name their own corporation: they speak for it.
+    const std::map<std::string, Voice> ownVoices = {{World::HomeCorporation, Voice::Vanguard},
+                                                    {World::AlliedCorporation, Voice::Ally}};
+    for (int made = 0; made < 6; ++made) {
+        time.Advance(TimeSpan::FromHours(5.5));
+        World later;
+        const World::CodexInUse lentLater{later};
+        std::map<std::string, std::set<std::string>> shown;
+        for (const ChatMessage& line : later.chat) {
+            EXPECT_TRUE(shown[line.channel_id].insert(line.message).second)
+                << line.channel_id << " shows twice: " << line.message;
+        }
+        for (const std::vector<ChatMessage>* heard : {&later.chat, &later.residentsSaid}) {
+            for (const ChatMessage& line : *heard) {
+                const Account* speaker = later.FindAccount(line.sender_id);
+                if (!IsResident(line.sender_id) || !speaker || !speaker->station.CorporationIDAccepted() ||
+                    speaker->station.corporation->dateJoined > line.dateAdded) {
+                    continue;
+                }
+                const std::string own = *speaker->station.CorporationIDAccepted();
+                const auto shortName = shortNames.find(own);
+                if (shortName == shortNames.end()) {
+                    continue;
+                }
+                // What the line speaks of: its words, and for a reply those of the remark that it answers.
+                const auto namesOwn = [&](std::string_view text) { return Strings::Contains(text, shortName->second); };
+                const bool answersOfOwn = std::ranges::any_of(ResidentsRemarks(), [&](const Remark& remark) {
+                    return remark.reply == line.message && (namesOwn(remark.text) || namesOwn(remark.spanish));
+                });
+                if (!namesOwn(line.message) && !answersOfOwn) {
+                    continue;
+                }
+                // Said in their corporation's voice, as a remark or a reply.
+                const auto voice = ownVoices.find(own);
+                const bool forIt =
+                    voice != ownVoices.end() && std::ranges::any_of(ResidentsRemarks(), [&](const Remark& remark) {
+                        return ((remark.text == line.message || remark.spanish == line.message) &&
+                                remark.voice == voice->second) ||
+                               (remark.reply == line.message && remark.replyVoice == voice->second);
+                    });
+                EXPECT_TRUE(forIt) << line.sender_id << " of " << own << ": " << line.message;
+            }
+        }
+    }
+}
+
 TEST_F(DemoChatTest, TwoWorldsMadeAtDifferentTimesHaveEachAPastOfTheirOwn) {
     const auto past = [](const World& made) {
         std::vector<std::string> lines;
