@@ -62,8 +62,8 @@ bool IsTaggedAdvisor(const Account* account) {
 constexpr Remark AllRemarks[] = {
     {Place::Global, Voice::Anyone, "Pyrite is up on the market again. Good day to sell.", "Or a good day to mine it."},
     {Place::Global, Voice::Seasoned, "Looking for two pilots to raid the pirate bases.", "Count me in."},
-    {Place::Global, Voice::Anyone, "The top crate of this event looks worth the grind.",
-     "Worth it if you start early."},
+    {Place::Global, Voice::EventRuns, "The top crate of this event looks worth the grind.",
+     "Worth it if you start early.", Voice::EventRuns},
     {Place::Global, Voice::Anyone, "Quiet in the Delta today.", "Too quiet. Someone is about to jump a convoy.",
      Voice::Anyone, "Hoy está tranquilo el Delta."},
     {Place::Global, Voice::PlaysTonight, "Does anyone want to hunt pirates with me tonight?",
@@ -73,7 +73,7 @@ constexpr Remark AllRemarks[] = {
      "Buying before it climbs again. Thanks!"},
     {Place::Global, Voice::Anyone, "Anyone else seeing pirates near the Delta gate?",
      "Three wings of them. Fly in pairs.", Voice::Anyone, "¿Alguien más ve piratas cerca del portal del Delta?"},
-    {Place::Global, Voice::Advisor, "Remember to claim your event rewards before the tiers close."},
+    {Place::Global, Voice::Advisor | Voice::EventRuns, "Remember to claim your event rewards before the tiers close."},
     {Place::Global, Voice::Advisor, "A reminder: keep it friendly in here, and take trades to the mail."},
     {Place::Global, Voice::Anyone, "Destroyer wings are the hardest thing to fight in the Delta.",
      "Fly in a group and they're not so bad."},
@@ -85,7 +85,7 @@ constexpr Remark AllRemarks[] = {
     {Place::Global, Voice::Anyone, "Pirates are camping the outer belt again.",
      "Thanks. I'll take the long way round."},
     {Place::Global, Voice::Daytime, "Who else stayed up for the raid last night?", "Guilty. Worth it for the chips.",
-     Voice::Daytime},
+     Voice::PlayedLastNight},
     {Place::Global, Voice::Newcomer, "Is it better to save chips or spend them early?",
      "Keep some for repairs and spend the rest on the fleet bay.", Voice::Seasoned},
     {Place::Global, Voice::Seasoned, "Helium is the cheapest I've seen it all week.", "Stocking up, then."},
@@ -117,10 +117,10 @@ constexpr Remark AllRemarks[] = {
     {Place::Global, Voice::Anyone, "Two Red Sun wings heading for the Delta gate. Watch yourselves.",
      "Seen them. They turned back at the outpost.", Voice::Anyone,
      "Dos escuadrillas de Red Sun van hacia el portal del Delta. Cuidado."},
-    {Place::Global, Voice::Seasoned, "The Red Sun Hunt points add up fast if you fly in a group.",
-     "Three of us did a tier in an hour last night.", Voice::Daytime},
-    {Place::Global, Voice::Anyone, "How far is everyone in the Red Sun Hunt?",
-     "Halfway up the tiers. The last ones are steep.", Voice::Anyone, "¿Cómo vais en la Caza de Red Sun?"},
+    {Place::Global, Voice::Seasoned | Voice::HuntRuns, "The Red Sun Hunt points add up fast if you fly in a group.",
+     "Three of us did a tier in an hour last night.", Voice::PlayedLastNight | Voice::HuntRuns},
+    {Place::Global, Voice::HuntRuns, "How far is everyone in the Red Sun Hunt?",
+     "Halfway up the tiers. The last ones are steep.", Voice::HuntRuns, "¿Cómo vais en la Caza de Red Sun?"},
     {Place::Global, Voice::Anyone, "Has anyone cleared the Red Sun base near the Belt yet?",
      "Not that I know of. It takes a full group."},
     {Place::Global, Voice::Anyone, "Has anyone had drones come back with double pyrite?",
@@ -178,9 +178,10 @@ constexpr Remark AllRemarks[] = {
      Voice::Seasoned},
     {Place::Global, Voice::BronzeUnattached, "Is it worth joining a corporation as a Bronze player?",
      "Yes. You learn twice as fast.", Voice::Seasoned},
-    {Place::Global, Voice::Anyone, "Anyone else get the ore boost from the event crate?",
-     "Got one. It runs out too fast."},
-    {Place::Global, Voice::Daytime, "That was a long night of raids. Back to mining.", "Mining is the real endgame."},
+    {Place::Global, Voice::EventRuns, "Anyone else get the ore boost from the event crate?",
+     "Got one. It runs out too fast.", Voice::EventRuns},
+    {Place::Global, Voice::PlayedLastNight, "That was a long night of raids. Back to mining.",
+     "Mining is the real endgame."},
     {Place::Global, Voice::Anyone, "Is anyone selling repair drones?",
      "Build your own in the workshop. Cheaper in the end."},
     {Place::Global, Voice::Seasoned, "Pirate bases respawn somewhere else after a while. Don't camp the old spot.",
@@ -205,7 +206,7 @@ constexpr Remark AllRemarks[] = {
     {Place::Global, Voice::Anyone, "Which weapons do you fit on a Predator?",
      "Pulse cannons until you can afford better."},
     {Place::Global, Voice::Anyone, "The market tax hurts on big sales.", "Sell in smaller lots when the price is up."},
-    {Place::Global, Voice::Tonight, "Good luck to everyone in the Red Sun Hunt tonight.",
+    {Place::Global, Voice::Tonight | Voice::HuntRuns, "Good luck to everyone in the Red Sun Hunt tonight.",
      "And to you. Save some pirates for me.", Voice::Anyone, "Suerte a todos en la Caza de Red Sun esta noche."},
     {Place::Global, Voice::BackLater, "The pirates are winning this week. Time for a break.",
      "Repair first, then break."},
@@ -214,15 +215,15 @@ constexpr Remark AllRemarks[] = {
     {Place::Global, Voice::Tonight, "The Delta feels busy tonight.", "Iron Meridian testing the lanes, I'd guess."},
     {Place::Global, Voice::Anyone, "Anyone else lose a fleet to that Iron Meridian ambush?",
      "Twice. They wait behind the rocks."},
-    {Place::Global, Voice::Mining, "Out on a mining run. Quiet so far.", "Long may it stay quiet."},
+    {Place::Global, Voice::BackFromMining, "Back from a mining run. Quiet the whole way.", "Long may it stay quiet."},
     {Place::Global, Voice::Morning, "Anything change on the market overnight?",
-     "Pyrite is up and the Red Sun Hunt is on.", Voice::Anyone, "¿Ha cambiado algo en el mercado durante la noche?"},
+     "Pyrite is up and the Red Sun Hunt is on.", Voice::HuntRuns, "¿Ha cambiado algo en el mercado durante la noche?"},
     {Place::Global, Voice::Anyone, "Does anyone else name their ships after old friends?",
      "Mine are named after my cats."},
     {Place::Global, Voice::Anyone, "That Catapult is slow but it wins sieges.", "Slow is fine when the walls fall."},
     {Place::Global, Voice::Newcomer, "What does a corporation's Shield Generator do?",
      "It shields a nearby outpost from attack. Corporations build them.", Voice::Seasoned},
-    {Place::Global, Voice::Daytime, "Bought ore low this morning and it's already up. Finally.",
+    {Place::Global, Voice::PlayedThisMorning, "Bought ore low this morning and it's already up. Finally.",
      "Enjoy it. It never lasts."},
     {Place::Global, Voice::Anyone, "Who is brave enough to mine in the Xeno Rift?", "Nobody sensible."},
     {Place::Global, Voice::GoingToBed, "Calling it a night. Fly safe, galaxy.", "Night. Collect your drones.",
@@ -241,9 +242,10 @@ constexpr Remark AllRemarks[] = {
     {Place::Global, Voice::Anyone, "Red Sun keeps raiding the Belt. Revenge is planned.",
      "Need a hand with the revenge?"},
     {Place::Global, Voice::Anyone, "Anyone counting how many pirate bases are left today?", "Too many. Keep shooting."},
-    {Place::Global, Voice::Anyone, "I miss the quiet days before the Red Sun Hunt.",
-     "You'll miss the crates when it ends."},
-    {Place::Global, Voice::Anyone, "Event crate opened. Mostly ore. Mostly.", "Mostly ore is still ore."},
+    {Place::Global, Voice::HuntRuns, "I miss the quiet days before the Red Sun Hunt.",
+     "You'll miss the crates when it ends.", Voice::HuntRuns},
+    {Place::Global, Voice::EventRuns, "Event crate opened. Mostly ore. Mostly.", "Mostly ore is still ore.",
+     Voice::EventRuns},
     {Place::Global, Voice::Bronze, "Just found a big helium-3 cloud in Bronze Reach.",
      "Keep it to yourself or it's gone in an hour."},
     {Place::Global, Voice::Anyone, "Hex Cartel salvagers follow every battle in the Delta.",
@@ -280,7 +282,8 @@ constexpr Remark AllRemarks[] = {
     {Place::Global, Voice::Morning, "Who else flies in the mornings? The regions are empty.", "Best time to mine.",
      Voice::Anyone, "¿Quién más juega por las mañanas? Las regiones están vacías."},
     {Place::Global, Voice::Anyone, "Market's been flat all day.", "Flat is good for buying."},
-    {Place::Global, Voice::Daytime, "Bought helium-3 at the low this morning. Feeling smart.", "Until it drops again."},
+    {Place::Global, Voice::PlayedThisMorning, "Bought helium-3 at the low this morning. Feeling smart.",
+     "Until it drops again."},
     {Place::Global, Voice::Anyone, "The ore price is back where it was last week.", "Like nothing happened."},
     {Place::Global, Voice::Anyone, "Sold pyrite for a record price. Celebrating with repairs.", "How festive."},
     {Place::Global, Voice::Newcomer, "Is the Frontier Region safe for a Silver player?",
@@ -296,8 +299,8 @@ constexpr Remark AllRemarks[] = {
     {Place::Global, Voice::Anyone, "Anyone up for a duel? Friendly, no hard feelings.",
      "I'll take it. Give me a minute to repair."},
     {Place::Global, Voice::Bountied, "Someone put a bounty on me. I'm flattered.", "What did you do?"},
-    {Place::Global, Voice::Anyone, "Bounties on Red Sun hunters? That's new.",
-     "Someone is salty about the leaderboard."},
+    {Place::Global, Voice::HuntRuns, "Bounties on Red Sun hunters? That's new.",
+     "Someone is salty about the leaderboard.", Voice::HuntRuns},
     {Place::Global, Voice::Anyone, "The Disputed Region changes hands more than my chips.",
      "Nobody holds it for long."},
     {Place::Global, Voice::Anyone, "Half the sector seems to be under repair today. A normal day.",
@@ -309,20 +312,21 @@ constexpr Remark AllRemarks[] = {
      "They wait just past the gate.", Voice::Anyone, "Dicen que tienden emboscadas al salir del portal del Delta."},
     {Place::Global, Voice::Seasoned, "If you're selling pyrite today, wait an hour. It's still rising.",
      "Thanks. I'll hold."},
-    {Place::Global, Voice::Anyone, "The leaderboard moves so fast during the event.", "Everyone's hunting Red Sun."},
+    {Place::Global, Voice::EventRuns, "The leaderboard moves so fast during the event.", "Everyone's hunting Red Sun.",
+     Voice::HuntRuns},
     {Place::Global, Voice::Tonight, "Who's hunting Red Sun in the Belt tonight? Let's not shoot the same wing.",
      "I'm on the near side. Take the far one.", Voice::Tonight},
     {Place::Global, Voice::Anyone, "Best fleet for mining escort?", "Two Guardians and a Predator for the stragglers."},
     {Place::Global, Voice::Anyone, "That battle took ages. Worth it, though.", "The long ones usually are."},
-    {Place::Global, Voice::Morning, "Coffee, drones out, fleet repaired. Ready for the day.", "Same routine here.",
-     Voice::Morning, "Café, drones fuera, flota reparada. Listo para el día."},
+    {Place::Global, Voice::Morning | Voice::Repaired, "Coffee, drones out, fleet repaired. Ready for the day.",
+     "Same routine here.", Voice::Morning, "Café, drones fuera, flota reparada. Listo para el día."},
     {Place::Global, Voice::Bronze, "Any miners in Bronze Reach? Let's share a cluster.", "I'm on the northern rocks.",
      Voice::Bronze},
     {Place::Global, Voice::Anyone, "A week of mining and my chips are heavy.", "Spend them before the prices climb."},
     {Place::Global, Voice::Anyone, "Off to hunt pirates in the Frontier Region. Send luck.",
      "Luck sent. Bring repairs too."},
-    {Place::Global, Voice::Anyone, "I thought the Red Sun Hunt would be easy. It is not.",
-     "It gets easier with friends."},
+    {Place::Global, Voice::HuntRuns, "I thought the Red Sun Hunt would be easy. It is not.",
+     "It gets easier with friends.", Voice::HuntRuns},
     {Place::NewPlayers, Voice::Newcomer, "Is it worth repairing a fleet before a mission?",
      "Always. Damage carries into the battle, and a repair is cheap early on.", Voice::Advisor},
     {Place::NewPlayers, Voice::Newcomer, "How do I get more ore?",
@@ -385,8 +389,8 @@ constexpr Remark AllRemarks[] = {
      "New here? The control centre's level decides what you can build. Start with it."},
     {Place::NewPlayers, Voice::Newcomer, "How do events work?",
      "Play during the event to earn points and reach reward tiers.", Voice::Advisor},
-    {Place::NewPlayers, Voice::Newcomer, "Is the Red Sun Hunt too hard for new players?",
-     "Start with the small wings. Every kill counts.", Voice::Advisor},
+    {Place::NewPlayers, Voice::Newcomer | Voice::HuntRuns, "Is the Red Sun Hunt too hard for new players?",
+     "Start with the small wings. Every kill counts.", Voice::Advisor | Voice::HuntRuns},
     {Place::NewPlayers, Voice::Newcomer, "Is there a way to see who is online?",
      "Your corporation's member list shows it.", Voice::Advisor},
     {Place::NewPlayers, Voice::Newcomer, "I'm stuck on the first outpost raid.",
@@ -429,8 +433,8 @@ constexpr Remark AllRemarks[] = {
      Voice::Advisor},
     {Place::NewPlayers, Voice::Newcomer, "How much ore should I keep?",
      "Enough for the next upgrade you plan. The rest can go to the market.", Voice::Advisor},
-    {Place::NewPlayers, Voice::Newcomer, "Just got another crate from the event!",
-     "Nice. Open it, then keep hunting for the next tier.", Voice::Advisor},
+    {Place::NewPlayers, Voice::Newcomer | Voice::EventRuns, "Just got another crate from the event!",
+     "Nice. Open it, then keep hunting for the next tier.", Voice::Advisor | Voice::EventRuns},
     {Place::NewPlayers, Voice::Advisor, "Tip: the market's prices move through the day. Sell when they climb."},
     {Place::NewPlayers, Voice::Newcomer, "Is it worth saving credits?",
      "Yes. Spend them when time really matters, like a repair before a raid.", Voice::Advisor},
@@ -455,9 +459,10 @@ constexpr Remark AllRemarks[] = {
      "Each one takes longer, so start the next before you log off.", Voice::Advisor},
     {Place::Corporation, Voice::Anyone, "Anyone free for a patrol?", "Give me five minutes."},
     {Place::Corporation, Voice::Anyone, "Donated ore to the project. Keep it going!"},
-    {Place::Corporation, Voice::Anyone, "Back online. What did I miss?", "Not much. All quiet."},
+    {Place::Corporation, Voice::JustBack, "Back online. What did I miss?", "Not much. All quiet."},
     {Place::Corporation, Voice::Seasoned, "Repair before the muster, please. Last time we waited an hour."},
-    {Place::Corporation, Voice::Evening, "Who's around for the evening muster?", "Here. Repaired and ready."},
+    {Place::Corporation, Voice::Evening, "Who's around for the evening muster?", "Here. Repaired and ready.",
+     Voice::Repaired},
     {Place::Corporation, Voice::Anyone, "Thanks for the escort earlier.", "Any time."},
     {Place::Corporation, Voice::Seasoned, "Every bit of ore counts for the project, even a little.",
      "Sending some now."},
@@ -487,11 +492,11 @@ constexpr Remark AllRemarks[] = {
      "A strong one can. Repair first."},
     {Place::Corporation, Voice::Anyone, "Is anyone else short of pyrite this week?", "Always."},
     {Place::Corporation, Voice::Anyone, "Keep an eye out for Meridian scouts in our belt.", "I'll keep watch."},
-    {Place::Corporation, Voice::Seasoned, "Remember the event: every battle counts for the corporation.",
-     "Doing my part."},
+    {Place::Corporation, Voice::Seasoned | Voice::EventRuns,
+     "Remember the event: every battle counts for the corporation.", "Doing my part.", Voice::EventRuns},
     {Place::Corporation, Voice::Anyone, "Anyone want to run the outer rocks with me?", "Give me ten minutes."},
     {Place::Corporation, Voice::Anyone, "Quiet here today.", "Everyone's out mining."},
-    {Place::Corporation, Voice::Anyone, "Repaired and ready if anyone needs a hand.", "Noted, thanks."},
+    {Place::Corporation, Voice::Repaired, "Repaired and ready if anyone needs a hand.", "Noted, thanks."},
     {Place::Corporation, Voice::GoingToBed, "Good night, everyone. See you next time.", "Sleep well.", Voice::Night},
     {Place::Corporation, Voice::Anyone, "Who has the most ore in the corporation this week?",
      "Not me. The yard ate mine."},
@@ -506,15 +511,16 @@ constexpr Remark AllRemarks[] = {
      "No rush. We'll fly without you."},
     {Place::Corporation, Voice::Seasoned, "Officers: the project needs helium-3 more than ore now.",
      "I'll switch my drones to helium."},
-    {Place::Corporation, Voice::Anyone, "Anyone around to fly escort for a mining run?", "I'm free for half an hour."},
+    {Place::Corporation, Voice::Anyone, "Anyone around to fly escort for a mining run?", "I'm free for half an hour.",
+     Voice::FreeForAWhile},
     {Place::Corporation, Voice::Anyone, "Drone bay upgrades are worth every bit of ore.",
      "Time to send them out for pyrite."},
     {Place::Corporation, Voice::Anyone, "Iron Meridian is sniffing around our outpost.", "On my way. Hold on."},
     {Place::Corporation, Voice::Seasoned, "Nobody fights Iron Meridian alone this week. Call for help in here.",
      "Understood. We call, we come."},
     {Place::Corporation, Voice::Daytime, "Who was on watch last night? Thanks for holding the lanes.",
-     "Two of us. Quiet until dawn.", Voice::Daytime},
-    {Place::Corporation, Voice::Anyone, "Back from the Red Sun Hunt with a full crate.", "What was in it?"},
+     "Two of us. Quiet until dawn.", Voice::PlayedLastNight},
+    {Place::Corporation, Voice::HuntRuns, "Back from the Red Sun Hunt with a full crate.", "What was in it?"},
     {Place::Corporation, Voice::Anyone, "What is worth studying in the research lab?",
      "Shield research. It saves repairs."},
     {Place::Corporation, Voice::InYard, "My fleet came home beaten. Off to the yard.", "Which ships went down?"},
@@ -528,8 +534,6 @@ constexpr Remark AllRemarks[] = {
      "Where? Asking for the corporation."},
     {Place::Corporation, Voice::Anyone, "Is anyone else short of chips this week?",
      "Sell some helium-3. The price is good."},
-    {Place::Corporation, Voice::JustJoined, "Hello, everyone. Just joined. Glad to be here.",
-     "Welcome aboard. Ask anything."},
     {Place::Corporation, Voice::Daytime, "Did the outpost take any damage overnight?",
      "If it did, I'll send ore for the repairs."},
     {Place::Corporation, Voice::Seasoned, "Raid at the usual time. Full fleets only, please.", "Mine are full."},
@@ -561,8 +565,8 @@ constexpr Remark AllRemarks[] = {
      Voice::PlaysTonight},
     {Place::Corporation, Voice::Anyone, "The fleet bay's upgrades take days after the first few.",
      "Worth every minute."},
-    {Place::Corporation, Voice::Anyone, "Where are we on the event leaderboard?",
-     "Climbing, I think. Let's keep at it."},
+    {Place::Corporation, Voice::EventRuns, "Where are we on the event leaderboard?",
+     "Climbing, I think. Let's keep at it.", Voice::EventRuns},
     {Place::Corporation, Voice::Anyone, "Heading to the Xeno Rift to look around. Wish me luck.",
      "Bring a repair drone."},
     {Place::Corporation,
@@ -624,7 +628,7 @@ constexpr Remark AllRemarks[] = {
      Voice::PlaysTonight,
      "Any ally with a Goliath free tonight?",
      "I have one, repaired and waiting.",
-     Voice::FliesHull,
+     Voice::FliesHull | Voice::Repaired,
      {},
      "goliath"},
     {Place::Group, Voice::Anyone, "Our scouts saw Hex Cartel ships picking over the wrecks in the Delta.",
@@ -661,8 +665,9 @@ constexpr Remark AllRemarks[] = {
      "We'll come. Hold them there."},
     {Place::Group, Voice::Anyone, "Heading home. The border looks quiet.", "Thanks for checking."},
     {Place::Group, Voice::Anyone, "Can an ally lend a repair drone for the siege?", "Ours are yours."},
-    {Place::Group, Voice::Anyone, "The Red Sun Hunt goes faster with allies. Anyone want to team up?",
-     "Yes. Meet at the Delta gate.", Voice::Anyone, "¿Alguien del pacto quiere que hagamos juntos la Caza de Red Sun?"},
+    {Place::Group, Voice::HuntRuns, "The Red Sun Hunt goes faster with allies. Anyone want to team up?",
+     "Yes. Meet at the Delta gate.", Voice::HuntRuns,
+     "¿Alguien del pacto quiere que hagamos juntos la Caza de Red Sun?"},
     {Place::Group, Voice::Ally, "Lantern Guild has spare ore if the Vanguard project needs it.", "It does. Thank you.",
      Voice::Vanguard, "Lantern Guild tiene mineral de sobra si el proyecto de Vanguard lo necesita."},
     {Place::Group, Voice::Vanguard, "We beat back a Meridian attack at First Light.",
@@ -1131,7 +1136,7 @@ std::vector<const Account*> Present(World& world, std::string_view channelId, Vo
     std::vector<const Account*> present;
     for (const Account& account : world.accounts) {
         if (IsResident(account.Id()) && IsAtHand(account, at) && CouldBeIn(account, channelId, at) &&
-            Suits(account, voice, at, hull)) {
+            Suits(world, account, voice, at, hull)) {
             present.push_back(&account);
         }
     }
@@ -1175,8 +1180,8 @@ bool SaidWithinADay(const std::vector<ChatMessage>& saidLately, const Account* s
 /// ("Meridian"): a member names their own only in its voice.
 bool SpeaksOfTheirOwnAsOthers(const Account& speaker, std::string_view text, Voice voice, DateTime at) {
     const std::optional<std::string> own = CorporationAt(speaker.station, at);
-    if (!own || (voice == Voice::Vanguard && *own == World::HomeCorporation) ||
-        (voice == Voice::Ally && *own == World::AlliedCorporation)) {
+    if (!own || (Tells(voice, Voice::Vanguard) && *own == World::HomeCorporation) ||
+        (Tells(voice, Voice::Ally) && *own == World::AlliedCorporation)) {
         return false;
     }
     const std::string_view name = *own;
@@ -1274,7 +1279,39 @@ constexpr Talkative HistoryChannels[] = {
 
 } // namespace
 
-bool Suits(const Account& speaker, Voice voice, DateTime at, std::string_view hull) {
+namespace {
+
+/// Whether an event of that type, or of any type, runs at that time.
+bool EventRuns(const World& world, DateTime at, std::optional<GoalEventType> type = std::nullopt) {
+    return std::ranges::any_of(world.events, [&](const GoalEvent& event) {
+        return (!type || event.type == *type) && event.startAt <= at && at < event.endAt;
+    });
+}
+
+/// The bounty on the commander's fleet at that time: the bounty now less what was placed and collected since.
+int BountyAt(const World& world, const Account& commander, DateTime at) {
+    int bounty = commander.station.fleetBounty;
+    for (const BountyChange& change : world.bountyChanges) {
+        if (change.commander == commander.Id() && change.at > at) {
+            bounty -= change.amount;
+        }
+    }
+    return bounty;
+}
+
+/// Whether a time of play of theirs covers at least that long of [from, until).
+bool PlaysWithin(const Timeline& timeline, DateTime from, DateTime until, double minutes) {
+    return std::ranges::any_of(timeline.Visits(), [&](const Timeline::Visit& visit) {
+        return (std::min(visit.until, until) - std::max(visit.from, from)).TotalMinutes() >= minutes;
+    });
+}
+
+bool IsInYard(const Timeline& timeline, DateTime at) {
+    const Whereabouts now = timeline.At(at);
+    return now == Whereabouts::Repairing || now == Whereabouts::Rebuilding;
+}
+
+bool SuitsOne(const World& world, const Account& speaker, Voice voice, DateTime at, std::string_view hull) {
     const Station& station = speaker.station;
     const Timeline& timeline = speaker.timeline;
     // The hours of the speaker's own day, which may run past midnight.
@@ -1312,9 +1349,6 @@ bool Suits(const Account& speaker, Voice voice, DateTime at, std::string_view hu
         return doneForTheDay;
     case Voice::GoingToBed:
         return doneForTheDay && between(NightFrom, MorningFrom);
-    case Voice::JustJoined:
-        return station.IsCorporationAccepted() && station.corporation->dateJoined <= at &&
-               (at - station.corporation->dateJoined).TotalHours() < 24;
     case Voice::BelowTop:
         return station.League() < LeagueClass::Diamond;
     case Voice::Vanguard:
@@ -1322,7 +1356,7 @@ bool Suits(const Account& speaker, Voice voice, DateTime at, std::string_view hu
     case Voice::Ally:
         return CorporationAt(station, at) == World::AlliedCorporation;
     case Voice::Bountied:
-        return station.fleetBounty > 0;
+        return BountyAt(world, speaker, at) > 0;
     case Voice::Morning:
         return between(MorningFrom, NoonFrom);
     case Voice::Evening:
@@ -1338,9 +1372,7 @@ bool Suits(const Account& speaker, Voice voice, DateTime at, std::string_view hu
         const DateTime from = between(TonightFrom, TonightUntil) ? at : nextAt(TonightFrom);
         const DateTime to =
             between(TonightFrom, TonightUntil) ? nextAt(TonightUntil) : from.AddHours(24 - TonightFrom + TonightUntil);
-        return std::ranges::any_of(timeline.Visits(), [&](const Timeline::Visit& visit) {
-            return (std::min(visit.until, to) - std::max(visit.from, from)).TotalMinutes() >= 30;
-        });
+        return PlaysWithin(timeline, from, to, 30);
     }
     case Voice::PlaysTomorrow: {
         const DateTime midnight = nextAt(0);
@@ -1349,12 +1381,31 @@ bool Suits(const Account& speaker, Voice voice, DateTime at, std::string_view hu
             return visit.from < nextMidnight && midnight < visit.until;
         });
     }
-    case Voice::InYard: {
-        const Whereabouts now = timeline.At(at);
-        return now == Whereabouts::Repairing || now == Whereabouts::Rebuilding;
+    case Voice::InYard:
+        return IsInYard(timeline, at);
+    case Voice::Repaired:
+        return !IsInYard(timeline, at);
+    case Voice::FreeForAWhile:
+        return timeline.IsFree(at, at.AddMinutes(30));
+    case Voice::JustBack:
+        return std::ranges::any_of(timeline.Visits(), [&](const Timeline::Visit& visit) {
+            return visit.from <= at && at < visit.until && (at - visit.from).TotalMinutes() <= 10;
+        });
+    case Voice::PlayedLastNight: {
+        // Last night ran from the evening before until the small hours of today.
+        const DateTime until = nextAt(TonightUntil).AddHours(-24);
+        return between(MorningFrom, TonightFrom) &&
+               PlaysWithin(timeline, until.AddHours(TonightFrom - 24 - TonightUntil), until, 20);
     }
-    case Voice::Mining:
-        return timeline.At(at) == Whereabouts::Mining;
+    case Voice::PlayedThisMorning: {
+        const DateTime morning = nextAt(MorningFrom).AddHours(-24);
+        const DateTime noon = std::min(at, morning.AddHours(NoonFrom - MorningFrom));
+        return between(MorningFrom, TonightFrom) && PlaysWithin(timeline, morning, noon, 10);
+    }
+    case Voice::EventRuns:
+        return EventRuns(world, at);
+    case Voice::HuntRuns:
+        return EventRuns(world, at, GoalEventType::DestroyRedSun);
     case Voice::BackFromMining:
         return std::ranges::any_of(timeline.Bookings(), [&](const Timeline::Booking& booking) {
             return booking.whereabouts == Whereabouts::Mining && booking.until <= at &&
@@ -1367,6 +1418,17 @@ bool Suits(const Account& speaker, Voice voice, DateTime at, std::string_view hu
     default:
         return true;
     }
+}
+
+} // namespace
+
+bool Suits(const World& world, const Account& speaker, Voice voice, DateTime at, std::string_view hull) {
+    for (std::uint32_t bits = static_cast<std::uint32_t>(voice); bits != 0; bits &= bits - 1) {
+        if (!SuitsOne(world, speaker, static_cast<Voice>(bits & (~bits + 1)), at, hull)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 std::span<const Remark> ResidentsRemarks() {
@@ -1441,7 +1503,7 @@ std::vector<ChatMessage> ResidentsTalk(World& world, const std::string& channelI
 std::optional<ChatMessage> AdvisorsAnswer(World& world, const ChatMessage& question) {
     std::vector<const Account*> advisors;
     for (const Account& account : world.accounts) {
-        if (IsResident(account.Id()) && Suits(account, Voice::Advisor, question.dateAdded) &&
+        if (IsResident(account.Id()) && Suits(world, account, Voice::Advisor, question.dateAdded) &&
             CanBeIn(account, NewPlayers)) {
             advisors.push_back(&account);
         }
@@ -1456,8 +1518,8 @@ std::optional<ChatMessage> AdvisorsAnswer(World& world, const ChatMessage& quest
     }
     if (advisors.empty()) {
         for (const Account& account : world.accounts) {
-            if (IsResident(account.Id()) && Suits(account, Voice::Seasoned, at) && CanBeIn(account, NewPlayers) &&
-                IsAtHand(account, at)) {
+            if (IsResident(account.Id()) && Suits(world, account, Voice::Seasoned, at) &&
+                CanBeIn(account, NewPlayers) && IsAtHand(account, at)) {
                 advisors.push_back(&account);
             }
         }

@@ -27,69 +27,89 @@ class World;
 enum class Place : std::uint8_t { Elsewhere, Global, NewPlayers, Corporation, Group };
 
 /// Who may say a remark: what it tells of its speaker, which their account and their timeline must bear out when they
-/// say it.
-enum class Voice : std::uint8_t {
-    Anyone,
+/// say it. A remark may tell several of these at once, joined with `|`, and its speaker must bear out each.
+enum class Voice : std::uint32_t {
+    Anyone = 0,
     /// In the Bronze or Silver league.
-    Newcomer,
+    Newcomer = 1U << 0,
     /// One who asks about joining a corporation: a newcomer in none yet, not even as an applicant.
-    Unattached,
+    Unattached = 1U << 1,
     /// In the Gold league or above.
-    Seasoned,
+    Seasoned = 1U << 2,
     /// Moderates or helps new players.
-    Advisor,
+    Advisor = 1U << 3,
     /// In the Bronze league, the only one that may enter Bronze Reach.
-    Bronze,
+    Bronze = 1U << 4,
     /// One who says they are going: their time of play ends within minutes.
-    Leaving,
-    /// A member whom their corporation accepted within the day.
-    JustJoined,
+    Leaving = 1U << 5,
     /// Below the highest league, so that there is a next one to reach.
-    BelowTop,
+    BelowTop = 1U << 6,
     /// A member of the home corporation, who speaks for it and its outposts.
-    Vanguard,
+    Vanguard = 1U << 7,
     /// A member of its ally, who speaks for it.
-    Ally,
-    /// One with a price on their fleet, who says so.
-    Bountied,
+    Ally = 1U << 8,
+    /// One with a price on their fleet at the time, placed before and not yet collected, who says so.
+    Bountied = 1U << 9,
     /// In the morning of their own day, by their time zone.
-    Morning,
+    Morning = 1U << 10,
     /// In the evening of their own day.
-    Evening,
+    Evening = 1U << 11,
     /// Late in the evening or in the small hours of their own day.
-    Night,
+    Night = 1U << 12,
     /// In the evening or at night, so that "tonight" is now.
-    Tonight,
+    Tonight = 1U << 13,
     /// In the morning or the afternoon of their own day, so that last night is behind them.
-    Daytime,
+    Daytime = 1U << 14,
     /// One who speaks of tonight ahead: they play for a while yet in the evening or night of their own day.
-    PlaysTonight,
+    PlaysTonight = 1U << 15,
     /// One who says they are going and will be back: their time of play ends within minutes and the next begins a few
     /// hours later at most.
-    BackLater,
+    BackLater = 1U << 16,
     /// One who says they are going for the day: their time of play ends within minutes and they are not back before
     /// their next morning.
-    DoneForTheDay,
+    DoneForTheDay = 1U << 17,
     /// One who says they are going to bed: going for the day, at night.
-    GoingToBed,
+    GoingToBed = 1U << 18,
     /// One who flies a ship of the remark's hull, in a fleet or in the hangar.
-    FliesHull,
+    FliesHull = 1U << 19,
     /// In the Bronze league and in no corporation, not even as an applicant.
-    BronzeUnattached,
+    BronzeUnattached = 1U << 20,
     /// One who speaks of tomorrow: they play on the next day of their own clock, as far as their times of play are
     /// drawn.
-    PlaysTomorrow,
+    PlaysTomorrow = 1U << 21,
     /// One whose fleet is in the yard after a battle, being repaired or built again.
-    InYard,
-    /// One out on a mining trip.
-    Mining,
+    InYard = 1U << 22,
     /// One whose mining trip ended within the last half hour.
-    BackFromMining,
+    BackFromMining = 1U << 23,
+    /// Said while an event of the world runs, which the remark names or whose crates, rewards or leaderboard it does.
+    EventRuns = 1U << 24,
+    /// Said while the Red Sun Hunt runs, which the remark names.
+    HuntRuns = 1U << 25,
+    /// One who has just come: their time of play began within the last few minutes.
+    JustBack = 1U << 26,
+    /// One who is free for half an hour: they play on that long with nothing booked and their fleet out of the yard.
+    FreeForAWhile = 1U << 27,
+    /// One whose fleet is out of the yard, repaired.
+    Repaired = 1U << 28,
+    /// In the daytime of their own day, after playing last night: in the evening or the small hours before.
+    PlayedLastNight = 1U << 29,
+    /// In the daytime of their own day, after playing this morning for a while before now.
+    PlayedThisMorning = 1U << 30,
 };
 
-/// Whether the speaker's account and timeline bear out what a remark in that voice says of them at that time. `hull`
-/// is the hull that a remark in `Voice::FliesHull` names.
-bool Suits(const Account& speaker, Voice voice, DateTime at, std::string_view hull = {});
+/// A remark that tells both.
+constexpr Voice operator|(Voice one, Voice other) {
+    return static_cast<Voice>(static_cast<std::uint32_t>(one) | static_cast<std::uint32_t>(other));
+}
+
+/// Whether a remark in that voice tells what `one` tells of its speaker, among what else it tells.
+constexpr bool Tells(Voice voice, Voice one) {
+    return (static_cast<std::uint32_t>(voice) & static_cast<std::uint32_t>(one)) != 0;
+}
+
+/// Whether the speaker's account and timeline, and the world's events, bear out everything that a remark in that voice
+/// says of them at that time. `hull` is the hull that a remark in `Voice::FliesHull` names.
+bool Suits(const World& world, const Account& speaker, Voice voice, DateTime at, std::string_view hull = {});
 
 /// What residents say while the players play, and perhaps what another says back.
 struct Remark {

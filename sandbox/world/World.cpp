@@ -61,7 +61,7 @@ World::World()
     codex->instantMissions = codexMessage.Required<std::vector<Shared<InstantMissionDefinition>>>("instantMissions");
     hunts = BattlePlan::StatedAsFought(DemoHuntsMessage());
     for (const auto add :
-         {AddResidents, AddFarSectors, AddHistory, AddChatHistory, AddRegions, AddShops, AddEvents, FollowTimelines}) {
+         {AddResidents, AddFarSectors, AddHistory, AddEvents, AddChatHistory, AddRegions, AddShops, FollowTimelines}) {
         add(*this);
     }
 }

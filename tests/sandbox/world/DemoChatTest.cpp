@@ -112,8 +112,8 @@ TEST_F(DemoChatTest, NoChannelShowsALineTwiceAndNoMemberSpeaksOfTheirOwnCorporat
                 const bool forIt =
                     voice != ownVoices.end() && std::ranges::any_of(ResidentsRemarks(), [&](const Remark& remark) {
                         return ((remark.text == line.message || remark.spanish == line.message) &&
-                                remark.voice == voice->second) ||
-                               (remark.reply == line.message && remark.replyVoice == voice->second);
+                                Tells(remark.voice, voice->second)) ||
+                               (remark.reply == line.message && Tells(remark.replyVoice, voice->second));
                     });
                 EXPECT_TRUE(forIt) << line.sender_id << " of " << own << ": " << line.message;
             }
@@ -296,6 +296,11 @@ bool IsLeaving(const Account& speaker, DateTime at) {
     });
 }
 
+/// Whether a remark in that voice tells any of those.
+bool TellsAny(Voice voice, const std::vector<Voice>& voices) {
+    return std::ranges::any_of(voices, [&](Voice one) { return Tells(voice, one); });
+}
+
 bool IsMemberOf(const Account& speaker, std::string_view corporation, DateTime at) {
     return speaker.station.CorporationIDAccepted() == corporation && speaker.station.corporation->dateJoined <= at;
 }
@@ -304,6 +309,27 @@ bool IsMemberOf(const Account& speaker, std::string_view corporation, DateTime a
 
 TEST_F(DemoChatTest, NoRemarkSaysOfItsSpeakerWhatTheirAccountOrTimelineContradicts) {
     using Holds = std::function<bool(const Account&, DateTime, const Remark&)>;
+    // The world whose chat is judged, for what it tells of everyone.
+    const World* judged = &world;
+    const auto eventRuns = [&](DateTime at, bool hunt) {
+        return std::ranges::any_of(judged->events, [&](const GoalEvent& event) {
+            return (!hunt || event.type == GoalEventType::DestroyRedSun) && event.startAt <= at && at < event.endAt;
+        });
+    };
+    const auto inYard = [](const Account& speaker, DateTime at) {
+        return std::ranges::any_of(speaker.timeline.Bookings(), [&](const Timeline::Booking& booking) {
+            return (booking.whereabouts == Whereabouts::Repairing || booking.whereabouts == Whereabouts::Rebuilding) &&
+                   booking.from <= at && at < booking.until;
+        });
+    };
+    // Minutes of play between those times.
+    const auto playedWithin = [](const Account& speaker, DateTime from, DateTime until) {
+        double minutes = 0;
+        for (const Timeline::Visit& visit : speaker.timeline.Visits()) {
+            minutes = std::max(minutes, (std::min(visit.until, until) - std::max(visit.from, from)).TotalMinutes());
+        }
+        return minutes;
+    };
     // What a remark may say of the one who makes it: the words that say it, in a remark or in its reply, in English
     // or in Spanish, the voices that a remark saying it may carry (none where no resident's records could bear it
     // out), and whether the speaker's records bear it out when they say it.
@@ -380,8 +406,60 @@ TEST_F(DemoChatTest, NoRemarkSaysOfItsSpeakerWhatTheirAccountOrTimelineContradic
         {"past their night, as they speak of it behind them",
          {"last night", "overnight", "this morning", "long night", "anoche", "esta mañana", "durante la noche"},
          {"last night", "until dawn", "Guilty. Worth it"},
-         {Voice::Daytime, Voice::Morning},
+         {Voice::Daytime, Voice::Morning, Voice::PlayedLastNight, Voice::PlayedThisMorning},
          [](const Account& speaker, DateTime at, const Remark&) { return HourIn(LocalHour(speaker, at), 5, 18); }},
+        {"playing last night, between the evening and the small hours",
+         {"long night of raids", "noche larga"},
+         {"Guilty. Worth it", "in an hour last night", "until dawn", "en una hora anoche", "hasta el amanecer"},
+         {Voice::PlayedLastNight},
+         [&](const Account& speaker, DateTime at, const Remark&) {
+             // The small hours of today, on their own clock, and the evening before.
+             const DateTime smallHours = NextLocal(speaker, at, 4).AddHours(-24);
+             return playedWithin(speaker, smallHours.AddHours(-10), smallHours) > 0;
+         }},
+        {"playing this morning, before they speak of it",
+         {"low this morning", "at the low this morning"},
+         {},
+         {Voice::PlayedThisMorning},
+         [&](const Account& speaker, DateTime at, const Remark&) {
+             const DateTime morning = NextLocal(speaker, at, 5).AddHours(-24);
+             return playedWithin(speaker, morning, std::min(at, morning.AddHours(7))) > 0;
+         }},
+        {"while an event runs, naming it, its crates, rewards or leaderboard",
+         {"this event", "event rewards", "event crate", "from the event", "during the event", "Remember the event",
+          "event leaderboard", "este evento", "del evento", "durante el evento"},
+         {"Worth it if you start early", "Got one. It runs", "Mostly ore is still", "the next tier", "Doing my part",
+          "Let's keep at it", "salty about the leaderboard", "Halfway up the tiers", "crates when it ends"},
+         {Voice::EventRuns, Voice::HuntRuns},
+         [&](const Account&, DateTime at, const Remark&) { return eventRuns(at, false); }},
+        {"while the Red Sun Hunt runs, naming it",
+         {"Red Sun Hunt", "Caza de Red Sun", "Red Sun hunters"},
+         {"Red Sun Hunt", "Caza de Red Sun", "hunting Red Sun.", "in an hour last night", "Every kill counts",
+          "Meet at the Delta gate", "easier with friends"},
+         {Voice::HuntRuns},
+         [&](const Account&, DateTime at, const Remark&) { return eventRuns(at, true); }},
+        {"just come online",
+         {"Back online", "De vuelta. ¿Qué"},
+         {},
+         {Voice::JustBack},
+         [](const Account& speaker, DateTime at, const Remark&) {
+             return std::ranges::any_of(speaker.timeline.Visits(), [&](const Timeline::Visit& visit) {
+                 return visit.from <= at && at < visit.until && (at - visit.from).TotalMinutes() <= 10;
+             });
+         }},
+        {"free for half an hour, playing on with their fleet out of the yard",
+         {},
+         {"free for half an hour"},
+         {Voice::FreeForAWhile},
+         [&](const Account& speaker, DateTime at, const Remark&) {
+             return playedWithin(speaker, at, at.AddMinutes(30)) >= 30 && !inYard(speaker, at) &&
+                    !inYard(speaker, at.AddMinutes(30));
+         }},
+        {"with their fleet repaired, out of the yard",
+         {"Repaired and ready", "drones out, fleet repaired", "flota reparada"},
+         {"Repaired and ready", "repaired and waiting"},
+         {Voice::Repaired},
+         [&](const Account& speaker, DateTime at, const Remark&) { return !inYard(speaker, at); }},
         {"flying a ship of the hull they name",
          {"My Avenger", "my Avenger", "Hammerhead of mine", "My Predator", "Mi Vengador"},
          {"my Avenger", "my Predator", "I have one, repaired", "Mine. I'll bring it"},
@@ -411,15 +489,7 @@ TEST_F(DemoChatTest, NoRemarkSaysOfItsSpeakerWhatTheirAccountOrTimelineContradic
          {},
          {Voice::Unattached, Voice::BronzeUnattached},
          [](const Account& speaker, DateTime, const Remark&) { return !speaker.station.CorporationID(); }},
-        {"accepted by their corporation within the day",
-         {"Just joined"},
-         {},
-         {Voice::JustJoined},
-         [](const Account& speaker, DateTime at, const Remark&) {
-             const std::optional<CorpMembership>& member = speaker.station.corporation;
-             return speaker.station.IsCorporationAccepted() && member->dateJoined <= at &&
-                    (at - member->dateJoined).TotalDays() < 1;
-         }},
+        {"accepted by their corporation within the day", {"Just joined", "acabo de unir"}, {}, {}, {}},
         {"new to the game", {"my first", "My first", "First time", "finished the tutorial", "Primera vez"}, {}, {}, {}},
         {"near the top of their league", {"top of my league"}, {}, {}, {}},
         {"of Aurora Vanguard, whose outpost First Light is, and was when they said it",
@@ -436,11 +506,19 @@ TEST_F(DemoChatTest, NoRemarkSaysOfItsSpeakerWhatTheirAccountOrTimelineContradic
          [](const Account& speaker, DateTime at, const Remark&) {
              return IsMemberOf(speaker, World::AlliedCorporation, at);
          }},
-        {"with a price on their fleet, as the profile shows",
+        {"with a price on their fleet then, placed before and not yet collected",
          {"bounty on me", "bounty on my"},
          {},
          {Voice::Bountied},
-         [](const Account& speaker, DateTime, const Remark&) { return speaker.station.fleetBounty > 0; }},
+         [&](const Account& speaker, DateTime at, const Remark&) {
+             int placed = 0;
+             for (const BountyChange& change : judged->bountyChanges) {
+                 if (change.commander == speaker.Id() && change.at <= at) {
+                     placed += change.amount;
+                 }
+             }
+             return placed > 0;
+         }},
         {"playing on the next day of their own clock, as they speak of it",
          {"tomorrow"},
          {"Rematch tomorrow", "Yours tomorrow", "See you tomorrow", "Revancha mañana", "Vosotros mañana"},
@@ -461,13 +539,8 @@ TEST_F(DemoChatTest, NoRemarkSaysOfItsSpeakerWhatTheirAccountOrTimelineContradic
              const Whereabouts now = speaker.timeline.At(at);
              return now == Whereabouts::Repairing || now == Whereabouts::Rebuilding;
          }},
-        {"out on a mining trip",
-         {"Out on a mining", "Mining helium-3 in", "Minando por"},
-         {},
-         {Voice::Mining},
-         [](const Account& speaker, DateTime at, const Remark&) {
-             return speaker.timeline.At(at) == Whereabouts::Mining;
-         }},
+        // A trip under way is booked only once it is over, so nobody can be judged out on one.
+        {"out on a mining trip", {"Out on a mining", "Mining helium-3 in", "Minando por"}, {}, {}, {}},
         {"back from a mining trip",
          {"Back from a mining", "full hold", "bodega llena"},
          {},
@@ -539,10 +612,10 @@ TEST_F(DemoChatTest, NoRemarkSaysOfItsSpeakerWhatTheirAccountOrTimelineContradic
             SCOPED_TRACE(claim.what);
             const std::string replySpanish = KnownTranslation(remark.reply, "ES").value_or("");
             if (says(remark.text, claim.words) || says(remark.spanish, claim.words)) {
-                EXPECT_TRUE(std::ranges::count(claim.voices, remark.voice) > 0) << remark.text;
+                EXPECT_TRUE(TellsAny(remark.voice, claim.voices)) << remark.text;
             }
             if (says(remark.reply, claim.replyWords) || says(replySpanish, claim.replyWords)) {
-                EXPECT_TRUE(std::ranges::count(claim.voices, remark.replyVoice) > 0) << remark.reply;
+                EXPECT_TRUE(TellsAny(remark.replyVoice, claim.voices)) << remark.reply;
             }
         }
     }
@@ -553,6 +626,7 @@ TEST_F(DemoChatTest, NoRemarkSaysOfItsSpeakerWhatTheirAccountOrTimelineContradic
         time.Advance(TimeSpan::FromHours(5.5));
         World later;
         const World::CodexInUse lentLater{later};
+        judged = &later;
         std::set<std::tuple<std::string, std::string, DateTime, std::string>> said;
         for (const std::vector<ChatMessage>* heard : {&later.chat, &later.residentsSaid}) {
             for (const ChatMessage& line : *heard) {
@@ -578,7 +652,7 @@ TEST_F(DemoChatTest, NoRemarkSaysOfItsSpeakerWhatTheirAccountOrTimelineContradic
             ++lines;
             const Account& speaker = *later.FindAccount(speakerId);
             for (const Claim& claim : claims) {
-                if (voices.size() == 1 && std::ranges::count(claim.voices, *voices.begin()) > 0) {
+                if (voices.size() == 1 && TellsAny(*voices.begin(), claim.voices)) {
                     EXPECT_TRUE(claim.holds(speaker, at, *saying))
                         << "world " << made << ": " << speakerId << " is not " << claim.what << ": " << message;
                 }
@@ -599,9 +673,10 @@ TEST_F(DemoChatTest, EveryRemarkThatNamesAPartOfTheDayIsSaidInAVoiceThatChecksIt
     constexpr std::string_view PartOfDay[] = {"morning",     "evening",  "night",     "dawn",       "la mañana",
                                               "las mañanas", "noche",    "la tarde",  "las tardes", "esta tarde",
                                               "anoche",      "amanecer", "madrugada", "buenos días"};
-    const std::set<Voice> judged = {Voice::Morning,   Voice::Evening,       Voice::Night,
-                                    Voice::Tonight,   Voice::Daytime,       Voice::PlaysTonight,
-                                    Voice::BackLater, Voice::DoneForTheDay, Voice::GoingToBed};
+    const std::vector<Voice> judged = {Voice::Morning,         Voice::Evening,          Voice::Night,
+                                       Voice::Tonight,         Voice::Daytime,          Voice::PlaysTonight,
+                                       Voice::BackLater,       Voice::DoneForTheDay,    Voice::GoingToBed,
+                                       Voice::PlayedLastNight, Voice::PlayedThisMorning};
     // Said of no moment in particular: of what is usual, or of a plan for other nights.
     const std::set<std::string_view> timeless = {
         "Anyone recruiting miners who play late at night?",
@@ -621,14 +696,14 @@ TEST_F(DemoChatTest, EveryRemarkThatNamesAPartOfTheDayIsSaidInAVoiceThatChecksIt
     for (const Remark& remark : ResidentsRemarks()) {
         const std::optional<std::string> spanish = KnownTranslation(remark.text, "ES");
         if ((partOfDay(remark.text) || partOfDay(spanish.value_or(""))) && !timeless.contains(remark.text)) {
-            EXPECT_TRUE(judged.contains(remark.voice)) << remark.text;
+            EXPECT_TRUE(TellsAny(remark.voice, judged)) << remark.text;
         }
         if (remark.reply.empty()) {
             continue;
         }
         const std::optional<std::string> replySpanish = KnownTranslation(remark.reply, "ES");
         if ((partOfDay(remark.reply) || partOfDay(replySpanish.value_or(""))) && !timeless.contains(remark.reply)) {
-            EXPECT_TRUE(judged.contains(remark.replyVoice)) << remark.reply;
+            EXPECT_TRUE(TellsAny(remark.replyVoice, judged)) << remark.reply;
         }
     }
 }
@@ -643,10 +718,8 @@ TEST_F(DemoChatTest, AMemberSpeaksForTheirCorporationOnlyFromTheMomentItAccepted
         });
         ASSERT_NE(member, world.accounts.end());
         member->station.corporation->dateJoined = now.AddHours(-2);
-        EXPECT_FALSE(Suits(*member, voice, now.AddHours(-3)));
-        EXPECT_TRUE(Suits(*member, voice, now.AddHours(-1)));
-        EXPECT_TRUE(Suits(*member, Voice::JustJoined, now.AddHours(-1)));
-        EXPECT_FALSE(Suits(*member, Voice::JustJoined, now.AddHours(-3)));
+        EXPECT_FALSE(Suits(world, *member, voice, now.AddHours(-3)));
+        EXPECT_TRUE(Suits(world, *member, voice, now.AddHours(-1)));
     }
 }
 
@@ -666,7 +739,7 @@ TEST_F(DemoChatTest, EveryHullThatARemarkNamesIsFlownByAResidentWhoMayBeWhereItI
                                         [&](const Account& account) {
                                             return IsResident(account.Id()) &&
                                                    CanBeIn(account, channels.at(remark.place)) &&
-                                                   Suits(account, Voice::FliesHull, now, remark.hull);
+                                                   Suits(world, account, Voice::FliesHull, now, remark.hull);
                                         }))
             << "no resident who may speak there flies a " << remark.hull;
     }
