@@ -34,6 +34,9 @@ constexpr double EveningFrom = 17;
 constexpr double TonightFrom = 18;
 constexpr double NightFrom = 21;
 constexpr double TonightUntil = 4;
+/// The voices that tell of a speaker what holds of them only for minutes or hours at a time.
+constexpr Voice MomentsVoices = Voice::Leaving | Voice::BackLater | Voice::DoneForTheDay | Voice::GoingToBed |
+                                Voice::JustBack | Voice::InYard | Voice::BackFromMining | Voice::Bountied;
 
 /// How far back the history reaches.
 constexpr double HistoryHours = 36;
@@ -178,8 +181,8 @@ constexpr Remark AllRemarks[] = {
      Voice::Anyone, "Esta noche la Región Fronteriza está llena de piratas."},
     {Place::Global, Voice::Newcomer, "How long does it take to reach Gold?", "A few weeks if you play every day.",
      Voice::Seasoned},
-    {Place::Global, Voice::BronzeUnattached, "Is it worth joining a corporation as a Bronze player?",
-     "Yes. You learn twice as fast.", Voice::Seasoned},
+    {Place::Global, Voice::Unattached, "Is it worth joining a corporation this early?", "Yes. You learn twice as fast.",
+     Voice::Seasoned},
     {Place::Global, Voice::EventRuns, "Anyone else get the ore boost from the event crate?",
      "Got one. It runs out too fast.", Voice::EventRuns},
     {Place::Global, Voice::PlayedLastNight, "That was a long night of raids. Back to mining.",
@@ -1245,6 +1248,12 @@ std::vector<ChatMessage> TalkAt(World& world, const std::vector<ChatMessage>& be
     if (std::ranges::any_of(open, saidInSpanish) && random.Chance(0.5f)) {
         std::erase_if(open, std::not_fn(saidInSpanish));
     }
+    // What holds of a speaker only for a while, such as leaving, coming back or a fleet in the yard, comes up before
+    // talk that anyone may make at any time, or its moment would pass unsaid among so much else.
+    const auto ofTheMoment = [](const Remark* remark) { return Tells(remark->voice, MomentsVoices); };
+    if (std::ranges::any_of(open, ofTheMoment) && random.Chance(0.5f)) {
+        std::erase_if(open, std::not_fn(ofTheMoment));
+    }
     const Remark& remark = *random.Pick(open);
     const Account& speaker = OneOf(speakersOf(remark), latest.empty() ? "" : latest.front()->sender_id, random);
     const bool inSpanish = WritesInSpanish(&speaker) && !remark.spanish.empty();
@@ -1338,8 +1347,6 @@ bool SuitsOne(const World& world, const Account& speaker, Voice voice, DateTime 
         return station.League() <= LeagueClass::Silver;
     case Voice::Unattached:
         return station.League() <= LeagueClass::Silver && !station.CorporationID();
-    case Voice::BronzeUnattached:
-        return station.League() == LeagueClass::Bronze && !station.CorporationID();
     case Voice::Seasoned:
         return station.League() >= LeagueClass::Gold;
     case Voice::Advisor:

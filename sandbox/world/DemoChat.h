@@ -72,8 +72,6 @@ enum class Voice : std::uint32_t {
     GoingToBed = 1U << 18,
     /// One who flies a ship of the remark's hull, in a fleet or in the hangar.
     FliesHull = 1U << 19,
-    /// In the Bronze league and in no corporation, not even as an applicant.
-    BronzeUnattached = 1U << 20,
     /// One who speaks of tomorrow: they play on the next day of their own clock, as far as their times of play are
     /// drawn.
     PlaysTomorrow = 1U << 21,

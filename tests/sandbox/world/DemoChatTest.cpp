@@ -481,19 +481,12 @@ TEST_F(DemoChatTest, NoRemarkSaysOfItsSpeakerWhatTheirAccountOrTimelineContradic
          {"spare corvette", "Mine is in the yard", "with our Avengers"},
          {},
          {}},
-        {"in the Bronze league and in no corporation",
-         {"as a Bronze player"},
-         {},
-         {Voice::BronzeUnattached},
-         [](const Account& speaker, DateTime, const Remark&) {
-             return speaker.station.League() == LeagueClass::Bronze && !speaker.station.CorporationID();
-         }},
         {"back after days away", {"week away", "Back from a week", "semana fuera"}, {}, {}, {}},
         {"in no corporation, as they ask for one",
          {"corporation for miners", "recruiting miners", "Looking for a corporation", "joining a corporation",
           "join a corporation", "into a corporation", "corporación para mineros", "corporación busca"},
          {},
-         {Voice::Unattached, Voice::BronzeUnattached},
+         {Voice::Unattached},
          [](const Account& speaker, DateTime, const Remark&) { return !speaker.station.CorporationID(); }},
         {"accepted by their corporation within the day", {"Just joined", "acabo de unir"}, {}, {}, {}},
         {"new to the game", {"my first", "My first", "First time", "finished the tutorial", "Primera vez"}, {}, {}, {}},
@@ -712,6 +705,45 @@ TEST_F(DemoChatTest, NoRemarkSaysOfItsSpeakerWhatTheirAccountOrTimelineContradic
         }
     }
     EXPECT_GT(lines, 6 * 60);
+}
+
+TEST_F(DemoChatTest, EveryVoiceThatARemarkIsSaidInIsHeardInTheWorldsPast) {
+    // What each voice is used for, and what it was heard in over the pasts of worlds made at different times of day.
+    std::map<std::uint32_t, std::vector<std::string_view>> usedBy;
+    const auto use = [&](Voice voice, std::string_view text) {
+        for (std::uint32_t bits = static_cast<std::uint32_t>(voice); bits != 0; bits &= bits - 1) {
+            usedBy[bits & (~bits + 1)].push_back(text);
+        }
+    };
+    for (const Remark& remark : ResidentsRemarks()) {
+        use(remark.voice, remark.text);
+        if (!remark.reply.empty()) {
+            use(remark.replyVoice, remark.reply);
+        }
+    }
+    std::set<std::uint32_t> heard;
+    for (int made = 0; made < 6; ++made) {
+        time.Advance(TimeSpan::FromHours(5.5));
+        World later;
+        const World::CodexInUse lentLater{later};
+        for (const std::vector<ChatMessage>* said : {&later.chat, &later.residentsSaid}) {
+            for (const ChatMessage& line : *said) {
+                for (const Remark& remark : ResidentsRemarks()) {
+                    if (line.message == remark.text || line.message == remark.spanish) {
+                        heard.insert(static_cast<std::uint32_t>(remark.voice));
+                    }
+                    if (line.message == remark.reply) {
+                        heard.insert(static_cast<std::uint32_t>(remark.replyVoice));
+                    }
+                }
+            }
+        }
+    }
+    for (const auto& [voice, texts] : usedBy) {
+        const bool isHeard = std::ranges::any_of(heard, [&](std::uint32_t said) { return (said & voice) != 0; });
+        EXPECT_TRUE(isHeard) << "nobody is heard in the voice of \"" << texts.front() << "\" (" << texts.size()
+                             << " lines)";
+    }
 }
 
 TEST_F(DemoChatTest, EveryRemarkThatNamesAPartOfTheDayIsSaidInAVoiceThatChecksIt) {
