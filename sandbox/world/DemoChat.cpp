@@ -1212,8 +1212,10 @@ std::vector<ChatMessage> TalkAt(World& world, const std::vector<ChatMessage>& be
         std::erase_if(speakers, [&](const Account* speaker) {
             const bool inSpanish = WritesInSpanish(speaker) && !remark.spanish.empty();
             const std::string_view text = inSpanish ? remark.spanish : remark.text;
+            // Nor does one ask what another answers with their own corporation's name as another's.
             return SaidWithinADay(saidLately, speaker, text, at) ||
-                   SpeaksOfTheirOwnAsOthers(*speaker, text, remark.voice, at);
+                   SpeaksOfTheirOwnAsOthers(*speaker, text, remark.voice, at) ||
+                   SpeaksOfTheirOwnAsOthers(*speaker, remark.reply, remark.voice, at);
         });
         const bool inSpanish = !remark.spanish.empty() && std::ranges::any_of(speakers, WritesInSpanish);
         std::erase_if(speakers, [&](const Account* speaker) { return WritesInSpanish(speaker) != inSpanish; });

@@ -2,6 +2,7 @@
 
 #include "sandbox/world/ChatSpanish.h"
 
+#include "base/Random.h"
 #include "base/Strings.h"
 #include "base/TimeSource.h"
 #include "model/social/PlayerProfile.h"
@@ -87,6 +88,12 @@ TEST_F(DemoChatTest, NoChannelShowsALineTwiceAndNoMemberSpeaksOfTheirOwnCorporat
             EXPECT_TRUE(shown[line.channel_id].insert(line.message).second)
                 << line.channel_id << " shows twice: " << line.message;
         }
+        // And what they say over the next day, in the galaxy's channel, where every corporation's members talk.
+        Random random(static_cast<std::uint64_t>(made) + 1);
+        for (int step = 0; step < 48; ++step) {
+            time.Advance(TimeSpan::FromMinutes(30));
+            ResidentsTalk(later, ChatMessage::GLOBAL_ALL_CHANNEL, random);
+        }
         for (const std::vector<ChatMessage>* heard : {&later.chat, &later.residentsSaid}) {
             for (const ChatMessage& line : *heard) {
                 const Account* speaker = later.FindAccount(line.sender_id);
@@ -99,12 +106,17 @@ TEST_F(DemoChatTest, NoChannelShowsALineTwiceAndNoMemberSpeaksOfTheirOwnCorporat
                 if (shortName == shortNames.end()) {
                     continue;
                 }
-                // What the line speaks of: its words, and for a reply those of the remark that it answers.
+                // What the line speaks of: its words, for a reply those of the remark that it answers, and for a
+                // remark those of the reply that it asks for.
                 const auto namesOwn = [&](std::string_view text) { return Strings::Contains(text, shortName->second); };
-                const bool answersOfOwn = std::ranges::any_of(ResidentsRemarks(), [&](const Remark& remark) {
-                    return remark.reply == line.message && (namesOwn(remark.text) || namesOwn(remark.spanish));
+                const bool talksOfOwn = std::ranges::any_of(ResidentsRemarks(), [&](const Remark& remark) {
+                    const bool answers =
+                        remark.reply == line.message && (namesOwn(remark.text) || namesOwn(remark.spanish));
+                    const bool asks =
+                        (remark.text == line.message || remark.spanish == line.message) && namesOwn(remark.reply);
+                    return answers || asks;
                 });
-                if (!namesOwn(line.message) && !answersOfOwn) {
+                if (!namesOwn(line.message) && !talksOfOwn) {
                     continue;
                 }
                 // Said in their corporation's voice, as a remark or a reply.
