@@ -427,7 +427,7 @@ TEST_F(DemoChatTest, NoRemarkSaysOfItsSpeakerWhatTheirAccountOrTimelineContradic
          {Voice::Daytime, Voice::Morning, Voice::PlayedLastNight, Voice::PlayedThisMorning},
          [](const Account& speaker, DateTime at, const Remark&) { return HourIn(LocalHour(speaker, at), 5, 18); }},
         {"playing last night, between the evening and the small hours",
-         {"long night of raids", "noche larga"},
+         {"long night of raids", "noche larga", "Who else stayed up"},
          {"Guilty. Worth it", "in an hour last night", "until dawn", "en una hora anoche", "hasta el amanecer"},
          {Voice::PlayedLastNight},
          [&](const Account& speaker, DateTime at, const Remark&) {
