@@ -210,8 +210,7 @@ TEST_F(WebServices, PublishesItsContent) {
         EXPECT_EQ(reply.GetString("provider"), "Sandbox");
         return reply.GetNullableString("text");
     };
-    EXPECT_EQ(translated("ES", "Mostly. Sell before it turns, if you can tell when."),
-              "Casi siempre. Vende antes de que baje, si sabes cuándo.");
+    EXPECT_EQ(translated("ES", "Compare their sell prices and see."), "Compara sus precios de venta y lo verás.");
     EXPECT_EQ(translated("EN", "Hoy está tranquilo el Delta."), "Quiet in the Delta today.");
     EXPECT_EQ(translated("ES", "Hi, anyone selling ore?"), std::nullopt);
     EXPECT_EQ(translated("DE", "Quiet in the Delta today."), std::nullopt);

@@ -2,6 +2,7 @@
 
 #include "sandbox/world/ChatSpanish.h"
 
+#include "base/Random.h"
 #include "base/Strings.h"
 #include "base/TimeSource.h"
 #include "model/social/PlayerProfile.h"
@@ -87,6 +88,12 @@ TEST_F(DemoChatTest, NoChannelShowsALineTwiceAndNoMemberSpeaksOfTheirOwnCorporat
             EXPECT_TRUE(shown[line.channel_id].insert(line.message).second)
                 << line.channel_id << " shows twice: " << line.message;
         }
+        // And what they say over the next day, in the galaxy's channel, where every corporation's members talk.
+        Random random(static_cast<std::uint64_t>(made) + 1);
+        for (int step = 0; step < 48; ++step) {
+            time.Advance(TimeSpan::FromMinutes(30));
+            ResidentsTalk(later, ChatMessage::GLOBAL_ALL_CHANNEL, random);
+        }
         for (const std::vector<ChatMessage>* heard : {&later.chat, &later.residentsSaid}) {
             for (const ChatMessage& line : *heard) {
                 const Account* speaker = later.FindAccount(line.sender_id);
@@ -99,12 +106,17 @@ TEST_F(DemoChatTest, NoChannelShowsALineTwiceAndNoMemberSpeaksOfTheirOwnCorporat
                 if (shortName == shortNames.end()) {
                     continue;
                 }
-                // What the line speaks of: its words, and for a reply those of the remark that it answers.
+                // What the line speaks of: its words, for a reply those of the remark that it answers, and for a
+                // remark those of the reply that it asks for.
                 const auto namesOwn = [&](std::string_view text) { return Strings::Contains(text, shortName->second); };
-                const bool answersOfOwn = std::ranges::any_of(ResidentsRemarks(), [&](const Remark& remark) {
-                    return remark.reply == line.message && (namesOwn(remark.text) || namesOwn(remark.spanish));
+                const bool talksOfOwn = std::ranges::any_of(ResidentsRemarks(), [&](const Remark& remark) {
+                    const bool answers =
+                        remark.reply == line.message && (namesOwn(remark.text) || namesOwn(remark.spanish));
+                    const bool asks =
+                        (remark.text == line.message || remark.spanish == line.message) && namesOwn(remark.reply);
+                    return answers || asks;
                 });
-                if (!namesOwn(line.message) && !answersOfOwn) {
+                if (!namesOwn(line.message) && !talksOfOwn) {
                     continue;
                 }
                 // Said in their corporation's voice, as a remark or a reply.
@@ -415,7 +427,7 @@ TEST_F(DemoChatTest, NoRemarkSaysOfItsSpeakerWhatTheirAccountOrTimelineContradic
          {Voice::Daytime, Voice::Morning, Voice::PlayedLastNight, Voice::PlayedThisMorning},
          [](const Account& speaker, DateTime at, const Remark&) { return HourIn(LocalHour(speaker, at), 5, 18); }},
         {"playing last night, between the evening and the small hours",
-         {"long night of raids", "noche larga"},
+         {"long night of raids", "noche larga", "Who else stayed up"},
          {"Guilty. Worth it", "in an hour last night", "until dawn", "en una hora anoche", "hasta el amanecer"},
          {Voice::PlayedLastNight},
          [&](const Account& speaker, DateTime at, const Remark&) {
@@ -640,21 +652,59 @@ TEST_F(DemoChatTest, NoRemarkSaysOfItsSpeakerWhatTheirAccountOrTimelineContradic
          {},
          {}},
         {"of a sighting in a region, said as fact, that no region's record bears out",
-         {"just warped",       "warped into",        "warped through",  "warped in.",      "just appeared",
-          "haulers are back",  "we scouted is gone", "scouts report",   "acaba de cruzar", "acaban de llegar",
-          "acaba de traer",    "Acaba de aparecer",  "Ha aparecido",    "spotted on",      "camping the",
-          "vistos en",         "vuelven a estar",    "is gathering on", "keeps raiding",   "se está reuniendo",
-          "no deja de asaltar"},
-         {"Watching it", "Just left", "I'm on the", "Acabo de salir", "Yo estoy en"},
+         {"just warped",         "warped into",          "warped through",
+          "warped in.",          "just appeared",        "haulers are back",
+          "we scouted is gone",  "scouts report",        "acaba de cruzar",
+          "acaban de llegar",    "acaba de traer",       "Acaba de aparecer",
+          "Ha aparecido",        "spotted on",           "camping the",
+          "vistos en",           "vuelven a estar",      "is gathering on",
+          "keeps raiding",       "se está reuniendo",    "no deja de asaltar",
+          "fleets are busy",     "near the belt again",  "probing Lamplight",
+          "crawling with",       "sniffing around",      "tried our lanes last night and",
+          "need an escort",      "leaving Lamplight in", "muy activas",
+          "husmeando",           "plagada de",           "vuelven a tantear",
+          "sale de Lamplight en"},
+         {"Watching it", "Just left", "I'm on the", "Acabo de salir", "Yo estoy en", "Let them crawl", "They saw the",
+          "On my way. Hold on", "I'll take one of them", "We'll have two escorts", "Vieron las flotas"},
          {},
          {}},
         {"of a trend in the market's prices, said as fact where the market keeps the record of them",
-         {"up on the market", "is dropping",    "just spiked",       "at its highest",         "fell off a cliff",
-          "been flat",        "still rising",   "back where it was", "cheapest I've seen",     "is cheap.",
-          "record price",     "vuelve a subir", "está bajando",      "se ha disparado.",       "en su máximo",
-          "se ha hundido",    "lleva plano",    "Sigue subiendo",    "donde estaba la semana", "precio récord",
-          "está barato.",     "Pyrite is up",   "Pyrite climbed",    "ha subido dos veces",    "está subiendo y"},
-         {"Pyrite is up", "Sold mine", "Yo vendí la mía"},
+         {"up on the market",
+          "is dropping",
+          "just spiked",
+          "at its highest",
+          "fell off a cliff",
+          "been flat",
+          "still rising",
+          "back where it was",
+          "cheapest I've seen",
+          "is cheap.",
+          "record price",
+          "vuelve a subir",
+          "está bajando",
+          "se ha disparado.",
+          "en su máximo",
+          "se ha hundido",
+          "lleva plano",
+          "Sigue subiendo",
+          "donde estaba la semana",
+          "precio récord",
+          "está barato.",
+          "Pyrite is up",
+          "Pyrite climbed",
+          "ha subido dos veces",
+          "está subiendo y",
+          "on the market today",
+          "already up",
+          "at the low",
+          "prices move",
+          "swing",
+          "barato hoy",
+          "ya ha subido",
+          "en el mínimo",
+          "se mueve tanto"},
+         {"Pyrite is up", "Sold mine", "Yo vendí la mía", "climbs again", "week's graph", "Drags it down",
+          "before it turns", "price is good", "vuelva a subir", "Lo hunde"},
          {},
          {}},
         {"of a donation or a trip of their own that no record of theirs keeps",
@@ -742,7 +792,8 @@ TEST_F(DemoChatTest, NoRemarkSaysOfItsSpeakerWhatTheirAccountOrTimelineContradic
 }
 
 TEST_F(DemoChatTest, EveryVoiceThatARemarkIsSaidInIsHeardInTheWorldsPast) {
-    // What each voice is used for, and what it was heard in over the pasts of worlds made at different times of day.
+    // What each voice is used for, and what it was heard in over the pasts of worlds made at different times of day:
+    // enough of them that a voice heard only now and then is heard in one.
     std::map<std::uint32_t, std::vector<std::string_view>> usedBy;
     const auto use = [&](Voice voice, std::string_view text) {
         for (std::uint32_t bits = static_cast<std::uint32_t>(voice); bits != 0; bits &= bits - 1) {
@@ -756,7 +807,7 @@ TEST_F(DemoChatTest, EveryVoiceThatARemarkIsSaidInIsHeardInTheWorldsPast) {
         }
     }
     std::set<std::uint32_t> heard;
-    for (int made = 0; made < 6; ++made) {
+    for (int made = 0; made < 12; ++made) {
         time.Advance(TimeSpan::FromHours(5.5));
         World later;
         const World::CodexInUse lentLater{later};
