@@ -1306,17 +1306,6 @@ bool EventRuns(const World& world, DateTime at, std::optional<GoalEventType> typ
     });
 }
 
-/// The bounty on the commander's fleet at that time: the bounty now less what was placed and collected since.
-int BountyAt(const World& world, const Account& commander, DateTime at) {
-    int bounty = commander.station.fleetBounty;
-    for (const BountyChange& change : world.bountyChanges) {
-        if (change.commander == commander.Id() && change.at > at) {
-            bounty -= change.amount;
-        }
-    }
-    return bounty;
-}
-
 /// Whether a time of play of theirs covers at least that long of [from, until).
 bool PlaysWithin(const Timeline& timeline, DateTime from, DateTime until, double minutes) {
     return std::ranges::any_of(timeline.Visits(), [&](const Timeline::Visit& visit) {
@@ -1372,7 +1361,7 @@ bool SuitsOne(const World& world, const Account& speaker, Voice voice, DateTime 
     case Voice::Ally:
         return CorporationAt(station, at) == World::AlliedCorporation;
     case Voice::Bountied:
-        return BountyAt(world, speaker, at) > 0;
+        return world.BountyAt(speaker, at) > 0;
     case Voice::Morning:
         return between(MorningFrom, NoonFrom);
     case Voice::Evening:

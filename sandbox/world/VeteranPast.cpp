@@ -260,16 +260,6 @@ const Thread& ThreadFrom(const std::vector<Thread>& pool, std::string_view purpo
     return pool.at(ChosenInTurn(purpose, pool.size(), PlayersOf(world)).back());
 }
 
-/// The bounty on the commander's fleet as it stood at that time: the bounty now, less what was placed and collected
-/// since.
-int BountyAt(const World& world, const Account& commander, DateTime at) {
-    int bounty = commander.station.fleetBounty;
-    for (const BountyChange& change : world.bountyChanges) {
-        bounty -= change.commander == commander.Id() && change.at > at ? change.amount : 0;
-    }
-    return bounty;
-}
-
 /// When the bounty on the commander's fleet last changed, or the earliest time if it never has.
 DateTime LastBountyChange(const World& world, const Account& commander) {
     DateTime last = DateTime::MinValue();
@@ -415,7 +405,7 @@ private:
         for (Account* resident : residents) {
             const bool there = flies ? resident->timeline.IsFree(at, at + Timeline::LongestBattle)
                                      : resident->timeline.IsAvailable(at);
-            if (there && resident->station.dateAdded < at && suits(*resident) && BountyAt(world, *resident, at) == 0) {
+            if (there && resident->station.dateAdded < at && suits(*resident) && world.BountyAt(*resident, at) == 0) {
                 candidates.push_back(resident);
             }
         }
@@ -713,7 +703,7 @@ void AddVeteranPast(World& world, Account& account) {
     const DateTime earliestDuel = std::max(atWar, now.AddHours(-40));
     DateTime duelAt = latestDuel;
     const auto fits = [&](const Account* enemy) {
-        return BountyAt(world, *enemy, duelAt) == 0 && enemy->timeline.IsFree(duelAt, duelAt + Timeline::LongestBattle);
+        return world.BountyAt(*enemy, duelAt) == 0 && enemy->timeline.IsFree(duelAt, duelAt + Timeline::LongestBattle);
     };
     for (int look = 0; look < 24; ++look) {
         duelAt = FreeNear(account.timeline, Between(earliestDuel, latestDuel, own), earliestDuel, latestDuel,

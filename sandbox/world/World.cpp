@@ -156,6 +156,14 @@ const FeedItem& World::PlaceBounty(Account& placer, Account& target, int amount,
                  .bountyPlaced = FeedItemBountyPlaced{placer.Id(), target.Id(), amount, onFleet}});
 }
 
+int World::BountyAt(const Account& commander, DateTime at) const {
+    int bounty = commander.station.fleetBounty;
+    for (const BountyChange& change : bountyChanges) {
+        bounty -= change.commander == commander.Id() && change.at > at ? change.amount : 0;
+    }
+    return bounty;
+}
+
 const ChatMessage& World::Say(ChatMessage line) {
     line._id = "line" + std::to_string(++linesSaid);
     return chat.emplace_back(std::move(line));

@@ -130,6 +130,9 @@ public:
     /// Adds to the bounty on the target's fleet. Both players' figures count it, and the target hears of it in their
     /// feed. What the placer pays for it is the caller's business.
     const FeedItem& PlaceBounty(Account& placer, Account& target, int amount, DateTime placedAt);
+    /// The bounty on the commander's fleet as it stood at that time: the bounty now, less what was placed and
+    /// collected since.
+    int BountyAt(const Account& commander, DateTime at) const;
     /// Gives the line an id and adds it to its channel.
     const ChatMessage& Say(ChatMessage line);
 
