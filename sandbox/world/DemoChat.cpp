@@ -1198,6 +1198,30 @@ bool SpeaksOfTheirOwnAsOthers(const Account& speaker, std::string_view text, Voi
     return Strings::Contains(text, name.substr(name.rfind(' ') + 1));
 }
 
+/// The remark whose words those are, in either language; none for a reply or anyone else's words.
+const Remark* RemarkSaying(std::string_view message) {
+    const auto remark = std::ranges::find_if(
+        AllRemarks, [&](const Remark& each) { return each.text == message || each.spanish == message; });
+    return remark == std::end(AllRemarks) ? nullptr : &*remark;
+}
+
+/// Whether the speaker told the channel within the last few hours of the moment of theirs that a remark in that
+/// voice tells of: one in the yard who said so once does not say it again in other words.
+bool ToldOfTheMomentLately(const std::vector<ChatMessage>& saidLately, std::string_view channelId,
+                           const Account& speaker, Voice voice, DateTime at) {
+    const auto moment =
+        static_cast<Voice>(static_cast<std::uint32_t>(voice) & static_cast<std::uint32_t>(MomentsVoices));
+    if (moment == Voice::Anyone) {
+        return false;
+    }
+    return std::ranges::any_of(saidLately, [&](const ChatMessage& line) {
+        const Remark* remark = nullptr;
+        return line.channel_id == channelId && line.sender_id == speaker.Id() &&
+               std::abs((at - line.dateAdded).TotalHours()) < 3 && (remark = RemarkSaying(line.message)) &&
+               Tells(remark->voice, moment);
+    });
+}
+
 /// A few lines that residents at hand at that time say in the channel, after the lines it heard before: the first
 /// then, and a reply from another who is still there a little after. Nothing among the lines that the channel keeps is
 /// said again, in either language, nor anything that it heard within a day among the lines said lately, and nobody
@@ -1219,6 +1243,7 @@ std::vector<ChatMessage> TalkAt(World& world, const std::vector<ChatMessage>& be
             const std::string_view text = inSpanish ? remark.spanish : remark.text;
             // Nor does one ask what another answers with their own corporation's name as another's.
             return SaidWithinADay(saidLately, speaker, text, at) ||
+                   ToldOfTheMomentLately(saidLately, channelId, *speaker, remark.voice, at) ||
                    SpeaksOfTheirOwnAsOthers(*speaker, text, remark.voice, at) ||
                    SpeaksOfTheirOwnAsOthers(*speaker, remark.reply, remark.voice, at);
         });

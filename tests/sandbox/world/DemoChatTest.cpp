@@ -133,6 +133,55 @@ TEST_F(DemoChatTest, NoChannelShowsALineTwiceAndNoMemberSpeaksOfTheirOwnCorporat
     }
 }
 
+TEST_F(DemoChatTest, NobodyTellsAChannelOfOneMomentOfTheirsTwiceInAFewHours) {
+    // What holds of a speaker only for a while, which once told needs no telling again.
+    constexpr Voice Moments[] = {Voice::Leaving, Voice::BackLater,      Voice::GoingToBed, Voice::JustBack,
+                                 Voice::InYard,  Voice::BackFromMining, Voice::Bountied};
+    const auto momentsOf = [&](std::string_view message) {
+        std::vector<Voice> told;
+        for (const Remark& remark : ResidentsRemarks()) {
+            if (remark.text == message || remark.spanish == message) {
+                std::ranges::copy_if(Moments, std::back_inserter(told),
+                                     [&](Voice moment) { return Tells(remark.voice, moment); });
+            }
+        }
+        return told;
+    };
+    for (int made = 0; made < 12; ++made) {
+        time.Advance(TimeSpan::FromHours(5.5));
+        World later;
+        const World::CodexInUse lentLater{later};
+        std::set<std::tuple<std::string, std::string, DateTime, std::string>> said;
+        const auto hear = [&](const std::vector<ChatMessage>& lines) {
+            for (const ChatMessage& line : lines) {
+                said.emplace(line.channel_id, line.sender_id, line.dateAdded, line.message);
+            }
+        };
+        hear(later.chat);
+        hear(later.residentsSaid);
+        // And a day of talk in the corporation's channel, a line every quarter of an hour.
+        Random random(static_cast<std::uint64_t>(made) + 1);
+        const std::string channel = "_corporation_" + std::string(World::HomeCorporation);
+        for (int step = 0; step < 96; ++step) {
+            time.Advance(TimeSpan::FromMinutes(15));
+            hear(ResidentsTalk(later, channel, random));
+        }
+        // The last time each speaker told each channel of each moment.
+        std::map<std::tuple<std::string, std::string, Voice>, std::pair<DateTime, std::string>> told;
+        for (const auto& [channel, speaker, at, message] : said) {
+            for (Voice moment : momentsOf(message)) {
+                const auto before = told.find({channel, speaker, moment});
+                if (before != told.end()) {
+                    EXPECT_GE((at - before->second.first).TotalHours(), 3)
+                        << speaker << " in " << channel << ": \"" << before->second.second << "\" then \"" << message
+                        << "\"";
+                }
+                told[{channel, speaker, moment}] = {at, message};
+            }
+        }
+    }
+}
+
 TEST_F(DemoChatTest, TwoWorldsMadeAtDifferentTimesHaveEachAPastOfTheirOwn) {
     const auto past = [](const World& made) {
         std::vector<std::string> lines;
