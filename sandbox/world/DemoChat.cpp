@@ -35,8 +35,8 @@ constexpr double TonightFrom = 18;
 constexpr double NightFrom = 21;
 constexpr double TonightUntil = 4;
 /// The voices that tell of a speaker what holds of them only for minutes or hours at a time.
-constexpr Voice MomentsVoices = Voice::Leaving | Voice::BackLater | Voice::DoneForTheDay | Voice::GoingToBed |
-                                Voice::JustBack | Voice::InYard | Voice::BackFromMining | Voice::Bountied;
+constexpr Voice MomentsVoices = Voice::Leaving | Voice::BackLater | Voice::GoingToBed | Voice::JustBack |
+                                Voice::InYard | Voice::BackFromMining | Voice::Bountied;
 
 /// How far back the history reaches.
 constexpr double HistoryHours = 36;
@@ -67,7 +67,7 @@ constexpr Remark AllRemarks[] = {
     {Place::Global, Voice::Seasoned, "Looking for two pilots to raid the pirate bases.", "Count me in."},
     {Place::Global, Voice::EventRuns, "The top crate of this event looks worth the grind.",
      "Worth it if you start early.", Voice::EventRuns},
-    {Place::Global, Voice::Anyone, "Quiet in the Delta today.", "Too quiet. Someone is about to jump a convoy.",
+    {Place::Global, Voice::Anyone, "Quiet in the Delta today.", "Too quiet. Someone is about to jump a miner.",
      Voice::Anyone, "Hoy está tranquilo el Delta."},
     {Place::Global, Voice::PlaysTonight, "Does anyone want to hunt pirates with me tonight?",
      "Count me in. I'll bring repairs.", Voice::PlaysTonight, "¿Alguien quiere cazar piratas conmigo esta noche?"},
@@ -88,8 +88,8 @@ constexpr Remark AllRemarks[] = {
     {Place::Global, Voice::Seasoned, "Selling spare turrets of good quality. Mail me an offer.", "Mail sent."},
     {Place::Global, Voice::Anyone, "Pirates like to camp the outer belt, I hear.",
      "Thanks. I'll take the long way round."},
-    {Place::Global, Voice::PlayedLastNight, "Who else stayed up for the raid last night?",
-     "Guilty. Worth it for the chips.", Voice::PlayedLastNight},
+    {Place::Global, Voice::PlayedLastNight, "Who else stayed up late last night?",
+     "Guilty. Worth it for the quiet lanes.", Voice::PlayedLastNight},
     {Place::Global, Voice::Newcomer, "Is it better to save chips or spend them early?",
      "Keep some for repairs and spend the rest on the fleet bay.", Voice::Seasoned},
     {Place::Global, Voice::Seasoned, "Is helium worth buying in bulk, in your experience?",
@@ -112,8 +112,8 @@ constexpr Remark AllRemarks[] = {
      "Compare their sell prices and see.", Voice::Anyone, "¿Qué se vende mejor en el mercado, la pirita o el mineral?"},
     {Place::Global, Voice::Anyone, "What moves the helium-3 price? Anyone know?",
      "How many skim the clouds in the Delta, I'd guess."},
-    {Place::Global, Voice::Seasoned, "Market tip: pyrite is usually cheapest just after the daily reset.",
-     "Noted. I always buy at the top."},
+    {Place::Global, Voice::Seasoned, "Market tip: compare the buy and sell prices before you trade pyrite.",
+     "Noted. I always forget the tax."},
     {Place::Global, Voice::Anyone, "What do you do with ore you can't use?",
      "Sell a little and keep the rest for upgrades.", Voice::Anyone, "¿Qué hacéis con el mineral que no usáis?"},
     {Place::Global, Voice::Anyone, "Red Sun pirates jump people at the edge of the Belt.",
@@ -129,8 +129,8 @@ constexpr Remark AllRemarks[] = {
      "Not that I know of. It takes a full group."},
     {Place::Global, Voice::Anyone, "Has anyone had drones come back with double pyrite?",
      "Only on lucky runs. Most bring rocks. Well, ore."},
-    {Place::Global, Voice::Anyone, "Is the Disputed Region worth flying into yet?",
-     "Only in a group. Iron Meridian camps it.", Voice::Anyone, "¿Merece la pena entrar ya en la Región Disputada?"},
+    {Place::Global, Voice::Anyone, "Is the Disputed Region worth flying into yet?", "Only in a group, to be safe.",
+     Voice::Anyone, "¿Merece la pena entrar ya en la Región Disputada?"},
     {Place::Global, Voice::Seasoned, "Is Iron Meridian as thick in the Disputed Region as they say?",
      "Go in a group and see for yourself."},
     {Place::Global, Voice::Bronze, "Anyone mining in Bronze Reach today?", "Go and look. Rocks there come and go.",
@@ -164,7 +164,7 @@ constexpr Remark AllRemarks[] = {
     {Place::Global, Voice::Unattached, "Looking for a corporation that does raids on weekends.",
      "Ask Aurora Vanguard. They raid a lot."},
     {Place::Global, Voice::Seasoned, "Who holds The Anvil's lanes these days?", "Hard to say. Nobody holds them long."},
-    {Place::Global, Voice::Anyone, "Are Lantern Guild convoys as hard to catch as they look?",
+    {Place::Global, Voice::Anyone, "Are Lantern Guild fleets as hard to catch as they look?",
      "They fly with good escorts."},
     {Place::Global, Voice::Anyone, "Hex Cartel offered to sell me salvage rights. Is that a thing?",
      "It's a thing. It's a bad deal, but it's a thing."},
@@ -173,19 +173,18 @@ constexpr Remark AllRemarks[] = {
     {Place::Global, Voice::Anyone, "Does anyone trade helium-3 for pyrite directly?",
      "Only through the market these days.", Voice::Anyone, "¿Alguien cambia helio-3 por pirita directamente?"},
     {Place::Global, Voice::Anyone, "What is the best time of day to sell helium-3?",
-     "Evenings, when everyone is crafting."},
+     "Any time. The market pays the same all day."},
     {Place::Global, Voice::Anyone, "A whole fleet can go down in the Frontier Region. Fly carefully.",
      "Everyone learns that once."},
-    {Place::Global, Voice::Tonight, "The Frontier Region is full of pirates tonight.", "Good hunting, then.",
-     Voice::Anyone, "Esta noche la Región Fronteriza está llena de piratas."},
+    {Place::Global, Voice::Tonight, "Mind the pirates in the Frontier Region tonight.", "Good hunting, then.",
+     Voice::Anyone, "Cuidado con los piratas de la Región Fronteriza esta noche."},
     {Place::Global, Voice::Newcomer, "How long does it take to reach Gold?", "A few weeks if you play every day.",
      Voice::Seasoned},
     {Place::Global, Voice::Unattached, "Is it worth joining a corporation this early?", "Yes. You learn twice as fast.",
      Voice::Seasoned},
     {Place::Global, Voice::EventRuns, "Does an event crate ever hold an ore boost?",
      "Look at the event's tiers to see which one does.", Voice::EventRuns},
-    {Place::Global, Voice::PlayedLastNight, "That was a long night of raids. Back to mining.",
-     "Mining is the real endgame."},
+    {Place::Global, Voice::PlayedLastNight, "That was a long night. Back to mining.", "Mining is the real endgame."},
     {Place::Global, Voice::Anyone, "Is anyone selling repair drones?",
      "Build your own in the workshop. Cheaper in the end."},
     {Place::Global, Voice::Seasoned, "Pirate bases respawn somewhere else after a while. Don't camp the old spot.",
@@ -209,7 +208,7 @@ constexpr Remark AllRemarks[] = {
      "Set a reminder. I lost a day's ore that way.", Voice::Anyone, "Siempre se me olvida recoger los drones."},
     {Place::Global, Voice::Anyone, "Which weapons do you fit on a Predator?",
      "Pulse cannons until you can afford better."},
-    {Place::Global, Voice::Anyone, "The market tax hurts on big sales.", "Sell in smaller lots when the price is up."},
+    {Place::Global, Voice::Anyone, "The market tax hurts on big sales.", "Count it in before you sell."},
     {Place::Global, Voice::Tonight | Voice::HuntRuns, "Good luck to everyone in the Red Sun Hunt tonight.",
      "And to you. Save some pirates for me.", Voice::Anyone, "Suerte a todos en la Caza de Red Sun esta noche."},
     {Place::Global, Voice::BackLater, "The pirates are winning this week. Time for a break.",
@@ -240,8 +239,8 @@ constexpr Remark AllRemarks[] = {
     {Place::Global, Voice::Anyone, "Is it ever wise to sell all your pyrite at once?", "Keep some for repairs."},
     {Place::Global, Voice::Anyone, "When helium-3 jumps, is someone big crafting?",
      "Or the clouds in the Delta are spent."},
-    {Place::Global, Voice::Anyone, "The Belt's rocks are back. Fresh pyrite everywhere.", "Not for long.",
-     Voice::Anyone, "Las rocas del Cinturón han vuelto. Pirita fresca por todas partes."},
+    {Place::Global, Voice::Anyone, "Mine the Belt's pyrite while it lasts.", "Not for long.", Voice::Anyone,
+     "Minad la pirita del Cinturón mientras dure."},
     {Place::Global, Voice::Seasoned, "Word of warning: Red Sun pirates in the Frontier Region hit harder at night.",
      "Same pirates, and no friend can join the fight there."},
     {Place::Global, Voice::Anyone, "Red Sun pirates make the Belt a rough place to mine.", "Need a hand out there?"},
@@ -252,11 +251,11 @@ constexpr Remark AllRemarks[] = {
      "The events window lists each tier's rewards.", Voice::EventRuns},
     {Place::Global, Voice::Bronze, "Just found a big helium-3 cloud in Bronze Reach.",
      "Keep it to yourself or it's gone in an hour."},
-    {Place::Global, Voice::Anyone, "Hex Cartel salvagers follow every battle in the Delta.",
+    {Place::Global, Voice::Anyone, "Hex Cartel salvagers live off battles, they say.",
      "They make a living off our wrecks."},
     {Place::Global, Voice::Tonight, "Iron Meridian is quiet tonight. Suspicious.", "They're mustering somewhere.",
      Voice::Anyone, "Iron Meridian está muy callada esta noche. Sospechoso."},
-    {Place::Global, Voice::Anyone, "Lantern Guild's convoys look impressive from a distance.",
+    {Place::Global, Voice::Anyone, "Lantern Guild's fleets look impressive from a distance.",
      "They always fly in a long line."},
     {Place::Global, Voice::Anyone, "Does Aurora Vanguard fly much in the Delta?",
      "They say they hold the northern lanes."},
@@ -326,8 +325,8 @@ constexpr Remark AllRemarks[] = {
      "Same routine here.", Voice::Morning, "Café, drones fuera, flota reparada. Listo para el día."},
     {Place::Global, Voice::Bronze, "Any miners in Bronze Reach? Let's share a cluster.",
      "Try the northern rocks first.", Voice::Bronze},
-    {Place::Global, Voice::Anyone, "A week of mining and my chips are heavy.", "Spend them before the prices climb."},
-    {Place::Global, Voice::Anyone, "Off to hunt pirates in the Frontier Region. Send luck.",
+    {Place::Global, Voice::Anyone, "A week of mining and my chips are heavy.", "Spend them on your next upgrade."},
+    {Place::Global, Voice::Anyone, "Thinking of hunting pirates in the Frontier Region. Any luck to spare?",
      "Luck sent. Bring repairs too."},
     {Place::Global, Voice::HuntRuns, "I thought the Red Sun Hunt would be easy. It is not.",
      "It gets easier with friends.", Voice::HuntRuns},
@@ -338,8 +337,8 @@ constexpr Remark AllRemarks[] = {
     {Place::NewPlayers, Voice::Advisor,
      "New pilots: the tutorial region's pirates are beatable. Finish it before you head for Bronze."},
     {Place::NewPlayers, Voice::Advisor, "Stuck on something? Ask here, someone is always around to help."},
-    {Place::NewPlayers, Voice::Newcomer, "That outpost raid went badly, lol.",
-     "Everyone's does. Bring a full fleet next time.", Voice::Advisor},
+    {Place::NewPlayers, Voice::Newcomer, "Outpost raids look hard, lol.", "They are at first. Bring a full fleet.",
+     Voice::Advisor},
     {Place::NewPlayers, Voice::Unattached, "Should I join a corporation straight away?",
      "Once you find one that suits you. Members escort each other and build projects together.", Voice::Advisor},
     {Place::NewPlayers, Voice::Newcomer, "What do I do if pirates wreck my whole fleet?",
@@ -384,7 +383,7 @@ constexpr Remark AllRemarks[] = {
     {Place::NewPlayers, Voice::Advisor,
      "Tip: your drones keep working while you are away. Send them before you log off."},
     {Place::NewPlayers, Voice::Newcomer, "Should I sell my ore or keep it?",
-     "Keep enough for your next upgrade, sell the rest when the price is up.", Voice::Advisor},
+     "Keep enough for your next upgrade and sell the rest.", Voice::Advisor},
     {Place::NewPlayers, Voice::Newcomer, "What are chips for?",
      "Buying on the market. You earn them by selling resources.", Voice::Advisor},
     {Place::NewPlayers, Voice::Newcomer, "Someone attacked my fleet. Can I get it back?",
@@ -472,7 +471,7 @@ constexpr Remark AllRemarks[] = {
      "Sending some now."},
     {Place::Corporation, Voice::Anyone, "Pirates near our belt. Anyone close?", "Two minutes out."},
     {Place::Corporation, Voice::Leaving, "Signing off. Fly safe, all.", "Safe travels."},
-    {Place::Corporation, Voice::Anyone, "Good work in the raid, everyone.", "Same time next week?"},
+    {Place::Corporation, Voice::Anyone, "We should raid together more often, everyone.", "Same time next week?"},
     {Place::Corporation, Voice::Seasoned, "New members: ask here before you spend your chips."},
     {Place::Corporation, Voice::Leaving, "Logging off now. Keep my seat warm.", "Enjoy it. We'll hold the lanes."},
     {Place::Corporation, Voice::Seasoned, "Thanks for every donation to the outpost project!", "It's our outpost too."},
@@ -509,7 +508,7 @@ constexpr Remark AllRemarks[] = {
      "Collected and ready."},
     {Place::Corporation, Voice::Anyone, "Can someone look at my fleet? I keep losing to pirates.",
      "Send me the replay. I'll have a look."},
-    {Place::Corporation, Voice::Anyone, "I'll be late for the raid. Start without me.", "We'll save you a pirate."},
+    {Place::Corporation, Voice::Anyone, "If I'm late for a raid, start without me.", "We'll save you a pirate."},
     {Place::Corporation, Voice::InYard, "My fleet is in the yard for a while. Sorry, everyone.",
      "No rush. We'll fly without you."},
     {Place::Corporation, Voice::Seasoned, "Officers: the project needs helium-3 more than ore now.",
@@ -542,7 +541,7 @@ constexpr Remark AllRemarks[] = {
     {Place::Corporation, Voice::Daytime, "Did the outpost take any damage overnight?",
      "If it did, I'll send ore for the repairs."},
     {Place::Corporation, Voice::Seasoned, "Raid at the usual time. Full fleets only, please.", "Mine are full."},
-    {Place::Corporation, Voice::Night, "Anyone awake? The Red Sun is circling our rocks.", "Awake. Flying over now.",
+    {Place::Corporation, Voice::Night, "Anyone awake? I'd like a wingmate near our rocks.", "Awake. Flying over now.",
      Voice::Night},
     {Place::Corporation, Voice::Anyone, "Should we all send our drones for helium this week?",
      "Good call. The project needs it."},
@@ -561,7 +560,7 @@ constexpr Remark AllRemarks[] = {
      Voice::FliesHull,
      {},
      "predator"},
-    {Place::Corporation, Voice::Anyone, "That raid went better than I expected.", "Everyone repaired first for once."},
+    {Place::Corporation, Voice::Anyone, "Raids go better when everyone repairs first.", "Then let's all repair first."},
     {Place::Corporation, Voice::Seasoned, "New members: the officers hand out escorts. Just ask.", "Thanks. I will."},
     {Place::Corporation, Voice::Anyone, "Does anyone know how many Meridian fly in the Disputed Region?",
      "However many, we hold our lanes."},
@@ -573,8 +572,7 @@ constexpr Remark AllRemarks[] = {
      "Worth every minute."},
     {Place::Corporation, Voice::EventRuns, "Has anyone looked at the event leaderboard?", "Not yet. I'll have a look.",
      Voice::EventRuns},
-    {Place::Corporation, Voice::Anyone, "Heading to the Xeno Rift to look around. Wish me luck.",
-     "Bring a repair drone."},
+    {Place::Corporation, Voice::Anyone, "I'd like to look around the Xeno Rift one day.", "Bring a repair drone."},
     {Place::Corporation,
      Voice::Anyone,
      "Who has an Arbiter? We need one for the siege.",
@@ -583,11 +581,11 @@ constexpr Remark AllRemarks[] = {
      {},
      "arbiter"},
     {Place::Corporation, Voice::BackLater, "Taking a break. Back later.", "Enjoy."},
-    {Place::Group, Voice::Anyone, "The convoy is moving. Escorts to the gate, please.", "On my way."},
+    {Place::Group, Voice::Anyone, "Who can escort our miners to the gate?", "On my way."},
     {Place::Group, Voice::Anyone, "Fly in pairs near the belt, in case Meridian shows up.",
      "Good idea. We'll fly in pairs."},
     {Place::Group, Voice::Anyone, "Could someone scout the border for pirate bases?", "We'll send a wing to look."},
-    {Place::Group, Voice::Anyone, "Anyone from the other corporation free to escort a convoy?",
+    {Place::Group, Voice::Anyone, "Anyone from the other corporation free to escort a mining fleet?",
      "I can. Where do we meet?"},
     {Place::Group, Voice::Seasoned, "Joint muster at the gate once everyone is repaired.", "We'll be there."},
     {Place::Group, Voice::Daytime, "Thanks to our allies for holding the belt last night.",
@@ -596,7 +594,7 @@ constexpr Remark AllRemarks[] = {
      "Could be worth a scouting trip."},
     {Place::Group, Voice::Anyone, "Trading spare pyrite for helium, if an ally needs it.", "Deal. Mail me.",
      Voice::Anyone, "Cambio pirita de sobra por helio, si algún aliado lo necesita."},
-    {Place::Group, Voice::Anyone, "Our convoy leaves at the top of the hour. Two escorts would be welcome.",
+    {Place::Group, Voice::Anyone, "Our miners would welcome two escorts next time they go out.",
      "We can spare a destroyer wing. Meet at the gate."},
     {Place::Group, Voice::Anyone, "Keep your eyes open for Meridian scouts near Lamplight.",
      "Noted. We'll keep a fleet close."},
@@ -608,7 +606,7 @@ constexpr Remark AllRemarks[] = {
     {Place::Group, Voice::Anyone, "Good hunting to every ally out today.", "And to you. Fly safe."},
     {Place::Group, Voice::Anyone, "Any ally short of helium this week?", "A little. I'll mail you.", Voice::Anyone,
      "¿Algún aliado va corto de helio esta semana?"},
-    {Place::Group, Voice::Anyone, "Would anyone escort a hauler to Lamplight if we asked?", "Ask and I'll come."},
+    {Place::Group, Voice::Anyone, "Would anyone escort our miners to Lamplight if we asked?", "Ask and I'll come."},
     {Place::Group, Voice::Anyone, "Pirate bases we scout tend to be gone by the time we get there.",
      "Plenty more out there."},
     {Place::Group, Voice::Seasoned, "Let's keep at least one fleet near the border at all times.",
@@ -623,9 +621,9 @@ constexpr Remark AllRemarks[] = {
      "Not this time. Keep watching."},
     {Place::Group, Voice::Anyone, "Our corporation is mustering later, if allies want to join.", "Count our wing in."},
     {Place::Group, Voice::Anyone, "Has anyone seen xeno ships out past the gate?", "Only rumours so far."},
-    {Place::Group, Voice::Anyone, "When a Lantern Guild convoy leaves Lamplight, who flies escort?",
+    {Place::Group, Voice::Anyone, "When a Lantern Guild fleet leaves Lamplight, who flies escort?",
      "We can have two escorts at the gate.", Voice::Anyone,
-     "Cuando un convoy de Lantern Guild sale de Lamplight, ¿quién lo escolta?"},
+     "Cuando una flota de Lantern Guild sale de Lamplight, ¿quién la escolta?"},
     {Place::Group, Voice::Anyone, "If Iron Meridian masses near The Anvil, what do we do?",
      "Keep a fleet near Lamplight, then.", Voice::Anyone,
      "Si Iron Meridian se concentra cerca de The Anvil, ¿qué hacemos?"},
@@ -651,7 +649,7 @@ constexpr Remark AllRemarks[] = {
     {Place::Group, Voice::Tonight, "The Anvil's defences look thin tonight.", "Don't. Not without the whole pact."},
     {Place::Group, Voice::Anyone, "Selling pyrite to allies at below market. Mail me.", "Mail sent. Thank you.",
      Voice::Anyone, "Vendo pirita a los aliados por debajo del precio de mercado. Escribidme."},
-    {Place::Group, Voice::Anyone, "Thanks to everyone who flies escort to Lamplight.", "That's what we're here for."},
+    {Place::Group, Voice::Anyone, "Thanks to everyone who flies escort for our miners.", "That's what we're here for."},
     {Place::Group, Voice::Anyone, "Anyone seen Quiet Drift fleets near the border?", "Mining, as usual. Harmless."},
     {Place::Group, Voice::Daytime, "Did Meridian try our lanes last night, does anyone know?",
      "If they did, they saw the pact's fleets."},
@@ -660,7 +658,7 @@ constexpr Remark AllRemarks[] = {
     {Place::Group, Voice::Tonight, "Who is flying the night watch?", "Ours tonight. Ask again tomorrow.",
      Voice::Tonight},
     {Place::Group, Voice::Anyone, "Has anyone checked for pirate bases near Lamplight?",
-     "We'll sweep the area before the convoy.", Voice::Anyone,
+     "We'll sweep the area before the miners go.", Voice::Anyone,
      "¿Alguien ha mirado si hay bases piratas cerca de Lamplight?"},
     {Place::Group, Voice::Anyone, "Should the pact stock up on helium-3 while it's cheap?",
      "Watch the graph and buy at the low.", Voice::Anyone,
@@ -686,12 +684,13 @@ constexpr Remark AllRemarks[] = {
     {Place::Group, Voice::Morning, "Good morning, allies.", "Morning. Quiet night on the border.", Voice::Morning,
      "Buenos días, aliados."},
     {Place::Group, Voice::Anyone, "Iron Meridian is recruiting hard. Expect bigger fleets.", "So are we."},
-    {Place::Group, Voice::Anyone, "Hex Cartel salvagers are near Lamplight again.", "We'll send them on their way."},
+    {Place::Group, Voice::Anyone, "What do we do if Hex Cartel salvagers come near Lamplight?",
+     "We'll send them on their way."},
     {Place::Group, Voice::Night, "Anyone awake for a late escort?", "Awake and bored. Where to?", Voice::Night,
      "¿Alguien despierto para una escolta tardía?"},
     {Place::Group, Voice::Seasoned, "A joint raid needs every fleet repaired. Start saving now.",
      "Our whole roster is in."},
-    {Place::Group, Voice::Anyone, "Is the Belt still the best place to fill a hauler with pyrite?",
+    {Place::Group, Voice::Anyone, "Is the Belt still the best place to fill a hold with pyrite?",
      "Last I looked, yes."},
     {Place::Group, Voice::Anyone, "Has anyone mapped the rocks in the Frontier Region?",
      "Half of them. I'll mail you my notes."},
@@ -699,7 +698,7 @@ constexpr Remark AllRemarks[] = {
      "Not from us. Ask around."},
     {Place::Group, Voice::Leaving, "Going offline. The lanes are clear.", "Thanks. Good night.", Voice::Night,
      "Me desconecto. Las rutas están despejadas."},
-    {Place::Group, Voice::Anyone, "Pirates go for a convoy's last hauler. Keep it close.",
+    {Place::Group, Voice::Anyone, "Pirates go for the last ship in a line. Keep it close.",
      "We'll escort the next one closer."},
     {Place::Group, Voice::Anyone, "Who wants to check the Delta gate with me?", "Warping now. See you there."},
 };
@@ -753,9 +752,10 @@ constexpr Topic Topics[] = {
       "more, but don't mine alone.",
       "Envía drones desde la bahía de drones a recogerlo, y recógelos cuando vuelvan. Las rocas de mineral de las "
       "regiones dan más, pero no mines a solas."},
-     {"The market buys and sells ore for chips, less its tax. Prices move through the day, so sell when they climb.",
-      "El mercado compra y vende mineral por fichas, menos su impuesto. Los precios cambian a lo largo del día, así "
-      "que vende cuando suban."}},
+     {"The market buys and sells ore for chips, less its tax. Compare the buy and sell prices, and sell what you have "
+      "most of.",
+      "El mercado compra y vende mineral por fichas, menos su impuesto. Compara los precios de compra y de venta, y "
+      "vende lo que más tengas."}},
     {{"pyrite", "pirita"},
      {"Pyrite goes into upgrades, new ships, weapons, fittings and repairs. Drones mine it once the drone bay has been "
       "upgraded a couple of times.",
@@ -769,10 +769,10 @@ constexpr Topic Topics[] = {
       "rocks in the regions pay more, and the market sells it for chips.",
       "La extraen los drones: las misiones de pirita de la bahía de drones se abren cuando la bahía se ha mejorado un "
       "par de veces. Las rocas de pirita de las regiones dan más, y el mercado la vende por fichas."},
-     {"The market buys and sells pyrite for chips, less its tax. Prices move through the day, so sell when they "
-      "climb.",
-      "El mercado compra y vende pirita por fichas, menos su impuesto. Los precios cambian a lo largo del día, así que "
-      "vende cuando suban."}},
+     {"The market buys and sells pyrite for chips, less its tax. Compare the buy and sell prices, and sell what you "
+      "have most of.",
+      "El mercado compra y vende pirita por fichas, menos su impuesto. Compara los precios de compra y de venta, y "
+      "vende lo que más tengas."}},
     {{"helium", "helium3", "he3", "h3", "helio", "helio3"},
      {"Helium-3 pays for research, riggings, power cells and the forge. Drones skim it once the drone bay has been "
       "upgraded a couple of times.",
@@ -786,10 +786,10 @@ constexpr Topic Topics[] = {
       "helium clouds in the regions give more, and the market sells it for chips.",
       "Lo extraen los drones: las misiones de helio de la bahía de drones se abren cuando la bahía se ha mejorado un "
       "par de veces. Las nubes de helio de las regiones dan más, y el mercado lo vende por fichas."},
-     {"The market buys and sells helium-3 for chips, less its tax. Prices move through the day, so sell when they "
-      "climb.",
-      "El mercado compra y vende helio-3 por fichas, menos su impuesto. Los precios cambian a lo largo del día, así "
-      "que vende cuando suban."}},
+     {"The market buys and sells helium-3 for chips, less its tax. Compare the buy and sell prices, and sell what you "
+      "have most of.",
+      "El mercado compra y vende helio-3 por fichas, menos su impuesto. Compara los precios de compra y de venta, y "
+      "vende lo que más tengas."}},
     {{"chip", "chips", "ficha", "fichas"},
      {"Chips are the market's money. Sell ore, pyrite or helium-3 there to earn them.",
       "Las fichas son el dinero del mercado. Vende allí mineral, pirita o helio-3 para ganarlas."},
@@ -850,9 +850,10 @@ constexpr Topic Topics[] = {
       "Vanguard está reclutando."}},
     {{"market", "sell", "selling", "buy", "buying", "trade", "trading", "price", "prices", "mercado", "vender",
       "comprar"},
-     {"The market trades ore, pyrite and helium-3 for chips. Prices move through the day, so sell when they climb.",
-      "El mercado cambia mineral, pirita y helio-3 por fichas. Los precios cambian a lo largo del día, así que vende "
-      "cuando suban."}},
+     {"The market trades ore, pyrite and helium-3 for chips. Compare the buy and sell prices, and sell what you have "
+      "most of.",
+      "El mercado cambia mineral, pirita y helio-3 por fichas. Compara los precios de compra y de venta, y vende lo "
+      "que más tengas."}},
     {{"event", "events", "reward", "rewards", "crate", "crates", "tier", "tiers", "goal", "goals", "evento", "eventos",
       "caja", "cajas"},
      {"An event counts what you do while it runs. Claim each tier's rewards before the event closes.",
@@ -1375,8 +1376,6 @@ bool SuitsOne(const World& world, const Account& speaker, Voice voice, DateTime 
         return leaving;
     case Voice::BackLater:
         return leaving && back && (*back - *until).TotalHours() <= 4;
-    case Voice::DoneForTheDay:
-        return doneForTheDay;
     case Voice::GoingToBed:
         return doneForTheDay && between(NightFrom, MorningFrom);
     case Voice::BelowTop:
@@ -1404,13 +1403,6 @@ bool SuitsOne(const World& world, const Account& speaker, Voice voice, DateTime 
             between(TonightFrom, TonightUntil) ? nextAt(TonightUntil) : from.AddHours(24 - TonightFrom + TonightUntil);
         return PlaysWithin(timeline, from, to, 30);
     }
-    case Voice::PlaysTomorrow: {
-        const DateTime midnight = nextAt(0);
-        const DateTime nextMidnight = midnight.AddHours(24);
-        return std::ranges::any_of(timeline.Visits(), [&](const Timeline::Visit& visit) {
-            return visit.from < nextMidnight && midnight < visit.until;
-        });
-    }
     case Voice::InYard:
         return IsInYard(timeline, at);
     case Voice::Repaired:
@@ -1426,11 +1418,6 @@ bool SuitsOne(const World& world, const Account& speaker, Voice voice, DateTime 
         const DateTime until = nextAt(TonightUntil).AddHours(-24);
         return between(MorningFrom, TonightFrom) &&
                PlaysWithin(timeline, until.AddHours(TonightFrom - 24 - TonightUntil), until, 20);
-    }
-    case Voice::PlayedThisMorning: {
-        const DateTime morning = nextAt(MorningFrom).AddHours(-24);
-        const DateTime noon = std::min(at, morning.AddHours(NoonFrom - MorningFrom));
-        return between(MorningFrom, TonightFrom) && PlaysWithin(timeline, morning, noon, 10);
     }
     case Voice::EventRuns:
         return EventRuns(world, at);

@@ -65,16 +65,11 @@ enum class Voice : std::uint32_t {
     /// One who says they are going and will be back: their time of play ends within minutes and the next begins a few
     /// hours later at most.
     BackLater = 1U << 16,
-    /// One who says they are going for the day: their time of play ends within minutes and they are not back before
-    /// their next morning.
-    DoneForTheDay = 1U << 17,
-    /// One who says they are going to bed: going for the day, at night.
+    /// One who says they are going to bed: at night, their time of play ends within minutes and they are not back
+    /// before their next morning.
     GoingToBed = 1U << 18,
     /// One who flies a ship of the remark's hull, in a fleet or in the hangar.
     FliesHull = 1U << 19,
-    /// One who speaks of tomorrow: they play on the next day of their own clock, as far as their times of play are
-    /// drawn.
-    PlaysTomorrow = 1U << 21,
     /// One whose fleet is in the yard after a battle, being repaired or built again.
     InYard = 1U << 22,
     /// One whose mining trip ended within the last half hour.
@@ -91,8 +86,6 @@ enum class Voice : std::uint32_t {
     Repaired = 1U << 28,
     /// In the daytime of their own day, after playing last night: in the evening or the small hours before.
     PlayedLastNight = 1U << 29,
-    /// In the daytime of their own day, after playing this morning for a while before now.
-    PlayedThisMorning = 1U << 30,
 };
 
 /// A remark that tells both.

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cctype>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <set>
 
@@ -89,12 +90,15 @@ TEST_F(DemoChatTest, NoChannelShowsALineTwiceAndNoMemberSpeaksOfTheirOwnCorporat
                 << line.channel_id << " shows twice: " << line.message;
         }
         // And what they say over the next day, in the galaxy's channel, where every corporation's members talk.
+        // The world keeps only the last day of what was said, so the past is kept aside before the day goes by.
+        std::vector<ChatMessage> spoken = later.residentsSaid;
         Random random(static_cast<std::uint64_t>(made) + 1);
         for (int step = 0; step < 48; ++step) {
             time.Advance(TimeSpan::FromMinutes(30));
-            ResidentsTalk(later, ChatMessage::GLOBAL_ALL_CHANNEL, random);
+            std::ranges::move(ResidentsTalk(later, ChatMessage::GLOBAL_ALL_CHANNEL, random),
+                              std::back_inserter(spoken));
         }
-        for (const std::vector<ChatMessage>* heard : {&later.chat, &later.residentsSaid}) {
+        for (const std::vector<ChatMessage>* heard : {&later.chat, &spoken}) {
             for (const ChatMessage& line : *heard) {
                 const Account* speaker = later.FindAccount(line.sender_id);
                 if (!IsResident(line.sender_id) || !speaker || !speaker->station.CorporationIDAccepted() ||
@@ -419,7 +423,7 @@ TEST_F(DemoChatTest, NoRemarkSaysOfItsSpeakerWhatTheirAccountOrTimelineContradic
           "Time for a break", "Taking a break", "Signing off", "Logging off", "Away for", "Away tomorrow",
           "Me desconecto", "Me voy a dormir", "Me voy por hoy"},
          {},
-         {Voice::Leaving, Voice::BackLater, Voice::DoneForTheDay, Voice::GoingToBed},
+         {Voice::Leaving, Voice::BackLater, Voice::GoingToBed},
          [](const Account& speaker, DateTime at, const Remark&) { return IsLeaving(speaker, at); }},
         {"back within a few hours of going",
          {"Back later", "Time for a break", "Taking a break", "Toca descansar"},
@@ -434,7 +438,7 @@ TEST_F(DemoChatTest, NoRemarkSaysOfItsSpeakerWhatTheirAccountOrTimelineContradic
         {"gone for the day, not back before their next morning",
          {"for today", "for the night", "Going to bed", "Calling it a night", "Good night, everyone", "por hoy"},
          {},
-         {Voice::DoneForTheDay, Voice::GoingToBed},
+         {Voice::GoingToBed},
          [](const Account& speaker, DateTime at, const Remark&) {
              const DateTime morning = NextLocal(speaker, at, 5);
              return IsLeaving(speaker, at) &&
@@ -473,10 +477,10 @@ TEST_F(DemoChatTest, NoRemarkSaysOfItsSpeakerWhatTheirAccountOrTimelineContradic
         {"past their night, as they speak of it behind them",
          {"last night", "overnight", "this morning", "long night", "anoche", "esta mañana", "durante la noche"},
          {"last night", "until dawn", "Guilty. Worth it"},
-         {Voice::Daytime, Voice::Morning, Voice::PlayedLastNight, Voice::PlayedThisMorning},
+         {Voice::Daytime, Voice::Morning, Voice::PlayedLastNight},
          [](const Account& speaker, DateTime at, const Remark&) { return HourIn(LocalHour(speaker, at), 5, 18); }},
         {"playing last night, between the evening and the small hours",
-         {"long night of raids", "noche larga", "Who else stayed up"},
+         {"long night", "noche más larga", "Who else stayed up"},
          {"Guilty. Worth it", "in an hour last night", "until dawn", "en una hora anoche", "hasta el amanecer"},
          {Voice::PlayedLastNight},
          [&](const Account& speaker, DateTime at, const Remark&) {
@@ -484,14 +488,7 @@ TEST_F(DemoChatTest, NoRemarkSaysOfItsSpeakerWhatTheirAccountOrTimelineContradic
              const DateTime smallHours = NextLocal(speaker, at, 4).AddHours(-24);
              return playedWithin(speaker, smallHours.AddHours(-10), smallHours) > 0;
          }},
-        {"playing this morning, before they speak of it",
-         {"low this morning", "at the low this morning"},
-         {},
-         {Voice::PlayedThisMorning},
-         [&](const Account& speaker, DateTime at, const Remark&) {
-             const DateTime morning = NextLocal(speaker, at, 5).AddHours(-24);
-             return playedWithin(speaker, morning, std::min(at, morning.AddHours(7))) > 0;
-         }},
+        {"playing this morning, before they speak of it", {"low this morning", "at the low this morning"}, {}, {}, {}},
         {"while an event runs, naming it, its crates, rewards or leaderboard",
          {"this event", "event rewards", "event crate", "from the event", "during the event", "Remember the event",
           "event leaderboard", "este evento", "del evento", "durante el evento"},
@@ -542,6 +539,11 @@ TEST_F(DemoChatTest, NoRemarkSaysOfItsSpeakerWhatTheirAccountOrTimelineContradic
          {"spare corvette", "Mine is in the yard", "with our Avengers"},
          {},
          {}},
+        {"of convoys and haulers, which the galaxy has yet to fly",
+         {"convoy", "Convoy", "hauler", "Hauler", "convoyes", "carguero", "Carguero"},
+         {"convoy", "hauler", "convoyes", "carguero"},
+         {},
+         {}},
         {"back after days away", {"week away", "Back from a week", "semana fuera"}, {}, {}, {}},
         {"in no corporation, as they ask for one",
          {"corporation for miners", "recruiting miners", "Looking for a corporation", "joining a corporation",
@@ -582,14 +584,8 @@ TEST_F(DemoChatTest, NoRemarkSaysOfItsSpeakerWhatTheirAccountOrTimelineContradic
         {"playing on the next day of their own clock, as they speak of it",
          {"tomorrow"},
          {"Rematch tomorrow", "Yours tomorrow", "See you tomorrow", "Revancha mañana", "Vosotros mañana"},
-         {Voice::PlaysTomorrow},
-         [](const Account& speaker, DateTime at, const Remark&) {
-             const DateTime midnight = NextLocal(speaker, at, 0);
-             const DateTime after = midnight.AddHours(24);
-             return std::ranges::any_of(speaker.timeline.Visits(), [&](const Timeline::Visit& visit) {
-                 return visit.from < after && midnight < visit.until;
-             });
-         }},
+         {},
+         {}},
         {"with their fleet in the yard after a battle",
          {"in the yard for", "Off to the yard", "Repairing after", "Repairing now", "Repairing.", "yard says",
           "en el astillero", "Al astillero"},
@@ -667,9 +663,16 @@ TEST_F(DemoChatTest, NoRemarkSaysOfItsSpeakerWhatTheirAccountOrTimelineContradic
           "Nice work on the",
           "han vuelto a salir",
           "han aguantado",
-          "Buen trabajo en el asalto"},
-         {"Best one in weeks", "El mejor en semanas", "Three of ours", "Three wings", "against the pact, I heard",
-          "Tres escuadrillas", "según he oído"},
+          "Buen trabajo en el asalto",
+          "in the raid",
+          "raid went",
+          "night of raids",
+          "for the raid",
+          "en el asalto",
+          "de asaltos",
+          "para el asalto"},
+         {"Worth it for the chips", "por las fichas", "Best one in weeks", "El mejor en semanas", "Three of ours",
+          "Three wings", "against the pact, I heard", "Tres escuadrillas", "según he oído"},
          {},
          {}},
         {"of a battle, a base beaten or a change of drones that no record of theirs dates",
@@ -701,20 +704,53 @@ TEST_F(DemoChatTest, NoRemarkSaysOfItsSpeakerWhatTheirAccountOrTimelineContradic
          {},
          {}},
         {"of a sighting in a region, said as fact, that no region's record bears out",
-         {"just warped",         "warped into",          "warped through",
-          "warped in.",          "just appeared",        "haulers are back",
-          "we scouted is gone",  "scouts report",        "acaba de cruzar",
-          "acaban de llegar",    "acaba de traer",       "Acaba de aparecer",
-          "Ha aparecido",        "spotted on",           "camping the",
-          "vistos en",           "vuelven a estar",      "is gathering on",
-          "keeps raiding",       "se está reuniendo",    "no deja de asaltar",
-          "fleets are busy",     "near the belt again",  "probing Lamplight",
-          "crawling with",       "sniffing around",      "tried our lanes last night and",
-          "need an escort",      "leaving Lamplight in", "muy activas",
-          "husmeando",           "plagada de",           "vuelven a tantear",
-          "sale de Lamplight en"},
+         {"just warped",
+          "warped into",
+          "warped through",
+          "warped in.",
+          "just appeared",
+          "haulers are back",
+          "we scouted is gone",
+          "scouts report",
+          "acaba de cruzar",
+          "acaban de llegar",
+          "acaba de traer",
+          "Acaba de aparecer",
+          "Ha aparecido",
+          "spotted on",
+          "camping the",
+          "vistos en",
+          "vuelven a estar",
+          "is gathering on",
+          "keeps raiding",
+          "se está reuniendo",
+          "no deja de asaltar",
+          "fleets are busy",
+          "near the belt again",
+          "probing Lamplight",
+          "crawling with",
+          "sniffing around",
+          "tried our lanes last night and",
+          "need an escort",
+          "leaving Lamplight in",
+          "muy activas",
+          "husmeando",
+          "plagada de",
+          "vuelven a tantear",
+          "sale de Lamplight en",
+          "full of pirates",
+          "llena de piratas",
+          "circling our",
+          "rondando nuestras",
+          "rocks are back",
+          "han vuelto",
+          "follow every battle",
+          "siguen cada batalla",
+          "salvagers are near",
+          "están otra vez cerca"},
          {"Watching it", "Just left", "I'm on the", "Acabo de salir", "Yo estoy en", "Let them crawl", "They saw the",
-          "On my way. Hold on", "I'll take one of them", "We'll have two escorts", "Vieron las flotas"},
+          "On my way. Hold on", "I'll take one of them", "We'll have two escorts", "Vieron las flotas", "camps it",
+          "tiene vigilada"},
          {},
          {}},
         {"of a trend in the market's prices, said as fact where the market keeps the record of them",
@@ -751,14 +787,21 @@ TEST_F(DemoChatTest, NoRemarkSaysOfItsSpeakerWhatTheirAccountOrTimelineContradic
           "barato hoy",
           "ya ha subido",
           "en el mínimo",
-          "se mueve tanto"},
+          "se mueve tanto",
+          "Prices move",
+          "when they climb",
+          "cuando suban",
+          "cheapest just",
+          "más barata justo"},
          {"Pyrite is up", "Sold mine", "Yo vendí la mía", "climbs again", "week's graph", "Drags it down",
-          "before it turns", "price is good", "vuelva a subir", "Lo hunde"},
+          "before it turns", "price is good", "vuelva a subir", "Lo hunde", "buy at the top", "lo más alto",
+          "everyone is crafting", "está fabricando", "prices climb", "suban los precios", "price is up",
+          "precio esté alto"},
          {},
          {}},
         {"of a donation or a trip of their own that no record of theirs keeps",
          {"Donated ore", "I donated", "Going mining in", "Heading to Bronze Reach", "He donado", "Me voy a minar",
-          "Voy al Confín"},
+          "Voy al Confín", "Heading to the", "Off to hunt", "Me voy a la", "Me voy a cazar"},
          {"Sent another", "Sent a little", "He mandado otros", "Mandé un poco"},
          {},
          {}},
@@ -885,14 +928,12 @@ TEST_F(DemoChatTest, EveryRemarkThatNamesAPartOfTheDayIsSaidInAVoiceThatChecksIt
     constexpr std::string_view PartOfDay[] = {"morning",     "evening",  "night",     "dawn",       "la mañana",
                                               "las mañanas", "noche",    "la tarde",  "las tardes", "esta tarde",
                                               "anoche",      "amanecer", "madrugada", "buenos días"};
-    const std::vector<Voice> judged = {Voice::Morning,         Voice::Evening,          Voice::Night,
-                                       Voice::Tonight,         Voice::Daytime,          Voice::PlaysTonight,
-                                       Voice::BackLater,       Voice::DoneForTheDay,    Voice::GoingToBed,
-                                       Voice::PlayedLastNight, Voice::PlayedThisMorning};
+    const std::vector<Voice> judged = {Voice::Morning,   Voice::Evening,    Voice::Night,
+                                       Voice::Tonight,   Voice::Daytime,    Voice::PlaysTonight,
+                                       Voice::BackLater, Voice::GoingToBed, Voice::PlayedLastNight};
     // Said of no moment in particular: of what is usual, or of a plan for other nights.
     const std::set<std::string_view> timeless = {
         "Anyone recruiting miners who play late at night?",
-        "Evenings, when everyone is crafting.",
         "Word of warning: Red Sun pirates in the Frontier Region hit harder at night.",
         "Minutes at first, hours later. Plan them for the night.",
         "In the evenings, yes. Mornings are calmer.",
