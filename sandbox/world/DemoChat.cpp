@@ -63,7 +63,7 @@ bool IsTaggedAdvisor(const Account* account) {
 }
 
 constexpr Remark AllRemarks[] = {
-    {Place::Global, Voice::Anyone, "Watch the pyrite graph before you sell.", "Or mine more while you wait."},
+    {Place::Global, Voice::Anyone, "Check the pyrite price before you sell.", "And keep enough back for repairs."},
     {Place::Global, Voice::Seasoned, "Looking for two pilots to raid the pirate bases.", "Count me in."},
     {Place::Global, Voice::EventRuns, "The top crate of this event looks worth the grind.",
      "Worth it if you start early.", Voice::EventRuns},
@@ -110,8 +110,8 @@ constexpr Remark AllRemarks[] = {
     {Place::Global, Voice::Anyone, "The belt is full of rocks today.", "Save some for the rest of us."},
     {Place::Global, Voice::Anyone, "What sells best on the market, pyrite or ore?",
      "Compare their sell prices and see.", Voice::Anyone, "¿Qué se vende mejor en el mercado, la pirita o el mineral?"},
-    {Place::Global, Voice::Anyone, "What moves the helium-3 price? Anyone know?",
-     "How many skim the clouds in the Delta, I'd guess."},
+    {Place::Global, Voice::Anyone, "Does anyone know what sets the helium-3 price?",
+     "No idea. It holds steady, at least."},
     {Place::Global, Voice::Seasoned, "Market tip: compare the buy and sell prices before you trade pyrite.",
      "Noted. I always forget the tax."},
     {Place::Global, Voice::Anyone, "What do you do with ore you can't use?",
@@ -208,7 +208,7 @@ constexpr Remark AllRemarks[] = {
      "Set a reminder. I lost a day's ore that way.", Voice::Anyone, "Siempre se me olvida recoger los drones."},
     {Place::Global, Voice::Anyone, "Which weapons do you fit on a Predator?",
      "Pulse cannons until you can afford better."},
-    {Place::Global, Voice::Anyone, "The market tax hurts on big sales.", "Count it in before you sell."},
+    {Place::Global, Voice::Anyone, "The market tax hurts on big sales.", "Factor it in before you sell."},
     {Place::Global, Voice::Tonight | Voice::HuntRuns, "Good luck to everyone in the Red Sun Hunt tonight.",
      "And to you. Save some pirates for me.", Voice::Anyone, "Suerte a todos en la Caza de Red Sun esta noche."},
     {Place::Global, Voice::BackLater, "The pirates are winning this week. Time for a break.",
@@ -237,8 +237,8 @@ constexpr Remark AllRemarks[] = {
      "Stay near the outposts and it shrinks.", Voice::Anyone,
      "Cada vez que entro en la Extensión Delta me parece más grande."},
     {Place::Global, Voice::Anyone, "Is it ever wise to sell all your pyrite at once?", "Keep some for repairs."},
-    {Place::Global, Voice::Anyone, "When helium-3 jumps, is someone big crafting?",
-     "Or the clouds in the Delta are spent."},
+    {Place::Global, Voice::Anyone, "Is helium-3 worth more than pyrite on the market?",
+     "Open the market and compare. It's all there."},
     {Place::Global, Voice::Anyone, "Mine the Belt's pyrite while it lasts.", "Not for long.", Voice::Anyone,
      "Minad la pirita del Cinturón mientras dure."},
     {Place::Global, Voice::Seasoned, "Word of warning: Red Sun pirates in the Frontier Region hit harder at night.",
@@ -325,7 +325,8 @@ constexpr Remark AllRemarks[] = {
      "Same routine here.", Voice::Morning, "Café, drones fuera, flota reparada. Listo para el día."},
     {Place::Global, Voice::Bronze, "Any miners in Bronze Reach? Let's share a cluster.",
      "Try the northern rocks first.", Voice::Bronze},
-    {Place::Global, Voice::Anyone, "A week of mining and my chips are heavy.", "Spend them on your next upgrade."},
+    {Place::Global, Voice::Anyone, "A week of mining and my chips are heavy.",
+     "Buy what your next upgrade needs with them."},
     {Place::Global, Voice::Anyone, "Thinking of hunting pirates in the Frontier Region. Any luck to spare?",
      "Luck sent. Bring repairs too."},
     {Place::Global, Voice::HuntRuns, "I thought the Red Sun Hunt would be easy. It is not.",
@@ -471,7 +472,8 @@ constexpr Remark AllRemarks[] = {
      "Sending some now."},
     {Place::Corporation, Voice::Anyone, "Pirates near our belt. Anyone close?", "Two minutes out."},
     {Place::Corporation, Voice::Leaving, "Signing off. Fly safe, all.", "Safe travels."},
-    {Place::Corporation, Voice::Anyone, "We should raid together more often, everyone.", "Same time next week?"},
+    {Place::Corporation, Voice::Anyone, "We should raid together more often, everyone.",
+     "Every week at the same time?"},
     {Place::Corporation, Voice::Seasoned, "New members: ask here before you spend your chips."},
     {Place::Corporation, Voice::Leaving, "Logging off now. Keep my seat warm.", "Enjoy it. We'll hold the lanes."},
     {Place::Corporation, Voice::Seasoned, "Thanks for every donation to the outpost project!", "It's our outpost too."},
@@ -660,9 +662,8 @@ constexpr Remark AllRemarks[] = {
     {Place::Group, Voice::Anyone, "Has anyone checked for pirate bases near Lamplight?",
      "We'll sweep the area before the miners go.", Voice::Anyone,
      "¿Alguien ha mirado si hay bases piratas cerca de Lamplight?"},
-    {Place::Group, Voice::Anyone, "Should the pact stock up on helium-3 while it's cheap?",
-     "Watch the graph and buy at the low.", Voice::Anyone,
-     "¿Debería el pacto abastecerse de helio-3 mientras esté barato?"},
+    {Place::Group, Voice::Anyone, "Should the pact stock up on helium-3?",
+     "Prices hold all day. Buy what the project needs.", Voice::Anyone, "¿Debería el pacto abastecerse de helio-3?"},
     {Place::Group, Voice::Anyone, "Joint raids go best when everyone shows up on time.", "And with repairs to spare."},
     {Place::Group, Voice::Anyone, "Anyone from the pact going to the Xeno Rift?", "Not yet. Too many unknowns."},
     {Place::Group, Voice::Seasoned, "Please report Meridian sightings here, not in the galaxy's channel.",
@@ -698,7 +699,7 @@ constexpr Remark AllRemarks[] = {
      "Not from us. Ask around."},
     {Place::Group, Voice::Leaving, "Going offline. The lanes are clear.", "Thanks. Good night.", Voice::Night,
      "Me desconecto. Las rutas están despejadas."},
-    {Place::Group, Voice::Anyone, "Pirates go for the last ship in a line. Keep it close.",
+    {Place::Group, Voice::Anyone, "Pirates go for the last miner in a line. Keep that one close.",
      "We'll escort the next one closer."},
     {Place::Group, Voice::Anyone, "Who wants to check the Delta gate with me?", "Warping now. See you there."},
 };
@@ -1207,19 +1208,30 @@ const Remark* RemarkSaying(std::string_view message) {
 }
 
 /// Whether the speaker told the channel within the last few hours of the moment of theirs that a remark in that
-/// voice tells of: one in the yard who said so once does not say it again in other words.
+/// voice tells of, or of the same stay of their fleet in the yard however long ago: one in the yard who said so once
+/// does not say it again in other words. Every way of saying that one goes is one moment.
 bool ToldOfTheMomentLately(const std::vector<ChatMessage>& saidLately, std::string_view channelId,
                            const Account& speaker, Voice voice, DateTime at) {
-    const auto moment =
-        static_cast<Voice>(static_cast<std::uint32_t>(voice) & static_cast<std::uint32_t>(MomentsVoices));
+    constexpr Voice Going = Voice::Leaving | Voice::BackLater | Voice::GoingToBed;
+    auto moment = static_cast<Voice>(static_cast<std::uint32_t>(voice) & static_cast<std::uint32_t>(MomentsVoices));
     if (moment == Voice::Anyone) {
         return false;
     }
+    if (Tells(moment, Going)) {
+        moment = moment | Going;
+    }
+    const std::optional<DateTime> inYardUntil = speaker.timeline.InYardUntil(at);
     return std::ranges::any_of(saidLately, [&](const ChatMessage& line) {
-        const Remark* remark = nullptr;
-        return line.channel_id == channelId && line.sender_id == speaker.Id() &&
-               std::abs((at - line.dateAdded).TotalHours()) < 3 && (remark = RemarkSaying(line.message)) &&
-               Tells(remark->voice, moment);
+        if (line.channel_id != channelId || line.sender_id != speaker.Id()) {
+            return false;
+        }
+        const Remark* remark = RemarkSaying(line.message);
+        if (!remark || !Tells(remark->voice, moment)) {
+            return false;
+        }
+        const bool sameStay = Tells(remark->voice, Voice::InYard) && Tells(voice, Voice::InYard) && inYardUntil &&
+                              speaker.timeline.InYardUntil(line.dateAdded) == inYardUntil;
+        return sameStay || std::abs((at - line.dateAdded).TotalHours()) < 3;
     });
 }
 

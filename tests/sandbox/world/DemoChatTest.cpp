@@ -147,6 +147,12 @@ TEST_F(DemoChatTest, NobodyTellsAChannelOfOneMomentOfTheirsTwiceInAFewHours) {
             if (remark.text == message || remark.spanish == message) {
                 std::ranges::copy_if(Moments, std::back_inserter(told),
                                      [&](Voice moment) { return Tells(remark.voice, moment); });
+                // Every way of saying that one goes tells of one moment.
+                for (Voice& moment : told) {
+                    if (moment == Voice::BackLater || moment == Voice::GoingToBed) {
+                        moment = Voice::Leaving;
+                    }
+                }
             }
         }
         return told;
@@ -792,11 +798,39 @@ TEST_F(DemoChatTest, NoRemarkSaysOfItsSpeakerWhatTheirAccountOrTimelineContradic
           "when they climb",
           "cuando suban",
           "cheapest just",
-          "más barata justo"},
-         {"Pyrite is up", "Sold mine", "Yo vendí la mía", "climbs again", "week's graph", "Drags it down",
-          "before it turns", "price is good", "vuelva a subir", "Lo hunde", "buy at the top", "lo más alto",
-          "everyone is crafting", "está fabricando", "prices climb", "suban los precios", "price is up",
-          "precio esté alto"},
+          "más barata justo",
+          "What moves the",
+          "Qué mueve el",
+          "jumps,",
+          "se dispara",
+          "while it's cheap",
+          "mientras esté barato"},
+         {"Pyrite is up",
+          "Sold mine",
+          "Yo vendí la mía",
+          "climbs again",
+          "week's graph",
+          "Drags it down",
+          "before it turns",
+          "price is good",
+          "vuelva a subir",
+          "Lo hunde",
+          "buy at the top",
+          "lo más alto",
+          "everyone is crafting",
+          "está fabricando",
+          "prices climb",
+          "suban los precios",
+          "price is up",
+          "precio esté alto",
+          "buy at the low",
+          "lo más bajo",
+          "What moves the",
+          "Qué mueve el",
+          "jumps,",
+          "se dispara",
+          "while it's cheap",
+          "mientras esté barato"},
          {},
          {}},
         {"of a donation or a trip of their own that no record of theirs keeps",
